@@ -1,0 +1,25 @@
+#pragma once
+// Program-wide constants and the small unit-factor lookups of the hydraulic tools.
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace velmora {
+
+// The 15-digit value the program has always used, not the library's full pi:
+// results that use it keep their last printed digits.
+inline constexpr double Pi = 3.14159265358979;
+// The degree sign, U+00B0, as UTF-8.
+inline constexpr std::string_view DegreeSign = "\xC2\xB0";
+
+inline constexpr double MetresPerFoot = 0.3048;
+
+// Factor lookups by measurement system (1 English, 2 Metric). Any other
+// system has no factor: an empty optional, which counts as 0 in arithmetic.
+std::optional<double> GravityFor(std::int16_t system);
+std::optional<double> ManningK(std::int16_t system);
+double ManningKOrOne(std::int32_t system);
+std::optional<double> SmallLengthPerLength(std::int16_t system);
+std::optional<double> SmallFlowPerFlow(std::int16_t system);
+
+}  // namespace velmora
