@@ -3,6 +3,7 @@
 #include "frame/core/Checked.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace velmora {
 
