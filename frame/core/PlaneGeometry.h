@@ -1,0 +1,73 @@
+#pragma once
+// Plane geometry on points, lines and segments, and two routines on directions.
+// The area-by-coordinates tool refuses a polygon whose sides cross; the
+// intersecting-lines tool checks that a computed point lies ahead along a ray
+// and reverses a direction. Everything is double precision; a result beyond the
+// double range (the slope through two points whose X differ by almost nothing)
+// or a non-finite argument throws CalcError.
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+struct PlanePoint {
+    double X = 0;
+    double Y = 0;
+};
+
+// y = Slope*x + Intercept, or, when IsVertical, x = VerticalX (Slope and
+// Intercept then 0; VerticalX is 0 on a line that is not vertical).
+struct PlaneLine {
+    double Slope = 0;
+    double Intercept = 0;
+    bool IsVertical = false;
+    double VerticalX = 0;
+};
+
+// A side between (X1, Y1) and (X2, Y2) with the line through it.
+struct PlaneSegment {
+    PlaneLine Line;
+    double X1 = 0;
+    double X2 = 0;
+    double Y1 = 0;
+    double Y2 = 0;
+};
+
+struct LineCrossing {
+    double X = 0;
+    double Y = 0;
+    bool Found = false;
+};
+
+// Two points with equal X (two equal points included) give a vertical line.
+PlaneLine LineThroughPoints(PlanePoint p1, PlanePoint p2);
+
+// The crossing of two lines. Two vertical lines: not found at (0, 0). Two lines
+// of one slope: not found, X 0 and Y the first line's intercept.
+LineCrossing LineIntersection(const PlaneLine& l1, const PlaneLine& l2);
+
+// True when the lines cross in one point inside the X and Y ranges of both
+// segments, ends included: segments touching at an end intersect, two
+// segments on one line never do.
+bool SegmentsIntersect(const PlaneSegment& s1, const PlaneSegment& s2);
+
+// The sides of a closed figure in order, the last closing on the first point.
+// False as soon as two sides that are not neighbours intersect; neighbours
+// (and the first with the last) share a corner and are never compared, so
+// fewer than four sides are always simple.
+bool IsSimplePolygon(std::span<const PlaneSegment> sides);
+
+PlaneSegment MakeSegment(double x1, double y1, double x2, double y2);
+
+// Whether the second point lies ahead of the first along azimuth az (radians,
+// clockwise from North). False only when a coordinate difference and the
+// matching part of the direction have opposite signs, each beyond 0.01.
+bool IsAheadOnAzimuth(double n1, double e1, double n2, double e2, double az);
+
+// The opposite of a direction shown as d°mm'ss": the degrees gain 180 below
+// 180 and lose 180 from 180 on; minutes and seconds stay as they are. A sign
+// in the text is dropped. A text that holds no angle throws CalcError.
+std::string ReverseAzimuth(std::string_view dmsDisplayText);
+
+}  // namespace velmora

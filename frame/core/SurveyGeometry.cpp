@@ -1,0 +1,140 @@
+#include "frame/core/SurveyGeometry.h"
+
+#include "frame/core/Checked.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace velmora {
+
+namespace {
+
+void RequireFinite(std::initializer_list<double> values) {
+    for (double v : values) Finite(v);
+}
+
+// One power term of the series: its own power of t divided by its constant.
+double Term(double t, double power, double divisor) { return CheckedPow(t, power) / divisor; }
+
+// The two series, each term a separate power of t divided by its constant,
+// summed left to right and multiplied by l last.
+ClothoidOffsets SeriesXY(double l, double t) {
+    const double sumX = t / 3 - Term(t, 3, 42) + Term(t, 5, 1320) - Term(t, 7, 75600) + Term(t, 9, 6894720);
+    const double sumY = 1 - Term(t, 2, 10) + Term(t, 4, 216) - Term(t, 6, 9360) + Term(t, 8, 685440);
+    ClothoidOffsets r;
+    r.X = Finite(l * sumX);
+    r.Y = Finite(l * sumY);
+    return r;
+}
+
+double SpiralAngleAt(double k, double l) {
+    return SpiralAngleToRadians(SpiralAngleDegrees(std::fabs(k), l));
+}
+
+}  // namespace
+
+double ClampedArcCos(double x, double halfPi) {
+    RequireFinite({x, halfPi});
+    if (x < -1) x = -1;
+    if (x > 1) x = 1;
+    if (x == 1) return 0;
+    if (x == -1) return Pi;
+    // |x| < 1 keeps 1 - x*x above zero: the largest double below 1 squares to 1 - 2^-52.
+    return halfPi - std::atan(CheckedDiv(x, CheckedSqrt(1 - x * x)));
+}
+
+double ClampedArcSin(double x) {
+    Finite(x);
+    if (x < -1) x = -1;
+    if (x > 1) x = 1;
+    if (x == 1) return Pi / 2;
+    if (x == -1) return -Pi / 2;
+    return std::atan(CheckedDiv(x, CheckedSqrt(1 - x * x)));
+}
+
+Course InverseCourse(double dN, double dE) {
+    RequireFinite({dN, dE});
+    Course c;
+    c.Distance = CheckedSqrt(dN * dN + dE * dE);
+    // A zero distance has no direction: the division fails here.
+    double az = ClampedArcCos(CheckedDiv(dN, c.Distance), HalfPiOfPi);
+    if (dE < 0) az = 2 * Pi - az;
+    if (az < 0) az = az + 2 * Pi;
+    // A course a hair west of North rounds its cosine to 1 and would come out
+    // as exactly 2*Pi; the direction is North, and callers rely on az < 2*Pi.
+    if (az >= 2 * Pi) az = 0;
+    c.Azimuth = az;
+    return c;
+}
+
+double DegreeOfCurve(double R) { return CheckedDiv(18000, Finite(Pi * Finite(R))); }
+
+double SpiralRate(double D, double Ls) { return CheckedDiv(100 * Finite(D), Finite(Ls)); }
+
+double SpiralRateFromRadius(double R, double Ls) {
+    RequireFinite({R, Ls});
+    return CheckedDiv(1800000, Finite(Pi * R * Ls));
+}
+
+double SpiralAngleDegrees(double a, double l) {
+    RequireFinite({a, l});
+    return Finite(Finite(a * (l * l)) / 20000);
+}
+
+double SpiralAngleToRadians(double degrees) { return Finite(Finite(degrees) * Pi) / 180; }
+
+ClothoidOffsets ClothoidSeries(double l, double t, double R, ClothoidLengthTest test) {
+    RequireFinite({l, t, R});
+    if (test == ClothoidLengthTest::ZeroWhenNotPositive && l <= 0) return {};
+    ClothoidOffsets r = SeriesXY(l, t);
+    r.P = Finite(r.X - Finite(R * (1 - std::cos(t))));
+    r.Q = Finite(r.Y - Finite(R * std::sin(t)));
+    return r;
+}
+
+ClothoidOffsets ClothoidSeries(double l, double t) {
+    RequireFinite({l, t});
+    return SeriesXY(l, t);
+}
+
+SpiralPoint SpiralPointOffset(double tsN, double tsE, double az, double k, double l, double o) {
+    RequireFinite({tsN, tsE, az, k, l, o});
+    SpiralPoint p;
+    p.T = SpiralAngleAt(k, l);
+    // The radius enters only P and Q; the length test of the shared form stays.
+    const ClothoidOffsets xy = l <= 0 ? ClothoidOffsets{} : SeriesXY(l, p.T);
+    p.X = xy.X;
+    p.Y = xy.Y;
+    double n = tsN + p.Y * std::cos(az);
+    double e = tsE + p.Y * std::sin(az);
+    const double s = k < 0 ? -1.0 : 1.0;
+    double b = az + Pi / 2;
+    n = n + s * p.X * std::cos(b);
+    e = e + s * p.X * std::sin(b);
+    p.SpiralNorth = Finite(n);
+    p.SpiralEast = Finite(e);
+    if (o != 0) {
+        b = b + s * p.T;
+        n = n + o * std::cos(b);
+        e = e + o * std::sin(b);
+    }
+    p.North = Finite(n);
+    p.East = Finite(e);
+    return p;
+}
+
+SpiralPoint SpiralPointLocal(double a, double l, double o) {
+    RequireFinite({a, l, o});
+    SpiralPoint p;
+    p.T = SpiralAngleAt(a, l);
+    const ClothoidOffsets xy = l <= 0 ? ClothoidOffsets{} : SeriesXY(l, p.T);
+    p.X = xy.X;
+    p.Y = xy.Y;
+    p.SpiralNorth = p.Y;
+    p.SpiralEast = p.X;
+    p.North = Finite(p.Y + o * std::cos(Pi / 2 + p.T));
+    p.East = Finite(p.X + o * std::sin(Pi / 2 + p.T));
+    return p;
+}
+
+}  // namespace velmora

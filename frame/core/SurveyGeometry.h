@@ -1,0 +1,89 @@
+#pragma once
+// Small routines of plane surveying shared by the alignment, coordinate-geometry,
+// pipe and math tools. Points are (North, East) pairs; azimuths are radians
+// measured clockwise from North, so the unit step along az is (cos az) North and
+// (sin az) East and az + pi/2 points to the right of az.
+//
+// Every routine is a pure function. A non-finite argument, a zero-length course
+// or a result beyond the double range throws CalcError, so the calling
+// calculation ends on its own failure path instead of showing inf or NaN.
+#include "frame/core/Constants.h"
+
+namespace velmora {
+
+// The values ClampedArcCos takes for pi/2. The tools have always differed here
+// and their printed digits depend on it, so each caller names the one it uses.
+inline constexpr double HalfPiShared = 1.570796;     // circular curves, triangle solution
+inline constexpr double HalfPiOfPi = Pi / 2;         // every course and direction of the CoGo tools
+inline constexpr double HalfPiThrust = 1.570796327;  // thrust forces
+
+// Inverse cosine in radians that absorbs arguments a little beyond +-1:
+// 1 gives 0, -1 gives Pi, any other x gives halfPi - atan(x / sqrt(1 - x*x)).
+// With HalfPiShared a cosine just below 1 gives a tiny negative angle.
+double ClampedArcCos(double x, double halfPi = HalfPiShared);
+
+// Inverse sine in radians, -Pi/2 to Pi/2, with the argument clamped to -1..1.
+double ClampedArcSin(double x);
+
+struct Course {
+    double Azimuth = 0;   // 0 <= Azimuth < 2*Pi
+    double Distance = 0;  // >= 0
+};
+
+// Direction and distance from a first point to a second, given
+// dN = N2 - N1 and dE = E2 - E1. Coincident points have no direction: CalcError.
+Course InverseCourse(double dN, double dE);
+
+// Clothoid spiral quantities for a spiral of length Ls joining a tangent to a
+// circular curve of radius R (degrees of curve per 100 units of arc).
+double DegreeOfCurve(double R);                    // D = 18000/(Pi*R)
+double SpiralRate(double D, double Ls);            // a = 100*D/Ls
+double SpiralRateFromRadius(double R, double Ls);  // a = 1800000/(Pi*R*Ls)
+double SpiralAngleDegrees(double a, double l);     // theta = a*l^2/20000, the angle at l
+double SpiralAngleToRadians(double degrees);       // t = theta*Pi/180, the argument of ClothoidSeries
+
+// Tangent offsets of a clothoid at length l and spiral angle t (radians):
+// X the offset square to the initial tangent, Y the distance along it, P the
+// shift of the circular curve, Q the distance to the point opposite its start.
+struct ClothoidOffsets {
+    double X = 0;
+    double Y = 0;
+    double P = 0;
+    double Q = 0;
+};
+
+// Whether a length of 0 or less short-cuts the series to all zeros (the shared
+// form) or is put through it like any other (the spiral-calculation and CoGo tools).
+enum class ClothoidLengthTest { ZeroWhenNotPositive, None };
+
+// X, Y, P and Q by the five-term power series.
+ClothoidOffsets ClothoidSeries(double l, double t, double R,
+                               ClothoidLengthTest test = ClothoidLengthTest::ZeroWhenNotPositive);
+
+// X and Y only, for the tools that only place points: the radius enters only P
+// and Q, which are left 0. No length test, as those tools have it.
+ClothoidOffsets ClothoidSeries(double l, double t);
+
+struct SpiralPoint {
+    double North = 0;        // the point: the offset point, or the spiral point when o = 0
+    double East = 0;
+    double SpiralNorth = 0;  // the point on the spiral the offset is measured from
+    double SpiralEast = 0;
+    double T = 0;            // spiral angle at l, radians
+    double X = 0;            // tangent offsets at l (ClothoidSeries)
+    double Y = 0;
+};
+
+// The point at length l along a spiral from its tangent end (tsN, tsE), whose
+// initial tangent has azimuth az; k is the spiral rate a carrying the sign of
+// the turn (positive right, negative left); o is an offset square to the
+// spiral's own tangent, positive to the right of the direction of travel.
+SpiralPoint SpiralPointOffset(double tsN, double tsE, double az, double k, double l, double o);
+
+// The same in the spiral's local frame, as spiral staking lays it out: tangent
+// end at the origin, "North" along the initial tangent, the spiral drawn turning
+// right whatever its real turn, and the offset always added:
+// North = Y + o*cos(Pi/2 + t), East = X + o*sin(Pi/2 + t).
+SpiralPoint SpiralPointLocal(double a, double l, double o);
+
+}  // namespace velmora

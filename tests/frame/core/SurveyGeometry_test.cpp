@@ -1,0 +1,295 @@
+#include "frame/core/SurveyGeometry.h"
+
+#include "frame/core/Checked.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+using namespace velmora;
+
+namespace {
+
+// The digits a result field shows with that many decimals.
+std::string Fixed(double x, int decimals) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, x);
+    return buf;
+}
+
+double ToDegrees(double radians) { return radians * 180 / Pi; }
+
+// Whole seconds of an angle in degrees, as an angle display rounds them.
+long WholeSeconds(double degrees) { return std::lround(degrees * 3600); }
+
+}  // namespace
+
+TEST(InverseCourse, GivesAzimuthAndDistanceInEveryQuadrant) {
+    struct Case {
+        double dN, dE, degrees;
+        const char* distance;
+    };
+    const std::vector<Case> cases = {
+        {-100, -100, 225, "141.4214"},
+        {100, 0, 0, "100.0000"},
+        {0, -50, 270, "50.0000"},
+        {-1, 0, 180, "1.0000"},
+        {0, 50, 90, "50.0000"},
+        {100, 100, 45, "141.4214"},
+        {-100, 100, 135, "141.4214"},
+        {100, -100, 315, "141.4214"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.dN) + ", " + std::to_string(c.dE));
+        const Course course = InverseCourse(c.dN, c.dE);
+        EXPECT_NEAR(ToDegrees(course.Azimuth), c.degrees, 1e-9);
+        EXPECT_EQ(Fixed(course.Distance, 4), c.distance);
+        EXPECT_GE(course.Azimuth, 0.0);
+        EXPECT_LT(course.Azimuth, 2 * Pi);
+    }
+    EXPECT_EQ(InverseCourse(-1, 0).Azimuth, Pi);
+    EXPECT_EQ(InverseCourse(100, 0).Azimuth, 0.0);
+}
+
+TEST(InverseCourse, CourseAHairWestOfNorthStaysBelowFullCircle) {
+    // The cosine rounds to exactly 1 while dE < 0: without care this is 2*Pi.
+    const Course c = InverseCourse(1e10, -1e-3);
+    EXPECT_GE(c.Azimuth, 0.0);
+    EXPECT_LT(c.Azimuth, 2 * Pi);
+    EXPECT_EQ(c.Azimuth, 0.0);
+}
+
+TEST(InverseCourse, CoincidentPointsFail) {
+    EXPECT_THROW(InverseCourse(0, 0), CalcError);
+    EXPECT_THROW(InverseCourse(-0.0, 0), CalcError);
+}
+
+TEST(ClampedArcCos, TakesTheNamedValueForHalfPi) {
+    EXPECT_EQ(ClampedArcCos(0), 1.570796);
+    EXPECT_EQ(ClampedArcCos(0, HalfPiShared), 1.570796);
+    EXPECT_EQ(ClampedArcCos(0, HalfPiOfPi), Pi / 2);
+    EXPECT_EQ(ClampedArcCos(0, HalfPiThrust), 1.570796327);
+    EXPECT_NEAR(ClampedArcCos(0.5, HalfPiOfPi), std::acos(0.5), 1e-14);
+    EXPECT_NEAR(ClampedArcCos(-0.5, HalfPiOfPi), std::acos(-0.5), 1e-14);
+}
+
+TEST(ClampedArcCos, ClampsArgumentsBeyondOne) {
+    EXPECT_EQ(ClampedArcCos(1.0000001), 0.0);
+    EXPECT_EQ(ClampedArcCos(1), 0.0);
+    EXPECT_EQ(ClampedArcCos(-1.5), Pi);
+    EXPECT_EQ(ClampedArcCos(-1), Pi);
+    EXPECT_EQ(ClampedArcCos(7, HalfPiOfPi), 0.0);
+}
+
+TEST(ClampedArcCos, ShortHalfPiGivesSmallNegativeAngleNearOne) {
+    // h = 1.570796 falls short of pi/2 by about 3.3e-7.
+    const double shortH = ClampedArcCos(0.99999999999999);
+    EXPECT_LT(shortH, 0.0);
+    EXPECT_NEAR(shortH, -1.854e-7, 1e-10);
+    for (double x : {0.99999999999999, 0.9999999999999999, std::nextafter(1.0, 0.0), -0.9999999999999})
+        EXPECT_GE(ClampedArcCos(x, HalfPiOfPi), 0.0) << x;
+}
+
+TEST(ClampedArcSin, ClampsAndGivesHalfPiAtTheEnds) {
+    EXPECT_EQ(ClampedArcSin(-1), -Pi / 2);
+    EXPECT_EQ(ClampedArcSin(1.2), Pi / 2);
+    EXPECT_EQ(ClampedArcSin(-3), -Pi / 2);
+    EXPECT_EQ(ClampedArcSin(0), 0.0);
+    EXPECT_NEAR(ClampedArcSin(0.5), std::asin(0.5), 1e-15);
+    EXPECT_NEAR(ClampedArcSin(std::nextafter(1.0, 0.0)), std::asin(std::nextafter(1.0, 0.0)), 1e-7);
+}
+
+TEST(SpiralQuantities, RadiusFiveHundredLengthTwoHundred) {
+    const double D = DegreeOfCurve(500);
+    const double a = SpiralRate(D, 200);
+    EXPECT_EQ(Fixed(D, 4), "11.4592");
+    EXPECT_EQ(Fixed(a, 5), "5.72958");
+    EXPECT_NEAR(SpiralRateFromRadius(500, 200), a, 1e-13);
+    const double thetaS = SpiralAngleDegrees(a, 200);
+    EXPECT_EQ(Fixed(thetaS, 4), "11.4592");
+    EXPECT_NEAR(SpiralAngleToRadians(thetaS), 0.2, 1e-15);
+    const double theta100 = SpiralAngleDegrees(a, 100);
+    EXPECT_EQ(Fixed(theta100, 4), "2.8648");
+    EXPECT_NEAR(SpiralAngleToRadians(theta100), 0.05, 1e-15);
+}
+
+TEST(SpiralQuantities, ZeroRadiusOrLengthFails) {
+    EXPECT_THROW(DegreeOfCurve(0), CalcError);
+    EXPECT_THROW(SpiralRate(11.4592, 0), CalcError);
+    EXPECT_THROW(SpiralRateFromRadius(0, 200), CalcError);
+    EXPECT_THROW(SpiralRateFromRadius(500, 0), CalcError);
+}
+
+TEST(ClothoidSeries, WorkedSpiralOfRadiusFiveHundred) {
+    const ClothoidOffsets full = ClothoidSeries(200, 0.2, 500);
+    EXPECT_EQ(Fixed(full.X, 4), "13.2953");
+    EXPECT_EQ(Fixed(full.Y, 4), "199.2015");
+    EXPECT_EQ(Fixed(full.P, 4), "3.3286");
+    EXPECT_EQ(Fixed(full.Q, 4), "99.8668");
+
+    // At l = 100 on the same spiral, t from the spiral's own rate.
+    const double t = SpiralAngleToRadians(SpiralAngleDegrees(SpiralRate(DegreeOfCurve(500), 200), 100));
+    const ClothoidOffsets half = ClothoidSeries(100, t, 500);
+    EXPECT_EQ(Fixed(half.X, 4), "1.6664");
+    EXPECT_EQ(Fixed(half.Y, 4), "99.9750");
+}
+
+TEST(ClothoidSeries, XAndYFormAgreesWithTheFullForm) {
+    for (double l : {1.0, 57.3, 200.0, 1234.5}) {
+        const ClothoidOffsets full = ClothoidSeries(l, 0.13, 800);
+        const ClothoidOffsets xy = ClothoidSeries(l, 0.13);
+        EXPECT_EQ(xy.X, full.X);
+        EXPECT_EQ(xy.Y, full.Y);
+        EXPECT_EQ(xy.P, 0.0);
+        EXPECT_EQ(xy.Q, 0.0);
+    }
+    // A huge radius only matters to P and Q, which the X-and-Y form never computes.
+    EXPECT_THROW(ClothoidSeries(200, 3, 1.7e308), CalcError);
+    EXPECT_NO_THROW(ClothoidSeries(200, 3));
+}
+
+TEST(ClothoidSeries, LengthTestDecidesNonPositiveLengths) {
+    for (double l : {0.0, -10.0}) {
+        const ClothoidOffsets r = ClothoidSeries(l, 0.2, 500);
+        EXPECT_EQ(r.X, 0.0);
+        EXPECT_EQ(r.Y, 0.0);
+        EXPECT_EQ(r.P, 0.0);
+        EXPECT_EQ(r.Q, 0.0);
+    }
+    // Without the test a length of 0 still gives X = Y = 0 (P and Q from R alone) ...
+    const ClothoidOffsets zero = ClothoidSeries(0, 0.2, 500, ClothoidLengthTest::None);
+    EXPECT_EQ(zero.X, 0.0);
+    EXPECT_EQ(zero.Y, 0.0);
+    EXPECT_NEAR(zero.P, -500 * (1 - std::cos(0.2)), 1e-12);
+    // ... and a negative length runs the series backwards.
+    const ClothoidOffsets back = ClothoidSeries(-10, 0.2, 500, ClothoidLengthTest::None);
+    const ClothoidOffsets ahead = ClothoidSeries(10, 0.2, 500);
+    EXPECT_EQ(back.X, -ahead.X);
+    EXPECT_EQ(back.Y, -ahead.Y);
+    EXPECT_EQ(ClothoidSeries(-10, 0.2).Y, -ahead.Y);
+}
+
+TEST(ClothoidSeries, HugeAngleOverflowFails) {
+    EXPECT_THROW(ClothoidSeries(100, 1e40, 500), CalcError);
+    EXPECT_THROW(ClothoidSeries(100, 1e40), CalcError);
+}
+
+TEST(SpiralPointOffset, PlacesSpiralPointOnEitherSideOfTheTangent) {
+    // Beginning (1000, 2000), tangent North, R 500, Ls 200: the point at l = 150.13.
+    const double a = SpiralRateFromRadius(500, 200);
+    const SpiralPoint right = SpiralPointOffset(1000, 2000, 0, a, 150.13, 0);
+    EXPECT_EQ(Fixed(right.X, 2), "5.63");
+    EXPECT_EQ(Fixed(right.Y, 2), "149.94");
+    EXPECT_EQ(Fixed(right.North, 2), "1149.94");
+    EXPECT_EQ(Fixed(right.East, 2), "2005.63");
+    EXPECT_EQ(right.SpiralNorth, right.North);
+    EXPECT_EQ(right.SpiralEast, right.East);
+
+    const SpiralPoint left = SpiralPointOffset(1000, 2000, 0, -a, 150.13, 0);
+    EXPECT_EQ(Fixed(left.North, 2), "1149.94");
+    EXPECT_EQ(Fixed(left.East, 2), "1994.37");
+    EXPECT_EQ(left.T, right.T);
+}
+
+TEST(SpiralPointOffset, OffsetIsSquareToTheSpiralsOwnTangent) {
+    const double a = SpiralRateFromRadius(500, 200);
+    const double tangentAz = 0.7;
+    for (double k : {a, -a}) {
+        for (double o : {12.5, -12.5}) {
+            SCOPED_TRACE(std::to_string(k) + " " + std::to_string(o));
+            const SpiralPoint p = SpiralPointOffset(5000, 3000, tangentAz, k, 120, o);
+            const SpiralPoint on = SpiralPointOffset(5000, 3000, tangentAz, k, 120, 0);
+            EXPECT_EQ(p.SpiralNorth, on.North);
+            EXPECT_EQ(p.SpiralEast, on.East);
+            const double dN = p.North - on.North, dE = p.East - on.East;
+            EXPECT_NEAR(std::hypot(dN, dE), std::fabs(o), 1e-9);
+            // Positive o lies to the right of travel along the spiral's tangent at l.
+            const double travel = tangentAz + (k < 0 ? -p.T : p.T);
+            const double rightward = -std::sin(travel) * dN + std::cos(travel) * dE;
+            EXPECT_NEAR(rightward, o, 1e-9);
+        }
+    }
+    // A left turn puts a positive offset on the outside, away from the turn.
+    const SpiralPoint leftOut = SpiralPointOffset(0, 0, 0, -a, 200, 10);
+    const SpiralPoint leftOn = SpiralPointOffset(0, 0, 0, -a, 200, 0);
+    EXPECT_LT(leftOn.East, 0.0);
+    EXPECT_GT(leftOut.East, leftOn.East);
+}
+
+TEST(SpiralPointLocal, StakingDeflectionsAndChords) {
+    // R 500, Ls 200 staked from its tangent end, the instrument at the tangent end.
+    const double a = SpiralRate(DegreeOfCurve(500), 200);
+    struct Row {
+        double l;
+        long seconds;
+        const char* chord;
+    };
+    for (const Row& row : {Row{50, 14 * 60 + 19, "50.00"}, Row{100, 57 * 60 + 18, "99.99"}}) {
+        const SpiralPoint p = SpiralPointLocal(a, row.l, 0);
+        EXPECT_EQ(p.North, p.Y);
+        EXPECT_EQ(p.East, p.X);
+        EXPECT_EQ(WholeSeconds(ToDegrees(std::atan(p.East / p.North))), row.seconds);
+        EXPECT_EQ(Fixed(std::hypot(p.North, p.East), 2), row.chord);
+    }
+    const SpiralPoint end = SpiralPointLocal(a, 200, 0);
+    EXPECT_EQ(Fixed(end.X, 2), "13.30");
+    EXPECT_EQ(Fixed(end.Y, 2), "199.20");
+    EXPECT_EQ(SpiralPointLocal(a, 0, 0).North, 0.0);
+}
+
+TEST(SpiralPointLocal, PositiveOffsetLiesInsideTheTurnWhateverTheSign) {
+    const double a = SpiralRate(DegreeOfCurve(500), 200);
+    const SpiralPoint on = SpiralPointLocal(a, 150, 0);
+    const SpiralPoint inside = SpiralPointLocal(a, 150, 8);
+    const SpiralPoint leftRate = SpiralPointLocal(-a, 150, 8);
+    EXPECT_NEAR(std::hypot(inside.North - on.North, inside.East - on.East), 8, 1e-9);
+    EXPECT_GT(inside.East, on.East);
+    EXPECT_EQ(leftRate.North, inside.North);
+    EXPECT_EQ(leftRate.East, inside.East);
+    EXPECT_EQ(inside.North, inside.Y + 8 * std::cos(Pi / 2 + inside.T));
+}
+
+TEST(SurveyGeometry, NonFiniteArgumentsFailInEveryPosition) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    using Fn = std::function<void(const std::vector<double>&)>;
+    struct Helper {
+        const char* name;
+        std::vector<double> args;  // a valid call; each position in turn is spoiled
+        Fn call;
+    };
+    const std::vector<Helper> helpers = {
+        {"ClampedArcCos", {0.3, HalfPiShared}, [](auto& v) { ClampedArcCos(v[0], v[1]); }},
+        {"ClampedArcSin", {0.3}, [](auto& v) { ClampedArcSin(v[0]); }},
+        {"InverseCourse", {3, 4}, [](auto& v) { InverseCourse(v[0], v[1]); }},
+        {"DegreeOfCurve", {500}, [](auto& v) { DegreeOfCurve(v[0]); }},
+        {"SpiralRate", {11.4, 200}, [](auto& v) { SpiralRate(v[0], v[1]); }},
+        {"SpiralRateFromRadius", {500, 200}, [](auto& v) { SpiralRateFromRadius(v[0], v[1]); }},
+        {"SpiralAngleDegrees", {5.7, 100}, [](auto& v) { SpiralAngleDegrees(v[0], v[1]); }},
+        {"SpiralAngleToRadians", {11.4}, [](auto& v) { SpiralAngleToRadians(v[0]); }},
+        {"ClothoidSeries", {200, 0.2, 500}, [](auto& v) { ClothoidSeries(v[0], v[1], v[2]); }},
+        {"ClothoidSeries untested", {-200, 0.2, 500},
+         [](auto& v) { ClothoidSeries(v[0], v[1], v[2], ClothoidLengthTest::None); }},
+        {"ClothoidSeries X and Y", {200, 0.2}, [](auto& v) { ClothoidSeries(v[0], v[1]); }},
+        {"SpiralPointOffset", {1000, 2000, 0.5, 5.7, 150, 3},
+         [](auto& v) { SpiralPointOffset(v[0], v[1], v[2], v[3], v[4], v[5]); }},
+        {"SpiralPointLocal", {5.7, 150, 3}, [](auto& v) { SpiralPointLocal(v[0], v[1], v[2]); }},
+    };
+    for (const Helper& h : helpers) {
+        EXPECT_NO_THROW(h.call(h.args)) << h.name;
+        for (std::size_t i = 0; i < h.args.size(); ++i) {
+            for (double bad : {nan, inf, -inf}) {
+                std::vector<double> args = h.args;
+                args[i] = bad;
+                EXPECT_THROW(h.call(args), CalcError) << h.name << " argument " << i << " = " << bad;
+            }
+        }
+    }
+    // Even the short cut of a length at or below zero does not let a bad angle through.
+    EXPECT_THROW(ClothoidSeries(-1, nan, 500), CalcError);
+}
