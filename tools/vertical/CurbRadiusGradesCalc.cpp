@@ -166,6 +166,7 @@ CurbRadiusGradesResult CalculateCurbRadiusGrades(const CurbRadiusGradesInput& in
             CurbRadiusGradesResult refused;
             refused.status = std::string(CurbShortCurveText) + (english ? "10" : "3");
             refused.layout = layout;
+            refused.secondColumnVisible = out.secondColumnVisible;
             return refused;
         }
     } catch (const CalcError&) {
