@@ -127,7 +127,9 @@ TEST(SuperelevationsCalc, HostileInputsNeverGiveNonFiniteRadii) {
                 SCOPED_TRACE(testing::Message() << system << " " << speed << " " << friction);
                 EXPECT_EQ(r.printEnabled, r.solved);
                 for (const auto& row : r.rows) {
-                    if (row.radius) EXPECT_TRUE(std::isfinite(*row.radius));
+                    if (row.radius) {
+                        EXPECT_TRUE(std::isfinite(*row.radius));
+                    }
                     EXPECT_FALSE(row.radiusText.empty());
                 }
             }
