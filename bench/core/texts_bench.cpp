@@ -51,3 +51,15 @@ static void BM_ParseNumberPlain(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(ParseNumber(text));
 }
 BENCHMARK(BM_ParseNumberPlain);
+
+// Patterns changing from cell to cell (a grid row of mixed columns).
+static void BM_FormatPatternMixedColumns(benchmark::State& state) {
+    const char* patterns[] = {"0+00.00", "###0.00", "#0.000", "#.0"};
+    double v = 1234.5;
+    int i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FormatPattern(v, patterns[i++ & 3]));
+        v += 0.25;
+    }
+}
+BENCHMARK(BM_FormatPatternMixedColumns);
