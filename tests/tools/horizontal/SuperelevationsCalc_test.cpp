@@ -1,0 +1,136 @@
+#include "tools/horizontal/SuperelevationsCalc.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace velmora;
+
+namespace {
+
+SuperelevationResult Superelevate(std::optional<double> speed, double friction = 0, int system = 1) {
+    return CalculateSuperelevations({speed, friction, system});
+}
+
+const SuperelevationRow& RowOf(const SuperelevationResult& r, const char* rate) {
+    for (const auto& row : r.rows)
+        if (row.rateText == rate) return row;
+    static SuperelevationRow none;
+    ADD_FAILURE() << "no row " << rate;
+    return none;
+}
+
+}  // namespace
+
+TEST(SuperelevationsCalc, EnglishTwentyMphWithDerivedFriction) {
+    const auto r = Superelevate(20);
+    ASSERT_TRUE(r.solved);
+    EXPECT_EQ(r.status, "Data entry okay");
+    EXPECT_TRUE(r.printEnabled);
+    EXPECT_EQ(r.frictionLabel, SuperelevationResult::Label::Show);
+    EXPECT_EQ(r.frictionLabelText, "Default friction: 0.170");
+    EXPECT_EQ(r.frictionText, "0.170");
+    ASSERT_EQ(r.rows.size(), 41u);
+    EXPECT_EQ(r.rows.front().rateText, "-0.050");
+    EXPECT_EQ(r.rows.front().radiusText, "222.22");
+    EXPECT_EQ(r.rows[9].rateText, "-0.005");
+    EXPECT_EQ(r.rows[10].rateText, "+0.000");
+    EXPECT_EQ(r.rows[10].radiusText, "156.86");
+    EXPECT_EQ(r.rows.back().rateText, "+0.150");
+    EXPECT_EQ(r.rows.back().radiusText, "83.33");
+}
+
+TEST(SuperelevationsCalc, DefaultFrictionFallsWithSpeed) {
+    EXPECT_EQ(Superelevate(50).frictionLabelText, "Default friction: 0.140");
+    EXPECT_EQ(Superelevate(70).frictionLabelText, "Default friction: 0.100");
+}
+
+TEST(SuperelevationsCalc, GivenFrictionHidesTheLabel) {
+    const auto r = Superelevate(50, 0.15);
+    ASSERT_TRUE(r.solved);
+    EXPECT_EQ(r.frictionLabel, SuperelevationResult::Label::Hide);
+    EXPECT_EQ(r.frictionText, "0.150");
+    EXPECT_EQ(r.rows.back().radiusText, "555.56");
+}
+
+TEST(SuperelevationsCalc, MetricSpeedsAndRadii) {
+    const auto r = Superelevate(80, 0, 2);
+    ASSERT_TRUE(r.solved);
+    EXPECT_NEAR(r.speedMph, 49.70968, 1e-9);
+    EXPECT_EQ(r.frictionLabelText, "Default friction: 0.140");
+    EXPECT_EQ(RowOf(r, "-0.050").radiusText, "556.115");
+    EXPECT_EQ(RowOf(r, "+0.000").radiusText, "357.913");
+    EXPECT_EQ(RowOf(r, "+0.150").radiusText, "172.971");
+
+    EXPECT_EQ(Superelevate(32, 0, 2).status, "Speed out of range (32-112) kph");
+    EXPECT_TRUE(Superelevate(112, 0, 2).solved);
+    EXPECT_EQ(Superelevate(113, 0, 2).status, "Speed out of range (32-112) kph");
+}
+
+TEST(SuperelevationsCalc, RefusedSpeedClearsTheTableAndLeavesTheLabel) {
+    struct Case {
+        const char* name;
+        std::optional<double> speed;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"empty", std::nullopt, "Awaiting valid data entry..."},
+        {"19.99", 19.99, "Speed out of range (20-70) mph"},
+        {"70.01", 70.01, "Speed out of range (20-70) mph"},
+        {"not a number reads 0", 0.0, "Speed out of range (20-70) mph"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = Superelevate(c.speed);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_FALSE(r.printEnabled);
+        EXPECT_TRUE(r.rows.empty());
+        EXPECT_EQ(r.frictionLabel, SuperelevationResult::Label::Keep);
+    }
+}
+
+TEST(SuperelevationsCalc, ZeroSumRowReadsInfiniteAndTheTableCompletes) {
+    // f 0.05 meets e -0.050; f 0.03 meets e -0.030, which repeated addition of
+    // the step would miss by a rounding error and show as an absurd radius.
+    for (auto [friction, zeroRate] : {std::pair{0.05, "-0.050"}, std::pair{0.03, "-0.030"},
+                                      std::pair{0.045, "-0.045"}, std::pair{0.01, "-0.010"}}) {
+        SCOPED_TRACE(zeroRate);
+        const auto r = Superelevate(50, friction);
+        ASSERT_TRUE(r.solved);
+        ASSERT_EQ(r.rows.size(), 41u);
+        int infinite = 0;
+        for (const auto& row : r.rows) {
+            if (!row.radius) {
+                ++infinite;
+                EXPECT_EQ(row.rateText, zeroRate);
+                EXPECT_EQ(row.radiusText, "INFINITE");
+            } else {
+                EXPECT_LT(std::fabs(*row.radius), 1e7);
+            }
+        }
+        EXPECT_EQ(infinite, 1);
+    }
+    // Below the zero row the radii are negative.
+    const auto r = Superelevate(50, 0.03);
+    EXPECT_LT(*RowOf(r, "-0.050").radius, 0);
+}
+
+TEST(SuperelevationsCalc, HostileInputsNeverGiveNonFiniteRadii) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double values[] = {0.0, -1.0, 1e-300, 1e300, inf, -inf, nan, 50.0};
+    for (int system : {1, 2})
+        for (double speed : values)
+            for (double friction : values) {
+                const auto r = Superelevate(speed, friction, system);
+                SCOPED_TRACE(testing::Message() << system << " " << speed << " " << friction);
+                EXPECT_EQ(r.printEnabled, r.solved);
+                for (const auto& row : r.rows) {
+                    if (row.radius) {
+                        EXPECT_TRUE(std::isfinite(*row.radius));
+                    }
+                    EXPECT_FALSE(row.radiusText.empty());
+                }
+            }
+}

@@ -1,0 +1,152 @@
+#include "tools/vertical/IntersectTangentsCalc.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace velmora;
+
+namespace {
+
+IntersectTangentsInput Input(double x1, double y1, double g1, double x2, double y2, double g2, int system = 1) {
+    IntersectTangentsInput in;
+    in.beginStation = x1;
+    in.beginElevation = y1;
+    in.beginGrade = g1;
+    in.endStation = x2;
+    in.endElevation = y2;
+    in.endGrade = g2;
+    in.system = system;
+    return in;
+}
+
+using Outcome = IntersectTangentsResult::Outcome;
+
+}  // namespace
+
+TEST(IntersectTangentsCalc, CrossingGradeLinesFillTheGrid) {
+    const auto r = CalculateIntersectTangents(Input(1000, 100, 2, 1500, 101.25, -1.5));
+    ASSERT_EQ(r.outcome, Outcome::Solved);
+    EXPECT_EQ(r.status, "Data entry OK");
+    EXPECT_TRUE(r.printEnabled);
+    EXPECT_NEAR(r.pi.station, 1250.0, 1e-9);
+    EXPECT_NEAR(r.pi.elevation, 105.0, 1e-9);
+    const std::array<std::array<std::string, 3>, 5> expected = {{
+        {"10+00.00", "", "100.00"},
+        {"", "2.00", ""},
+        {"12+50.00", "", "105.00"},
+        {"", "-1.50", ""},
+        {"15+00.00", "", "101.25"},
+    }};
+    EXPECT_EQ(r.cells, expected);
+}
+
+TEST(IntersectTangentsCalc, MetricShowsThreeDecimalsEverywhere) {
+    const auto r = CalculateIntersectTangents(Input(1000, 100, 2, 1500, 101.25, -1.5, 2));
+    ASSERT_EQ(r.outcome, Outcome::Solved);
+    EXPECT_EQ(r.cells[2][0], "1+250.000");
+    EXPECT_EQ(r.cells[2][2], "105.000");
+    EXPECT_EQ(r.cells[3][1], "-1.500");
+}
+
+TEST(IntersectTangentsCalc, EndingStationBelowBeginningGivesTheTrueIntersection) {
+    // The lines of the example above, typed from the other end.
+    const auto r = CalculateIntersectTangents(Input(1500, 101.25, -1.5, 1000, 100, 2));
+    ASSERT_EQ(r.outcome, Outcome::Solved);
+    EXPECT_EQ(r.cells[2][0], "12+50.00");
+    EXPECT_EQ(r.cells[2][2], "105.00");
+    // The grid keeps the entries as typed.
+    EXPECT_EQ(r.cells[0][0], "15+00.00");
+    EXPECT_EQ(r.cells[1][1], "-1.50");
+    EXPECT_EQ(r.cells[4][0], "10+00.00");
+    EXPECT_EQ(r.cells[3][1], "2.00");
+}
+
+TEST(IntersectTangentsCalc, ChordOnAGradeLinePutsThePiOnAGivenPoint) {
+    struct Case {
+        const char* name;
+        IntersectTangentsInput in;
+        double station, elevation;
+    };
+    const Case cases[] = {
+        // chord 1 % equals the beginning grade: the PI is the end point
+        {"chord = g1", Input(1000, 100, 1, 1100, 101, -3), 1100, 101},
+        // chord 1 % equals the ending grade: the PI is the beginning point
+        {"chord = g2", Input(1000, 100, 3, 1100, 101, 1), 1000, 100},
+        // equal grades on one line, with a chord grade that rounding moves off 2.1 %
+        {"collinear 2.1 %", Input(1000, 100, 2.1, 1100, 102.1, 2.1), 1000, 100},
+        {"collinear 0 %", Input(1000, 100, 0, 1100, 100, 0), 1000, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = CalculateIntersectTangents(c.in);
+        ASSERT_EQ(r.outcome, Outcome::Solved);
+        EXPECT_NEAR(r.pi.station, c.station, 1e-6);
+        EXPECT_NEAR(r.pi.elevation, c.elevation, 1e-6);
+    }
+}
+
+TEST(IntersectTangentsCalc, RefusalsClearTheGridAndDisablePrint) {
+    struct Case {
+        const char* name;
+        IntersectTangentsInput in;
+        Outcome outcome;
+        const char* status;
+    };
+    IntersectTangentsInput missing = Input(1000, 100, 2, 1500, 101.25, -1.5);
+    missing.endGrade.reset();
+    const Case cases[] = {
+        {"empty entry", missing, Outcome::Waiting, "Waiting for valid inputs ..."},
+        {"parallel off the line", Input(1000, 100, 2, 1100, 105, 2), Outcome::NoIntersection,
+         "Lines do not intersect between given stations"},
+        {"chord above both grades", Input(1000, 100, 1, 1100, 110, 2), Outcome::NoIntersection,
+         "Lines do not intersect between given stations"},
+        {"equal stations", Input(1000, 100, 2, 1000, 101, -1), Outcome::Failed, "Awaiting valid data entry..."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = CalculateIntersectTangents(c.in);
+        EXPECT_EQ(r.outcome, c.outcome);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_FALSE(r.printEnabled);
+        for (const auto& row : r.cells)
+            for (const auto& cell : row) EXPECT_EQ(cell, "");
+    }
+}
+
+TEST(IntersectTangentsCalc, RadiansAndDegreesAgreeOnThePi) {
+    const auto deg = GradeLineIntersection(1000, 100, 0.02, 1040, 100.65, -0.03, GradeAngleUnit::Degrees);
+    const auto rad = GradeLineIntersection(1000, 100, 0.02, 1040, 100.65, -0.03, GradeAngleUnit::Radians);
+    ASSERT_TRUE(deg && rad);
+    EXPECT_NEAR(rad->station, 1037.0, 1e-9);
+    EXPECT_NEAR(rad->elevation, 100.74, 1e-9);
+    EXPECT_NEAR(deg->station, rad->station, 1e-9);
+    EXPECT_NEAR(deg->elevation, rad->elevation, 1e-9);
+}
+
+TEST(IntersectTangentsCalc, HostileEntriesNeverGiveNonFiniteResults) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double values[] = {0.0, -1.0, 1e308, -1e308, 1e-308, inf, -inf, nan};
+    for (double v : values) {
+        for (int field = 0; field < 6; ++field) {
+            IntersectTangentsInput in = Input(1000, 100, 2, 1500, 101.25, -1.5);
+            std::optional<double>* fields[] = {&in.beginStation, &in.beginElevation, &in.beginGrade,
+                                               &in.endStation,   &in.endElevation,   &in.endGrade};
+            *fields[field] = v;
+            const auto r = CalculateIntersectTangents(in);
+            SCOPED_TRACE(testing::Message() << "field " << field << " value " << v);
+            if (r.outcome == Outcome::Solved) {
+                EXPECT_TRUE(std::isfinite(r.pi.station) && std::isfinite(r.pi.elevation));
+                for (const auto& row : r.cells)
+                    for (const auto& cell : row) {
+                        EXPECT_EQ(cell.find("inf"), std::string::npos);
+                        EXPECT_EQ(cell.find("nan"), std::string::npos);
+                    }
+            } else {
+                EXPECT_FALSE(r.printEnabled);
+            }
+        }
+    }
+}

@@ -1,0 +1,84 @@
+#include "tools/horizontal/HorizontalSightDistanceCalc.h"
+
+#include "frame/core/Checked.h"
+#include "frame/core/Constants.h"
+#include "frame/core/NumberText.h"
+#include "frame/core/SurveyGeometry.h"
+
+namespace velmora {
+
+namespace {
+
+HorizontalSightResult Refuse(const std::string& status) {
+    HorizontalSightResult out;
+    out.outcome = HorizontalSightResult::Outcome::Refused;
+    out.status = status;
+    out.printEnabled = false;
+    return out;
+}
+
+HorizontalSightResult Fail() {
+    HorizontalSightResult out;
+    out.outcome = HorizontalSightResult::Outcome::Failed;
+    out.status = HorizontalSightErrorText;
+    out.printEnabled = false;
+    return out;
+}
+
+}  // namespace
+
+HorizontalSightResult CalculateHorizontalSightRow(double radius, double distance) {
+    try {
+        const double r = Finite(radius);
+        const double m = Finite(distance);
+        if (r == 0.0) return Refuse(HorizontalSightRadiusText);
+        if (m == 0.0) return Refuse(HorizontalSightDistanceText);
+        const double limit = Finite(0.9 * r);
+        if (!(limit > m))
+            return Refuse("Distance to obstacle must be less than 90% of Centerline Radius (" +
+                          FormatPattern(limit, "#0.00") + ")");
+        HorizontalSightResult out;
+        out.radius = r;
+        out.distance = m;
+        out.halfChord = CheckedSqrt(Finite(Finite(r * r) - Finite((r - m) * (r - m))));
+        out.angle = ClampedArcSin(CheckedDiv(out.halfChord, r));
+        out.arc = Finite(2.0 * r * out.angle);
+        out.chord = Finite(2.0 * out.halfChord);
+        out.radiusText = FormatPattern(r, "#####0.00");
+        out.distanceText = FormatPattern(m, "#####0.00");
+        out.arcText = FormatPattern(out.arc, "#####0.00");
+        out.chordText = FormatPattern(out.chord, "#####0.00");
+        out.outcome = HorizontalSightResult::Outcome::Solved;
+        out.status = HorizontalSightOkText;
+        out.printEnabled = true;
+        return out;
+    } catch (const CalcError&) {
+        return Fail();
+    }
+}
+
+HorizontalSightResult RequestHorizontalSightRow(std::string_view radiusCell, std::string_view distanceCell) {
+    if (radiusCell.empty() || distanceCell.empty()) {
+        HorizontalSightResult out;
+        out.status = HorizontalSightWaitingText;
+        return out;
+    }
+    const std::optional<double> r = ReadNumericText(radiusCell);
+    const std::optional<double> m = ReadNumericText(distanceCell);
+    if (!r || !m) return Fail();
+    return CalculateHorizontalSightRow(*r, *m);
+}
+
+SightCellValue ConvertHorizontalSightCell(double value, int newSystem) {
+    SightCellValue out;
+    if (newSystem == 1) {
+        out.value = value * (1.0 / MetresPerFoot);
+        out.text = FormatPattern(out.value, "###0.00");
+    } else {
+        out.value = value * MetresPerFoot;
+        out.text = FormatPattern(out.value, "###0.000");
+    }
+    return out;
+}
+
+}  // namespace velmora

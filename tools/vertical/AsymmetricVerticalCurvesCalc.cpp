@@ -1,0 +1,200 @@
+#include "tools/vertical/AsymmetricVerticalCurvesCalc.h"
+
+#include "frame/core/Checked.h"
+#include "frame/core/NumberText.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+// The curve in the units it is worked in: stations in hundreds of the length
+// unit, grades in percent, rates of change in percent per hundred.
+struct Branches {
+    double pi, piElev, bvc, evc, g1, g2;
+    double r1, r2, bvcElev, evcElev;
+
+    // x in hundreds; the PI itself belongs to the first branch.
+    double Elevation(double x) const {
+        if (x * 100.0 <= pi) {
+            const double t = std::fabs(x - bvc / 100.0);
+            return Finite(t * t * (r1 / 2.0) + g1 * t + bvcElev);
+        }
+        const double t = std::fabs(evc / 100.0 - x);
+        return Finite(t * t * (r2 / 2.0) + evcElev - g2 * t);
+    }
+    double Slope(double x) const {
+        if (x * 100.0 <= pi) return Finite(g1 + r1 * std::fabs(x - bvc / 100.0));
+        return Finite(g2 - r2 * std::fabs(evc / 100.0 - x));
+    }
+};
+
+AsymmetricCurveRow MakeRow(double station, double elevation, double grade, int sys) {
+    AsymmetricCurveRow row;
+    row.station = station;
+    row.elevation = elevation;
+    row.grade = grade;
+    row.stationText = FormatStationBySystem(station, sys);
+    row.elevationText = FormatBySystem(elevation, sys);
+    row.gradeText = FormatLength(sys, grade) + " %";
+    return row;
+}
+
+AsymmetricCurveRow RowAt(const Branches& b, double station, int sys) {
+    const double x = station / 100.0;
+    return MakeRow(station, b.Elevation(x), b.Slope(x), sys);
+}
+
+// Fills the table; false when it stopped at the row limit.
+bool BuildTable(const Branches& b, double interval, std::vector<double> custom, int sys,
+                std::vector<AsymmetricCurveRow>& rows) {
+    const double bvc = b.bvc, evc = b.evc, i = interval;
+    const auto full = [&rows] { return static_cast<std::int64_t>(rows.size()) >= AsymmetricCurveMaxRows; };
+
+    const double q = Finite(bvc / i);
+    const double m = q == std::floor(q) ? Finite(bvc + i) : Finite((std::floor(q) + 1.0) * i);
+
+    // Additional stations count only inside the curve, in station order.
+    std::sort(custom.begin(), custom.end());
+    custom.erase(std::remove_if(custom.begin(), custom.end(),
+                                [&](double s) { return !(s > bvc && s < evc) || !std::isfinite(s); }),
+                 custom.end());
+    std::size_t next = 0;
+    // Adds the additional stations below `limit`, skipping those on `at`.
+    const auto addCustomBelow = [&](double at, double limit) {
+        while (next < custom.size() && custom[next] <= at) ++next;
+        while (next < custom.size() && custom[next] < limit) {
+            if (full()) return;
+            rows.push_back(RowAt(b, custom[next], sys));
+            ++next;
+        }
+    };
+
+    if (std::fabs(m - bvc) > 0.001) rows.push_back(MakeRow(bvc, b.Elevation(bvc / 100.0), b.g1, sys));
+    addCustomBelow(bvc, m);
+
+    std::int64_t k = 0;
+    double x = m;
+    while (x < evc) {
+        if (full()) return false;
+        rows.push_back(RowAt(b, x, sys));
+        const double following = Finite(m + static_cast<double>(k + 1) * i);
+        addCustomBelow(x, following);
+        ++k;
+        x = following;
+    }
+    if (full()) return false;
+    const double lastRegular = Finite(m + static_cast<double>(k - 1) * i);
+    if (std::fabs(evc - lastRegular) > 0.001) rows.push_back(MakeRow(evc, b.Elevation(evc / 100.0), b.g2, sys));
+    return true;
+}
+
+}  // namespace
+
+AsymmetricCurveResult CalculateAsymmetricVerticalCurve(const AsymmetricCurveInput& in) {
+    AsymmetricCurveResult out;
+    out.status = AsymmetricCurveWaitingText;
+    if (!in.piStation || !in.piElevation || !in.beginStation || !in.beginGrade || !in.endStation ||
+        !in.endGrade || !in.interval)
+        return out;
+    // A zero, negative or unreadable interval can make no table.
+    if (!(*in.interval > 0.0) || !std::isfinite(*in.interval)) return out;
+
+    const int sys = in.system;
+    try {
+        Branches b{};
+        b.pi = Finite(*in.piStation);
+        b.piElev = Finite(*in.piElevation);
+        b.bvc = Finite(*in.beginStation);
+        out.workingBvc = b.bvc;
+        if (b.bvc >= b.pi) return out;
+        b.g1 = Finite(*in.beginGrade);
+        b.evc = Finite(*in.endStation);
+        out.workingEvc = b.evc;
+        if (b.evc <= b.pi) return out;
+        b.g2 = Finite(*in.endGrade);
+        const double len = Finite((b.evc - b.bvc) / 100.0);
+        const double l1 = Finite((b.pi - b.bvc) / 100.0);
+        const double l2 = Finite((b.evc - b.pi) / 100.0);
+        const double rate = CheckedDiv(b.g2 - b.g1, len);
+        b.r1 = Finite(rate * CheckedDiv(l2, l1));
+        b.r2 = Finite(rate * CheckedDiv(l1, l2));
+        b.bvcElev = Finite(b.piElev - b.g1 * l1);
+        b.evcElev = Finite(b.piElev + b.g2 * l2);
+        const double interval = *in.interval;
+
+        if (b.g1 < -25.0 || b.g1 > 25.0 || b.g2 < -25.0 || b.g2 > 25.0) {
+            out.status = AsymmetricCurveGradeRangeText;
+            return out;
+        }
+
+        // The high or low point lies where the slope passes through zero,
+        // on the first branch or, beyond the PI, on the second.
+        if (b.g1 != 0.0 && b.g2 != 0.0 && ((b.g1 < 0.0) != (b.g2 < 0.0))) {
+            double xext = Finite(std::fabs(CheckedDiv(b.g1, b.r1)) + b.bvc / 100.0);
+            if (b.pi / 100.0 < xext) xext = Finite(b.evc / 100.0 - std::fabs(CheckedDiv(b.g2, b.r2)));
+            out.hasExtreme = true;
+            out.extremeStation = Finite(xext * 100.0);
+            out.extremeElevation = b.Elevation(xext);
+            out.extremeIsLow = out.extremeElevation > b.piElev;
+        }
+
+        out.length = Finite(len * 100.0);
+        out.lengthText = FormatLength(sys, out.length);
+        if (out.hasExtreme) {
+            const std::string word = out.extremeIsLow ? "Low" : "High";
+            out.extremeStationCaption = word + " Station";
+            out.extremeElevationCaption = word + " Elevation";
+            out.extremeStationText = FormatLength(sys, out.extremeStation);
+            out.extremeElevationText = FormatLength(sys, out.extremeElevation);
+        } else {
+            out.extremeStationText = "No Extreme";
+            out.extremeElevationText = "No Extreme";
+        }
+
+        const bool complete = BuildTable(b, interval, in.customStations, sys, out.rows);
+
+        // The correction is shown as rounded to the system's decimals.
+        const double v = Finite(b.Elevation(b.pi / 100.0) - b.piElev);
+        out.correction = ParseNumber(FormatBySystem(v, sys));
+        out.correctionText = FormatLength(sys, out.correction);
+
+        if (!complete) {
+            out.rowsCapped = true;
+            out.status = AsymmetricCurveCappedText;
+            return out;
+        }
+    } catch (const CalcError&) {
+        out.status = AsymmetricCurveErrorText;
+        out.printEnabled = false;
+        return out;
+    }
+    out.solved = true;
+    out.printEnabled = true;
+    out.status = AsymmetricCurveOkText;
+    return out;
+}
+
+CustomStationAdd AddAsymmetricCustomStation(std::vector<std::string>& items, double s, double workingBvc,
+                                            double workingEvc, int system) {
+    if (!std::isfinite(s) || !(workingBvc < s && s < workingEvc)) return CustomStationAdd::Ignored;
+    const std::string text = FormatStation(system, s);
+    if (text.empty()) return CustomStationAdd::Ignored;
+    if (std::find(items.begin(), items.end(), text) != items.end()) return CustomStationAdd::AlreadyListed;
+    const double value = ParseNumber(text);
+    auto at = std::find_if(items.begin(), items.end(),
+                           [value](const std::string& item) { return ParseNumber(item) > value; });
+    items.insert(at, text);
+    return CustomStationAdd::Added;
+}
+
+std::vector<double> CustomStationValues(const std::vector<std::string>& items) {
+    std::vector<double> values;
+    values.reserve(items.size());
+    for (const std::string& item : items) values.push_back(ParseNumber(item));
+    return values;
+}
+
+}  // namespace velmora
