@@ -128,6 +128,7 @@ CurveStakingResult CalculateCurveStaking(const CurveStakingInput& in) {
         }
         const auto seq = StakeStations(pc, pt, interval, occupied, CustomStationValues(in.customStations));
         if (!seq) throw Refusal{std::string(StakingStatusAwaiting)};
+        res.rows.reserve(seq->stations.size());
         for (double x : seq->stations) writeRow(x);
         if (seq->capped) throw Refusal{std::string(TableCappedStatus)};
 

@@ -95,6 +95,7 @@ SpiralStakingResult CalculateSpiralStaking(const SpiralStakingInput& in, bool el
 
         const auto seq = StakeStations(start, last, interval, occupied, CustomStationValues(in.customStations));
         if (!seq) throw Refusal{Awaiting};
+        res.rows.reserve(seq->stations.size());
 
         bool first = true;
         double prevN = 0, prevE = 0;
