@@ -43,7 +43,9 @@ CurveStakingResult CalculateCurveStaking(const CurveStakingInput& in) {
 
     CurveStakingFields& f = res.fields;
     try {
+        // The shown angle of an earlier run goes back to its typed form first.
         const std::string deltaText = StripDmsMarks(in.delta);
+        if (deltaText != in.delta) f.deltaEntry = deltaText;
         const double signedR = Read(in.radius);
         const int radiusSign = SignOf(signedR);
         const double R = std::fabs(signedR);

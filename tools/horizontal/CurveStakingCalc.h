@@ -26,7 +26,7 @@ struct CurveStakingInput {
 // What a run wrote. A field left empty (nullopt) keeps its old text: a
 // refusal part-way leaves the earlier fields as they were written.
 struct CurveStakingFields {
-    std::optional<std::string> deltaEntry;  // the Delta entry rewritten as shown angle
+    std::optional<std::string> deltaEntry;  // the Delta entry rewritten (typed form, then shown angle)
     std::optional<std::string> pcStation;   // result 5
     std::optional<std::string> ptStation;   // result 6
     std::optional<std::string> radius;      // result 8, |R|

@@ -238,3 +238,11 @@ TEST(CurveStaking, SmallIntervalsAreBoundedAndHostileEntriesStayFinite) {
         }
     }
 }
+
+TEST(CurveStaking, RefusedShownDeltaIsLeftInItsTypedForm) {
+    auto in = Example();
+    in.delta = "360" + Deg + "00'00\"";
+    const auto r = CalculateCurveStaking(in);
+    EXPECT_EQ(r.status, "Delta cannot exceed 360 degrees");
+    EXPECT_EQ(r.fields.deltaEntry, "360.0000");
+}
