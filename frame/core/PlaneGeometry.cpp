@@ -1,9 +1,12 @@
 #include "frame/core/PlaneGeometry.h"
 
+#include "frame/core/AngleText.h"
 #include "frame/core/Checked.h"
+#include "frame/core/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace velmora {
 
@@ -88,6 +91,16 @@ bool IsAheadOnAzimuth(double n1, double e1, double n2, double e2, double az) {
     if (dE > 0.01 && s < -0.01) return false;
     if (dE < -0.01 && s > 0.01) return false;
     return true;
+}
+
+std::string ReverseAzimuth(std::string_view dmsDisplayText) {
+    // Read as d.mmss: only the degrees before the point change.
+    const std::optional<double> x = ReadNumericText(DmsDisplayToEntry(dmsDisplayText));
+    if (!x) throw CalcError("direction is not an angle");
+    const double reversed = *x >= 180 ? *x - 180 : *x + 180;
+    std::string text = DmsEntryToDisplay(ShortestText(reversed));
+    if (text.empty()) throw CalcError("direction is not an angle");
+    return text;
 }
 
 }  // namespace velmora

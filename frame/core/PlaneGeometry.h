@@ -65,4 +65,9 @@ PlaneSegment MakeSegment(double x1, double y1, double x2, double y2);
 // matching part of the direction have opposite signs, each beyond 0.01.
 bool IsAheadOnAzimuth(double n1, double e1, double n2, double e2, double az);
 
+// The opposite of a direction shown as d°mm'ss": the degrees gain 180 below
+// 180 and lose 180 from 180 on; minutes and seconds stay as they are. A sign
+// in the text is dropped. A text that holds no angle throws CalcError.
+std::string ReverseAzimuth(std::string_view dmsDisplayText);
+
 }  // namespace velmora

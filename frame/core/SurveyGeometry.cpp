@@ -3,6 +3,7 @@
 #include "frame/core/Checked.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace velmora {
 
@@ -26,8 +27,8 @@ ClothoidOffsets SeriesXY(double l, double t) {
     return r;
 }
 
-double SpiralAngleRadians(double k, double l) {
-    return DegreesToRadians(SpiralAngleDegrees(std::fabs(k), l));
+double SpiralAngleAt(double k, double l) {
+    return SpiralAngleToRadians(SpiralAngleDegrees(std::fabs(k), l));
 }
 
 }  // namespace
@@ -80,7 +81,7 @@ double SpiralAngleDegrees(double a, double l) {
     return Finite(Finite(a * (l * l)) / 20000);
 }
 
-double DegreesToRadians(double degrees) { return Finite(Finite(degrees) * Pi) / 180; }
+double SpiralAngleToRadians(double degrees) { return Finite(Finite(degrees) * Pi) / 180; }
 
 ClothoidOffsets ClothoidSeries(double l, double t, double R, ClothoidLengthTest test) {
     RequireFinite({l, t, R});
@@ -99,7 +100,7 @@ ClothoidOffsets ClothoidSeries(double l, double t) {
 SpiralPoint SpiralPointOffset(double tsN, double tsE, double az, double k, double l, double o) {
     RequireFinite({tsN, tsE, az, k, l, o});
     SpiralPoint p;
-    p.T = SpiralAngleRadians(k, l);
+    p.T = SpiralAngleAt(k, l);
     // The radius enters only P and Q; the length test of the shared form stays.
     const ClothoidOffsets xy = l <= 0 ? ClothoidOffsets{} : SeriesXY(l, p.T);
     p.X = xy.X;
@@ -125,7 +126,7 @@ SpiralPoint SpiralPointOffset(double tsN, double tsE, double az, double k, doubl
 SpiralPoint SpiralPointLocal(double a, double l, double o) {
     RequireFinite({a, l, o});
     SpiralPoint p;
-    p.T = SpiralAngleRadians(a, l);
+    p.T = SpiralAngleAt(a, l);
     const ClothoidOffsets xy = l <= 0 ? ClothoidOffsets{} : SeriesXY(l, p.T);
     p.X = xy.X;
     p.Y = xy.Y;

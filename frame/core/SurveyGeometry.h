@@ -36,11 +36,11 @@ Course InverseCourse(double dN, double dE);
 
 // Clothoid spiral quantities for a spiral of length Ls joining a tangent to a
 // circular curve of radius R (degrees of curve per 100 units of arc).
-double DegreeOfCurve(double R);                               // D = 18000/(Pi*R)
-double SpiralRate(double D, double Ls);                       // a = 100*D/Ls
-double SpiralRateFromRadius(double R, double Ls);             // a = 1800000/(Pi*R*Ls)
-double SpiralAngleDegrees(double a, double l);                // theta = a*l^2/20000
-double DegreesToRadians(double degrees);                      // degrees*Pi/180
+double DegreeOfCurve(double R);                    // D = 18000/(Pi*R)
+double SpiralRate(double D, double Ls);            // a = 100*D/Ls
+double SpiralRateFromRadius(double R, double Ls);  // a = 1800000/(Pi*R*Ls)
+double SpiralAngleDegrees(double a, double l);     // theta = a*l^2/20000, the angle at l
+double SpiralAngleToRadians(double degrees);       // t = theta*Pi/180, the argument of ClothoidSeries
 
 // Tangent offsets of a clothoid at length l and spiral angle t (radians):
 // X the offset square to the initial tangent, Y the distance along it, P the

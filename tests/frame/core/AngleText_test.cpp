@@ -100,6 +100,7 @@ TEST(AngleText, ValidateDmsTextListsEveryFault) {
     EXPECT_EQ(ValidateDmsText("360"), (V{"Entry Error: Value cannot be 360 or greater"}));
     EXPECT_EQ(ValidateDmsText("-5"), (V{"Entry Error: Invalid Character (-)"}));
     EXPECT_EQ(ValidateDmsText("5\u00B0"), (V{"Entry Error: Invalid Character (\u00B0)"}));
+    EXPECT_EQ(ValidateDmsText("5\u00E4"), (V{"Entry Error: Invalid Character (\u00C4)"}));
     EXPECT_EQ(ValidateDmsText("400.7x"),
               (V{"Entry Error: Invalid Character (X)", "Entry Error: Value cannot be 360 or greater"}));
     EXPECT_TRUE(ValidateDmsText("12.3045").empty());

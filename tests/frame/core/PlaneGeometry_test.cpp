@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <utility>
 #include <vector>
 
 using namespace velmora;
@@ -161,4 +162,22 @@ TEST(PlaneGeometry, NonFiniteArgumentsFail) {
             EXPECT_THROW(IsAheadOnAzimuth(v[0], v[1], v[2], v[3], v[4]), CalcError) << i;
         }
     }
+}
+
+TEST(ReverseAzimuth, TurnsTheDegreesOnlyBy180) {
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"45\xC2\xB0" "30'15\"", "225\xC2\xB0" "30'15\""},
+        {"180\xC2\xB0" "00'00\"", "0\xC2\xB0" "00'00\""},
+        {"359\xC2\xB0" "59'59\"", "179\xC2\xB0" "59'59\""},
+        {"0\xC2\xB0" "00'00\"", "180\xC2\xB0" "00'00\""},
+        {"179\xC2\xB0" "59'59\"", "359\xC2\xB0" "59'59\""},
+        {"360\xC2\xB0" "00'00\"", "180\xC2\xB0" "00'00\""},
+        {"7\xC2\xB0" "05'09\"", "187\xC2\xB0" "05'09\""},
+        {"-12\xC2\xB0" "30'45\"", "192\xC2\xB0" "30'45\""},  // the sign is dropped
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(ReverseAzimuth(in), out) << in;
+}
+
+TEST(ReverseAzimuth, TextWithoutAnAngleFails) {
+    for (const char* text : {"", "abc", "1\xC2\xB0" "2\xC2\xB0" "3"}) EXPECT_THROW(ReverseAzimuth(text), CalcError) << text;
 }

@@ -112,10 +112,10 @@ TEST(SpiralQuantities, RadiusFiveHundredLengthTwoHundred) {
     EXPECT_NEAR(SpiralRateFromRadius(500, 200), a, 1e-13);
     const double thetaS = SpiralAngleDegrees(a, 200);
     EXPECT_EQ(Fixed(thetaS, 4), "11.4592");
-    EXPECT_NEAR(DegreesToRadians(thetaS), 0.2, 1e-15);
+    EXPECT_NEAR(SpiralAngleToRadians(thetaS), 0.2, 1e-15);
     const double theta100 = SpiralAngleDegrees(a, 100);
     EXPECT_EQ(Fixed(theta100, 4), "2.8648");
-    EXPECT_NEAR(DegreesToRadians(theta100), 0.05, 1e-15);
+    EXPECT_NEAR(SpiralAngleToRadians(theta100), 0.05, 1e-15);
 }
 
 TEST(SpiralQuantities, ZeroRadiusOrLengthFails) {
@@ -133,7 +133,7 @@ TEST(ClothoidSeries, WorkedSpiralOfRadiusFiveHundred) {
     EXPECT_EQ(Fixed(full.Q, 4), "99.8668");
 
     // At l = 100 on the same spiral, t from the spiral's own rate.
-    const double t = DegreesToRadians(SpiralAngleDegrees(SpiralRate(DegreeOfCurve(500), 200), 100));
+    const double t = SpiralAngleToRadians(SpiralAngleDegrees(SpiralRate(DegreeOfCurve(500), 200), 100));
     const ClothoidOffsets half = ClothoidSeries(100, t, 500);
     EXPECT_EQ(Fixed(half.X, 4), "1.6664");
     EXPECT_EQ(Fixed(half.Y, 4), "99.9750");
@@ -271,7 +271,7 @@ TEST(SurveyGeometry, NonFiniteArgumentsFailInEveryPosition) {
         {"SpiralRate", {11.4, 200}, [](auto& v) { SpiralRate(v[0], v[1]); }},
         {"SpiralRateFromRadius", {500, 200}, [](auto& v) { SpiralRateFromRadius(v[0], v[1]); }},
         {"SpiralAngleDegrees", {5.7, 100}, [](auto& v) { SpiralAngleDegrees(v[0], v[1]); }},
-        {"DegreesToRadians", {11.4}, [](auto& v) { DegreesToRadians(v[0]); }},
+        {"SpiralAngleToRadians", {11.4}, [](auto& v) { SpiralAngleToRadians(v[0]); }},
         {"ClothoidSeries", {200, 0.2, 500}, [](auto& v) { ClothoidSeries(v[0], v[1], v[2]); }},
         {"ClothoidSeries untested", {-200, 0.2, 500},
          [](auto& v) { ClothoidSeries(v[0], v[1], v[2], ClothoidLengthTest::None); }},
