@@ -190,11 +190,4 @@ CustomStationAdd AddAsymmetricCustomStation(std::vector<std::string>& items, dou
     return CustomStationAdd::Added;
 }
 
-std::vector<double> CustomStationValues(const std::vector<std::string>& items) {
-    std::vector<double> values;
-    values.reserve(items.size());
-    for (const std::string& item : items) values.push_back(ParseNumber(item));
-    return values;
-}
-
 }  // namespace velmora

@@ -3,6 +3,8 @@
 // lengths meeting above or below the PI, with a station table. Qt-free: the
 // window reads its entries and the list of additional stations, calls
 // CalculateAsymmetricVerticalCurve and shows what comes back.
+#include "frame/core/CustomStations.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -80,7 +82,5 @@ AsymmetricCurveResult CalculateAsymmetricVerticalCurve(const AsymmetricCurveInpu
 enum class CustomStationAdd { Added, AlreadyListed, Ignored };
 CustomStationAdd AddAsymmetricCustomStation(std::vector<std::string>& items, double s, double workingBvc,
                                             double workingEvc, int system);
-// The stations of the list's texts.
-std::vector<double> CustomStationValues(const std::vector<std::string>& items);
 
 }  // namespace velmora

@@ -1,0 +1,266 @@
+#include "tools/horizontal/CurveCalculationsCalc.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace velmora;
+
+namespace {
+
+// Ticks and entries for two knowns.
+struct Knowns {
+    CurveTicks ticks{};
+    CurveEntryTexts entries{};
+};
+
+Knowns Two(int rowA, std::string a, int rowB, std::string b) {
+    Knowns k;
+    k.ticks[rowA] = true;
+    k.ticks[rowB] = true;
+    k.entries[rowA] = std::move(a);
+    k.entries[rowB] = std::move(b);
+    return k;
+}
+
+CurveCalcResult Solve(const Knowns& k, std::int32_t system = 1) { return CalculateCurve(k.ticks, k.entries, system); }
+
+bool HasNonFiniteText(const std::string& s) {
+    return s.find("inf") != std::string::npos || s.find("nan") != std::string::npos ||
+           s.find("e+") != std::string::npos || s.find("e-") != std::string::npos;
+}
+
+}  // namespace
+
+TEST(CurveCalculations, RadiusAndDeltaSolveEveryElement) {
+    const auto r = Solve(Two(CurveRadius, "100", CurveDelta, "60.0000"));
+    ASSERT_TRUE(r.solved);
+    EXPECT_FALSE(r.beep);
+    EXPECT_EQ(r.status, "Data entry OK");
+    EXPECT_EQ(r.entries[CurveRadius], "100.000");
+    EXPECT_EQ(r.entries[CurveDelta], "60\xC2\xB0" "00'00\"");
+    EXPECT_EQ(r.entries[CurveDegree], "57\xC2\xB0" "17'45\"");
+    EXPECT_EQ(r.entries[CurveLength], "104.720");
+    EXPECT_EQ(r.entries[CurveTangent], "57.735");
+    EXPECT_EQ(r.entries[CurveChord], "100.000");
+    EXPECT_EQ(r.entries[CurveExternal], "15.47");
+    EXPECT_EQ(r.middleOrdinate, "13.40");
+    EXPECT_EQ(r.sectionArea, "5235.99");
+    EXPECT_EQ(r.segmentArea, "905.86");
+    EXPECT_EQ(r.filletArea, "537.51");
+    EXPECT_EQ(r.knownValues, "RADIUS and DELTA");
+}
+
+TEST(CurveCalculations, MetricShowsThreeDecimalsForExternalOrdinateAndAreas) {
+    const auto r = Solve(Two(CurveRadius, "100", CurveDelta, "60.0000"), 2);
+    ASSERT_TRUE(r.solved);
+    EXPECT_EQ(r.entries[CurveExternal], "15.470");
+    EXPECT_EQ(r.middleOrdinate, "13.397");
+    EXPECT_EQ(r.sectionArea, "5235.988");
+    EXPECT_EQ(r.segmentArea, "905.861");
+    EXPECT_EQ(r.filletArea, "537.515");
+}
+
+// Each of the nine pairs of knowns gives back the same 60-degree curve of
+// radius 100 and names its knowns in the memo.
+TEST(CurveCalculations, EveryPairOfKnownsSolvesTheSameCurve) {
+    struct Case {
+        int a;
+        const char* va;
+        int b;
+        const char* vb;
+        const char* memo;
+    };
+    const std::vector<Case> cases = {
+        {CurveRadius, "100", CurveDelta, "60", "RADIUS and DELTA"},
+        {CurveRadius, "100", CurveLength, "104.71975511966", "RADIUS and LENGTH"},
+        {CurveRadius, "100", CurveTangent, "57.735026918963", "RADIUS and TANGENT"},
+        {CurveRadius, "100", CurveChord, "100", "RADIUS and CHORD"},
+        {CurveRadius, "100", CurveExternal, "15.4700538", "RADIUS and EXTERNAL"},
+        {CurveDelta, "60", CurveLength, "104.71975511966", "DELTA and LENGTH"},
+        {CurveDelta, "60", CurveTangent, "57.735026918963", "DELTA and TANGENT"},
+        {CurveDelta, "60", CurveChord, "100", "DELTA and CHORD"},
+        {CurveDelta, "60", CurveExternal, "15.4700538", "DELTA and EXTERNAL"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.memo);
+        const auto r = Solve(Two(c.a, c.va, c.b, c.vb));
+        ASSERT_TRUE(r.solved) << r.status;
+        EXPECT_EQ(r.knownValues, c.memo);
+        EXPECT_EQ(r.entries[CurveRadius], "100.000");
+        EXPECT_EQ(r.entries[CurveDelta], "60\xC2\xB0" "00'00\"");
+        EXPECT_EQ(r.entries[CurveLength], "104.720");
+        EXPECT_EQ(r.entries[CurveTangent], "57.735");
+        EXPECT_EQ(r.entries[CurveChord], "100.000");
+        EXPECT_EQ(r.entries[CurveExternal], "15.47");
+        EXPECT_EQ(r.filletArea, "537.51");
+    }
+}
+
+TEST(CurveCalculations, ShownTextsOfAnEarlierRunAreReadAgain) {
+    // After a run the Delta entry holds the shown angle; the next run reads it.
+    const auto r = Solve(Two(CurveRadius, "100.000", CurveDelta, "60\xC2\xB0" "00'00\""));
+    ASSERT_TRUE(r.solved);
+    EXPECT_EQ(r.entries[CurveLength], "104.720");
+}
+
+TEST(CurveCalculations, ArcLongerThanHalfACircleIsRefusedWithABeep) {
+    const auto r = Solve(Two(CurveRadius, "100", CurveLength, "400"));
+    EXPECT_FALSE(r.solved);
+    EXPECT_TRUE(r.beep);
+    EXPECT_EQ(r.status, "Delta exceeds 180 degrees!!");
+    EXPECT_EQ(r.middleOrdinate, "");
+    EXPECT_EQ(r.knownValues, "");
+    EXPECT_EQ(r.entries[CurveLength], "400");  // the known stays as typed
+    EXPECT_EQ(r.entries[CurveTangent], "");
+}
+
+TEST(CurveCalculations, HalfCircleOfArcOrChordHasInfiniteTangentExternalAndFillet) {
+    for (const auto& k : {Two(CurveRadius, "100", CurveDelta, "180"), Two(CurveRadius, "100", CurveChord, "200"),
+                          Two(CurveRadius, "100", CurveLength, "314.159265358979")}) {
+        const auto r = Solve(k);
+        ASSERT_TRUE(r.solved) << r.knownValues;
+        EXPECT_EQ(r.entries[CurveDelta], "180\xC2\xB0" "00'00\"");
+        EXPECT_EQ(r.entries[CurveLength], "314.159");
+        EXPECT_EQ(r.entries[CurveChord], "200.000");
+        EXPECT_EQ(r.entries[CurveTangent], "INFINITE");
+        EXPECT_EQ(r.entries[CurveExternal], "INFINITE");
+        EXPECT_EQ(r.filletArea, "INFINITE");
+        EXPECT_EQ(r.middleOrdinate, "100.00");
+        EXPECT_EQ(r.sectionArea, "15707.96");
+        EXPECT_EQ(r.segmentArea, "15707.96");
+    }
+}
+
+TEST(CurveCalculations, ChordLongerThanTheDiameterIsRefusedNotShortened) {
+    const auto r = Solve(Two(CurveRadius, "100", CurveChord, "250"));
+    EXPECT_FALSE(r.solved);
+    EXPECT_EQ(r.status, "Awaiting valid data entry...");
+    EXPECT_EQ(r.entries[CurveChord], "250");
+    EXPECT_EQ(r.entries[CurveDelta], "");
+}
+
+TEST(CurveCalculations, ExternalGivesDeltaJustShortOfTheWholeSecond) {
+    // 1.570796 for the quarter turn puts delta 0.135" below 60 degrees,
+    // which still shows as 60 degrees.
+    const auto r = Solve(Two(CurveRadius, "100", CurveExternal, "15.4700538"));
+    ASSERT_TRUE(r.solved);
+    EXPECT_EQ(r.entries[CurveDelta], "60\xC2\xB0" "00'00\"");
+    EXPECT_EQ(r.entries[CurveTangent], "57.735");
+}
+
+TEST(CurveCalculations, RadiusWithZeroDeltaGivesAZeroCurve) {
+    const auto r = Solve(Two(CurveRadius, "100", CurveDelta, "0"));
+    ASSERT_TRUE(r.solved);
+    EXPECT_EQ(r.entries[CurveLength], "0.000");
+    EXPECT_EQ(r.entries[CurveChord], "0.000");
+    EXPECT_EQ(r.entries[CurveTangent], "0");
+    EXPECT_EQ(r.entries[CurveExternal], "0");
+    EXPECT_EQ(r.filletArea, "0");
+    EXPECT_EQ(r.middleOrdinate, "0.00");
+    EXPECT_EQ(r.sectionArea, "0.00");
+    EXPECT_EQ(r.segmentArea, "0.00");
+}
+
+TEST(CurveCalculations, FailuresEmptyResultsAndMemoAndKeepTheKnowns) {
+    struct Case {
+        const char* name;
+        Knowns k;
+        const char* status;
+    };
+    const std::vector<Case> cases = {
+        {"delta above 180", Two(CurveRadius, "100", CurveDelta, "190"), "Delta cannot be more than 180 degrees!!"},
+        {"sixty minutes", Two(CurveRadius, "100", CurveDelta, "12.6000"), "Awaiting valid data entry..."},
+        {"five decimals", Two(CurveRadius, "100", CurveDelta, "12.30451"), "Awaiting valid data entry..."},
+        {"zero length", Two(CurveDelta, "30", CurveLength, "0"), "Awaiting valid data entry..."},
+        {"zero delta with length", Two(CurveDelta, "0", CurveLength, "50"), "Awaiting valid data entry..."},
+        {"half turn with tangent", Two(CurveDelta, "180", CurveTangent, "100"), "Awaiting valid data entry..."},
+        {"half turn with external", Two(CurveDelta, "180", CurveExternal, "100"), "Awaiting valid data entry..."},
+        {"radius typed 0", Two(CurveRadius, "0", CurveDelta, "30"), "Awaiting valid data entry..."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = Solve(c.k);
+        EXPECT_FALSE(r.solved);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.knownValues, "");
+        EXPECT_EQ(r.middleOrdinate, "");
+        EXPECT_EQ(r.filletArea, "");
+        for (int i = 0; i < CurveRowCount; ++i) EXPECT_EQ(r.entries[i], c.k.entries[i]) << "row " << i;
+    }
+}
+
+TEST(CurveCalculations, FewerThanTwoFilledKnownsEmptyTheUntickedEntries) {
+    Knowns k = Two(CurveRadius, "100", CurveDelta, "");
+    k.entries[CurveLength] = "104.720";  // a solved value from an earlier run, now unticked
+    const auto r = Solve(k);
+    EXPECT_FALSE(r.solved);
+    EXPECT_EQ(r.status, "Awaiting valid data entry...");
+    EXPECT_EQ(r.entries[CurveRadius], "100");
+    EXPECT_EQ(r.entries[CurveLength], "");
+}
+
+TEST(CurveCalculations, LeavingDeltaWith180OrMoreIsRefusedBeforeTheCheck) {
+    EXPECT_TRUE(CurveDeltaEntryTooLarge("180"));
+    EXPECT_TRUE(CurveDeltaEntryTooLarge("180.0000"));
+    EXPECT_TRUE(CurveDeltaEntryTooLarge("190"));
+    EXPECT_FALSE(CurveDeltaEntryTooLarge("179.5959"));
+    EXPECT_FALSE(CurveDeltaEntryTooLarge(""));
+    EXPECT_FALSE(CurveDeltaEntryTooLarge("12\xC2\xB0" "30'00\""));
+}
+
+TEST(CurveCalculations, TickRulesAllowTwoKnownsAndOneOfTheSecondFour) {
+    CurveTicks t{};
+    auto s = CurveTickRules(t);
+    for (int i = 0; i < CurveRowCount; ++i) {
+        EXPECT_TRUE(s.boxEnabled[i]);
+        EXPECT_FALSE(s.entryEnabled[i]);
+    }
+    t[CurveLength] = true;  // Length blocks Tangent, Chord and External
+    s = CurveTickRules(t);
+    EXPECT_TRUE(s.boxEnabled[CurveRadius]);
+    EXPECT_TRUE(s.boxEnabled[CurveDelta]);
+    EXPECT_TRUE(s.boxEnabled[CurveLength]);
+    EXPECT_TRUE(s.entryEnabled[CurveLength]);
+    EXPECT_FALSE(s.boxEnabled[CurveTangent]);
+    EXPECT_FALSE(s.boxEnabled[CurveChord]);
+    EXPECT_FALSE(s.boxEnabled[CurveExternal]);
+    t[CurveRadius] = true;  // two ticked: every unticked row is closed
+    s = CurveTickRules(t);
+    for (int i = 0; i < CurveRowCount; ++i) {
+        EXPECT_EQ(s.boxEnabled[i], t[i]) << i;
+        EXPECT_EQ(s.entryEnabled[i], t[i]) << i;
+    }
+    t = {};
+    t[CurveRadius] = true;  // Radius alone leaves everything open
+    s = CurveTickRules(t);
+    for (int i = 0; i < CurveRowCount; ++i) EXPECT_TRUE(s.boxEnabled[i]) << i;
+    EXPECT_TRUE(s.entryEnabled[CurveRadius]);
+    EXPECT_FALSE(s.entryEnabled[CurveDelta]);
+}
+
+TEST(CurveCalculations, HostileEntriesNeverGiveInfNanOrExponentTexts) {
+    const std::vector<std::string> values = {"0", "-1", "-100", "1e308", "0.0000001",
+                                             std::string(400, '9'), "nan", "inf", "-", ".", "1.2.3", "99999999999"};
+    const std::vector<int> rows = {CurveRadius, CurveDelta, CurveLength, CurveTangent, CurveChord, CurveExternal};
+    for (int a : rows) {
+        for (int b : rows) {
+            if (a == b) continue;
+            for (const auto& va : values) {
+                for (const auto& vb : {std::string("100"), std::string("0"), std::string(400, '9'), std::string("-5")}) {
+                    for (int sys : {1, 2}) {
+                        const Knowns k = Two(a, va, b, vb);
+                        const auto r = Solve(k, sys);
+                        for (int i = 0; i < CurveRowCount; ++i) {
+                            if (r.entries[i] != k.entries[i]) EXPECT_FALSE(HasNonFiniteText(r.entries[i])) << r.entries[i];
+                        }
+                        for (const auto* s : {&r.middleOrdinate, &r.sectionArea, &r.segmentArea, &r.filletArea})
+                            EXPECT_FALSE(HasNonFiniteText(*s)) << *s;
+                        EXPECT_FALSE(r.status.empty());
+                    }
+                }
+            }
+        }
+    }
+}

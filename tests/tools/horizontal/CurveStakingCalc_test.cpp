@@ -1,0 +1,248 @@
+#include "tools/horizontal/CurveStakingCalc.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace velmora;
+
+namespace {
+
+const std::string Deg = "\xC2\xB0";
+
+CurveStakingInput Example() {
+    CurveStakingInput in;
+    in.radius = "885.56";
+    in.delta = "10.0000";
+    in.beginningStation = "1080";
+    in.interval = "50";
+    in.offset = "0";
+    in.occupiedStation = "1130";
+    return in;
+}
+
+std::vector<std::string> Column(const CurveStakingResult& r, int col) {
+    std::vector<std::string> out;
+    for (const auto& row : r.rows) {
+        out.push_back(col == 0 ? row.station : col == 1 ? row.deflection : col == 2 ? row.chordFromOccupied
+                                                                                    : row.chordFromPrevious);
+    }
+    return out;
+}
+
+bool Bad(const std::string& s) {
+    return s.find("inf") != std::string::npos || s.find("nan") != std::string::npos ||
+           s.find("e+") != std::string::npos || s.find("e-") != std::string::npos;
+}
+
+}  // namespace
+
+TEST(CurveStaking, StakesMultiplesTheOccupiedStationAndThePT) {
+    const auto r = CalculateCurveStaking(Example());
+    ASSERT_TRUE(r.succeeded) << r.status;
+    EXPECT_EQ(r.status, "Data entry okay");
+    EXPECT_EQ(r.fields.pcStation, "10+80.00");
+    EXPECT_EQ(r.fields.ptStation, "12+34.56");
+    EXPECT_EQ(r.fields.deltaEntry, "10" + Deg + "00'00\"");
+    EXPECT_EQ(r.fields.delta, "10" + Deg + "00'00\"");
+    EXPECT_EQ(r.fields.radius, "885.56");
+    EXPECT_EQ(r.fields.radiusSide, " Right");
+    EXPECT_EQ(r.fields.length, "154.56");
+    EXPECT_EQ(r.fields.offset, "Centerline");
+    EXPECT_EQ(r.fields.offsetSide, "");
+    EXPECT_EQ(Column(r, 0),
+              (std::vector<std::string>{"10+80.00", "11+00.00", "11+30.00", "11+50.00", "12+00.00", "12+34.56"}));
+    EXPECT_EQ(Column(r, 1), (std::vector<std::string>{"1" + Deg + "37'03\"", "0" + Deg + "58'14\"", "Occupied",
+                                                      "0" + Deg + "38'49\"", "2" + Deg + "15'52\"",
+                                                      "3" + Deg + "22'57\""}));
+    EXPECT_EQ(Column(r, 2), (std::vector<std::string>{"49.99", "30.00", "Station", "20.00", "69.98", "104.50"}));
+    EXPECT_EQ(Column(r, 3), (std::vector<std::string>{"", "20.00", "30.00", "20.00", "49.99", "34.56"}));
+}
+
+TEST(CurveStaking, SecondRowIsTheFirstMultipleAfterThePC) {
+    auto in = Example();
+    in.beginningStation = "1060";
+    in.occupiedStation = "1060";
+    const auto r = CalculateCurveStaking(in);
+    ASSERT_TRUE(r.succeeded);
+    EXPECT_EQ(r.rows[0].deflection, "Occupied");
+    EXPECT_EQ(r.rows[1].station, "11+00.00");
+}
+
+TEST(CurveStaking, SidesOfRadiusAndOffsetAndTheOffsetRadius) {
+    EXPECT_DOUBLE_EQ(CurveOffsetRadius(-500, 2), 502);
+    EXPECT_DOUBLE_EQ(CurveOffsetRadius(500, 2), 498);
+    EXPECT_DOUBLE_EQ(CurveOffsetRadius(500, -2), 502);
+    EXPECT_DOUBLE_EQ(CurveOffsetRadius(-500, -2), 498);
+
+    auto in = Example();
+    in.radius = "-500";
+    in.offset = "2";
+    auto r = CalculateCurveStaking(in);
+    ASSERT_TRUE(r.succeeded) << r.status;
+    EXPECT_EQ(r.fields.radiusSide, " Left");
+    EXPECT_EQ(r.fields.radius, "500.00");
+    EXPECT_EQ(r.fields.offset, "2.00");
+    EXPECT_EQ(r.fields.offsetSide, " Right");
+    in.radius = "500";
+    in.offset = "-2";
+    r = CalculateCurveStaking(in);
+    EXPECT_EQ(r.fields.radiusSide, " Right");
+    EXPECT_EQ(r.fields.offsetSide, " Left");
+}
+
+TEST(CurveStaking, OccupiedStationNearThePT) {
+    auto in = Example();
+    const double pt = 1080 + 3.14159265358979 * 885.56 * 10 / 180;
+    auto at = [&](double s) {
+        in.occupiedStation = std::to_string(s);
+        return CalculateCurveStaking(in);
+    };
+    auto r = at(pt + 0.005);
+    ASSERT_TRUE(r.succeeded);
+    EXPECT_EQ(r.rows.back().deflection, "Occupied");
+    r = at(pt - 0.015);
+    ASSERT_TRUE(r.succeeded);
+    EXPECT_EQ(r.rows.back().deflection, "Occupied");
+    EXPECT_EQ(r.rows.size(), 5u);  // the PT is staked once
+    r = at(pt + 0.015);
+    EXPECT_FALSE(r.succeeded);
+    EXPECT_EQ(r.status, "Occupied station must be on curve. Between 1080 and 1234.56");
+    EXPECT_EQ(r.fields.ptStation, "12+34.56");  // written before the refusal
+    EXPECT_TRUE(r.rows.empty());
+}
+
+TEST(CurveStaking, RefusalsWithTheirMessages) {
+    struct Case {
+        const char* name;
+        void (*edit)(CurveStakingInput&);
+        const char* status;
+    };
+    const std::vector<Case> cases = {
+        {"offset 80% of radius", [](CurveStakingInput& in) { in.radius = "500"; in.offset = "400"; },
+         "Offset must be less than  400 (80% of radius)"},
+        {"offset 80% of left radius", [](CurveStakingInput& in) { in.radius = "-500"; in.offset = "-400"; },
+         "Offset must be less than  400 (80% of radius)"},
+        {"radius 0", [](CurveStakingInput& in) { in.radius = "0"; }, "Offset must be less than  0 (80% of radius)"},
+        {"delta 360", [](CurveStakingInput& in) { in.delta = "360"; }, "Delta cannot exceed 360 degrees"},
+        {"delta 400", [](CurveStakingInput& in) { in.delta = "400"; }, "Delta cannot exceed 360 degrees"},
+        {"sixty minutes", [](CurveStakingInput& in) { in.delta = "10.60"; }, "Awaiting valid data entry..."},
+        {"signed delta", [](CurveStakingInput& in) { in.delta = "-10"; }, "Awaiting valid data entry..."},
+        {"station -1", [](CurveStakingInput& in) { in.beginningStation = "-1"; }, "Station must be between 0 and 999999"},
+        {"station 1000000", [](CurveStakingInput& in) { in.beginningStation = "1000000"; },
+         "Station must be between 0 and 999999"},
+        {"empty entry", [](CurveStakingInput& in) { in.occupiedStation = ""; }, "Awaiting valid data entry..."},
+        {"interval 0", [](CurveStakingInput& in) { in.interval = "0"; }, "Awaiting valid data entry..."},
+        {"interval negative", [](CurveStakingInput& in) { in.interval = "-50"; }, "Awaiting valid data entry..."},
+        {"occupied before PC", [](CurveStakingInput& in) { in.occupiedStation = "1079.99"; },
+         "Occupied station must be on curve. Between 1080 and 1234.56"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto in = Example();
+        c.edit(in);
+        const auto r = CalculateCurveStaking(in);
+        EXPECT_FALSE(r.succeeded);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_TRUE(r.rows.empty());
+    }
+}
+
+TEST(CurveStaking, IntervalZeroStillShowsPCAndPT) {
+    auto in = Example();
+    in.interval = "0";
+    const auto r = CalculateCurveStaking(in);
+    EXPECT_EQ(r.fields.pcStation, "10+80.00");
+    EXPECT_EQ(r.fields.ptStation, "12+34.56");
+    EXPECT_FALSE(r.fields.radius.has_value());
+}
+
+TEST(CurveStaking, ZeroDeltaWritesThePCRowThenFails) {
+    auto in = Example();
+    in.delta = "0";
+    in.occupiedStation = "1080";
+    const auto r = CalculateCurveStaking(in);
+    EXPECT_FALSE(r.succeeded);
+    EXPECT_EQ(r.status, "Awaiting valid data entry...");
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.rows[0].station, "10+80.00");
+    EXPECT_EQ(r.fields.length, "0.00");
+}
+
+TEST(CurveStaking, DeltaAbove180GivesANegativeTangentAndAHalfTurnAnInfiniteOne) {
+    auto in = Example();
+    in.radius = "100";
+    in.delta = "270";
+    in.occupiedStation = "1080";
+    auto r = CalculateCurveStaking(in);
+    ASSERT_TRUE(r.succeeded);
+    EXPECT_EQ(r.fields.tangent, "-100.00");
+    in.delta = "180";
+    r = CalculateCurveStaking(in);
+    ASSERT_TRUE(r.succeeded);
+    EXPECT_EQ(r.fields.tangent, "INFINITE");
+}
+
+TEST(CurveStaking, CustomStationsMergeAndMetricFormats) {
+    auto in = Example();
+    in.customStations = {"10+00.00", "10+90.00", "11+30.00", "11+75.50", "13+00.00"};
+    auto r = CalculateCurveStaking(in);
+    ASSERT_TRUE(r.succeeded);
+    EXPECT_EQ(Column(r, 0), (std::vector<std::string>{"10+80.00", "10+90.00", "11+00.00", "11+30.00", "11+50.00",
+                                                      "11+75.50", "12+00.00", "12+34.56"}));
+    in.system = 2;
+    in.customStations.clear();
+    r = CalculateCurveStaking(in);
+    ASSERT_TRUE(r.succeeded);
+    EXPECT_EQ(r.fields.pcStation, "1+080.000");
+    EXPECT_EQ(r.rows.back().station, "1+234.559");
+    EXPECT_EQ(r.rows[0].chordFromOccupied, "49.993");
+}
+
+TEST(CurveStaking, RepeatedRunsReadTheirOwnShownDelta) {
+    auto in = Example();
+    const auto first = CalculateCurveStaking(in);
+    in.delta = *first.fields.deltaEntry;
+    const auto again = CalculateCurveStaking(in);
+    ASSERT_TRUE(again.succeeded);
+    EXPECT_EQ(Column(again, 1), Column(first, 1));
+}
+
+TEST(CurveStaking, SmallIntervalsAreBoundedAndHostileEntriesStayFinite) {
+    auto in = Example();
+    in.interval = "0.0001";
+    auto r = CalculateCurveStaking(in);
+    EXPECT_FALSE(r.succeeded);
+    EXPECT_EQ(r.status, std::string(TableCappedStatus));
+    EXPECT_EQ(static_cast<std::int64_t>(r.rows.size()), MaxTableRows);
+
+    const std::vector<std::string> values = {"0", "-1", "1e308", std::string(400, '9'), "0.000001", "999999", "-",
+                                             "nan", "179.5959", "359.5959", "360"};
+    for (int field = 0; field < 6; ++field) {
+        for (const auto& v : values) {
+            in = Example();
+            std::string* slots[] = {&in.radius, &in.delta, &in.beginningStation, &in.interval, &in.offset,
+                                    &in.occupiedStation};
+            *slots[field] = v;
+            r = CalculateCurveStaking(in);
+            EXPECT_FALSE(r.status.empty());
+            EXPECT_LE(static_cast<std::int64_t>(r.rows.size()), MaxTableRows);
+            for (const auto& row : r.rows) {
+                for (const auto* s : {&row.station, &row.deflection, &row.chordFromOccupied, &row.chordFromPrevious})
+                    EXPECT_FALSE(Bad(*s)) << *s;
+            }
+            for (const auto* f : {&r.fields.pcStation, &r.fields.ptStation, &r.fields.radius, &r.fields.length,
+                                  &r.fields.tangent, &r.fields.chord, &r.fields.offset})
+                if (f->has_value()) EXPECT_FALSE(Bad(**f)) << **f;
+        }
+    }
+}
+
+TEST(CurveStaking, RefusedShownDeltaIsLeftInItsTypedForm) {
+    auto in = Example();
+    in.delta = "360" + Deg + "00'00\"";
+    const auto r = CalculateCurveStaking(in);
+    EXPECT_EQ(r.status, "Delta cannot exceed 360 degrees");
+    EXPECT_EQ(r.fields.deltaEntry, "360.0000");
+}

@@ -1,0 +1,123 @@
+#include "tools/horizontal/StationListCalc.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace velmora;
+
+using Items = std::vector<std::string>;
+
+TEST(StationList, AddKeepsAscendingValueOrderAndRepeats) {
+    Items items;
+    EXPECT_EQ(AddCustomStation(items, "1250", 1), StationAddOutcome::Added);
+    EXPECT_EQ(AddCustomStation(items, "1100", 1), StationAddOutcome::Added);
+    EXPECT_EQ(items, (Items{"11+00.00", "12+50.00"}));
+    EXPECT_EQ(AddCustomStation(items, "1100", 1), StationAddOutcome::Added);
+    EXPECT_EQ(items, (Items{"11+00.00", "11+00.00", "12+50.00"}));
+    // 950 sorts by value, not as text ("9+50.00" > "11+00.00" as text).
+    AddCustomStation(items, "950", 1);
+    EXPECT_EQ(items.front(), "9+50.00");
+}
+
+TEST(StationList, AddWritesTheWindowsStationFormat) {
+    Items items;
+    AddCustomStation(items, "150.25", 2);
+    EXPECT_EQ(items, (Items{"0+150.250"}));
+    AddCustomStation(items, "1e3", 2);  // an exponent text is read whole
+    EXPECT_EQ(items.back(), "1+000.000");
+}
+
+TEST(StationList, TextsThatAreNotNumbersAreNotAdded) {
+    Items items{"10+00.00"};
+    for (const char* bad : {"-", ".", "1-2", "1.2.3", "--5", "abc"}) {
+        EXPECT_EQ(AddCustomStation(items, bad, 1), StationAddOutcome::NotANumber) << bad;
+    }
+    EXPECT_EQ(items, (Items{"10+00.00"}));
+    EXPECT_EQ(AddCustomStation(items, "", 1), StationAddOutcome::EmptyEntry);
+    EXPECT_EQ(items, (Items{"10+00.00"}));
+}
+
+TEST(StationList, DeleteRemovesTheSelectedItemsOnly) {
+    Items items{"1+00.00", "2+00.00", "3+00.00", "4+00.00"};
+    DeleteCustomStations(items, {});
+    EXPECT_EQ(items.size(), 4u);
+    DeleteCustomStations(items, {3, 1, 1, 9, -1});
+    EXPECT_EQ(items, (Items{"1+00.00", "3+00.00"}));
+}
+
+TEST(StationList, UnitsSwitchConvertsOnlyOnARealChangeAndKeepsOrder) {
+    Items items{"10+00.00", "12+34.50"};
+    ConvertCustomStationList(items, "miEnglish", true);  // already English
+    EXPECT_EQ(items, (Items{"10+00.00", "12+34.50"}));
+    ConvertCustomStationList(items, "miMetric", true);
+    EXPECT_EQ(items, (Items{"0+304.800", "0+376.276"}));
+    ConvertCustomStationList(items, "miEnglish", false);
+    EXPECT_EQ(items[0], "10+00.00");
+}
+
+// ---- the staked sequence ----------------------------------------------------
+
+namespace {
+std::vector<double> Stations(double first, double last, double interval, double occupied,
+                             const std::vector<double>& customs = {}) {
+    const auto seq = StakeStations(first, last, interval, occupied, customs);
+    EXPECT_TRUE(seq.has_value());
+    return seq ? seq->stations : std::vector<double>{};
+}
+}  // namespace
+
+TEST(StakingSequence, MultiplesOccupiedAndLastStation) {
+    EXPECT_EQ(Stations(1080, 1234.5594, 50, 1130), (std::vector<double>{1080, 1100, 1130, 1150, 1200, 1234.5594}));
+    EXPECT_EQ(Stations(1060, 1234.5594, 50, 1060)[1], 1100);
+    EXPECT_EQ(Stations(1000, 1200, 50, 1000), (std::vector<double>{1000, 1050, 1100, 1150, 1200}));
+    // The occupied station on a multiple is staked once.
+    EXPECT_EQ(Stations(1000, 1200, 50, 1100), (std::vector<double>{1000, 1050, 1100, 1150, 1200}));
+    EXPECT_EQ(Stations(1000, 1200, 50, 1200), (std::vector<double>{1000, 1050, 1100, 1150, 1200}));
+}
+
+TEST(StakingSequence, CustomStationsInsideTheRangeOnlyAndOnce) {
+    const std::vector<double> customs = {900, 1030, 1075, 1075, 1100, 1230, 1300};
+    EXPECT_EQ(Stations(1030, 1230, 50, 1030, customs),
+              (std::vector<double>{1030, 1050, 1075, 1100, 1150, 1200, 1230}));
+    // A custom station before the occupied one, both inside one interval.
+    EXPECT_EQ(Stations(1000, 1200, 50, 1040, {1020}), (std::vector<double>{1000, 1020, 1040, 1050, 1100, 1150, 1200}));
+}
+
+TEST(StakingSequence, MultiplesUpToRoundingAdvanceByAWholeInterval) {
+    // 1028.5 / 1.1 is 934.9999999999999: the next row must still move on.
+    const auto s = Stations(1000, 1040, 1.1, 1000);
+    ASSERT_GT(s.size(), 3u);
+    for (std::size_t i = 1; i < s.size(); ++i) EXPECT_GT(s[i], s[i - 1] + 0.001) << i;
+    EXPECT_EQ(s.back(), 1040);
+    EXPECT_EQ(s.size(), 38u);  // 1000, 1001.0 .. 1039.5 (37 multiples), 1040
+}
+
+TEST(StakingSequence, MultipleWithinToleranceOfTheLastIsTheLast) {
+    EXPECT_EQ(Stations(0, 100.0004, 50, 0), (std::vector<double>{0, 50, 100.0004}));
+    EXPECT_EQ(Stations(0, 99.9996, 50, 0), (std::vector<double>{0, 50, 99.9996}));
+}
+
+TEST(StakingSequence, LargeCountsAreSixtyFourBit) {
+    const auto s = Stations(40000, 40003, 1, 40000);
+    EXPECT_EQ(s, (std::vector<double>{40000, 40001, 40002, 40003}));
+}
+
+TEST(StakingSequence, UnusableIntervalsGiveNoTableAndHugeTablesStop) {
+    for (double bad : {0.0, -5.0, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
+                       1e-300}) {
+        EXPECT_FALSE(StakeStations(1000, 1200, bad, 1000, {}).has_value()) << bad;
+    }
+    const auto seq = StakeStations(0, 999999, 0.002, 0, {});
+    ASSERT_TRUE(seq.has_value());
+    EXPECT_TRUE(seq->capped);
+    EXPECT_EQ(static_cast<std::int64_t>(seq->stations.size()), MaxTableRows);
+}
+
+TEST(StakingSequence, NextMultipleOnlyGrows) {
+    EXPECT_EQ(NextMultiple(1080, 50, std::numeric_limits<std::int64_t>::min()), 22);
+    EXPECT_EQ(NextMultiple(1099.9995, 50, 0), 23);  // 1100 is within the tolerance
+    EXPECT_EQ(NextMultiple(10, 50, 5), 6);
+    EXPECT_FALSE(NextMultiple(1e6, 1e-12, 0).has_value());
+}

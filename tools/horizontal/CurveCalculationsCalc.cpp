@@ -1,0 +1,193 @@
+#include "tools/horizontal/CurveCalculationsCalc.h"
+
+#include "frame/core/AngleText.h"
+#include "frame/core/Checked.h"
+#include "frame/core/Constants.h"
+#include "frame/core/EntryRules.h"
+#include "frame/core/NumberText.h"
+#include "frame/core/SurveyGeometry.h"
+
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+// This window has always taken 1.570796 for the quarter turn in its
+// arc-cosine; results near a whole second depend on it.
+constexpr double QuarterTurn = 1.570796;
+
+constexpr std::string_view Infinite = "INFINITE";
+
+bool IsSecondKnownRow(int row) { return row >= CurveLength && row <= CurveExternal; }
+
+std::string Fixed3(double v) { return FormatPattern(Finite(v), "####0.000"); }
+
+// A refusal that ends the calculation with its own status text.
+struct Refusal {
+    std::string_view status;
+    bool beep;
+};
+
+}  // namespace
+
+CurveTickState CurveTickRules(const CurveTicks& ticked) {
+    int count = 0;
+    bool secondTicked = false;
+    for (int i = 0; i < CurveRowCount; ++i) {
+        if (ticked[i]) {
+            ++count;
+            if (IsSecondKnownRow(i)) secondTicked = true;
+        }
+    }
+    CurveTickState s;
+    for (int i = 0; i < CurveRowCount; ++i) {
+        s.entryEnabled[i] = ticked[i];
+        s.boxEnabled[i] = true;
+        if (count >= 2 || (secondTicked && IsSecondKnownRow(i))) s.boxEnabled[i] = ticked[i];
+    }
+    return s;
+}
+
+bool CurveDeltaEntryTooLarge(std::string_view deltaText) { return LeadingNumber(deltaText) >= 180.0; }
+
+CurveCalcResult CalculateCurve(const CurveTicks& ticked, const CurveEntryTexts& entries,
+                               std::int32_t system) {
+    CurveCalcResult r;
+    r.status = CurveStatusAwaiting;
+    r.entries = entries;
+
+    int knowns = 0;
+    for (int i = 0; i < CurveRowCount; ++i) {
+        if (!ticked[i])
+            r.entries[i].clear();
+        else if (!IsEntryEmpty(entries[i]))
+            ++knowns;
+    }
+    if (knowns < 2) return r;
+
+    try {
+        std::string first;
+        std::string second;
+        const double radiusIn = Finite(ParseNumber(r.entries[CurveRadius]));
+        if (ticked[CurveRadius]) first = "RADIUS";
+
+        double deltaDeg = 0.0;
+        if (ticked[CurveDelta]) {
+            const std::string text = NormalizeAngleText(r.entries[CurveDelta]);
+            if (!text.empty()) {
+                // A text the angle reading refuses (minutes of 60, five
+                // decimals) is no angle at all, never 0 degrees.
+                const auto deg = DmsEntryToDegrees(text);
+                if (!deg) throw Refusal{CurveStatusAwaiting, false};
+                deltaDeg = *deg;
+            }
+            if (deltaDeg > 180.0) throw Refusal{CurveStatusDeltaTooLarge, false};
+            (first.empty() ? first : second) = "DELTA";
+        }
+
+        double length = 0, tangent = 0, chord = 0, external = 0;
+        if (ticked[CurveRadius] != ticked[CurveDelta]) {
+            static constexpr std::array<std::pair<int, const char*>, 4> rows = {
+                {{CurveLength, "LENGTH"}, {CurveTangent, "TANGENT"}, {CurveChord, "CHORD"}, {CurveExternal, "EXTERNAL"}}};
+            for (const auto& [row, word] : rows) {
+                if (!ticked[row]) continue;
+                const double v = Finite(ParseNumber(r.entries[row]));
+                if (row == CurveLength) length = v;
+                else if (row == CurveTangent) tangent = v;
+                else if (row == CurveChord) chord = v;
+                else external = v;
+                second = word;
+                break;
+            }
+        }
+
+        double R = radiusIn;
+        double delta = 0.0;  // radians
+        if (R != 0.0) {
+            if (deltaDeg != 0.0) {
+                delta = deltaDeg * Pi / 180.0;
+            } else if (length != 0.0) {
+                delta = CheckedDiv(length, R);
+            } else if (tangent != 0.0) {
+                delta = 2.0 * std::atan(CheckedDiv(tangent, R));
+            } else if (chord != 0.0) {
+                // A chord longer than the diameter is no curve: it is refused,
+                // never shortened to the diameter.
+                if (chord > 2.0 * R) throw Refusal{CurveStatusAwaiting, false};
+                delta = 2.0 * ClampedArcSin(CheckedDiv(chord, 2.0 * R));
+            } else {
+                delta = 2.0 * ClampedArcCos(CheckedDiv(R, R + external), QuarterTurn);
+            }
+        } else {
+            delta = deltaDeg * Pi / 180.0;
+            // At a half turn the tangent and the external are infinite: no
+            // radius follows from them (the tangent of the rounded quarter
+            // turn would give a radius of 1.6e-13).
+            const bool halfTurn = deltaDeg == 180.0;
+            if (length != 0.0) {
+                R = CheckedDiv(length, delta);
+            } else if (tangent != 0.0) {
+                if (halfTurn) throw CalcError("tangent of a half turn");
+                R = CheckedDiv(tangent, Finite(std::tan(delta / 2.0)));
+            } else if (chord != 0.0) {
+                R = CheckedDiv(chord, 2.0 * std::sin(delta / 2.0));
+            } else {
+                if (halfTurn) throw CalcError("external of a half turn");
+                R = CheckedDiv(external, Finite(std::tan(delta / 2.0)) * Finite(std::tan(delta / 4.0)));
+            }
+        }
+        const double degreeOfCurve = CheckedDiv(18000.0, Pi * R);
+        Finite(delta);
+
+        if (delta > Pi) throw Refusal{CurveStatusDeltaExceeds, true};
+
+        CurveEntryTexts out = r.entries;
+        out[CurveRadius] = Fixed3(R);
+        out[CurveDegree] = DegreesToDmsDisplay(degreeOfCurve);
+        out[CurveDelta] = DegreesToDmsDisplay(Finite(delta * 180.0 / Pi));
+        const double L = Finite(delta * R);
+        out[CurveLength] = Fixed3(L);
+
+        const double T = delta == Pi ? 0.0 : Finite(R * std::tan(delta / 2.0));
+        const bool noTangent = T == 0.0;
+        const std::string zeroWord = delta > 0.0 ? std::string(Infinite) : std::string("0");
+        out[CurveTangent] = noTangent ? zeroWord : Fixed3(std::fabs(T));
+
+        const double C = Finite(2.0 * R * std::sin(delta / 2.0));
+        out[CurveChord] = Fixed3(std::fabs(C));
+
+        double E = external;
+        if (noTangent) {
+            out[CurveExternal] = zeroWord;
+        } else {
+            E = Finite(T * std::tan(delta / 4.0));
+            out[CurveExternal] = FormatLength(system, std::fabs(E));
+        }
+        const double M = Finite(R * (1.0 - std::cos(delta / 2.0)));
+        const double S = Finite(R * R * delta / 2.0);
+        const double G = Finite(S - (R - M) * C / 2.0);
+
+        r.entries = out;
+        r.middleOrdinate = FormatLength(system, std::fabs(M));
+        r.sectionArea = FormatLength(system, std::fabs(S));
+        r.segmentArea = FormatLength(system, std::fabs(G));
+        if (noTangent) {
+            r.filletArea = zeroWord;
+        } else {
+            const double F = Finite((M + E) * C / 2.0 - G);
+            r.filletArea = FormatLength(system, std::fabs(F));
+        }
+        r.knownValues = first + " and " + second;
+        r.solved = true;
+        r.status = CurveStatusOk;
+    } catch (const Refusal& refusal) {
+        r.status = refusal.status;
+        r.beep = refusal.beep;
+    } catch (const CalcError&) {
+        r.status = CurveStatusAwaiting;
+    }
+    return r;
+}
+
+}  // namespace velmora

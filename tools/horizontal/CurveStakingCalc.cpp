@@ -1,0 +1,147 @@
+#include "tools/horizontal/CurveStakingCalc.h"
+
+#include "frame/core/AngleText.h"
+#include "frame/core/Checked.h"
+#include "frame/core/Constants.h"
+#include "frame/core/EntryRules.h"
+#include "frame/core/NumberText.h"
+
+#include <cmath>
+#include <limits>
+
+namespace velmora {
+
+namespace {
+
+struct Refusal {
+    std::string status;
+};
+
+double Read(const std::string& text) { return Finite(ParseNumber(text)); }
+
+int SignOf(double v) { return v < 0.0 ? -1 : (v > 0.0 ? 1 : 0); }
+
+std::string SideWord(int sign) { return sign < 0 ? " Left" : " Right"; }
+
+// A station in a message: two decimals (halves to even), shortest form.
+std::string MessageNumber(double v) { return ShortestText(RoundHalfEven(v, 2)); }
+
+}  // namespace
+
+double CurveOffsetRadius(double signedRadius, double signedOffset) {
+    const double r = std::fabs(signedRadius);
+    return signedRadius > 0.0 ? std::fabs(r - signedOffset) : std::fabs(r + signedOffset);
+}
+
+CurveStakingResult CalculateCurveStaking(const CurveStakingInput& in) {
+    CurveStakingResult res;
+    res.status = StakingStatusAwaiting;
+    for (const std::string* entry : {&in.radius, &in.delta, &in.beginningStation, &in.interval, &in.offset,
+                                     &in.occupiedStation}) {
+        if (IsEntryEmpty(*entry)) return res;
+    }
+
+    CurveStakingFields& f = res.fields;
+    try {
+        // The shown angle of an earlier run goes back to its typed form first.
+        const std::string deltaText = StripDmsMarks(in.delta);
+        if (deltaText != in.delta) f.deltaEntry = deltaText;
+        const double signedR = Read(in.radius);
+        const int radiusSign = SignOf(signedR);
+        const double R = std::fabs(signedR);
+
+        // Degrees are not limited by the reading; 360 is refused below with
+        // its own message. A text the reading refuses is no angle.
+        const auto deltaDeg = DmsEntryToDegrees(deltaText, std::numeric_limits<double>::infinity());
+        if (!deltaDeg) throw Refusal{std::string(StakingStatusAwaiting)};
+        const double delta = *deltaDeg;
+        if (delta >= 360.0) throw Refusal{"Delta cannot exceed 360 degrees"};
+        f.deltaEntry = DegreesToDmsDisplay(delta);
+
+        const double deltaRad = delta * Pi / 180.0;
+        const double L = Finite(Pi * R * delta / 180.0);
+
+        const double pc = Read(in.beginningStation);
+        if (pc < 0.0 || pc > 999999.0) throw Refusal{"Station must be between 0 and 999999"};
+        const double interval = Read(in.interval);
+        const double signedOffset = Read(in.offset);
+        const int offsetSign = SignOf(signedOffset);
+        const double o = std::fabs(signedOffset);
+        if (!(0.8 * R > o)) {
+            throw Refusal{"Offset must be less than  " + ShortestText(std::floor(0.8 * R)) +
+                          " (80% of radius)"};
+        }
+
+        f.pcStation = FormatStation(in.system, pc);
+        const double pt = Finite(pc + L);
+        f.ptStation = FormatStation(in.system, pt);
+
+        double occupied = Read(in.occupiedStation);
+        if (std::fabs(pt - occupied) < 0.01) occupied = pt;
+        if (occupied < pc || occupied > pt) {
+            throw Refusal{"Occupied station must be on curve. Between " + MessageNumber(pc) + " and " +
+                          MessageNumber(pt)};
+        }
+        // No table without a usable interval: zero, negative, or so small
+        // that its multiples cannot be told apart at these stations.
+        if (!(interval > 0.0) || !NextMultiple(pt, interval, std::numeric_limits<std::int64_t>::min()))
+            throw Refusal{std::string(StakingStatusAwaiting)};
+        if (std::fabs(pt - occupied) < 0.02) occupied = pt;
+
+        f.radiusSide = SideWord(radiusSign);
+        f.radius = FormatLength(in.system, R);
+        f.delta = DegreesToDmsDisplay(delta);
+        const double chord = Finite(2.0 * R * std::sin(deltaRad / 2.0));
+        f.length = FormatLength(in.system, L);
+        f.chord = FormatLength(in.system, chord);
+        // At exactly half a turn the tangents are parallel.
+        f.tangent = delta == 180.0 ? std::string("INFINITE")
+                                   : FormatLength(in.system, Finite(R * std::tan(deltaRad / 2.0)));
+        if (o == 0.0) {
+            f.offset = "Centerline";
+            f.offsetSide = "";
+        } else {
+            f.offset = FormatLength(in.system, o);
+            f.offsetSide = SideWord(offsetSign);
+        }
+        const double offsetRadius = CurveOffsetRadius(signedR, signedOffset);
+
+        double previous = pc;
+        auto writeRow = [&](double x) {
+            const double thetaO = CheckedDiv(std::fabs(occupied - x), R);
+            const double thetaP = CheckedDiv(std::fabs(x - previous), R);
+            StakingRow row;
+            row.station = FormatStation(in.system, x);
+            if (x == occupied) {
+                row.deflection = "Occupied";
+                row.chordFromOccupied = "Station";
+            } else {
+                row.deflection = DegreesToDmsDisplay(Finite(thetaO * 90.0 / Pi));
+                row.chordFromOccupied = FormatLength(in.system, Finite(2.0 * offsetRadius * std::sin(thetaO / 2.0)));
+            }
+            if (x != pc) row.chordFromPrevious = FormatLength(in.system, Finite(2.0 * offsetRadius * std::sin(thetaP / 2.0)));
+            res.rows.push_back(std::move(row));
+            previous = x;
+        };
+
+        if (pt == pc) {
+            writeRow(pc);
+            throw Refusal{std::string(StakingStatusAwaiting)};
+        }
+        const auto seq = StakeStations(pc, pt, interval, occupied, CustomStationValues(in.customStations));
+        if (!seq) throw Refusal{std::string(StakingStatusAwaiting)};
+        res.rows.reserve(seq->stations.size());
+        for (double x : seq->stations) writeRow(x);
+        if (seq->capped) throw Refusal{std::string(TableCappedStatus)};
+
+        res.succeeded = true;
+        res.status = StakingStatusOk;
+    } catch (const Refusal& refusal) {
+        res.status = refusal.status;
+    } catch (const CalcError&) {
+        res.status = StakingStatusAwaiting;
+    }
+    return res;
+}
+
+}  // namespace velmora

@@ -1,0 +1,140 @@
+#include "tools/horizontal/SpiralStakingCalc.h"
+
+#include "frame/core/AngleText.h"
+#include "frame/core/Checked.h"
+#include "frame/core/Constants.h"
+#include "frame/core/EntryRules.h"
+#include "frame/core/NumberText.h"
+#include "frame/core/SurveyGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+constexpr std::string_view Awaiting = "Awaiting valid data entry...";
+
+struct Refusal {
+    std::string_view status;
+};
+
+double Read(const std::string& text) { return Finite(ParseNumber(text)); }
+
+}  // namespace
+
+SpiralStakingResult CalculateSpiralStaking(const SpiralStakingInput& in, bool elementsOnly) {
+    SpiralStakingResult res;
+    const std::int32_t sys = in.system;
+
+    if (!IsEntryEmpty(in.interval)) {
+        const auto typed = ReadNumericText(in.interval);
+        if (typed && *typed < 1.0) {
+            res.status = SpiralStakingIntervalAtLeastOne;
+            res.printEnabled = false;
+            return res;
+        }
+    }
+    res.rowsCleared = true;
+    for (const std::string* entry : {&in.spiralLength, &in.radius, &in.beginningStation, &in.interval, &in.offset,
+                                     &in.occupiedStation}) {
+        if (IsEntryEmpty(*entry)) {
+            res.status = Awaiting;
+            res.printEnabled = false;
+            return res;
+        }
+    }
+
+    SpiralStakingFields& f = res.fields;
+    try {
+        const double signedLength = Read(in.spiralLength);
+        const double direction = signedLength < 0.0 ? -1.0 : (signedLength > 0.0 ? 1.0 : 0.0);
+        const double ls = std::fabs(signedLength);
+        const double R = Read(in.radius);
+
+        const double D = CheckedDiv(18000.0, Pi * R);
+        const double a = CheckedDiv(100.0 * D, ls);
+        const double spiralAngle = Finite(a * ls * ls / 20000.0);
+        const ClothoidOffsets end = ClothoidSeries(ls, spiralAngle * Pi / 180.0, R);
+
+        const double bs = Read(in.beginningStation);
+        if (bs < 0.0 || bs > 999999.0 || bs + direction * ls < 0.0) throw Refusal{Awaiting};
+        const double es = bs + direction * ls;
+
+        const double interval = Read(in.interval);
+        if (interval < 1.0) throw Refusal{"Interval too small"};
+        const double o = Read(in.offset);
+        if (std::fabs(o) >= 0.8 * R) throw Refusal{"Offset too large"};
+
+        const bool forwards = es > bs;
+        f.firstEndCaption = forwards ? "P.S. Station" : "P.T. Station";
+        f.secondEndCaption = forwards ? "P.S.C. Station" : "P.C.S. Station";
+        f.firstEnd = FormatPattern(bs, "#####0.000");
+        f.secondEnd = FormatPattern(es, "#####0.000");
+        if (elementsOnly) return res;
+
+        double occupied = Read(in.occupiedStation);
+        if (std::fabs(occupied - es) < 0.01) occupied = es;
+        const double start = std::min(bs, es);
+        const double last = std::max(bs, es);
+        if (occupied < start || occupied > last) throw Refusal{Awaiting};
+        if (std::fabs(es - occupied) < 0.02) occupied = es;
+
+        f.length = FormatLength(sys, ls);
+        f.parameter = FormatLength(sys, a);
+        f.spiralAngle = DegreesToDmsDisplay(spiralAngle);
+        f.x = FormatLength(sys, Finite(end.X));
+        f.y = FormatLength(sys, Finite(end.Y));
+        f.direction = forwards ? "From PS to PSC" : "From PCS to PT";
+        if (o == 0.0) f.offset = "CENTERLINE DATA";
+        else f.offset = FormatLength(sys, std::fabs(o)) + (o < 0.0 ? " outside" : " inside");
+
+        const SpiralPoint occ = SpiralPointLocal(a, std::fabs(bs - occupied), o);
+        const double occAngle = occ.T;
+
+        const auto seq = StakeStations(start, last, interval, occupied, CustomStationValues(in.customStations));
+        if (!seq) throw Refusal{Awaiting};
+        res.rows.reserve(seq->stations.size());
+
+        bool first = true;
+        double prevN = 0, prevE = 0;
+        for (double x : seq->stations) {
+            const SpiralPoint p = SpiralPointLocal(a, std::fabs(x - bs), o);
+            const double dN = occ.North - p.North, dE = occ.East - p.East;
+            StakingRow row;
+            row.station = FormatStation(sys, x);
+            if (x == occupied) {
+                row.deflection = "Occupied";
+                row.chordFromOccupied = "Station";
+            } else {
+                const double deflection =
+                    std::fabs(std::atan(CheckedDiv(p.East - occ.East, p.North - occ.North)) - occAngle) * 180.0 / Pi;
+                row.deflection = DegreesToDmsDisplay(Finite(deflection));
+                row.chordFromOccupied = FormatLength(sys, Finite(std::sqrt(dN * dN + dE * dE)));
+            }
+            if (!first) {
+                const double pN = prevN - p.North, pE = prevE - p.East;
+                row.chordFromPrevious = FormatLength(sys, Finite(std::sqrt(pN * pN + pE * pE)));
+            }
+            res.rows.push_back(std::move(row));
+            first = false;
+            prevN = p.North;
+            prevE = p.East;
+        }
+        if (seq->capped) throw Refusal{TableCappedStatus};
+
+        res.succeeded = true;
+        res.printEnabled = true;
+        res.status = "Data entry okay";
+    } catch (const Refusal& refusal) {
+        res.status = refusal.status;
+        res.printEnabled = false;
+    } catch (const CalcError&) {
+        res.status = Awaiting;
+        res.printEnabled = false;
+    }
+    return res;
+}
+
+}  // namespace velmora

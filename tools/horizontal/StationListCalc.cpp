@@ -1,0 +1,87 @@
+#include "tools/horizontal/StationListCalc.h"
+
+#include "frame/core/NumberText.h"
+#include "frame/core/Units.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <set>
+
+namespace velmora {
+
+namespace {
+// Whole numbers up to 2^53 are exact in a double; beyond it k*interval can
+// no longer tell neighbouring multiples apart.
+constexpr double MaxExactCount = 9007199254740992.0;
+}  // namespace
+
+std::optional<std::int64_t> NextMultiple(double after, double interval, std::int64_t previousK) {
+    if (!(interval > 0.0) || !std::isfinite(interval) || !std::isfinite(after)) return std::nullopt;
+    const double bound = after + StationTolerance;
+    const double q = std::floor(bound / interval) + 1.0;
+    if (!std::isfinite(q) || std::fabs(q) >= MaxExactCount) return std::nullopt;
+    std::int64_t k = static_cast<std::int64_t>(q);
+    if (k <= previousK) k = previousK + 1;
+    // The quotient may be off by one either way after rounding.
+    for (int pass = 0; pass < 4 && static_cast<double>(k) * interval <= bound; ++pass) ++k;
+    for (int pass = 0; pass < 4 && k - 1 > previousK && static_cast<double>(k - 1) * interval > bound; ++pass)
+        --k;
+    if (static_cast<double>(k) * interval <= bound || static_cast<double>(k) >= MaxExactCount) return std::nullopt;
+    return k;
+}
+
+std::optional<StakingSequence> StakeStations(double first, double last, double interval, double occupied,
+                                             const std::vector<double>& customs) {
+    if (!(interval > 0.0) || !std::isfinite(interval) || !std::isfinite(first) || !std::isfinite(last))
+        return std::nullopt;
+    StakingSequence seq;
+    seq.stations.push_back(first);
+    double previous = first;
+    std::int64_t k = std::numeric_limits<std::int64_t>::min();
+    std::optional<double> pending;
+    double base = first;
+
+    auto full = [&] {
+        if (static_cast<std::int64_t>(seq.stations.size()) < MaxTableRows) return false;
+        seq.capped = true;
+        return true;
+    };
+
+    while (previous < last) {
+        if (full()) break;
+        double target;
+        if (pending) {
+            target = *pending;
+            pending.reset();
+        } else {
+            const auto next = NextMultiple(base, interval, k);
+            if (!next) return std::nullopt;
+            k = *next;
+            target = static_cast<double>(k) * interval;
+        }
+        // A multiple within the tolerance of the last station is that station.
+        if (target >= last - StationTolerance) target = last;
+        double station = target;
+        if (target > occupied && previous < occupied) {
+            station = occupied;
+            pending = target;
+        }
+        for (double c : customs) {
+            if (previous < c && c < station) {
+                if (full()) break;
+                seq.stations.push_back(c);
+                previous = c;
+            }
+        }
+        if (seq.capped) break;
+        if (full()) break;
+        seq.stations.push_back(station);
+        previous = station;
+        if (station >= last) break;
+        if (!pending) base = station;
+    }
+    return seq;
+}
+
+}  // namespace velmora
