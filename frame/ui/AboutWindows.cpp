@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -99,8 +101,7 @@ frmAbout::frmAbout(QWidget* parent) : QWidget(parent) {
     Text1->setReadOnly(true);
     Text1->setPlainText(QStringLiteral(
         "Velmora gathers fifty calculators for street design, earthwork, coordinate geometry, hydraulics, "
-        "general mathematics and engineering economy. Check every result against the standards that govern "
-        "your work before you rely on it. Use of this program is subject to the licence agreement."));
+        "mathematics and engineering economy. Check its results against the standards that govern your work."));
 
     GreyLine(this, 3480, 120, 5580);
 
@@ -111,7 +112,9 @@ frmAbout::frmAbout(QWidget* parent) : QWidget(parent) {
 
     Command1 = new QPushButton(QStringLiteral("View License Agreement"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(Tw(2040), Tw(3600), Tw(2100), Tw(345));
+    // Right edge as designed; wider to the left when the font needs it.
+    const int commandWidth = std::max(Tw(2100), Command1->sizeHint().width());
+    Command1->setGeometry(Tw(2040) + Tw(2100) - commandWidth, Tw(3600), commandWidth, Tw(345));
     connect(Command1, &QPushButton::clicked, this, [] { ShowLicense(); });
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);

@@ -4,6 +4,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QToolButton>
 
 namespace velmora {
 
@@ -27,6 +28,19 @@ CaptionStrip::CaptionStrip(const QString& caption, QWidget* parent) : QWidget(pa
 }
 
 void CaptionStrip::SetCaption(const QString& caption) { captionLabel_->setText(caption); }
+
+QToolButton* CaptionStrip::AddButton(const QString& text, const QString& objectName, const QString& toolTip) {
+    auto* b = new QToolButton(this);
+    b->setObjectName(objectName);
+    b->setText(text);
+    b->setToolTip(toolTip);
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setFixedSize(17, 17);  // 255 twips
+    b->setStyleSheet(QStringLiteral("QToolButton { color: white; font-weight: bold; border: 1px solid #d8a0b0; }"
+                                    "QToolButton:hover { background: #b3264f; }"));
+    return b;
+}
 
 QString CaptionStrip::Caption() const { return captionLabel_->text(); }
 

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QLabel;
+class QToolButton;
 
 namespace velmora {
 
@@ -21,6 +22,9 @@ public:
     QString Caption() const;
     // Routes the strip's mouse to the window's frame.
     void Attach(CFormBorder* border);
+    // A caption button (minimise, help, close) in the strip's style, 17 x 17
+    // pixels, not focusable; the caller places it.
+    QToolButton* AddButton(const QString& text, const QString& objectName, const QString& toolTip);
 
 private:
     QLabel* captionLabel_;

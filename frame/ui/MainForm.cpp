@@ -77,20 +77,8 @@ MainForm::MainForm(QWidget* parent) : QWidget(parent) {
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(0, 0, width(), Tw(570));
 
-    auto captionButton = [this](const QString& text, const QString& name, const QString& tip) {
-        auto* b = new QToolButton(Picture1);
-        b->setObjectName(name);
-        b->setText(text);
-        b->setToolTip(tip);
-        b->setAutoRaise(true);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setFixedSize(Tw(255), Tw(255));
-        b->setStyleSheet(QStringLiteral("QToolButton { color: white; font-weight: bold; border: 1px solid #d8a0b0; }"
-                                        "QToolButton:hover { background: #b3264f; }"));
-        return b;
-    };
-    btnCaptionMin = captionButton(QStringLiteral("_"), QStringLiteral("btnCaptionMin"), QStringLiteral("Minimize"));
-    btnCaptionClose = captionButton(QStringLiteral("X"), QStringLiteral("btnCaptionClose"), QStringLiteral("Close"));
+    btnCaptionMin = Picture1->AddButton(QStringLiteral("_"), QStringLiteral("btnCaptionMin"), QStringLiteral("Minimize"));
+    btnCaptionClose = Picture1->AddButton(QStringLiteral("X"), QStringLiteral("btnCaptionClose"), QStringLiteral("Close"));
     connect(btnCaptionMin, &QToolButton::clicked, this, [this] { showMinimized(); });
     connect(btnCaptionClose, &QToolButton::clicked, this, [this] { close(); });
 
