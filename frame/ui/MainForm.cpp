@@ -251,9 +251,11 @@ void MainForm::ShowToolbarCustomizeMenu(const QPoint& pos) {
         QAction* show = menu->addAction(layout_[i].name);
         show->setCheckable(true);
         show->setChecked(layout_[i].visible);
-        connect(show, &QAction::toggled, this, [this, i, change](bool on) {
+        connect(show, &QAction::toggled, this, [this, name = layout_[i].name, change](bool on) {
             ToolbarLayout next = layout_;
-            next[i].visible = on;
+            for (ToolbarEntry& e : next) {
+                if (e.name == name) e.visible = on;
+            }
             change(next);
         });
     }
@@ -275,8 +277,10 @@ bool MainForm::Load(const StartOptions& options) {
     const QString multiple = GetSetting(QStringLiteral("Window"), QStringLiteral("Multiple Instances"), QStringLiteral("0"));
     SaveSetting(QStringLiteral("Window"), QStringLiteral("Multiple Instances"), multiple);
     instanceLock_ = std::make_unique<InstanceLock>(options.lockFolder);
-    const bool haveSlot = instanceLock_->Acquire();
-    const bool another = !haveSlot || instanceLock_->AnotherInstanceRunning();
+    // A slot that cannot be taken (an unwritable folder) must not lock the user
+    // out: only slots held by live processes count as other instances.
+    instanceLock_->Acquire();
+    const bool another = instanceLock_->AnotherInstanceRunning();
     if (RefuseSecondInstance(multiple, another)) {
         instanceLock_.reset();
         Beep();

@@ -125,3 +125,29 @@ TEST_F(ShellTest, ARealSecondProcessIsRefusedOrAllowedAndACrashedFirstBlocksNoth
     const QString afterCrash = RunStartingChild(lockDir.path(), "0");
     EXPECT_TRUE(afterCrash.contains("CHILD started beeps=0 messages=0")) << afterCrash.toStdString();
 }
+
+TEST_F(ShellTest, AFolderWhereNoSlotCanBeTakenBlocksNoStart) {
+    QTemporaryDir parent;
+    const QString notAFolder = parent.filePath("file");
+    QFile f(notAFolder);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    MainForm form;
+    EXPECT_TRUE(form.Load({{}, notAFolder + "/slots"}));
+    EXPECT_EQ(hooks.beeps, 0);
+    EXPECT_TRUE(hooks.messages.empty());
+}
+
+TEST_F(ShellTest, EverySlotHeldMeansAnotherInstanceRuns) {
+    std::vector<std::unique_ptr<InstanceLock>> held;
+    for (int i = 0; i < InstanceLock::SlotCount; ++i) {
+        held.push_back(std::make_unique<InstanceLock>(lockDir.path()));
+        ASSERT_TRUE(held.back()->Acquire());
+    }
+    InstanceLock late(lockDir.path());
+    EXPECT_FALSE(late.Acquire());
+    EXPECT_TRUE(late.AnotherInstanceRunning());
+    MainForm form;
+    EXPECT_FALSE(form.Load({{}, lockDir.path()}));
+    EXPECT_EQ(hooks.beeps, 1);
+}

@@ -350,3 +350,27 @@ TEST_F(MainFormTest, HelpOpensTheIndexPageBesideTheProgram) {
     ASSERT_NE(OpenAboutWindow(), nullptr);
     EXPECT_TRUE(OpenAboutWindow()->isVisible());
 }
+
+TEST_F(MainFormTest, TheToolbarsOwnMenuRearrangesItAndKeepsTheLayoutAtOnce) {
+    ASSERT_NE(Start(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QToolButton* math = form->GroupButton(ToolGroup::Math);
+    const QPoint onMath = math->mapTo(form->Toolbar1, math->rect().center());
+    emit form->Toolbar1->customContextMenuRequested(onMath);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* moveLeft = nullptr;
+    QAction* hideCoGo = nullptr;
+    for (QAction* a : menu->actions()) {
+        if (a->text() == "Move Math Left") moveLeft = a;
+        if (a->text() == "CoGo") hideCoGo = a;
+    }
+    ASSERT_NE(moveLeft, nullptr);
+    ASSERT_NE(hideCoGo, nullptr);
+    moveLeft->trigger();
+    EXPECT_EQ(FormatToolbarLayout(*ReadToolbarLayout()), QString("Streets,Earthwork,CoGo,Math,Hydraulics,Costs"));
+    EXPECT_TRUE(hideCoGo->isChecked());
+    hideCoGo->trigger();
+    EXPECT_EQ(FormatToolbarLayout(*ReadToolbarLayout()), QString("Streets,Earthwork,-CoGo,Math,Hydraulics,Costs"));
+    menu->close();
+}
