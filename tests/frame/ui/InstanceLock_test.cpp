@@ -46,33 +46,44 @@ TEST_F(ShellTest, EachInstanceHoldsItsOwnSlotAndSeesTheOthers) {
 }
 
 // ---------------------------------------------------------------------------
-// Real processes: the test binary starts itself in a child role.
+// Real processes: the test binary starts itself in a child role, which runs
+// before any test and ends the process.
 //   hold:   takes a slot and waits to be killed;
 //   start:  runs the main window's load with "Multiple Instances" as given.
 // ---------------------------------------------------------------------------
 
-TEST_F(ShellTest, ChildProcessRole) {
-    const QByteArray role = qgetenv("VELMORA_CHILD_ROLE");
-    if (role.isEmpty()) return;  // only meaningful when started by the tests below
-    const QString locks = QString::fromLocal8Bit(qgetenv("VELMORA_CHILD_LOCKS"));
-    if (role == "hold") {
-        InstanceLock lock(locks);
-        std::printf("CHILD ready %d\n", lock.Acquire() ? lock.Slot() : -1);
+namespace {
+
+class ChildRole : public ::testing::Environment {
+public:
+    void SetUp() override {
+        const QByteArray role = qgetenv("VELMORA_CHILD_ROLE");
+        if (role.isEmpty()) return;
+        const QString locks = QString::fromLocal8Bit(qgetenv("VELMORA_CHILD_LOCKS"));
+        if (role == "hold") {
+            InstanceLock lock(locks);
+            std::printf("CHILD ready %d\n", lock.Acquire() ? lock.Slot() : -1);
+            std::fflush(stdout);
+            QTest::qWait(30000);
+            std::exit(0);
+        }
+        test::RecordingHooks hooks;
+        SaveSetting("Window", "Multiple Instances", QString::fromLocal8Bit(qgetenv("VELMORA_CHILD_MULTI")));
+        auto* form = new MainForm;
+        const bool started = form->Load({{}, locks});
+        std::printf("CHILD %s beeps=%d messages=%d text=%s\n", started ? "started" : "refused", hooks.beeps,
+                    static_cast<int>(hooks.messages.size()),
+                    hooks.messages.empty() ? "" : hooks.messages[0].text.toUtf8().constData());
+        std::printf("CHILD visible=%d stored=%s\n", form->isVisible() ? 1 : 0,
+                    GetSetting("Window", "Multiple Instances", "<none>").toUtf8().constData());
         std::fflush(stdout);
-        QTest::qWait(30000);
         std::exit(0);
     }
-    SaveSetting("Window", "Multiple Instances", QString::fromLocal8Bit(qgetenv("VELMORA_CHILD_MULTI")));
-    MainForm form;
-    const bool started = form.Load({{}, locks});
-    std::printf("CHILD %s beeps=%d messages=%d text=%s\n", started ? "started" : "refused", hooks.beeps,
-                static_cast<int>(hooks.messages.size()),
-                hooks.messages.empty() ? "" : hooks.messages[0].text.toUtf8().constData());
-    std::printf("CHILD visible=%d stored=%s\n", form.isVisible() ? 1 : 0,
-                GetSetting("Window", "Multiple Instances", "<none>").toUtf8().constData());
-    std::fflush(stdout);
-    std::exit(0);
-}
+};
+
+[[maybe_unused]] ::testing::Environment* const g_childRole = ::testing::AddGlobalTestEnvironment(new ChildRole);
+
+}  // namespace
 
 namespace {
 
@@ -85,7 +96,8 @@ QProcessEnvironment ChildEnvironment(const QString& role, const QString& locks, 
     return env;
 }
 
-QStringList ChildArguments() { return {"--gtest_filter=ShellTest.ChildProcessRole"}; }
+// Any one quick test: the child role ends the process before it runs.
+QStringList ChildArguments() { return {"--gtest_filter=SecondInstance.*"}; }
 
 QString RunStartingChild(const QString& locks, const QString& multi) {
     QProcess child;
