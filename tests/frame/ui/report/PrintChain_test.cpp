@@ -1,5 +1,6 @@
 // The Print button's chain as a user meets it: the dialog, Cancel, copies,
 // preview, Shift, and no printer at all.
+#include "frame/ui/AppState.h"
 #include "frame/ui/report/ToolReport.h"
 
 #include "ReportTestSupport.h"
@@ -154,6 +155,23 @@ TEST_F(PrintChain, DesktopPreviewOpensAndRenders) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     dialog->close();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PrintPreviewTick, FollowsTheMainWindowsTick) {
+    ResetPrintState();
+    const bool saved = App().PrintPreviewOn;
+    App().PrintPreviewOn = true;
+    EXPECT_TRUE(PreviewWanted());
+    App().PrintPreviewOn = false;
+    EXPECT_FALSE(PreviewWanted());
+    PrintState().PrintShiftHeld = true;
+    EXPECT_TRUE(PreviewWanted());
+    App().PrintPreviewOn = saved;
+    ResetPrintState();
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ class PrintFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         savedHooks_ = PrintHooksInUse();
-        PrintState() = PrintDialogState{};
+        ResetPrintState();
         PrintState().PreviewTicked = [this] { return previewTicked; };
         ClearPrintLines();
         PrintHooksInUse().printerAvailable = [this] { return printerThere; };
@@ -37,7 +37,7 @@ protected:
     void TearDown() override {
         PrintHooksInUse() = savedHooks_;
         PrintBoxShownHook() = nullptr;
-        PrintState() = PrintDialogState{};
+        ResetPrintState();
         ClearPrintLines();
     }
 
