@@ -1,0 +1,165 @@
+#include "frame/core/AngleText.h"
+
+#include "frame/core/Constants.h"
+#include "frame/core/NumberText.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace velmora {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool DegreeSignAt(std::string_view t, std::size_t i) { return t.substr(i, DegreeSign.size()) == DegreeSign; }
+
+// The length in bytes of the UTF-8 character starting with byte c.
+std::size_t Utf8Length(unsigned char c) {
+    if (c >= 0xF0) return 4;
+    if (c >= 0xE0) return 3;
+    if (c >= 0xC0) return 2;
+    return 1;
+}
+
+std::string TwoDigits(std::int64_t v) {
+    std::string s = std::to_string(v);
+    return s.size() < 2 ? "0" + s : s;
+}
+
+}  // namespace
+
+std::string DmsDisplayToEntry(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        if (DegreeSignAt(text, i)) {
+            out.push_back('.');
+            i += DegreeSign.size();
+            continue;
+        }
+        if (IsDigit(text[i])) out.push_back(text[i]);
+        ++i;
+    }
+    return out;
+}
+
+std::string NormalizeAngleText(std::string_view text) {
+    if (text.find(DegreeSign) != std::string_view::npos) return DmsDisplayToEntry(text);
+    return std::string(text);
+}
+
+std::string DmsEntryToDisplay(std::string_view text, std::string* fourDecimals) {
+    std::string t = IsNumericText(text) ? FormatPattern(*ReadNumericText(text), "0.0000") : std::string(text);
+    if (fourDecimals) *fourDecimals = t;
+    if (t.empty()) return {};
+    const std::string closing = std::string(1, '\'');
+    const std::size_t p = t.find('.');
+    if (p == std::string::npos) return t + std::string(DegreeSign) + "00'00\"";
+    if (p + 5 == t.size()) {
+        return t.substr(0, p) + std::string(DegreeSign) + t.substr(p + 1, 2) + closing + t.substr(p + 3, 2) + "\"";
+    }
+    return {};
+}
+
+std::string StripDmsMarks(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        if (DegreeSignAt(text, i)) {
+            out.push_back('.');
+            i += DegreeSign.size();
+            continue;
+        }
+        if (text[i] != '\'' && text[i] != '"') out.push_back(text[i]);
+        ++i;
+    }
+    return out;
+}
+
+std::vector<std::string> ValidateDmsText(std::string_view text) {
+    std::vector<std::string> faults;
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        const std::size_t n = std::min(Utf8Length(static_cast<unsigned char>(c)), text.size() - i);
+        if (!IsDigit(c) && c != '.') {
+            std::string shown(text.substr(i, n));
+            if (n == 1 && c >= 'a' && c <= 'z') shown[0] = static_cast<char>(c - 'a' + 'A');
+            faults.push_back("Entry Error: Invalid Character (" + shown + ")");
+        }
+        i += n;
+    }
+    std::size_t points = 0;
+    for (char c : text) points += c == '.' ? 1 : 0;
+    if (points > 1) faults.push_back("Entry Error: Only one decimal point allowed");
+    if (LeadingNumber(text) >= 360) faults.push_back("Entry Error: Value cannot be 360 or greater");
+    if (faults.empty()) {
+        const std::size_t last = text.rfind('.');
+        const std::size_t p = last == std::string_view::npos ? 0 : last + 1;  // 1-based, 0 for none
+        const std::size_t len = text.size();
+        if (len >= p + 5) faults.push_back("Entry Error: Fractions of Seconds not allowed");
+        if (p != 0) {
+            if (len >= p + 1 && text[p] >= '6') faults.push_back("Entry Error: Minutes exceed 59");
+            if (len >= p + 3 && text[p + 2] >= '6') faults.push_back("Entry Error: Seconds exceed 59");
+        }
+    }
+    return faults;
+}
+
+std::optional<double> DmsEntryToDegrees(std::string_view text, double upperBound) {
+    if (text.empty()) return std::nullopt;
+    std::size_t points = 0;
+    for (char c : text) {
+        if (c == '.') ++points;
+        else if (!IsDigit(c)) return std::nullopt;
+    }
+    // A second point would make the degrees fractional: "1.2.30" is no angle.
+    if (points > 1) return std::nullopt;
+    double degrees = 0, minutes = 0, seconds = 0;
+    const std::size_t p = text.rfind('.');
+    if (p == std::string_view::npos) {
+        degrees = ParseNumber(text);
+    } else {
+        const std::string_view after = text.substr(p + 1);
+        if (after.size() > 4) return std::nullopt;
+        degrees = ParseNumber(text.substr(0, p));
+        switch (after.size()) {
+            case 1: minutes = 10 * ParseNumber(after); break;
+            case 2: minutes = ParseNumber(after); break;
+            case 3:
+                minutes = ParseNumber(after.substr(0, 2));
+                seconds = 10 * ParseNumber(after.substr(2, 1));
+                break;
+            case 4:
+                minutes = ParseNumber(after.substr(0, 2));
+                seconds = ParseNumber(after.substr(2, 2));
+                break;
+            default: break;
+        }
+    }
+    if (!(degrees >= 0 && degrees <= upperBound) || minutes > 59 || seconds > 59) return std::nullopt;
+    const double result = degrees + minutes / 60 + seconds / 3600;
+    if (!(result <= upperBound)) return std::nullopt;
+    return result;
+}
+
+std::string DegreesToDmsDisplay(double degrees) {
+    if (!std::isfinite(degrees)) return {};
+    if (degrees < 0) return "-" + DegreesToDmsDisplay(-degrees);
+    double d = std::trunc(degrees);
+    double m = std::trunc((degrees - d) * 60);
+    double s = std::trunc((degrees - d - m / 60) * 3600 + 0.5);
+    if (s >= 60) {
+        m += 1;
+        s -= 60;
+    }
+    if (m >= 60) {
+        d += 1;
+        m -= 60;
+    }
+    // Guard against a seconds or minutes value a tiny negative remainder left.
+    if (s < 0) s = 0;
+    if (m < 0) m = 0;
+    return FormatPattern(d, "0") + std::string(DegreeSign) + TwoDigits(static_cast<std::int64_t>(m)) + "'" +
+           TwoDigits(static_cast<std::int64_t>(s)) + "\"";
+}
+
+}  // namespace velmora

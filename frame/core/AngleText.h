@@ -1,0 +1,41 @@
+#pragma once
+// Angle texts: entries typed as d.mmss ("12.3045") and shown as
+// 12°30'45" (degree sign, apostrophe, double-quote mark).
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+// Shown angle to entry form: digits kept, the degree sign becomes the point,
+// everything else (marks, blanks, signs, points) dropped.
+std::string DmsDisplayToEntry(std::string_view text);
+
+// DmsDisplayToEntry when the text holds the degree sign, else the text.
+std::string NormalizeAngleText(std::string_view text);
+
+// Entry form to shown form. A numeric text is first written in pattern
+// "0.0000" (that text is handed back through fourDecimals when given); a
+// text that then does not have the form d.mmss gives "". An empty text "".
+std::string DmsEntryToDisplay(std::string_view text, std::string* fourDecimals = nullptr);
+
+// Shown angle to entry form keeping every other character (the sign too):
+// -12°30'45" gives -12.3045.
+std::string StripDmsMarks(std::string_view text);
+
+// The faults of a typed angle, one message each, in the order found; an empty
+// list means valid. The window shows one message box per entry.
+std::vector<std::string> ValidateDmsText(std::string_view text);
+
+// Decimal degrees of a d.mmss text (digits and one point only, up to four
+// digits after it; minutes and seconds 0 to 59), or empty when the text is
+// not a valid angle or its value exceeds upperBound.
+std::optional<double> DmsEntryToDegrees(std::string_view text, double upperBound = 360.0);
+
+// Shown form of decimal degrees, seconds rounded to the whole second with
+// carries: 359.99999 gives 360°00'00". A negative angle gives "-" followed by
+// the text of its size; a non-finite one gives "".
+std::string DegreesToDmsDisplay(double degrees);
+
+}  // namespace velmora

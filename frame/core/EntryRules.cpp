@@ -1,0 +1,110 @@
+#include "frame/core/EntryRules.h"
+
+#include "frame/core/AngleText.h"
+#include "frame/core/Constants.h"
+#include "frame/core/NumberText.h"
+#include "frame/core/Units.h"
+
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+bool IsDigitKey(char16_t key) { return key >= u'0' && key <= u'9'; }
+
+bool IsBlankText(std::string_view text) {
+    for (char c : text) {
+        if (c != ' ' && c != '\t') return false;
+    }
+    return true;
+}
+
+EntryCheck Refuse(std::string message) {
+    EntryCheck r;
+    r.outcome = EntryCheck::Refused;
+    r.message = std::move(message);
+    return r;
+}
+
+EntryCheck Accept(std::string value) {
+    EntryCheck r;
+    r.outcome = EntryCheck::Accepted;
+    r.newValue = std::move(value);
+    return r;
+}
+
+EntryCheck CheckAngle(std::string_view text) {
+    const std::size_t dot = text.find('.');
+    const std::size_t len = text.size();
+    const bool formRight = dot == std::string_view::npos || dot + 1 == len - 2 || dot + 1 == len - 4;
+    if (!formRight) return Refuse("Invalid Angle: Must be in d.mmss format.");
+    const std::optional<double> v = ReadNumericText(text);
+    if (!v || !(std::fabs(LeadingNumber(text)) < 360)) return Refuse("Invalid Angle: Must be less than 360.");
+    return Accept(DmsEntryToDisplay(ShortestText(RoundHalfEven(*v, 6))));
+}
+
+}  // namespace
+
+char16_t AllowUnsignedDecimal(char16_t key) {
+    return (IsDigitKey(key) || key == u'.' || key == KeyBackspace) ? key : char16_t(0);
+}
+
+char16_t AllowSignedDecimal(char16_t key) { return key == u'-' ? key : AllowUnsignedDecimal(key); }
+
+char16_t AllowUnsignedInteger(char16_t key) { return key == u'.' ? char16_t(0) : AllowUnsignedDecimal(key); }
+
+char16_t FilterKey(std::string_view kind, char16_t key) {
+    if (key == KeyBackspace) return key;
+    if (key < 32 || key == 127) return 0;  // Enter, Tab, Ctrl+C/V/X and the like
+    switch (KindInfo(kind).keys) {
+        case KeySet::Unsigned: return AllowUnsignedDecimal(key);
+        case KeySet::Signed: return AllowSignedDecimal(key);
+        case KeySet::Integer: return AllowUnsignedInteger(key);
+        case KeySet::None: break;
+    }
+    return 0;
+}
+
+EntryCheck CheckEntry(std::string_view kind, std::string_view text) {
+    if (text.empty()) return Accept({});
+    const ValueKindInfo& info = KindInfo(kind);
+    EntryCheck silent;
+    silent.outcome = EntryCheck::SilentFalse;
+    if (info.check == EntryCheckKind::None || IsBlankText(text)) return silent;
+
+    const std::optional<double> v = ReadNumericText(text);
+    auto rounded = [&](double x) {
+        return info.rounding ? ShortestText(RoundHalfEven(x, *info.rounding)) : std::string(text);
+    };
+    switch (info.check) {
+        case EntryCheckKind::Angle:
+            return CheckAngle(text);
+        case EntryCheckKind::PositiveNumber:
+            if (!v || !(LeadingNumber(text) >= 0)) return Refuse("Invalid value: must be positive and numeric.");
+            return Accept(rounded(*v));
+        case EntryCheckKind::PositiveInteger:
+            if (!v || !(*v >= 0) || *v != std::trunc(*v)) return Refuse("Invalid value: must be positive and integer.");
+            return Accept(std::string(text));
+        case EntryCheckKind::Number:
+            if (!v) return Refuse("Invalid " + std::string(info.noun) + ": Must be numeric.");
+            return Accept(rounded(*v));
+        case EntryCheckKind::Money:
+            if (!v) return Refuse("Invalid " + std::string(text) + ": Must be numeric.");
+            return Accept(std::string(text));
+        case EntryCheckKind::None:
+            break;
+    }
+    return silent;
+}
+
+std::string TextForEditing(std::string_view kind, std::string_view text) {
+    if (IsAngleKind(kind) && text.find(DegreeSign) != std::string_view::npos) return StripDmsMarks(text);
+    return std::string(text);
+}
+
+bool IsEntryEmpty(std::string_view text) { return text.empty(); }
+
+bool IsEntryInvalid(std::string_view text) { return text.empty() || !IsNumericText(text); }
+
+}  // namespace velmora

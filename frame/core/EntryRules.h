@@ -1,0 +1,48 @@
+#pragma once
+// Key filters of the entries and the check of an entry when it is left.
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+inline constexpr char16_t KeyBackspace = 8;
+inline constexpr char16_t KeyTab = 9;
+inline constexpr char16_t KeyEnter = 13;
+
+// Each gives the key when it may be typed (Backspace always), else 0.
+char16_t AllowUnsignedDecimal(char16_t key);  // digits and "."
+char16_t AllowSignedDecimal(char16_t key);    // "-", digits and "."
+char16_t AllowUnsignedInteger(char16_t key);  // digits
+
+// The key an entry of this kind lets through: by the kind's key set;
+// Backspace passes; Enter and every other control character give 0. The
+// window sends a Tab for Enter itself (IsEnterKey).
+char16_t FilterKey(std::string_view kind, char16_t key);
+inline bool IsEnterKey(char16_t key) { return key == KeyEnter; }
+
+// The outcome of leaving an entry.
+struct EntryCheck {
+    enum Outcome {
+        Accepted,    // store newValue (rounded; angles in shown form)
+        Refused,     // beep, show message, focus back with the text selected
+        SilentFalse  // not valid, nothing shown, entry untouched
+    } outcome = Accepted;
+    std::string message;
+    std::string newValue;
+};
+
+// The check of an entry of this kind holding this text. An empty text is
+// accepted unchanged; a blank text, or a kind without a check, gives
+// SilentFalse.
+EntryCheck CheckEntry(std::string_view kind, std::string_view text);
+
+// The text an entry shows for editing when it gets the focus: a shown angle
+// of an angle kind goes back to d.mmss with its sign kept; other texts stay.
+std::string TextForEditing(std::string_view kind, std::string_view text);
+
+// An entry's value is absent or empty.
+bool IsEntryEmpty(std::string_view text);
+// Empty, or not numeric.
+bool IsEntryInvalid(std::string_view text);
+
+}  // namespace velmora

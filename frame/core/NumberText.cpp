@@ -1,0 +1,445 @@
+#include "frame/core/NumberText.h"
+
+#include "frame/core/Units.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace velmora {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trim(std::string_view t) {
+    while (!t.empty() && IsBlank(t.front())) t.remove_prefix(1);
+    while (!t.empty() && IsBlank(t.back())) t.remove_suffix(1);
+    return t;
+}
+
+// One number scanned from the start of a text.
+struct Scan {
+    bool found = false;   // at least one mantissa digit
+    std::size_t end = 0;  // one past the last character of the number
+    double value = 0.0;
+};
+
+// Reads the bytes [begin, end) holding an unsigned mantissa and optional
+// exponent. Locale-free; a magnitude beyond double's range gives infinity,
+// one below it gives 0.
+double ReadUnsigned(std::string_view s) {
+    double v = 0.0;
+    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
+    if (ec == std::errc()) return v;
+    if (ec != std::errc::result_out_of_range) return 0.0;
+    // Tell overflow from underflow by the position of the first significant digit.
+    long long intDigits = 0;  // digits before the point after leading zeros
+    long long leadFrac = 0;   // zeros after the point before the first digit
+    std::size_t i = 0;
+    bool seenSig = false, inFrac = false;
+    for (; i < s.size(); ++i) {
+        char c = s[i];
+        if (c == '.') { inFrac = true; continue; }
+        if (!IsDigit(c)) break;
+        if (!inFrac) {
+            if (c != '0' || seenSig) { seenSig = true; ++intDigits; }
+        } else if (!seenSig) {
+            if (c == '0') ++leadFrac; else seenSig = true;
+        }
+    }
+    long long exp10 = 0;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        bool neg = false;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) neg = s[i++] == '-';
+        for (; i < s.size() && IsDigit(s[i]); ++i) {
+            if (exp10 < 1000000000LL) exp10 = exp10 * 10 + (s[i] - '0');
+        }
+        if (neg) exp10 = -exp10;
+    }
+    const long long magnitude = (intDigits > 0 ? intDigits : -leadFrac) + exp10;
+    return magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+}
+
+Scan ScanNumber(std::string_view t, std::size_t pos) {
+    Scan r;
+    std::size_t i = pos;
+    bool negative = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
+    const std::size_t mantissaStart = i;
+    bool digits = false, point = false;
+    for (; i < t.size(); ++i) {
+        if (IsDigit(t[i])) digits = true;
+        else if (t[i] == '.' && !point) point = true;
+        else break;
+    }
+    if (!digits) return r;
+    std::size_t end = i;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
+        if (j < t.size() && IsDigit(t[j])) {
+            while (j < t.size() && IsDigit(t[j])) ++j;
+            end = j;
+        }
+    }
+    r.found = true;
+    r.end = end;
+    const double v = ReadUnsigned(t.substr(mantissaStart, end - mantissaStart));
+    r.value = negative ? -v : v;
+    return r;
+}
+
+// A value's 15 significant digits and the count of its digits before the
+// point (the decimal exponent plus one). Zero gives 15 zeros and 1.
+struct Digits15 {
+    char d[15];
+    int intDigits;
+};
+
+Digits15 ToDigits15(double magnitude) {
+    Digits15 r{};
+    if (magnitude == 0.0) {
+        std::fill(std::begin(r.d), std::end(r.d), '0');
+        r.intDigits = 1;
+        return r;
+    }
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
+    // d.dddddddddddddde[+-]XX
+    int k = 0;
+    char* p = buf;
+    for (; p < res.ptr && *p != 'e'; ++p) {
+        if (IsDigit(*p) && k < 15) r.d[k++] = *p;
+    }
+    while (k < 15) r.d[k++] = '0';
+    int exp10 = 0;
+    if (p < res.ptr) {
+        ++p;
+        bool neg = false;
+        if (*p == '+' || *p == '-') neg = *p++ == '-';
+        std::from_chars(p, res.ptr, exp10);
+        if (neg) exp10 = -exp10;
+    }
+    r.intDigits = exp10 + 1;
+    return r;
+}
+
+// The magnitude rounded to `decimals` places: whole-number digits without
+// leading zeros ("" for none) and exactly `decimals` fraction digits.
+struct Fixed {
+    std::string intPart;
+    std::string frac;
+    bool IsZero() const {
+        return intPart.empty() && std::all_of(frac.begin(), frac.end(), [](char c) { return c == '0'; });
+    }
+};
+
+Fixed ToFixed(double magnitude, int decimals, bool halfEven) {
+    decimals = std::clamp(decimals, 0, 400);
+    const Digits15 dg = ToDigits15(magnitude);
+    const int k = dg.intDigits + decimals;  // digits kept, in units of 10^-decimals
+    std::string kept;
+    bool up = false;
+    if (k >= 15) {
+        kept.assign(dg.d, 15);
+        kept.append(static_cast<std::size_t>(k - 15), '0');
+    } else if (k >= 0) {
+        kept.assign(dg.d, static_cast<std::size_t>(k));
+        const char next = dg.d[k];
+        bool restZero = true;
+        for (int i = k + 1; i < 15; ++i) restZero = restZero && dg.d[i] == '0';
+        if (!halfEven) {
+            up = next >= '5';
+        } else if (next > '5' || (next == '5' && !restZero)) {
+            up = true;
+        } else if (next == '5') {
+            const char last = k > 0 ? dg.d[k - 1] : '0';
+            up = ((last - '0') % 2) == 1;
+        }
+    }
+    if (up) {
+        int i = static_cast<int>(kept.size()) - 1;
+        for (; i >= 0; --i) {
+            if (kept[static_cast<std::size_t>(i)] == '9') {
+                kept[static_cast<std::size_t>(i)] = '0';
+            } else {
+                ++kept[static_cast<std::size_t>(i)];
+                break;
+            }
+        }
+        if (i < 0) kept.insert(kept.begin(), '1');
+    }
+    Fixed f;
+    if (kept.size() < static_cast<std::size_t>(decimals)) {
+        kept.insert(kept.begin(), static_cast<std::size_t>(decimals) - kept.size(), '0');
+    }
+    const std::size_t split = kept.size() - static_cast<std::size_t>(decimals);
+    f.intPart = kept.substr(0, split);
+    f.frac = kept.substr(split);
+    const std::size_t nz = f.intPart.find_first_not_of('0');
+    f.intPart = nz == std::string::npos ? std::string() : f.intPart.substr(nz);
+    return f;
+}
+
+// A parsed display pattern.
+struct Pattern {
+    struct Token {
+        enum Kind { Zero, Hash, Literal } kind;
+        std::string text;  // literal text
+    };
+    std::vector<Token> intTokens;
+    std::vector<Token> fracTokens;
+    bool grouping = false;
+    int intPlaceholders = 0;
+    int fracPlaceholders = 0;
+    int minIntDigits = 0;
+};
+
+Pattern ParsePattern(std::string_view p) {
+    Pattern r;
+    bool inFrac = false;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const char c = p[i];
+        auto& tokens = inFrac ? r.fracTokens : r.intTokens;
+        if (c == '\\') {
+            if (i + 1 < p.size()) tokens.push_back({Pattern::Token::Literal, std::string(1, p[++i])});
+        } else if (c == '.' && !inFrac) {
+            inFrac = true;
+        } else if (c == '0' || c == '#') {
+            tokens.push_back({c == '0' ? Pattern::Token::Zero : Pattern::Token::Hash, {}});
+        } else if (c == ',') {
+            if (!inFrac) r.grouping = true;
+        } else {
+            tokens.push_back({Pattern::Token::Literal, std::string(1, c)});
+        }
+    }
+    int index = 0, firstZero = -1;
+    for (const auto& t : r.intTokens) {
+        if (t.kind == Pattern::Token::Literal) continue;
+        if (t.kind == Pattern::Token::Zero && firstZero < 0) firstZero = index;
+        ++index;
+    }
+    r.intPlaceholders = index;
+    r.minIntDigits = firstZero < 0 ? 0 : index - firstZero;
+    for (const auto& t : r.fracTokens) {
+        if (t.kind != Pattern::Token::Literal) ++r.fracPlaceholders;
+    }
+    return r;
+}
+
+std::string Group(const std::string& digits) {
+    std::string out;
+    const std::size_t n = digits.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) out.push_back(',');
+        out.push_back(digits[i]);
+    }
+    return out;
+}
+
+std::string RenderInteger(const Pattern& pat, std::string digits) {
+    if (static_cast<int>(digits.size()) < pat.minIntDigits) {
+        digits.insert(digits.begin(), static_cast<std::size_t>(pat.minIntDigits) - digits.size(), '0');
+    }
+    std::string out;
+    if (pat.intPlaceholders == 0) {
+        for (const auto& t : pat.intTokens) out += t.text;
+        return digits + out;
+    }
+    if (pat.grouping) {
+        // Literals keep their side of the digits; none stand among them.
+        bool before = true;
+        std::string tail;
+        for (const auto& t : pat.intTokens) {
+            if (t.kind != Pattern::Token::Literal) { before = false; tail.clear(); continue; }
+            if (before) out += t.text; else tail += t.text;
+        }
+        return out + Group(digits) + tail;
+    }
+    const int n = pat.intPlaceholders;
+    const int len = static_cast<int>(digits.size());
+    int index = 0;
+    for (const auto& t : pat.intTokens) {
+        if (t.kind == Pattern::Token::Literal) {
+            out += t.text;
+            continue;
+        }
+        const int pos = len - (n - index);  // digit this placeholder takes
+        if (index == 0 && pos > 0) out.append(digits, 0, static_cast<std::size_t>(pos));
+        if (pos >= 0) out.push_back(digits[static_cast<std::size_t>(pos)]);
+        ++index;
+    }
+    return out;
+}
+
+std::string RenderFraction(const Pattern& pat, const std::string& frac) {
+    if (pat.fracPlaceholders == 0) return {};
+    // Trailing "#" places holding 0 are not written.
+    std::vector<Pattern::Token::Kind> kinds;
+    for (const auto& t : pat.fracTokens) {
+        if (t.kind != Pattern::Token::Literal) kinds.push_back(t.kind);
+    }
+    int lastWritten = pat.fracPlaceholders - 1;
+    while (lastWritten >= 0 && kinds[static_cast<std::size_t>(lastWritten)] == Pattern::Token::Hash &&
+           frac[static_cast<std::size_t>(lastWritten)] == '0') {
+        --lastWritten;
+    }
+    if (lastWritten < 0) return {};
+    std::string out = ".";
+    int j = 0;
+    for (const auto& t : pat.fracTokens) {
+        if (t.kind == Pattern::Token::Literal) { out += t.text; continue; }
+        if (j <= lastWritten) out.push_back(frac[static_cast<std::size_t>(j)]);
+        ++j;
+    }
+    return out;
+}
+
+// A numeric text, or one whose whole-number part carries thousands commas.
+std::optional<double> ReadFormattableText(std::string_view text) {
+    if (auto v = ReadNumericText(text)) return v;
+    const std::string_view t = Trim(text);
+    if (t.find(',') == std::string_view::npos) return std::nullopt;
+    const std::size_t stop = std::min(t.find_first_of(".eE"), t.size());
+    std::string plain;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] != ',') { plain.push_back(t[i]); continue; }
+        // A comma must sit between two digits of the whole-number part.
+        if (i >= stop || i == 0 || i + 1 >= t.size() || !IsDigit(t[i - 1]) || !IsDigit(t[i + 1])) {
+            return std::nullopt;
+        }
+    }
+    return ReadNumericText(plain);
+}
+
+}  // namespace
+
+bool IsNumericText(std::string_view text) { return ReadNumericText(text).has_value(); }
+
+std::optional<double> ReadNumericText(std::string_view text) {
+    const std::string_view t = Trim(text);
+    const Scan s = ScanNumber(t, 0);
+    if (!s.found || s.end != t.size() || !std::isfinite(s.value)) return std::nullopt;
+    return s.value;
+}
+
+double LeadingNumber(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && IsBlank(text[i])) ++i;
+    const Scan s = ScanNumber(text, i);
+    return s.found ? s.value : 0.0;
+}
+
+double ParseNumber(std::string_view text) {
+    std::string kept;
+    kept.reserve(text.size());
+    for (char c : text) {
+        if (IsDigit(c) || c == '-' || c == '.') kept.push_back(c);
+    }
+    return LeadingNumber(kept);
+}
+
+std::string FormatPattern(double value, std::string_view pattern) {
+    if (!std::isfinite(value)) return {};
+    const Pattern pat = ParsePattern(pattern);
+    const Fixed f = ToFixed(std::fabs(value), pat.fracPlaceholders, /*halfEven=*/false);
+    std::string out;
+    if (value < 0 && !f.IsZero()) out.push_back('-');
+    out += RenderInteger(pat, f.intPart);
+    out += RenderFraction(pat, f.frac);
+    return out;
+}
+
+std::string FormatPattern(std::string_view text, std::string_view pattern) {
+    if (text.empty()) return {};
+    if (auto v = ReadFormattableText(text)) return FormatPattern(*v, pattern);
+    return std::string(text);
+}
+
+double RoundHalfEven(double value, int decimals) {
+    if (!std::isfinite(value)) return value;
+    const Fixed f = ToFixed(std::fabs(value), decimals, /*halfEven=*/true);
+    std::string text = f.intPart.empty() ? "0" : f.intPart;
+    if (!f.frac.empty()) text += "." + f.frac;
+    const double magnitude = ReadUnsigned(text);
+    return value < 0 ? -magnitude : magnitude;
+}
+
+std::string ShortestText(double value) {
+    if (!std::isfinite(value) || value == 0.0) return std::isfinite(value) ? "0" : "";
+    const Digits15 dg = ToDigits15(std::fabs(value));
+    int sig = 15;
+    while (sig > 1 && dg.d[sig - 1] == '0') --sig;
+    std::string out;
+    if (value < 0) out.push_back('-');
+    const int n = dg.intDigits;
+    if (n <= 0) {
+        out += "0.";
+        out.append(static_cast<std::size_t>(-n), '0');
+        out.append(dg.d, static_cast<std::size_t>(sig));
+    } else if (n >= sig) {
+        out.append(dg.d, static_cast<std::size_t>(sig));
+        out.append(static_cast<std::size_t>(n - sig), '0');
+    } else {
+        out.append(dg.d, static_cast<std::size_t>(n));
+        out.push_back('.');
+        out.append(dg.d + n, static_cast<std::size_t>(sig - n));
+    }
+    return out;
+}
+
+std::string FormatBySystem(double value, std::int32_t system) {
+    if (system == 1) return FormatPattern(value, "######0.00");
+    if (system == 2) return FormatPattern(value, "######0.000");
+    return {};
+}
+
+std::string FormatStationBySystem(double value, std::int32_t system) {
+    if (system == 1) return FormatPattern(value, "####0\\+00.00");
+    if (system == 2) return FormatPattern(value, "####0\\+000.000");
+    return {};
+}
+
+std::string FormatLength(std::int32_t system, double value) {
+    if (system == 1 || system == 2) return FormatPattern(value, DisplayFormatFor(system, "Length"));
+    return ShortestText(value);
+}
+
+std::string FormatStation(std::int32_t system, double value) {
+    return FormatPattern(value, StationFormat(system));
+}
+
+std::string StationTextToNumber(std::string_view text, std::int32_t system) {
+    const std::size_t plus = text.find('+');
+    if (plus == std::string_view::npos) return std::string(text);
+    // The count: a whole number (its own sign allowed) before the "+".
+    const std::string_view countText = Trim(text.substr(0, plus));
+    std::string_view digits = countText;
+    bool negative = false;
+    if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) {
+        negative = digits.front() == '-';
+        digits.remove_prefix(1);
+    }
+    if (digits.empty() || digits.size() > 12 ||
+        !std::all_of(digits.begin(), digits.end(), IsDigit)) {
+        return std::string(text);
+    }
+    std::int64_t count = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), count);
+    if (negative) count = -count;
+    const std::optional<double> rest = ReadNumericText(text.substr(plus + 1));
+    if (!rest) return std::string(text);
+    const std::int64_t factor = system == 1 ? 100 : 1000;
+    const double result = static_cast<double>(count * factor) + *rest;
+    if (!std::isfinite(result)) return std::string(text);
+    return ShortestText(result);
+}
+
+std::string FormatMoney(std::string_view text) { return FormatPattern(text, "#,###.00"); }
+
+}  // namespace velmora

@@ -1,0 +1,78 @@
+#pragma once
+// Number and station texts: the one numeric test, the two readings of a text
+// as a number, the display-pattern formatter and the station helpers.
+// Everything here uses the C conventions (point as decimal separator, no
+// grouping unless a pattern asks for it) whatever the user's region.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+// A decimal number with blanks at either end ignored: optional sign, digits
+// with at most one point (at least one digit), optional exponent (E or e,
+// optional sign, digits). A text whose value lies beyond the range of a
+// double is not numeric.
+bool IsNumericText(std::string_view text);
+
+// The full value of a numeric text (exponent included); empty otherwise.
+std::optional<double> ReadNumericText(std::string_view text);
+
+// The number at the start of a text (blanks skipped): optional sign, digits
+// with at most one point, optional exponent; reading stops at the first
+// character that does not fit. 0 when there is none. "12-3" gives 12.
+double LeadingNumber(std::string_view text);
+
+// The leading number of the text after every character but the digits, "-"
+// and "." has been dropped: "12+34.50" gives 1234.5, "1,234.5" 1234.5,
+// "1.2.3" 1.2. Never fails; a text without digits gives 0.
+double ParseNumber(std::string_view text);
+
+// Renders a value through a display pattern: "0" a digit always written, "#"
+// a digit written only when significant, "," thousands grouping, "." the
+// point, "+" or "\+" (any "\x") a literal among the digits. Rounds half away
+// from zero, judged on the value's 15-significant-digit text; a minus sign
+// only when the rounded value is not zero; never exponent form. A pattern
+// without fraction placeholders ("#", "#.") writes whole numbers without a
+// point. A non-finite value gives "".
+std::string FormatPattern(double value, std::string_view pattern);
+// The same for a text: a numeric text (thousands commas allowed) is rendered,
+// an empty text gives "", any other text comes back unchanged.
+std::string FormatPattern(std::string_view text, std::string_view pattern);
+inline std::string FormatPattern(const char* text, std::string_view pattern) {
+    return FormatPattern(std::string_view(text), pattern);
+}
+inline std::string FormatPattern(const std::string& text, std::string_view pattern) {
+    return FormatPattern(std::string_view(text), pattern);
+}
+
+// Rounds to the given decimals with a tie going to the even digit, judged on
+// the value's 15-significant-digit text (so 2.675 is a tie). Non-finite
+// values come back as they are.
+double RoundHalfEven(double value, int decimals);
+
+// The shortest text of at most 15 significant digits: no exponent, no
+// trailing zeros, no trailing point; -0 gives "0"; a non-finite value "".
+std::string ShortestText(double value);
+
+// "######0.00" for system 1, "######0.000" for 2, "" otherwise.
+std::string FormatBySystem(double value, std::int32_t system);
+// "####0\+00.00" for system 1, "####0\+000.000" for 2, "" otherwise.
+std::string FormatStationBySystem(double value, std::int32_t system);
+// The "Length" display format of the system; plain shortest text otherwise.
+std::string FormatLength(std::int32_t system, double value);
+// The station text: "0+00.00" for system 1, "0+000.000" for any other.
+std::string FormatStation(std::int32_t system, double value);
+
+// A station text with "+" written as a plain number: the count before the
+// "+" times 100 (system 1) or 1000 (other systems) plus the rest, as the
+// shortest text. A text without "+", or whose parts are not numbers, comes
+// back unchanged. "32+123.456" in Metric gives "32123.456".
+std::string StationTextToNumber(std::string_view text, std::int32_t system);
+
+// The number in a text in pattern "#,###.00" ("1,234.50", ".50", ".00"); a
+// text that is not numeric comes back unchanged.
+std::string FormatMoney(std::string_view text);
+
+}  // namespace velmora

@@ -1,0 +1,87 @@
+#pragma once
+// Measurement systems and the one table of value kinds: unit labels, display
+// formats, conversion between systems, accepted keys and the check on leaving.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+using MeasurementSystem = std::int32_t;
+inline constexpr MeasurementSystem EnglishSystem = 1;
+inline constexpr MeasurementSystem MetricSystem = 2;
+
+inline constexpr std::string_view EnglishKey = "miEnglish";
+inline constexpr std::string_view MetricKey = "miMetric";
+
+// "English" for 1, "Metric" for 2, "" otherwise.
+std::string SystemName(MeasurementSystem system);
+// "miEnglish" for 1, "miMetric" for any other value.
+std::string SystemKey(MeasurementSystem system);
+
+enum class KeySet { None, Unsigned, Signed, Integer };
+enum class EntryCheckKind { None, PositiveNumber, PositiveInteger, Angle, Number, Money };
+
+// Conversion of a value into a system: multiply by factor, round half to even
+// to decimals.
+struct UnitConversion {
+    double factor;
+    int decimals;
+};
+
+struct ValueKindInfo {
+    std::string_view kind;
+    std::string_view englishLabel;
+    std::string_view metricLabel;
+    std::string_view englishFormat;
+    std::string_view metricFormat;
+    std::optional<UnitConversion> toEnglish;  // from Metric
+    std::optional<UnitConversion> toMetric;   // from English
+    KeySet keys;
+    EntryCheckKind check;
+    std::string_view noun;         // of the number check: "grade", "station", "number"
+    std::optional<int> rounding;   // decimals of the accepted value, half to even
+};
+
+// The whole table, one row per kind, in a fixed order.
+std::span<const ValueKindInfo> ValueKindTable();
+// The row of a kind (compared exactly, letter case included); a kind not in
+// the table gets the fallback row (no labels, no keys, no check).
+const ValueKindInfo& KindInfo(std::string_view kind);
+bool IsKnownKind(std::string_view kind);
+bool IsAngleKind(std::string_view kind);  // "Angle", "PositiveAngle", "Bearing"
+
+// The kind's label: Metric column when the key is exactly "miMetric".
+std::string UnitLabel(std::string_view key, std::string_view kind);
+std::string UnitLabelFor(MeasurementSystem system, std::string_view kind);
+// Whether a unit label with this tag is relabelled (neither "" nor "Misc").
+bool IsRelabelledTag(std::string_view tag);
+// The kind's display format for system 1 or 2; "" for any other system.
+std::string DisplayFormatFor(MeasurementSystem system, std::string_view kind = "Length");
+// "0+00.00" for 1, "0+000.000" for any other value.
+std::string StationFormat(MeasurementSystem system);
+
+// The conversion of a kind's value into the system of key ("miEnglish" or
+// "miMetric"); empty when the kind has none or the key is neither.
+std::optional<UnitConversion> ConversionFor(std::string_view kind, std::string_view key);
+
+// "" when the text is blank or not numeric; otherwise its number (read whole,
+// exponent included) times factor, rounded half to even to decimals, as the
+// shortest text. A product beyond the range of a double gives "".
+std::string ConvertText(std::string_view text, double factor, int decimals);
+
+// What a units switch does to one editor's value: the new value text, or
+// empty when the value stays as it is (same system, kind without factor,
+// empty value, unknown key). isEnglish is the window's system before the
+// switch. Includes the "1" rule of "IntegerLength" towards Metric.
+std::optional<std::string> ConvertValueForSwitch(std::string_view kind, std::string_view valueText,
+                                                 std::string_view newKey, bool isEnglish);
+
+// What a units switch does to one custom-station list item: its new station
+// text, or empty when it stays (same system, unknown key).
+std::optional<std::string> ConvertCustomStationItem(std::string_view item, std::string_view newKey,
+                                                    bool isEnglish);
+
+}  // namespace velmora

@@ -1,0 +1,161 @@
+#include "frame/ui/report/ReportSink.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPen>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+namespace velmora {
+
+namespace {
+
+// Fonts are measured against a fine reference device so that widths do not
+// depend on the screen; 1200 dots per inch, 12 dots to a page unit.
+constexpr double ReferenceDpi = 1200.0;
+constexpr double UnitsPerInch = 100.0;
+
+QFont ToQFont(const ReportFont& f) {
+    QFont font(f.name);
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    font.setPointSize(std::max(1, f.size));
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+const QFontMetricsF& MetricsFor(const ReportFont& f) {
+    static QImage reference = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        const int dpm = static_cast<int>(std::lround(ReferenceDpi / 0.0254));
+        image.setDotsPerMeterX(dpm);
+        image.setDotsPerMeterY(dpm);
+        return image;
+    }();
+    struct Key {
+        ReportFont f;
+        bool operator<(const Key& o) const {
+            return std::tie(f.name, f.bold, f.italic, f.size) < std::tie(o.f.name, o.f.bold, o.f.italic, o.f.size);
+        }
+    };
+    static std::map<Key, QFontMetricsF> cache;
+    auto it = cache.find(Key{f});
+    if (it == cache.end()) it = cache.emplace(Key{f}, QFontMetricsF(ToQFont(f), &reference)).first;
+    return it->second;
+}
+
+int ToUnitsCeil(double dots) { return static_cast<int>(std::ceil(dots * UnitsPerInch / ReferenceDpi - 1e-9)); }
+
+}  // namespace
+
+int MeasureTextWidth(const ReportFont& font, const QString& text) {
+    if (text.isEmpty()) return 0;
+    return ToUnitsCeil(MetricsFor(font).horizontalAdvance(text));
+}
+
+int MeasureTextHeight(const ReportFont& font, const QString& /*text*/) {
+    return ToUnitsCeil(MetricsFor(font).height());
+}
+
+QString ReportLine::Joined(const QString& separator) const {
+    QStringList parts;
+    for (const ReportItem* item : items) parts << item->text;
+    return parts.join(separator);
+}
+
+void RecordingSink::BeginDocument() { items_.clear(); }
+
+void RecordingSink::DrawText(const ReportRect& rect, const QString& text, ReportAlign align) {
+    items_.push_back({ReportItem::Text, rect, text, align, font_});
+}
+
+void RecordingSink::DrawRule(const ReportRect& rect) { items_.push_back({ReportItem::Rule, rect, {}, {}, font_}); }
+
+std::vector<ReportLine> RecordingSink::Lines() const {
+    std::vector<ReportLine> lines;
+    for (const ReportItem& item : items_) {
+        if (item.kind != ReportItem::Text) continue;
+        auto it = std::find_if(lines.begin(), lines.end(), [&](const ReportLine& l) { return l.top == item.rect.top; });
+        if (it == lines.end()) {
+            lines.push_back({item.rect.top, {}});
+            it = lines.end() - 1;
+        }
+        it->items.push_back(&item);
+    }
+    std::stable_sort(lines.begin(), lines.end(), [](const ReportLine& a, const ReportLine& b) { return a.top < b.top; });
+    for (ReportLine& line : lines)
+        std::stable_sort(line.items.begin(), line.items.end(),
+                         [](const ReportItem* a, const ReportItem* b) { return a->rect.left < b->rect.left; });
+    return lines;
+}
+
+std::vector<QString> RecordingSink::LineTexts(const QString& separator) const {
+    std::vector<QString> out;
+    for (const ReportLine& line : Lines()) out.push_back(line.Joined(separator));
+    return out;
+}
+
+void RecordingSink::ReplayInto(ReportSink& sink) const {
+    sink.BeginDocument();
+    for (const ReportItem& item : items_) {
+        if (!(sink.Font() == item.font)) sink.SetFont(item.font);
+        if (item.kind == ReportItem::Text)
+            sink.DrawText(item.rect, item.text, item.align);
+        else
+            sink.DrawRule(item.rect);
+    }
+    sink.EndDocument();
+}
+
+PainterSink::PainterSink(QPainter& painter, QPagedPaintDevice& device) : painter_(painter), device_(device) {
+    dpi_ = device.logicalDpiY() > 0 ? device.logicalDpiY() : 100;
+    const QRectF paint = device.pageLayout().paintRect(QPageLayout::Inch);
+    pageHeight_ = std::max(100, static_cast<int>(std::floor(paint.height() * UnitsPerInch)));
+}
+
+void PainterSink::BeginDocument() {
+    pageTop_ = 0;
+    pages_ = 1;
+    SetFont(font_);
+}
+
+void PainterSink::SetFont(const ReportFont& font) {
+    ReportSink::SetFont(font);
+    painter_.setFont(QFont(ToQFont(font), &device_));
+}
+
+double PainterSink::ToDevice(int units) const { return units * dpi_ / UnitsPerInch; }
+
+void PainterSink::PlaceOnPage(const ReportRect& rect) {
+    // A line that would cross the bottom margin starts a new page at the top margin.
+    if (rect.bottom - pageTop_ > pageHeight_ && rect.top > pageTop_) {
+        device_.newPage();
+        pageTop_ = rect.top;
+        ++pages_;
+    }
+}
+
+void PainterSink::DrawText(const ReportRect& rect, const QString& text, ReportAlign align) {
+    PlaceOnPage(rect);
+    const QRectF target(ToDevice(rect.left), ToDevice(rect.top - pageTop_), ToDevice(rect.right - rect.left),
+                        ToDevice(rect.bottom - rect.top));
+    const int flags = Qt::TextSingleLine | Qt::TextDontClip | Qt::AlignTop |
+                      (align == ReportAlign::Right ? Qt::AlignRight : Qt::AlignLeft);
+    painter_.drawText(target, flags, text);
+}
+
+void PainterSink::DrawRule(const ReportRect& rect) {
+    PlaceOnPage(rect);
+    const QRectF target(ToDevice(rect.left), ToDevice(rect.top - pageTop_), ToDevice(rect.right - rect.left),
+                        std::max(1.0, ToDevice(rect.bottom - rect.top)));
+    painter_.fillRect(target, Qt::black);
+}
+
+}  // namespace velmora
