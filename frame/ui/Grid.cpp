@@ -1,5 +1,6 @@
 #include "frame/ui/Grid.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
