@@ -1,0 +1,10 @@
+#include "frame/ui/AppState.h"
+
+namespace velmora {
+
+AppState& App() {
+    static AppState state;
+    return state;
+}
+
+}  // namespace velmora

@@ -1,0 +1,295 @@
+#include "frame/ui/ToolTable.h"
+
+#include "frame/ui/AppState.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+#include <exception>
+#include <map>
+
+namespace velmora {
+
+namespace {
+
+// One row a calculator; the second line of each row is its window factory.
+const std::vector<ToolInfo> kTools = {
+    {ToolGroup::Streets, "Vertical Curves", "StreetsVerticalCurves", "VerticalCurves", "verticalcurves.html",
+     nullptr},
+    {ToolGroup::Streets, "Intersect Tangents", "StreetsIntersectTangents", "IntersectTangents", "intersecttangents.html",
+     nullptr},
+    {ToolGroup::Streets, "Curb Radius Grades", "StreetsCurbRadiusGrades", "CurbRadiusGrades", "curbradiusgrades.html",
+     nullptr},
+    {ToolGroup::Streets, "Asymmetric Vertical Curves", "StreetsAsymmetricVerticalCurves", "AsymmetricVerticalCurves", "unsymmetricverticalcurves.html",
+     nullptr},
+    {ToolGroup::Streets, "Vertical Sight Distance", "StreetsVerticalSightDistance", "VerticalSightDistance", "verticalsightdistance.html",
+     nullptr},
+    {ToolGroup::Streets, "Horizontal Sight Distances", "StreetsHorizontalSightDistance", "HorizontalSightDistance", "horizontalsightdistance.html",
+     nullptr},
+    {ToolGroup::Streets, "Curve Calculations", "StreetsCurveCalculations", "CurveCalculations", "curvecalculations.html",
+     nullptr},
+    {ToolGroup::Streets, "Curve Staking", "StreetsCurveStaking", "CurveStaking", "curvestaking.html",
+     nullptr},
+    {ToolGroup::Streets, "Spiral Calculation", "StreetsSpiralCalculation", "SpiralCalculation", "spiralcalculations.html",
+     nullptr},
+    {ToolGroup::Streets, "Spiral Staking", "StreetsSpiralStaking", "SpiralStaking", "spiralstaking.html",
+     nullptr},
+    {ToolGroup::Streets, "Superelevations", "StreetsSuperelevations", "Superelevations", "superelevations.html",
+     nullptr},
+    {ToolGroup::Earthwork, "Intersect Cross-Sections", "EarthworkIntersectCrossSections", "IntersectCrossSections", "intersectcrosssections.html",
+     nullptr},
+    {ToolGroup::Earthwork, "Earth Volume Calculations", "EarthworkVolumes", "Volumes", "volumes.html",
+     nullptr},
+    {ToolGroup::Earthwork, "Contours", "EarthworkContours", "Contours", "contours.html",
+     nullptr},
+    {ToolGroup::CoGo, "Traverse/Inverse", "CogoTraversesInverses", "TraversesInverses", "traverseinverse.html",
+     nullptr},
+    {ToolGroup::CoGo, "Intersecting Lines", "CogoIntersectingLines", "IntersectingLines", "intersectlines.html",
+     nullptr},
+    {ToolGroup::CoGo, "Spiral Intersection", "CogoIntersectingSpirals", "IntersectingSpirals", "intersectspirals.html",
+     nullptr},
+    {ToolGroup::CoGo, "Area by Coordinates", "CogoAreaByCoordinates", "AreaByCoordinates", "areacalculationsbycoordinates.html",
+     nullptr},
+    {ToolGroup::CoGo, "Area by Bearings and Distances", "CogoAreaByBearings", "AreaByBearings", "areacalculationbybearinganddistance.html",
+     nullptr},
+    {ToolGroup::CoGo, "Area on Spirals", "CogoAreaBySpirals", "AreaBySpirals", "areacalculationsonspirals.html",
+     nullptr},
+    {ToolGroup::CoGo, "Three-Point Curve", "Cogo3PointCurve", "ThreePointCurve", "threepointcurve.html",
+     nullptr},
+    {ToolGroup::CoGo, "Offsets", "CogoOffsets", "Offsets", "offsets.html",
+     nullptr},
+    {ToolGroup::Hydraulics, "Culverts", "HydraulicsCulverts", "Culverts", "culverts.html",
+     nullptr},
+    {ToolGroup::Hydraulics, "Sewer Pipes", "HydraulicsSewerPipes", "SewerPipe", "sewerpipes.html",
+     nullptr},
+    {ToolGroup::Hydraulics, "Man-made Channels", "HydraulicsManMadeChannels", "ManMadeChannels", "manmadechannels.html",
+     nullptr},
+    {ToolGroup::Hydraulics, "Natural Channels", "HydraulicsNaturalChannels", "NaturalChannels", "naturalchannel.html",
+     nullptr},
+    {ToolGroup::Hydraulics, "Backwater Flow", "HydraulicsBackwaterFlow", "BackwaterFlow", "backwaterflow.html",
+     nullptr},
+    {ToolGroup::Hydraulics, "Equivalent Diameters", "HydraulicsEquivalentDiameters", "EquivalentDiameters", "equivalentdiameters.html",
+     nullptr},
+    {ToolGroup::Hydraulics, "Equivalent Lengths", "HydraulicsEquivalentLengths", "EquivalentLength", "equivalentlengths.html",
+     nullptr},
+    {ToolGroup::Hydraulics, "Orifices", "HydraulicsOrifices", "Orifices", "orifices.html",
+     nullptr},
+    {ToolGroup::Hydraulics, "Weirs", "HydraulicsWeirs", "Weirs", "weirs.html",
+     nullptr},
+    {ToolGroup::Hydraulics, "Series Pipes", "HydraulicsSeriesPipes", "SeriesPipe", "seriespipes.html",
+     nullptr},
+    {ToolGroup::Hydraulics, "Parallel Pipes", "HydraulicsParallelPipes", "ParallelPipes", "parallelpipes.html",
+     nullptr},
+    {ToolGroup::Hydraulics, "Pumped Systems", "HydraulicsPumpedSystems", "PumpedSystems", "pumpedsystems.html",
+     nullptr},
+    {ToolGroup::Hydraulics, "Pressure Surge", "HydraulicsPressureSurge", "PressureSurge", "pressuresurge.html",
+     nullptr},
+    {ToolGroup::Hydraulics, "Thrust Forces", "HydraulicsThrustForces", "ThrustForces", "thrustforces.html",
+     nullptr},
+    {ToolGroup::Hydraulics, "Buoyant Forces", "HydraulicsBuoyantForces", "BuoyantForces", "buoyantforces.html",
+     nullptr},
+    {ToolGroup::Hydraulics, "Reservoir Routing", "HydraulicsReservoirRouting", "ReservoirRouting", "reservoirrouting.html",
+     nullptr},
+    {ToolGroup::Math, "Conversions", "MathConversions", "Conversions2", "conversions.html",
+     nullptr},
+    {ToolGroup::Math, "Weighted Average", "MathWeightedAverage", "WeightedAverage", "weightedaverage.html",
+     nullptr},
+    {ToolGroup::Math, "Linear Regression", "MathLinearRegression", "LinearRegression", "linearregression.html",
+     nullptr},
+    {ToolGroup::Math, "Polynomial Equations", "MathPolynomialEquations", "PolynomialEquations", "polynomailequation.html",
+     nullptr},
+    {ToolGroup::Math, "Triangle Solutions", "MathTriangleSolution", "TriangleSolution", "trianglesolutions.html",
+     nullptr},
+    {ToolGroup::Math, "Interpolation", "MathInterpolation", "Interpolation", "interpolation.html",
+     nullptr},
+    {ToolGroup::Math, "Linear Simultaneous Equations", "MathLinearSimultaneousEquations", "LinearSimultaneousEquations", "linearsimultaneousequations.html",
+     nullptr},
+    {ToolGroup::Math, "Nonlinear Simultaneous Equations", "MathNonlinearSimultaneousEquations", "NonlinearSimultaneousEquations", "nonlinearsimultaneousequations.html",
+     nullptr},
+    {ToolGroup::Costs, "Worth Analysis", "CostsWorthAnalysis", "WorthAnalysis", "worthanalysis.html",
+     nullptr},
+    {ToolGroup::Costs, "Rate of Return", "CostsRateOfReturn", "RateOfReturn", "rateofreturn.html",
+     nullptr},
+    {ToolGroup::Costs, "Benefit/Cost Ratio", "CostsBenefitCostRatio", "BenefitCostRatio", "benifitcostratio.html",
+     nullptr},
+    {ToolGroup::Costs, "Payments Analysis", "CostsPaymentsAnalysis", "PaymentsAnalysis", "paymentsanalysis.html",
+     nullptr},
+};
+
+struct LoadedEntry {
+    QPointer<QWidget> window;
+    bool countsWhileHidden;
+};
+
+std::vector<LoadedEntry>& Loaded() {
+    static std::vector<LoadedEntry> entries;
+    return entries;
+}
+
+void PruneLoaded() {
+    auto& entries = Loaded();
+    std::erase_if(entries, [](const LoadedEntry& e) { return e.window.isNull(); });
+}
+
+std::map<QString, std::function<QWidget*()>>& Overrides() {
+    static std::map<QString, std::function<QWidget*()>> overrides;  // keyed by the upper-case key
+    return overrides;
+}
+
+std::function<QWidget*()> FactoryFor(const ToolInfo& info) {
+    auto& overrides = Overrides();
+    auto it = overrides.find(QString::fromLatin1(info.key).toUpper());
+    if (it != overrides.end()) return it->second;
+    if (info.create) return info.create;
+    return {};
+}
+
+void OpenPendingTool() {
+    AppState& app = App();
+    const QString key = app.PendingToolKey;
+    app.PendingToolKey.clear();
+    if (!key.isEmpty()) OpenTool(key);
+}
+
+}  // namespace
+
+const char* ToolGroupName(ToolGroup group) {
+    switch (group) {
+        case ToolGroup::Streets: return "Streets";
+        case ToolGroup::Earthwork: return "Earthwork";
+        case ToolGroup::CoGo: return "CoGo";
+        case ToolGroup::Hydraulics: return "Hydraulics";
+        case ToolGroup::Math: return "Math";
+        case ToolGroup::Costs: return "Costs";
+    }
+    return "";
+}
+
+ToolGroup ToolGroupAt(int index) { return static_cast<ToolGroup>(index); }
+
+const std::vector<ToolInfo>& ToolTable() { return kTools; }
+
+const ToolInfo* FindTool(const QString& key) {
+    for (const ToolInfo& info : kTools) {
+        if (key.compare(QLatin1String(info.key), Qt::CaseInsensitive) == 0) return &info;
+    }
+    return nullptr;
+}
+
+bool ToolHasFactory(const QString& key) {
+    const ToolInfo* info = FindTool(key);
+    return info && FactoryFor(*info);
+}
+
+void RegisterToolFactory(const QString& key, std::function<QWidget*()> create) {
+    const QString upper = key.toUpper();
+    if (create) {
+        Overrides()[upper] = std::move(create);
+    } else {
+        Overrides().erase(upper);
+    }
+}
+
+QWidget* OpenTool(const QString& key) {
+    const ToolInfo* info = FindTool(key);
+    if (!info) return nullptr;
+    const auto factory = FactoryFor(*info);
+    if (!factory) return nullptr;
+    QWidget* window = nullptr;
+    try {
+        window = factory();
+    } catch (const std::exception&) {
+        // A window that cannot be built opens nothing; the program carries on.
+        return nullptr;
+    }
+    if (!window) return nullptr;
+    if (TagOf(window).isEmpty()) SetTag(window, QString::fromLatin1(info->key));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    RegisterLoadedWindow(window);
+    window->show();
+    emit ToolNotifier()->toolOpened(window, QString::fromLatin1(info->key));
+    return window;
+}
+
+void RestartTool(QWidget* window) {
+    if (!window) return;
+    AppState& app = App();
+    app.PendingToolKey = TagOf(window);
+    app.SavedToolPlace = window->pos();
+    window->close();
+    StartPendingToolTimer();
+}
+
+void PlaceToolForm(QWidget* window) {
+    if (!window) return;
+    AppState& app = App();
+    if (app.SavedToolPlace) {
+        window->move(*app.SavedToolPlace);
+        app.SavedToolPlace.reset();
+        return;
+    }
+    QScreen* screen = window->screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    // The whole screen, not the work area.
+    const QRect s = screen->geometry();
+    window->move(s.x() + s.width() / 2 - window->width() / 2, s.y() + s.height() / 2 - window->height() / 2);
+}
+
+QTimer* PendingToolTimer() {
+    static QPointer<QTimer> timer;
+    if (!timer) {
+        timer = new QTimer(QCoreApplication::instance());
+        timer->setSingleShot(true);
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, timer, [] { OpenPendingTool(); });
+    }
+    return timer;
+}
+
+void StartPendingToolTimer() { PendingToolTimer()->start(); }
+
+void SetTag(QWidget* window, const QString& key) {
+    if (window) window->setProperty(TagProperty, key);
+}
+
+QString TagOf(const QWidget* window) { return window ? window->property(TagProperty).toString() : QString(); }
+
+void RegisterLoadedWindow(QWidget* window, bool countsWhileHidden) {
+    if (!window) return;
+    PruneLoaded();
+    for (LoadedEntry& e : Loaded()) {
+        if (e.window == window) {
+            e.countsWhileHidden = countsWhileHidden;
+            return;
+        }
+    }
+    Loaded().push_back({window, countsWhileHidden});
+}
+
+void UnregisterLoadedWindow(QWidget* window) {
+    std::erase_if(Loaded(), [window](const LoadedEntry& e) { return e.window.isNull() || e.window == window; });
+}
+
+QList<QWidget*> LoadedWindows() {
+    PruneLoaded();
+    QList<QWidget*> result;
+    for (const LoadedEntry& e : Loaded()) {
+        if (e.countsWhileHidden || e.window->isVisible()) result.push_back(e.window.data());
+    }
+    return result;
+}
+
+int LoadedWindowCount() { return static_cast<int>(LoadedWindows().size()); }
+
+ToolSignals* ToolNotifier() {
+    static QPointer<ToolSignals> notifier;
+    if (!notifier) notifier = new ToolSignals;
+    return notifier;
+}
+
+}  // namespace velmora
