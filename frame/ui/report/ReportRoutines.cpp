@@ -1,5 +1,6 @@
 #include "frame/ui/report/ReportRoutines.h"
 
+#include "frame/core/Units.h"
 #include "frame/ui/report/PrintData.h"
 
 #include <QDateTime>
@@ -59,7 +60,7 @@ void PrintTitle(const ReportWindow& window, ReportSink& sink, int& y, const QStr
     sink.TitleSwitch(false);
 }
 
-QString ReportSystemName(int mese) { return mese == 2 ? QStringLiteral("Metric") : QStringLiteral("English"); }
+QString ReportSystemName(int mese) { return QString::fromStdString(SystemName(mese)); }
 
 void PrintReportHeader(const ReportWindow& window, ReportSink& sink, int& y, const QString& caption) {
     SetPrintFont(sink, Arial, true, true, 12);

@@ -61,7 +61,7 @@ int LastFilledRow(const ReportGrid& grid);
 int GridColumnPrintWidth(const ReportWindow& window, ReportSink& sink, const ReportGrid& grid, int column);
 void PrintResultsGrid(const ReportWindow& window, ReportSink& sink, int& y, const ReportGrid& grid);
 
-// "English" or "Metric".
+// "English" or "Metric" ("" for any other number).
 QString ReportSystemName(int mese);
 
 }  // namespace velmora
