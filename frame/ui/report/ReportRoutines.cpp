@@ -142,6 +142,7 @@ void PrintResultsGrid(const ReportWindow& window, ReportSink& sink, int& y, cons
     for (int k = 0; k < count; ++k) widths[static_cast<size_t>(k)] = GridColumnPrintWidth(window, sink, grid, k);
     SetPrintFont(sink, Arial, true, false, 8);
 
+    sink.GridMark(ReportSink::GridPart::Header);
     int x = 0;
     for (int k = 0; k < count; ++k) {
         const ReportColumn& column = grid.columns[static_cast<size_t>(k)];
@@ -153,6 +154,7 @@ void PrintResultsGrid(const ReportWindow& window, ReportSink& sink, int& y, cons
     const int ruleTop = NextLineY(sink, y);
     sink.DrawRule({0, ruleTop, x, ruleTop + 1});
     y = ruleTop + 5;
+    sink.GridMark(ReportSink::GridPart::Rows);
 
     SetPrintFont(sink, Arial, false, false, 8);
     for (int r = 0; r <= last; ++r) {
@@ -166,6 +168,7 @@ void PrintResultsGrid(const ReportWindow& window, ReportSink& sink, int& y, cons
         }
         y = next;
     }
+    sink.GridMark(ReportSink::GridPart::End);
     y = NextLineY(sink, y);
 }
 
