@@ -293,8 +293,6 @@ private:
     QListWidget* customStations_ = nullptr;
     QToolButton* btnAdd_ = nullptr;
     QToolButton* btnDel_ = nullptr;
-    QPoint dragOffset_;
-    bool dragging_ = false;
 };
 
 }  // namespace velmora
