@@ -458,8 +458,30 @@ void ToolForm::SetGridCaptions(const QString& key) {
     }
 }
 
+void ToolForm::ConvertGridColumns(const QString& key, bool wasEnglish) {
+    const int system = SystemOfKey(key);
+    if (!grid_ || system == 0 || (system == EnglishSystem) == wasEnglish) return;
+    grid_->BeginUpdate();
+    for (int c = 0; c < static_cast<int>(decl_.gridColumns.size()) && c < grid_->ColumnCount(); ++c) {
+        const auto& column = decl_.gridColumns[c];
+        if (!column.convertCells) continue;
+        const auto conversion = ConversionFor(Std(column.unitKind), Std(key));
+        if (!conversion) continue;
+        const std::string format = DisplayFormatFor(system, Std(column.unitKind));
+        for (int r = 0; r < grid_->RowCount(); ++r) {
+            const std::string cell = Std(grid_->CellValue(r, c));
+            // Empty and non-numeric cells stay as they are.
+            if (!IsNumericText(cell)) continue;
+            const std::string converted = ConvertText(cell, conversion->factor, conversion->decimals);
+            if (!converted.empty()) grid_->SetCell(r, c, Qs(converted), Qs(FormatPattern(converted, format)));
+        }
+    }
+    grid_->EndUpdate();
+}
+
 void ToolForm::UnitsSwitch(const QString& key) {
     if (SystemOfKey(key) == 0) return;
+    const bool wasEnglish = isEnglish_;
     if (QAction* a = UnitsAction(key); a && !a->isChecked()) a->setChecked(true);
     switch (decl_.unitsOrder) {
     case UnitsOrder::Standard:
@@ -477,6 +499,7 @@ void ToolForm::UnitsSwitch(const QString& key) {
         break;
     }
     SetGridCaptions(key);
+    ConvertGridColumns(key, wasEnglish);
     ConvertGrid(key);
     OnUnitsSwitched(key);
     switch (decl_.unitsRecalculation) {

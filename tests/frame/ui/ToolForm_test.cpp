@@ -40,7 +40,7 @@ ToolDeclaration TestDeclaration() {
         {"Flow", "Flow", "Flow"},                // 6
     };
     d.results = {{"Result Length", "Length", "Length"}, {"Result Station", "Station", "Length"}};
-    d.gridColumns = {{"Distance", "Length"}, {"Note"}};
+    d.gridColumns = {{"Distance", "Length", 100, false, true}, {"Note"}};
     return d;
 }
 
@@ -251,6 +251,24 @@ TEST_F(ToolFormTest, UnitsSwitchConvertsOnlyOnARealChange) {
     form->UnitsAction("miMetric")->trigger();
     EXPECT_EQ(form->dxSpinEdit1(0)->EditValue(), "100");
     EXPECT_EQ(form->dxSpinEdit1(0)->DisplayText(), "100.000");
+}
+
+TEST_F(ToolFormTest, UnitsSwitchConvertsDeclaredGridColumnsOnce) {
+    Grid* grid = form->dxGrid1();
+    for (const char* v : {"100", "", "abc"}) {
+        const int r = grid->AppendRow();
+        grid->SetCellValue(r, 0, v);
+        grid->SetCellValue(r, 1, "100");
+    }
+    form->UnitsAction("miMetric")->trigger();
+    EXPECT_EQ(grid->RowTexts(0), (QStringList{"30.480", "100"}));
+    EXPECT_EQ(grid->CellValue(0, 0), "30.48");
+    EXPECT_EQ(grid->CellText(1, 0), "");
+    EXPECT_EQ(grid->CellText(2, 0), "abc");
+    form->UnitsAction("miMetric")->trigger();
+    EXPECT_EQ(grid->CellText(0, 0), "30.480");
+    form->UnitsAction("miEnglish")->trigger();
+    EXPECT_EQ(grid->CellText(0, 0), "100.00");
 }
 
 TEST_F(ToolFormTest, UnitsSwitchRecalculatesOnlyAfterASuccess) {
