@@ -83,6 +83,11 @@ std::vector<std::string> ValidateDmsText(std::string_view text) {
         if (!IsDigit(c) && c != '.') {
             std::string shown(text.substr(i, n));
             if (n == 1 && c >= 'a' && c <= 'z') shown[0] = static_cast<char>(c - 'a' + 'A');
+            // Latin-1 small letters (U+00E0..U+00FE but U+00F7) have their capital 0x20 below.
+            if (n == 2 && static_cast<unsigned char>(c) == 0xC3) {
+                const auto second = static_cast<unsigned char>(shown[1]);
+                if (second >= 0xA0 && second <= 0xBE && second != 0xB7) shown[1] = static_cast<char>(second - 0x20);
+            }
             faults.push_back("Entry Error: Invalid Character (" + shown + ")");
         }
         i += n;

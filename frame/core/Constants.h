@@ -14,6 +14,10 @@ inline constexpr std::string_view DegreeSign = "\xC2\xB0";
 
 inline constexpr double MetresPerFoot = 0.3048;
 
+// Start-up hook of the main window. Pi and DegreeSign are compile-time
+// constants, so there is nothing left to set.
+inline void InitGlobals() {}
+
 // Factor lookups by measurement system (1 English, 2 Metric). Any other
 // system has no factor: an empty optional, which counts as 0 in arithmetic.
 std::optional<double> GravityFor(std::int16_t system);

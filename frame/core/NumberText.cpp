@@ -190,7 +190,7 @@ Fixed ToFixed(double magnitude, int decimals, bool halfEven) {
 struct Pattern {
     struct Token {
         enum Kind { Zero, Hash, Literal } kind;
-        std::string text;  // literal text
+        char text;  // the literal character
     };
     std::vector<Token> intTokens;
     std::vector<Token> fracTokens;
@@ -207,15 +207,15 @@ Pattern ParsePattern(std::string_view p) {
         const char c = p[i];
         auto& tokens = inFrac ? r.fracTokens : r.intTokens;
         if (c == '\\') {
-            if (i + 1 < p.size()) tokens.push_back({Pattern::Token::Literal, std::string(1, p[++i])});
+            if (i + 1 < p.size()) tokens.push_back({Pattern::Token::Literal, p[++i]});
         } else if (c == '.' && !inFrac) {
             inFrac = true;
         } else if (c == '0' || c == '#') {
-            tokens.push_back({c == '0' ? Pattern::Token::Zero : Pattern::Token::Hash, {}});
+            tokens.push_back({c == '0' ? Pattern::Token::Zero : Pattern::Token::Hash, 0});
         } else if (c == ',') {
             if (!inFrac) r.grouping = true;
         } else {
-            tokens.push_back({Pattern::Token::Literal, std::string(1, c)});
+            tokens.push_back({Pattern::Token::Literal, c});
         }
     }
     int index = 0, firstZero = -1;
@@ -230,6 +230,19 @@ Pattern ParsePattern(std::string_view p) {
         if (t.kind != Pattern::Token::Literal) ++r.fracPlaceholders;
     }
     return r;
+}
+
+// Grids format many cells in the same pattern: keep the last one parsed.
+const Pattern& CachedPattern(std::string_view p) {
+    thread_local std::string lastText;
+    thread_local Pattern last = ParsePattern("");
+    thread_local bool filled = false;
+    if (!filled || lastText != p) {
+        last = ParsePattern(p);
+        lastText.assign(p);
+        filled = true;
+    }
+    return last;
 }
 
 std::string Group(const std::string& digits) {
@@ -248,7 +261,7 @@ std::string RenderInteger(const Pattern& pat, std::string digits) {
     }
     std::string out;
     if (pat.intPlaceholders == 0) {
-        for (const auto& t : pat.intTokens) out += t.text;
+        for (const auto& t : pat.intTokens) out.push_back(t.text);
         return digits + out;
     }
     if (pat.grouping) {
@@ -257,7 +270,7 @@ std::string RenderInteger(const Pattern& pat, std::string digits) {
         std::string tail;
         for (const auto& t : pat.intTokens) {
             if (t.kind != Pattern::Token::Literal) { before = false; tail.clear(); continue; }
-            if (before) out += t.text; else tail += t.text;
+            if (before) out.push_back(t.text); else tail.push_back(t.text);
         }
         return out + Group(digits) + tail;
     }
@@ -266,7 +279,7 @@ std::string RenderInteger(const Pattern& pat, std::string digits) {
     int index = 0;
     for (const auto& t : pat.intTokens) {
         if (t.kind == Pattern::Token::Literal) {
-            out += t.text;
+            out.push_back(t.text);
             continue;
         }
         const int pos = len - (n - index);  // digit this placeholder takes
@@ -293,7 +306,7 @@ std::string RenderFraction(const Pattern& pat, const std::string& frac) {
     std::string out = ".";
     int j = 0;
     for (const auto& t : pat.fracTokens) {
-        if (t.kind == Pattern::Token::Literal) { out += t.text; continue; }
+        if (t.kind == Pattern::Token::Literal) { out.push_back(t.text); continue; }
         if (j <= lastWritten) out.push_back(frac[static_cast<std::size_t>(j)]);
         ++j;
     }
@@ -346,7 +359,7 @@ double ParseNumber(std::string_view text) {
 
 std::string FormatPattern(double value, std::string_view pattern) {
     if (!std::isfinite(value)) return {};
-    const Pattern pat = ParsePattern(pattern);
+    const Pattern& pat = CachedPattern(pattern);
     const Fixed f = ToFixed(std::fabs(value), pat.fracPlaceholders, /*halfEven=*/false);
     std::string out;
     if (value < 0 && !f.IsZero()) out.push_back('-');
@@ -431,11 +444,13 @@ std::string StationTextToNumber(std::string_view text, std::int32_t system) {
     }
     std::int64_t count = 0;
     std::from_chars(digits.data(), digits.data() + digits.size(), count);
-    if (negative) count = -count;
     const std::optional<double> rest = ReadNumericText(text.substr(plus + 1));
     if (!rest) return std::string(text);
     const std::int64_t factor = system == 1 ? 100 : 1000;
-    const double result = static_cast<double>(count * factor) + *rest;
+    // A minus sign belongs to the whole station, as FormatStation writes it:
+    // "-12+34.50" is -1234.5 and "-0+50.00" is -50.
+    const double magnitude = static_cast<double>(count * factor) + *rest;
+    const double result = negative ? -magnitude : magnitude;
     if (!std::isfinite(result)) return std::string(text);
     return ShortestText(result);
 }

@@ -101,14 +101,15 @@ bool ShowPrintDialog(QWidget* parent) {
     auto& state = PrintState();
     state.PrintDialogWaiting = true;
     state.PrintCancelled = false;
-    PrintBox box(parent);
+    // On the heap: the window that owns the dialog may be destroyed while it waits.
+    QPointer<PrintBox> box = new PrintBox(parent);
     if (PrintBoxShownHook()) {
-        QPointer<PrintBox> guard(&box);
-        QTimer::singleShot(0, &box, [guard] {
-            if (guard && PrintBoxShownHook()) PrintBoxShownHook()(*guard);
+        QTimer::singleShot(0, box, [box] {
+            if (box && PrintBoxShownHook()) PrintBoxShownHook()(*box);
         });
     }
-    const int result = box.exec();
+    const int result = box->exec();
+    delete box.data();
     if (state.PrintDialogWaiting) {
         // Closed by other means than its buttons: nothing is printed.
         state.PrintCancelled = true;

@@ -1,5 +1,7 @@
 #include "frame/ui/report/PrintData.h"
 
+#include "frame/ui/AppState.h"
+
 #include <QAbstractButton>
 #include <QEvent>
 #include <QLabel>
@@ -16,10 +18,20 @@ std::vector<CPrintDataLineType>& PrintLines() {
 
 void ClearPrintLines() { PrintLines().clear(); }
 
+namespace {
+PrintDialogState FreshPrintState() {
+    PrintDialogState s;
+    s.PreviewTicked = [] { return App().PrintPreviewOn; };
+    return s;
+}
+}  // namespace
+
 PrintDialogState& PrintState() {
-    static PrintDialogState state;
+    static PrintDialogState state = FreshPrintState();
     return state;
 }
+
+void ResetPrintState() { PrintState() = FreshPrintState(); }
 
 bool PreviewWanted() {
     const auto& s = PrintState();

@@ -30,10 +30,12 @@ struct PrintDialogState {
     bool PrintCancelled = false;
     int PrintCopies = 0;               // 0 after Cancel
     bool PrintShiftHeld = false;       // Shift at the last mouse press on a Print button; never cleared here
-    // The main window's "Print Preview On" tick; the main window installs its own reader.
-    std::function<bool()> PreviewTicked = [] { return true; };
+    // The main window's "Print Preview On" tick (App().PrintPreviewOn unless replaced).
+    std::function<bool()> PreviewTicked;
 };
 PrintDialogState& PrintState();
+// Back to the state at program start (headings empty, the tick read from App()).
+void ResetPrintState();
 
 // True when the next report is to be previewed rather than printed.
 bool PreviewWanted();

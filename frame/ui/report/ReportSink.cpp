@@ -21,6 +21,7 @@ namespace {
 // depend on the screen; 1200 dots per inch, 12 dots to a page unit.
 constexpr double ReferenceDpi = 1200.0;
 constexpr double UnitsPerInch = 100.0;
+constexpr int RightTextInset = 5;
 
 QFont ToQFont(const ReportFont& f) {
     QFont font(f.name);
@@ -144,7 +145,9 @@ void PainterSink::PlaceOnPage(const ReportRect& rect) {
 
 void PainterSink::DrawText(const ReportRect& rect, const QString& text, ReportAlign align) {
     PlaceOnPage(rect);
-    const QRectF target(ToDevice(rect.left), ToDevice(rect.top - pageTop_), ToDevice(rect.right - rect.left),
+    // Right-aligned text keeps a hair's space from whatever starts at its right edge (a unit after a value).
+    const int inset = align == ReportAlign::Right ? RightTextInset : 0;
+    const QRectF target(ToDevice(rect.left), ToDevice(rect.top - pageTop_), ToDevice(rect.right - rect.left - inset),
                         ToDevice(rect.bottom - rect.top));
     const int flags = Qt::TextSingleLine | Qt::TextDontClip | Qt::AlignTop |
                       (align == ReportAlign::Right ? Qt::AlignRight : Qt::AlignLeft);

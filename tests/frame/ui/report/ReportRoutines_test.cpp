@@ -172,7 +172,7 @@ TEST_F(ReportRoutines, BuildReportPutsHeaderFirstWhenAsked) {
     EXPECT_EQ(texts[5], "Sub");
     EXPECT_EQ(texts[6], "Data Entered");
     EXPECT_EQ(texts[7], "Length |  =  | 400.00 | ft");
-    PrintState() = PrintDialogState{};
+    ResetPrintState();
 }
 
 }  // namespace

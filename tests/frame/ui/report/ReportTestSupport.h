@@ -20,7 +20,7 @@ class PrintFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         savedHooks_ = PrintHooksInUse();
-        PrintState() = PrintDialogState{};
+        ResetPrintState();
         PrintState().PreviewTicked = [this] { return previewTicked; };
         ClearPrintLines();
         PrintHooksInUse().printerAvailable = [this] { return printerThere; };
@@ -37,7 +37,7 @@ protected:
     void TearDown() override {
         PrintHooksInUse() = savedHooks_;
         PrintBoxShownHook() = nullptr;
-        PrintState() = PrintDialogState{};
+        ResetPrintState();
         ClearPrintLines();
     }
 
@@ -72,7 +72,8 @@ inline QString PdfText(const QString& path) {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
     if (!p.waitForFinished(30000)) return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
+    // Ligatures such as "fi" come back as one character: fold them to their letters.
+    return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
 }
 
 }  // namespace velmora::test

@@ -1,0 +1,108 @@
+#include "frame/core/AngleText.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace velmora;
+
+namespace {
+// The closing double-quote mark written out in these tests.
+std::string Dms(const char* withoutClosingMark) { return std::string(withoutClosingMark) + "\""; }
+}  // namespace
+
+TEST(AngleText, EntryToDegrees) {
+    struct Row { const char* text; std::optional<double> degrees; };
+    const Row rows[] = {
+        {"12.3", 12.5},                          // one digit of minutes counts tens
+        {"12.304", 12 + 30.0 / 60 + 40.0 / 3600},
+        {"12.3045", 12 + 30.0 / 60 + 45.0 / 3600},
+        {"12.30", 12.5},
+        {"12.", 12},
+        {".30", 0.5},
+        {"360", 360},
+        {"0", 0},
+        {"359.5959", 359 + 59.0 / 60 + 59.0 / 3600},
+        {"10.6", std::nullopt},                  // 60 minutes
+        {"12.5960", std::nullopt},               // 60 seconds
+        {"12.30451", std::nullopt},
+        {"-5", std::nullopt},
+        {"", std::nullopt},
+        {"12a", std::nullopt},
+        {"1.2.30", std::nullopt},
+        {"360.30", std::nullopt},                // beyond the bound
+        {"361", std::nullopt},
+    };
+    for (const Row& r : rows) {
+        const std::optional<double> got = DmsEntryToDegrees(r.text);
+        ASSERT_EQ(got.has_value(), r.degrees.has_value()) << r.text;
+        if (got) {
+            EXPECT_DOUBLE_EQ(*got, *r.degrees) << r.text;
+        }
+    }
+    EXPECT_EQ(DmsEntryToDegrees("180", 180), 180.0);
+    EXPECT_EQ(DmsEntryToDegrees("180.0001", 180), std::nullopt);
+    EXPECT_EQ(DmsEntryToDegrees("181", 180), std::nullopt);
+}
+
+TEST(AngleText, DegreesToDisplayRoundsAndCarries) {
+    struct Row { double degrees; const char* shown; };
+    const Row rows[] = {
+        {12.5125, "12\u00B030'45"}, {359.99999, "360\u00B000'00"}, {29.999999, "30\u00B000'00"},
+        {0.0001, "0\u00B000'00"},   {5 + 3.0 / 60 + 7.0 / 3600, "5\u00B003'07"},
+        {0, "0\u00B000'00"},        {123.5, "123\u00B030'00"}, {-12.5125, "-12\u00B030'45"},
+        {225, "225\u00B000'00"},
+    };
+    for (const Row& r : rows) EXPECT_EQ(DegreesToDmsDisplay(r.degrees), Dms(r.shown)) << r.degrees;
+    EXPECT_EQ(DegreesToDmsDisplay(std::nan("")), "");
+    EXPECT_EQ(DegreesToDmsDisplay(std::numeric_limits<double>::infinity()), "");
+    EXPECT_EQ(DegreesToDmsDisplay(1e20), Dms("100000000000000000000\u00B000'00"));
+}
+
+TEST(AngleText, EntryToDisplayGivesBackFourDecimals) {
+    std::string four;
+    EXPECT_EQ(DmsEntryToDisplay("12.3", &four), Dms("12\u00B030'00"));
+    EXPECT_EQ(four, "12.3000");
+    EXPECT_EQ(DmsEntryToDisplay("12"), Dms("12\u00B000'00"));
+    EXPECT_EQ(DmsEntryToDisplay("359.5959"), Dms("359\u00B059'59"));
+    EXPECT_EQ(DmsEntryToDisplay("-12.3045"), Dms("-12\u00B030'45"));
+    EXPECT_EQ(DmsEntryToDisplay("12.30451", &four), Dms("12\u00B030'45"));
+    EXPECT_EQ(four, "12.3045");
+    EXPECT_EQ(DmsEntryToDisplay("1.2.3"), "");
+    EXPECT_EQ(DmsEntryToDisplay(""), "");
+}
+
+TEST(AngleText, MarksStrippedAndNormalized) {
+    const std::string shown = Dms("12\u00B030'45");
+    const std::string negative = "-" + shown;
+    EXPECT_EQ(DmsDisplayToEntry(shown), "12.3045");
+    EXPECT_EQ(DmsDisplayToEntry(negative), "12.3045");
+    EXPECT_EQ(StripDmsMarks(negative), "-12.3045");
+    EXPECT_EQ(StripDmsMarks(shown), "12.3045");
+    EXPECT_EQ(NormalizeAngleText(shown), "12.3045");
+    EXPECT_EQ(NormalizeAngleText("12.3045"), "12.3045");
+    EXPECT_EQ(NormalizeAngleText("abc"), "abc");
+}
+
+TEST(AngleText, ValidateDmsTextListsEveryFault) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(ValidateDmsText("1a.2b"),
+              (V{"Entry Error: Invalid Character (A)", "Entry Error: Invalid Character (B)"}));
+    EXPECT_EQ(ValidateDmsText("12.3.4"), (V{"Entry Error: Only one decimal point allowed"}));
+    EXPECT_EQ(ValidateDmsText("45.7"), (V{"Entry Error: Minutes exceed 59"}));
+    EXPECT_EQ(ValidateDmsText("45.3075"), (V{"Entry Error: Seconds exceed 59"}));
+    EXPECT_EQ(ValidateDmsText("45.7075"), (V{"Entry Error: Minutes exceed 59", "Entry Error: Seconds exceed 59"}));
+    EXPECT_EQ(ValidateDmsText("12.30451"), (V{"Entry Error: Fractions of Seconds not allowed"}));
+    EXPECT_EQ(ValidateDmsText("360"), (V{"Entry Error: Value cannot be 360 or greater"}));
+    EXPECT_EQ(ValidateDmsText("-5"), (V{"Entry Error: Invalid Character (-)"}));
+    EXPECT_EQ(ValidateDmsText("5\u00B0"), (V{"Entry Error: Invalid Character (\u00B0)"}));
+    EXPECT_EQ(ValidateDmsText("5\u00E4"), (V{"Entry Error: Invalid Character (\u00C4)"}));
+    EXPECT_EQ(ValidateDmsText("400.7x"),
+              (V{"Entry Error: Invalid Character (X)", "Entry Error: Value cannot be 360 or greater"}));
+    EXPECT_TRUE(ValidateDmsText("12.3045").empty());
+    EXPECT_TRUE(ValidateDmsText("359.5959").empty());
+}
