@@ -444,11 +444,13 @@ std::string StationTextToNumber(std::string_view text, std::int32_t system) {
     }
     std::int64_t count = 0;
     std::from_chars(digits.data(), digits.data() + digits.size(), count);
-    if (negative) count = -count;
     const std::optional<double> rest = ReadNumericText(text.substr(plus + 1));
     if (!rest) return std::string(text);
     const std::int64_t factor = system == 1 ? 100 : 1000;
-    const double result = static_cast<double>(count * factor) + *rest;
+    // A minus sign belongs to the whole station, as FormatStation writes it:
+    // "-12+34.50" is -1234.5 and "-0+50.00" is -50.
+    const double magnitude = static_cast<double>(count * factor) + *rest;
+    const double result = negative ? -magnitude : magnitude;
     if (!std::isfinite(result)) return std::string(text);
     return ShortestText(result);
 }

@@ -26,7 +26,9 @@ double LeadingNumber(std::string_view text);
 
 // The leading number of the text after every character but the digits, "-"
 // and "." has been dropped: "12+34.50" gives 1234.5, "1,234.5" 1234.5,
-// "1.2.3" 1.2. Never fails; a text without digits gives 0.
+// "1.2.3" 1.2. Never fails; a text without digits gives 0. A run of digits
+// beyond the range of a double gives an infinity, which the checked
+// arithmetic of every calculation refuses.
 double ParseNumber(std::string_view text);
 
 // Renders a value through a display pattern: "0" a digit always written, "#"

@@ -304,6 +304,14 @@ void Grid::SetCellText(int row, int column, const QString& text) {
     model_->CellChanged(row, column);
 }
 
+void Grid::SetCell(int row, int column, const QString& value, const QString& text) {
+    if (!ValidRow(row) || !ValidColumn(column)) return;
+    auto& cell = model_->rows_[row][column];
+    cell.value = value;
+    cell.text = text;
+    model_->CellChanged(row, column);
+}
+
 QStringList Grid::RowTexts(int row) const {
     QStringList texts;
     for (int c = 0; c < ColumnCount(); ++c) texts << CellText(row, c);

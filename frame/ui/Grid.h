@@ -94,6 +94,8 @@ public:
     void SetCellValue(int row, int column, const QString& value);
     QString CellText(int row, int column) const;  // the shown text, display hook applied
     void SetCellText(int row, int column, const QString& text);
+    // A value kept at full precision, shown as the given text.
+    void SetCell(int row, int column, const QString& value, const QString& text);
     QStringList RowTexts(int row) const;
     void SetRowValues(int row, const QStringList& values);
 

@@ -4,6 +4,10 @@
 #include "frame/core/EntryRules.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/Units.h"
+#include "frame/ui/AppState.h"
+#include "frame/ui/FormBorder.h"
+#include "frame/ui/Help.h"
+#include "frame/ui/ToolTable.h"
 #include "frame/ui/UiHooks.h"
 
 #include <QAction>
@@ -17,17 +21,13 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QMenu>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #include <algorithm>
 #include <exception>
@@ -101,6 +101,8 @@ ToolForm::ToolForm(ToolDeclaration declaration, QWidget* parent) : QWidget(paren
     setWindowTitle(decl_.caption);
     setProperty("Tag", decl_.toolKey);
     Build();
+    // Borderless, dragged by its caption strip, with our own system menu.
+    CFormBorder::Install(this)->AddCaptionStrip(captionStrip_);
     const QSize hint = sizeHint();
     resize(std::max(decl_.designSize.width(), hint.width()), std::max(decl_.designSize.height(), hint.height()));
 }
@@ -159,7 +161,6 @@ void ToolForm::BuildCaptionStrip(QVBoxLayout* root) {
     connect(btnCaptionHelp_, &QToolButton::clicked, this, &ToolForm::ShowHelp);
     connect(btnCaptionMin_, &QToolButton::clicked, this, &ToolForm::MinimizeForm);
     connect(btnCaptionClose_, &QToolButton::clicked, this, &ToolForm::CloseForm);
-    captionStrip_->installEventFilter(this);
     root->addWidget(captionStrip_);
 }
 
@@ -457,8 +458,30 @@ void ToolForm::SetGridCaptions(const QString& key) {
     }
 }
 
+void ToolForm::ConvertGridColumns(const QString& key, bool wasEnglish) {
+    const int system = SystemOfKey(key);
+    if (!grid_ || system == 0 || (system == EnglishSystem) == wasEnglish) return;
+    grid_->BeginUpdate();
+    for (int c = 0; c < static_cast<int>(decl_.gridColumns.size()) && c < grid_->ColumnCount(); ++c) {
+        const auto& column = decl_.gridColumns[c];
+        if (!column.convertCells) continue;
+        const auto conversion = ConversionFor(Std(column.unitKind), Std(key));
+        if (!conversion) continue;
+        const std::string format = DisplayFormatFor(system, Std(column.unitKind));
+        for (int r = 0; r < grid_->RowCount(); ++r) {
+            const std::string cell = Std(grid_->CellValue(r, c));
+            // Empty and non-numeric cells stay as they are.
+            if (!IsNumericText(cell)) continue;
+            const std::string converted = ConvertText(cell, conversion->factor, conversion->decimals);
+            if (!converted.empty()) grid_->SetCell(r, c, Qs(converted), Qs(FormatPattern(converted, format)));
+        }
+    }
+    grid_->EndUpdate();
+}
+
 void ToolForm::UnitsSwitch(const QString& key) {
     if (SystemOfKey(key) == 0) return;
+    const bool wasEnglish = isEnglish_;
     if (QAction* a = UnitsAction(key); a && !a->isChecked()) a->setChecked(true);
     switch (decl_.unitsOrder) {
     case UnitsOrder::Standard:
@@ -476,6 +499,7 @@ void ToolForm::UnitsSwitch(const QString& key) {
         break;
     }
     SetGridCaptions(key);
+    ConvertGridColumns(key, wasEnglish);
     ConvertGrid(key);
     OnUnitsSwitched(key);
     switch (decl_.unitsRecalculation) {
@@ -760,43 +784,6 @@ bool ToolForm::eventFilter(QObject* watched, QEvent* event) {
         PrintShiftHeld() = shift;
         if (FormServices().printShiftCaptured) FormServices().printShiftCaptured(shift);
     }
-    if (watched == captionStrip_) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress: {
-            auto* me = static_cast<QMouseEvent*>(event);
-            if (me->button() != Qt::LeftButton) break;
-            // The window manager drags when it can; otherwise we follow the mouse.
-            if (windowHandle() && windowHandle()->startSystemMove()) return true;
-            dragging_ = true;
-            dragOffset_ = me->globalPosition().toPoint() - frameGeometry().topLeft();
-            return true;
-        }
-        case QEvent::MouseMove:
-            if (dragging_) {
-                move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - dragOffset_);
-                return true;
-            }
-            break;
-        case QEvent::MouseButtonRelease: {
-            auto* me = static_cast<QMouseEvent*>(event);
-            dragging_ = false;
-            if (me->button() == Qt::RightButton) {
-                auto* menu = new QMenu(this);
-                menu->setAttribute(Qt::WA_DeleteOnClose);
-                menu->addAction("Restore", this, [this] { showNormal(); })->setEnabled(isMinimized() || isMaximized());
-                menu->addAction("Minimize", this, &ToolForm::MinimizeForm);
-                menu->addAction("Maximize", this, [this] { showMaximized(); })->setEnabled(!isMaximized());
-                menu->addSeparator();
-                menu->addAction("Close", this, &ToolForm::CloseForm);
-                menu->popup(me->globalPosition().toPoint());
-                return true;
-            }
-            break;
-        }
-        default:
-            break;
-        }
-    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -806,18 +793,11 @@ bool ToolForm::eventFilter(QObject* watched, QEvent* event) {
 ToolFormServices& FormServices() {
     static ToolFormServices services = [] {
         ToolFormServices s;
-        s.defaultSystem = [] { return 1; };
-        s.showUnitsToolbar = [] { return true; };
-        s.placeToolForm = [](QWidget* w) {
-            if (QScreen* screen = w->screen()) {
-                const QRect area = screen->geometry();
-                w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
-            }
-        };
-        s.restartTool = [](QWidget*) {};
-        s.showHelpPage = [](QWidget*, const QString& page) {
-            OpenDocument(QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + "/help/" + page));
-        };
+        s.defaultSystem = [] { return App().DefaultSystem; };
+        s.showUnitsToolbar = [] { return App().ShowUnitsToolbar; };
+        s.placeToolForm = [](QWidget* w) { PlaceToolForm(w); };
+        s.restartTool = [](QWidget* w) { RestartTool(w); };
+        s.showHelpPage = [](QWidget* w, const QString& page) { ShowHelpPage(w, page); };
         return s;
     }();
     return services;

@@ -66,6 +66,9 @@ struct GridColumnDecl {
     QString unitKind = {};
     int width = 100;
     bool readOnly = true;
+    // On a real change of system every numeric cell is converted by the unit
+    // kind's factor and written in the kind's display format.
+    bool convertCells = false;
 };
 
 // The units switch's variants.
@@ -189,6 +192,9 @@ public:
     void UnitsSwitch(const QString& key);
     // Grid captions of the declared unit columns for a unit key.
     void SetGridCaptions(const QString& key);
+    // Converts the cells of the columns declared with convertCells (the
+    // window was English when wasEnglish is set).
+    void ConvertGridColumns(const QString& key, bool wasEnglish);
 
     // Entry handling.
     void EditorGotFocus(ValueEditor* editor);
@@ -293,8 +299,6 @@ private:
     QListWidget* customStations_ = nullptr;
     QToolButton* btnAdd_ = nullptr;
     QToolButton* btnDel_ = nullptr;
-    QPoint dragOffset_;
-    bool dragging_ = false;
 };
 
 }  // namespace velmora

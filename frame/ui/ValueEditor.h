@@ -19,6 +19,8 @@ namespace velmora {
 
 class ValueEditor : public QLineEdit {
     Q_OBJECT
+    // What a report prints: the shown text, also while the entry is being edited.
+    Q_PROPERTY(QString displayText READ DisplayText)
 public:
     enum class Role { Entry, Result };
 

@@ -21,7 +21,8 @@ ToolDeclaration VerticalCurvesDeclaration() {
     d.caption = "Vertical Curves";
     d.toolKey = "StreetsVerticalCurves";
     d.helpPage = "verticalcurves.html";
-    d.designSize = QSize(10350 / 15, 5355 / 15);
+    // Taller than the design size so the station table shows a screenful of rows.
+    d.designSize = QSize(10350 / 15 + 30, 620);
     d.entries = {
         {"PI Station", "Station", "Length"},
         {"PI Elevation", "Elevation", "Elevation"},

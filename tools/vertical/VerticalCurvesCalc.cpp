@@ -16,6 +16,11 @@ VerticalCurve SolveVerticalCurve(const VerticalCurveInput& input) {
     const double piElev = Finite(input.piElevation);
     const double length = Finite(input.length);
     if (length == 0) throw CalcError("length of curve is 0");
+    // Beyond a million kilometres no station or elevation is real, and doubles
+    // there no longer tell stations a thousandth apart.
+    for (double v : {pi, piElev, length}) {
+        if (std::fabs(v) > LargestStation) throw CalcError("value out of range");
+    }
 
     VerticalCurve c;
     c.length = length;

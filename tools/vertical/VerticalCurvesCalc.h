@@ -36,8 +36,10 @@ struct VerticalCurve {
 bool GradeInRange(double gradePercent);
 inline constexpr const char* GradeRangeMessage = "Grade must be between -25% and 25%";
 
+inline constexpr double LargestStation = 1e12;
+
 // The curve from its entries. Throws CalcError when a value is not finite or
-// the length is 0.
+// larger than LargestStation, or the length is 0.
 VerticalCurve SolveVerticalCurve(const VerticalCurveInput& input);
 
 // Elevation and grade (fraction) of the curve at station x.

@@ -40,6 +40,8 @@ TEST(EntryRules, KeyFilters) {
         EXPECT_EQ(FilterKey(r.kind, 22), 0) << r.kind;  // Ctrl+V
         EXPECT_EQ(FilterKey(r.kind, u'\u00B0'), 0) << r.kind;
     }
+    // Sets say which characters, not where: a malformed station types freely.
+    for (char c : std::string("1-2.3.4")) EXPECT_EQ(FilterKey("Station", c), c) << c;
     EXPECT_TRUE(IsEnterKey(KeyEnter));
     EXPECT_FALSE(IsEnterKey(KeyTab));
 }

@@ -208,7 +208,8 @@ TEST(StationText, StationTextToNumberKeepsWhatWasTyped) {
     const Row rows[] = {
         {"12+34.5", 1, "1234.5"},      {"1+234.5", 2, "1234.5"},
         {"32+123.456", 2, "32123.456"}, {"1234+56.78", 1, "123456.78"},
-        {"0+05.00", 1, "5"},           {"-1+50", 1, "-50"},
+        {"0+05.00", 1, "5"},           {"-1+50", 1, "-150"},
+        {"-12+34.50", 1, "-1234.5"},   {"-0+50.00", 1, "-50"},
         {"123", 1, "123"},             {"a+b", 1, "a+b"},
         {"12+", 1, "12+"},             {"1.5+20", 1, "1.5+20"},
         {"12+3x", 1, "12+3x"},         {"99999999999999+1", 2, "99999999999999+1"},
@@ -216,6 +217,16 @@ TEST(StationText, StationTextToNumberKeepsWhatWasTyped) {
     };
     for (const Row& r : rows) {
         EXPECT_EQ(StationTextToNumber(r.text, r.system), r.expected) << r.text << " system " << r.system;
+    }
+}
+
+TEST(StationText, WrittenStationsReadBackToTheirValue) {
+    for (double v : {0.0, 5.0, 1234.5, -1234.5, -50.0, 123456.78, -0.01, 99.99}) {
+        for (int system : {1, 2}) {
+            const std::string shown = FormatStation(system, v);
+            EXPECT_EQ(StationTextToNumber(shown, system), ShortestText(v)) << shown;
+            EXPECT_EQ(ParseNumber(shown), v) << shown;
+        }
     }
 }
 

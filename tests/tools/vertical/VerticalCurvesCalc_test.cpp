@@ -133,8 +133,12 @@ TEST(VerticalCurvesCalc, HostileValuesFailOrStayFinite) {
     EXPECT_THROW(Curve(inf, 100, 2, -2, 400), CalcError);
     EXPECT_THROW(Curve(1000, nan, 2, -2, 400), CalcError);
     EXPECT_THROW(Curve(1000, 100, 2, -2, 1e308 * 10), CalcError);
-    // Stations too large for the interval to step through.
-    EXPECT_THROW(BuildStationTable(Curve(1e20, 0, 1, -1, 400), 1, {}), CalcError);
+    // Stations too large to be real, or for the interval to step through.
+    EXPECT_THROW(Curve(1e20, 0, 1, -1, 400), CalcError);
+    VerticalCurve huge = Curve(0, 0, 1, -1, 400);
+    huge.bvc = 1e20;
+    huge.evc = 1e20 + 400;
+    EXPECT_THROW(BuildStationTable(huge, 1, {}), CalcError);
     for (double pi : {-1e12, 0.0, 1e12}) {
         for (double length : {-400.0, 1e-12, 1e9}) {
             const VerticalCurve c = Curve(pi, 0, 2, -2, length);

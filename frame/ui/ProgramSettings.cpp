@@ -1,0 +1,173 @@
+#include "frame/ui/ProgramSettings.h"
+
+#include "frame/ui/ToolTable.h"
+
+#include <QPalette>
+#include <QSet>
+#include <QSettings>
+#include <QStringList>
+
+#include <limits>
+#include <memory>
+
+namespace velmora {
+
+namespace {
+
+std::unique_ptr<QSettings> Store() {
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                       QString::fromLatin1(SettingsOrganization),
+                                       QString::fromLatin1(SettingsApplication));
+}
+
+QString KeyPath(const QString& section, const QString& key) {
+    return section.isEmpty() ? key : section + QLatin1Char('/') + key;
+}
+
+// A hand-edited value with unquoted commas comes back as a list: read it whole.
+QString VariantText(const QVariant& value) {
+    if (value.metaType().id() == QMetaType::QStringList) return value.toStringList().join(QLatin1Char(','));
+    return value.toString();
+}
+
+std::optional<qint64> WholeNumber(const QString& text) {
+    bool ok = false;
+    const qint64 n = text.trimmed().toLongLong(&ok);
+    if (!ok) return std::nullopt;
+    return n;
+}
+
+}  // namespace
+
+QString GetSetting(const QString& section, const QString& key, const QString& defaultValue) {
+    const auto store = Store();
+    const QString path = KeyPath(section, key);
+    if (!store->contains(path)) return defaultValue;
+    return VariantText(store->value(path));
+}
+
+void SaveSetting(const QString& section, const QString& key, const QString& value) {
+    const auto store = Store();
+    store->setValue(KeyPath(section, key), value);
+    store->sync();
+}
+
+QString SettingsFilePath() { return Store()->fileName(); }
+
+double SettingNumber(const QString& text) {
+    QString kept;
+    for (QChar c : text) {
+        if (c.isDigit() && c.unicode() < 128) kept += c;
+        else if (c == QLatin1Char('-') || c == QLatin1Char('.')) kept += c;
+    }
+    // The longest leading "-digits.digits".
+    qsizetype i = 0;
+    QString number;
+    if (i < kept.size() && kept[i] == QLatin1Char('-')) number += kept[i++];
+    while (i < kept.size() && kept[i].isDigit()) number += kept[i++];
+    if (i < kept.size() && kept[i] == QLatin1Char('.')) {
+        number += kept[i++];
+        while (i < kept.size() && kept[i].isDigit()) number += kept[i++];
+    }
+    bool ok = false;
+    const double value = number.toDouble(&ok);
+    return ok ? value : 0.0;
+}
+
+ProgramSettings LoadSettings() {
+    ProgramSettings s;
+    const QString colorText =
+        GetSetting(QStringLiteral("Colors"), QStringLiteral("Desktop"), QString::number(DefaultDesktopColor));
+    if (const auto n = WholeNumber(colorText);
+        n && *n >= std::numeric_limits<std::int32_t>::min() && *n <= std::numeric_limits<std::int32_t>::max()) {
+        s.DesktopColor = static_cast<std::int32_t>(*n);
+    }
+    const QString unitsText = GetSetting(QStringLiteral("Window"), QStringLiteral("Units"), QStringLiteral("1"));
+    if (const auto n = WholeNumber(unitsText);
+        n && *n >= std::numeric_limits<std::int16_t>::min() && *n <= std::numeric_limits<std::int16_t>::max()) {
+        s.Units = static_cast<int>(*n);
+    }
+    const QString previewText =
+        GetSetting(QStringLiteral("Window"), QStringLiteral("PrintPreviewOn"), QStringLiteral("True")).trimmed();
+    if (previewText.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) s.PrintPreviewOn = false;
+    return s;
+}
+
+void SaveSettings(const ProgramSettings& settings) {
+    const auto store = Store();
+    store->setValue(QStringLiteral("Colors/Desktop"), QString::number(settings.DesktopColor));
+    store->setValue(QStringLiteral("Window/Units"), QString::number(settings.Units));
+    store->setValue(QStringLiteral("Window/PrintPreviewOn"),
+                    settings.PrintPreviewOn ? QStringLiteral("True") : QStringLiteral("False"));
+    store->sync();
+}
+
+QColor ColorFromStored(std::int32_t stored, const QPalette& palette) {
+    const auto bits = static_cast<std::uint32_t>(stored);
+    if (bits & 0x80000000u) {
+        // System colours by index; the few that have a palette role of their own.
+        switch (bits & 0xFFFFu) {
+            case 5: return palette.color(QPalette::Base);              // window
+            case 8: return palette.color(QPalette::Text);              // window text
+            case 13: return palette.color(QPalette::Highlight);        // highlight
+            case 14: return palette.color(QPalette::HighlightedText);  // highlight text
+            case 16: return palette.color(QPalette::Dark);             // button shadow
+            case 18: return palette.color(QPalette::ButtonText);       // button text
+            case 20: return palette.color(QPalette::Light);            // button highlight
+            case 24: return palette.color(QPalette::ToolTipBase);      // tooltip
+            default: return palette.color(QPalette::Button);           // 15, button face, and the rest
+        }
+    }
+    return QColor(static_cast<int>(bits & 0xFF), static_cast<int>((bits >> 8) & 0xFF),
+                  static_cast<int>((bits >> 16) & 0xFF));
+}
+
+ToolbarLayout DesignedToolbarLayout() {
+    ToolbarLayout layout;
+    for (int i = 0; i < ToolGroupCount; ++i) layout.push_back({QString::fromLatin1(ToolGroupName(ToolGroupAt(i))), true});
+    return layout;
+}
+
+QString FormatToolbarLayout(const ToolbarLayout& layout) {
+    QStringList parts;
+    for (const ToolbarEntry& e : layout) parts << (e.visible ? e.name : QLatin1Char('-') + e.name);
+    return parts.join(QLatin1Char(','));
+}
+
+std::optional<ToolbarLayout> ParseToolbarLayout(const QString& text) {
+    const ToolbarLayout designed = DesignedToolbarLayout();
+    QSet<QString> known;
+    for (const ToolbarEntry& e : designed) known.insert(e.name);
+    ToolbarLayout layout;
+    QSet<QString> seen;
+    for (QString part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        part = part.trimmed();
+        bool visible = true;
+        if (part.startsWith(QLatin1Char('-'))) {
+            visible = false;
+            part = part.mid(1).trimmed();
+        }
+        if (!known.contains(part) || seen.contains(part)) return std::nullopt;
+        seen.insert(part);
+        layout.push_back({part, visible});
+    }
+    if (layout.empty()) return std::nullopt;
+    for (const ToolbarEntry& e : designed) {
+        if (!seen.contains(e.name)) layout.push_back(e);
+    }
+    return layout;
+}
+
+std::optional<ToolbarLayout> ReadToolbarLayout() {
+    const auto store = Store();
+    if (!store->contains(QStringLiteral("Toolbar"))) return std::nullopt;
+    return ParseToolbarLayout(VariantText(store->value(QStringLiteral("Toolbar"))));
+}
+
+void WriteToolbarLayout(const ToolbarLayout& layout) {
+    const auto store = Store();
+    store->setValue(QStringLiteral("Toolbar"), FormatToolbarLayout(layout));
+    store->sync();
+}
+
+}  // namespace velmora
