@@ -47,8 +47,14 @@ const QFontMetricsF& MetricsFor(const ReportFont& f) {
         }
     };
     static std::map<Key, QFontMetricsF> cache;
+    // Reports measure long runs of text in one font: keep the last one at hand.
+    static const QFontMetricsF* last = nullptr;
+    static ReportFont lastFont;
+    if (last && lastFont == f) return *last;
     auto it = cache.find(Key{f});
     if (it == cache.end()) it = cache.emplace(Key{f}, QFontMetricsF(ToQFont(f), &reference)).first;
+    last = &it->second;
+    lastFont = f;
     return it->second;
 }
 

@@ -6,6 +6,7 @@
 #include "ReportTestSupport.h"
 #include "TestSupport.h"
 
+#include <QAction>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QTest>
@@ -154,6 +155,9 @@ TEST_F(PrintChain, DesktopPreviewOpensAndRenders) {
     QPrintPreviewDialog* dialog = owner.findChild<QPrintPreviewDialog*>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
+    bool savesPdf = false;
+    for (QAction* action : dialog->findChildren<QAction*>()) savesPdf |= action->text() == "Save as PDF";
+    EXPECT_TRUE(savesPdf);
     dialog->close();
 }
 

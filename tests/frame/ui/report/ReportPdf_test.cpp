@@ -127,4 +127,10 @@ TEST_F(ReportPdf, LongGridRunsOverSeveralPagesWithEveryRow) {
     EXPECT_FALSE(text.contains("Units"));
 }
 
+TEST_F(ReportPdf, AFileThatCannotBeWrittenIsReported) {
+    ReportEngine engine;
+    BuildReport(engine, ReportWindow{QStringLiteral("X"), 1, 600}, nullptr);
+    EXPECT_FALSE(engine.ExportPdf(dir.filePath("no/such/folder/r.pdf")));
+}
+
 }  // namespace
