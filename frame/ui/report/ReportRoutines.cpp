@@ -37,7 +37,7 @@ int NextLineY(const ReportSink& sink, int y) { return y + PrintLineHeight(sink) 
 int LineAfterNextY(const ReportSink& sink, int y) { return y + 2 * PrintLineHeight(sink) + 4; }
 
 void SetPrintFont(ReportSink& sink, const QString& name, bool bold, bool italic, int size) {
-    sink.SetFont({name, bold, italic, std::clamp(size, 0, 255)});
+    sink.SetFont({name, bold, italic, static_cast<double>(std::clamp(size, 0, 255))});
 }
 
 namespace {
@@ -59,6 +59,9 @@ void PrintTitle(const ReportWindow& window, ReportSink& sink, int& y, const QStr
     PageLine(window, sink, y, subheading);
     sink.TitleSwitch(false);
 }
+
+ReportFont ColumnHeaderFont() { return {Arial, true, false, 8.25}; }
+ReportFont NormalFont() { return {Arial, false, false, 8.25}; }
 
 QString ReportSystemName(int mese) { return QString::fromStdString(SystemName(mese)); }
 

@@ -27,7 +27,7 @@ QFont ToQFont(const ReportFont& f) {
     QFont font(f.name);
     font.setBold(f.bold);
     font.setItalic(f.italic);
-    font.setPointSize(std::max(1, f.size));
+    font.setPointSizeF(std::max(1.0, f.size));
     font.setStyleHint(QFont::SansSerif);
     return font;
 }

@@ -19,7 +19,7 @@ struct ReportFont {
     QString name = QStringLiteral("Arial");
     bool bold = false;
     bool italic = false;
-    int size = 10;  // whole points
+    double size = 10;  // points
     bool operator==(const ReportFont&) const = default;
 };
 
