@@ -5,6 +5,7 @@
 #include "frame/core/NumberText.h"
 #include "frame/core/Units.h"
 #include "frame/ui/AppState.h"
+#include "frame/ui/CaptionStrip.h"
 #include "frame/ui/FormBorder.h"
 #include "frame/ui/Help.h"
 #include "frame/ui/ToolTable.h"
@@ -124,40 +125,21 @@ void ToolForm::Build() {
 }
 
 void ToolForm::BuildCaptionStrip(QVBoxLayout* root) {
-    captionStrip_ = new QFrame(this);
-    captionStrip_->setObjectName("Picture1(1)");
-    captionStrip_->setAutoFillBackground(true);
-    QPalette pal = captionStrip_->palette();
-    pal.setColor(QPalette::Window, QColor(0x1f, 0x3a, 0x5f));
-    pal.setColor(QPalette::WindowText, Qt::white);
-    pal.setColor(QPalette::ButtonText, Qt::white);
-    captionStrip_->setPalette(pal);
-    auto* strip = new QHBoxLayout(captionStrip_);
-    strip->setContentsMargins(10, 6, 6, 6);
-    auto* title = new QLabel(decl_.caption, captionStrip_);
-    title->setObjectName("lblCaption");
-    QFont f = title->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.25);
-    title->setFont(f);
-    title->setAttribute(Qt::WA_TransparentForMouseEvents);
-    strip->addWidget(title);
-    strip->addStretch(1);
-    auto makeButton = [this, strip](const char* name, const QString& text, const QString& accessible) {
-        auto* b = new QToolButton(captionStrip_);
-        b->setObjectName(name);
-        b->setText(text);
-        b->setAccessibleName(accessible);
-        b->setToolTip(accessible);
-        b->setAutoRaise(true);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setFixedSize(22, 20);
-        strip->addWidget(b);
+    auto* strip = new CaptionStrip(decl_.caption, this);
+    strip->setObjectName("Picture1(1)");
+    strip->setFixedHeight(38);  // 570 twips
+    captionStrip_ = strip;
+    auto* layout = static_cast<QHBoxLayout*>(strip->layout());
+    layout->setSpacing(4);
+    auto add = [&](const QString& text, const char* name, const QString& tip) {
+        QToolButton* b = strip->AddButton(text, name, tip);
+        b->setAccessibleName(tip);
+        layout->addWidget(b);
         return b;
     };
-    btnCaptionHelp_ = makeButton("btnCaptionHelpAll", "?", "Help");
-    btnCaptionMin_ = makeButton("btnCaptionMin", QString::fromUtf8("\u2013"), "Minimize");
-    btnCaptionClose_ = makeButton("btnCaptionClose", QString::fromUtf8("\u00D7"), "Close");
+    btnCaptionHelp_ = add("?", "btnCaptionHelpAll", "Help");
+    btnCaptionMin_ = add(QString::fromUtf8("\u2013"), "btnCaptionMin", "Minimize");
+    btnCaptionClose_ = add(QString::fromUtf8("\u00D7"), "btnCaptionClose", "Close");
     connect(btnCaptionHelp_, &QToolButton::clicked, this, &ToolForm::ShowHelp);
     connect(btnCaptionMin_, &QToolButton::clicked, this, &ToolForm::MinimizeForm);
     connect(btnCaptionClose_, &QToolButton::clicked, this, &ToolForm::CloseForm);

@@ -280,7 +280,7 @@ private:
     std::vector<LeaveRule> entryLeave_;
     std::vector<GotFocusRule> entryGotFocus_;
 
-    QFrame* captionStrip_ = nullptr;
+    QWidget* captionStrip_ = nullptr;
     QToolButton* btnCaptionHelp_ = nullptr;
     QToolButton* btnCaptionMin_ = nullptr;
     QToolButton* btnCaptionClose_ = nullptr;
