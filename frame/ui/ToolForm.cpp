@@ -564,7 +564,7 @@ bool ToolForm::ValidateEntry(ValueEditor* editor) {
         editor->SetEditValue(Qs(check.newValue));
         return true;
     case EntryCheck::Refused:
-        Refuse(editor, Qs(check.message));
+        RefuseEntry(editor, Qs(check.message));
         return false;
     case EntryCheck::SilentFalse:
         return false;
@@ -572,7 +572,7 @@ bool ToolForm::ValidateEntry(ValueEditor* editor) {
     return false;
 }
 
-void ToolForm::Refuse(ValueEditor* editor, const QString& message) {
+void ToolForm::RefuseEntry(ValueEditor* editor, const QString& message) {
     Beep();
     SetStatusText(message);
     // The focus comes back once the move that left the entry has finished.
