@@ -10,6 +10,7 @@
 #include "frame/ui/Help.h"
 #include "frame/ui/ToolTable.h"
 #include "frame/ui/UiHooks.h"
+#include "frame/ui/report/PrintData.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -75,10 +76,7 @@ bool& ValidationBusy() {
     return busy;
 }
 
-bool& PrintShiftHeld() {
-    static bool held = false;
-    return held;
-}
+bool& PrintShiftHeld() { return PrintState().PrintShiftHeld; }
 
 // ---------------------------------------------------------------------------
 
@@ -376,7 +374,9 @@ void ToolForm::EnsureLoaded() {
 
 void ToolForm::Load() {
     auto& services = FormServices();
-    const int system = services.defaultSystem ? services.defaultSystem() : 1;
+    // Any system but English is shown as Metric, so `mese` always matches
+    // the pressed units button.
+    const int system = (services.defaultSystem ? services.defaultSystem() : 1) == 1 ? 1 : 2;
     if (decl_.hasUnits) mese = system;
     if (services.placeToolForm) services.placeToolForm(this);
     PrintPageWidth = 600;

@@ -133,7 +133,7 @@ ToolFormServices& FormServices();
 // swallows its key, a nested check accepts.
 bool& KeyPressBusy();
 bool& ValidationBusy();
-// The one Shift-held flag shared by all Print buttons.
+// The one Shift-held flag shared by all Print buttons (the print state's).
 bool& PrintShiftHeld();
 
 class ToolForm : public QWidget {
