@@ -25,7 +25,6 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QShowEvent>
-#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -654,6 +653,10 @@ void ToolForm::RunCalculation() {
         // CalcError and anything else a calculation meets: its trap text, and
         // no report may pair these entries with what is shown.
         CalculationFailed(decl_.trapText);
+    }
+    // A calculation that failed inside a batch update leaves the grid shown.
+    if (grid_) {
+        while (grid_->Updating()) grid_->EndUpdate();
     }
 }
 

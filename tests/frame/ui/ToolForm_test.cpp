@@ -293,6 +293,18 @@ TEST_F(ToolFormTest, CalculationErrorsTakeTheTrapPathAndDisablePrint) {
     EXPECT_FALSE(form->btnPrint()->isEnabled());
 }
 
+TEST_F(ToolFormTest, AFailureInsideABatchUpdateLeavesTheGridShown) {
+    form->body = [](TestForm& f) {
+        f.dxGrid1()->BeginUpdate();
+        f.dxGrid1()->AppendRow();
+        throw CalcError("overflow");
+    };
+    form->RunCalculation();
+    EXPECT_FALSE(form->dxGrid1()->Updating());
+    EXPECT_EQ(form->dxGrid1()->model()->rowCount(), 1);
+    EXPECT_TRUE(form->dxGrid1()->updatesEnabled());
+}
+
 TEST_F(ToolFormTest, CalculationNeverRunsInsideItself) {
     form->body = [](TestForm& f) {
         f.RunCalculation();
