@@ -1,5 +1,6 @@
 #include "frame/ui/report/ReportRoutines.h"
 
+#include "frame/core/Units.h"
 #include "frame/ui/report/PrintData.h"
 
 #include <QDateTime>
@@ -36,7 +37,7 @@ int NextLineY(const ReportSink& sink, int y) { return y + PrintLineHeight(sink) 
 int LineAfterNextY(const ReportSink& sink, int y) { return y + 2 * PrintLineHeight(sink) + 4; }
 
 void SetPrintFont(ReportSink& sink, const QString& name, bool bold, bool italic, int size) {
-    sink.SetFont({name, bold, italic, std::clamp(size, 0, 255)});
+    sink.SetFont({name, bold, italic, static_cast<double>(std::clamp(size, 0, 255))});
 }
 
 namespace {
@@ -59,7 +60,10 @@ void PrintTitle(const ReportWindow& window, ReportSink& sink, int& y, const QStr
     sink.TitleSwitch(false);
 }
 
-QString ReportSystemName(int mese) { return mese == 2 ? QStringLiteral("Metric") : QStringLiteral("English"); }
+ReportFont ColumnHeaderFont() { return {Arial, true, false, 8.25}; }
+ReportFont NormalFont() { return {Arial, false, false, 8.25}; }
+
+QString ReportSystemName(int mese) { return QString::fromStdString(SystemName(mese)); }
 
 void PrintReportHeader(const ReportWindow& window, ReportSink& sink, int& y, const QString& caption) {
     SetPrintFont(sink, Arial, true, true, 12);
@@ -141,6 +145,7 @@ void PrintResultsGrid(const ReportWindow& window, ReportSink& sink, int& y, cons
     for (int k = 0; k < count; ++k) widths[static_cast<size_t>(k)] = GridColumnPrintWidth(window, sink, grid, k);
     SetPrintFont(sink, Arial, true, false, 8);
 
+    sink.GridMark(ReportSink::GridPart::Header);
     int x = 0;
     for (int k = 0; k < count; ++k) {
         const ReportColumn& column = grid.columns[static_cast<size_t>(k)];
@@ -152,6 +157,7 @@ void PrintResultsGrid(const ReportWindow& window, ReportSink& sink, int& y, cons
     const int ruleTop = NextLineY(sink, y);
     sink.DrawRule({0, ruleTop, x, ruleTop + 1});
     y = ruleTop + 5;
+    sink.GridMark(ReportSink::GridPart::Rows);
 
     SetPrintFont(sink, Arial, false, false, 8);
     for (int r = 0; r <= last; ++r) {
@@ -165,6 +171,7 @@ void PrintResultsGrid(const ReportWindow& window, ReportSink& sink, int& y, cons
         }
         y = next;
     }
+    sink.GridMark(ReportSink::GridPart::End);
     y = NextLineY(sink, y);
 }
 

@@ -61,7 +61,11 @@ int LastFilledRow(const ReportGrid& grid);
 int GridColumnPrintWidth(const ReportWindow& window, ReportSink& sink, const ReportGrid& grid, int column);
 void PrintResultsGrid(const ReportWindow& window, ReportSink& sink, int& y, const ReportGrid& grid);
 
-// "English" or "Metric".
+// The two fonts of banded grids that set their own fonts: Arial 8.25 bold and Arial 8.25.
+ReportFont ColumnHeaderFont();
+ReportFont NormalFont();
+
+// "English" or "Metric" ("" for any other number).
 QString ReportSystemName(int mese);
 
 }  // namespace velmora

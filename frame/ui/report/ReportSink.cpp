@@ -27,7 +27,7 @@ QFont ToQFont(const ReportFont& f) {
     QFont font(f.name);
     font.setBold(f.bold);
     font.setItalic(f.italic);
-    font.setPointSize(std::max(1, f.size));
+    font.setPointSizeF(std::max(1.0, f.size));
     font.setStyleHint(QFont::SansSerif);
     return font;
 }
@@ -47,8 +47,14 @@ const QFontMetricsF& MetricsFor(const ReportFont& f) {
         }
     };
     static std::map<Key, QFontMetricsF> cache;
+    // Reports measure long runs of text in one font: keep the last one at hand.
+    static const QFontMetricsF* last = nullptr;
+    static ReportFont lastFont;
+    if (last && lastFont == f) return *last;
     auto it = cache.find(Key{f});
     if (it == cache.end()) it = cache.emplace(Key{f}, QFontMetricsF(ToQFont(f), &reference)).first;
+    last = &it->second;
+    lastFont = f;
     return it->second;
 }
 
@@ -79,6 +85,13 @@ void RecordingSink::DrawText(const ReportRect& rect, const QString& text, Report
 
 void RecordingSink::DrawRule(const ReportRect& rect) { items_.push_back({ReportItem::Rule, rect, {}, {}, font_}); }
 
+void RecordingSink::GridMark(GridPart part) {
+    const ReportItem::Kind kind = part == GridPart::Header ? ReportItem::GridHeader
+                                  : part == GridPart::Rows ? ReportItem::GridRows
+                                                           : ReportItem::GridEnd;
+    items_.push_back({kind, {}, {}, {}, font_});
+}
+
 std::vector<ReportLine> RecordingSink::Lines() const {
     std::vector<ReportLine> lines;
     for (const ReportItem& item : items_) {
@@ -107,10 +120,13 @@ void RecordingSink::ReplayInto(ReportSink& sink) const {
     sink.BeginDocument();
     for (const ReportItem& item : items_) {
         if (!(sink.Font() == item.font)) sink.SetFont(item.font);
-        if (item.kind == ReportItem::Text)
-            sink.DrawText(item.rect, item.text, item.align);
-        else
-            sink.DrawRule(item.rect);
+        switch (item.kind) {
+        case ReportItem::Text: sink.DrawText(item.rect, item.text, item.align); break;
+        case ReportItem::Rule: sink.DrawRule(item.rect); break;
+        case ReportItem::GridHeader: sink.GridMark(GridPart::Header); break;
+        case ReportItem::GridRows: sink.GridMark(GridPart::Rows); break;
+        case ReportItem::GridEnd: sink.GridMark(GridPart::End); break;
+        }
     }
     sink.EndDocument();
 }
@@ -134,31 +150,67 @@ void PainterSink::SetFont(const ReportFont& font) {
 
 double PainterSink::ToDevice(int units) const { return units * dpi_ / UnitsPerInch; }
 
+void PainterSink::GridMark(GridPart part) {
+    gridPart_ = part;
+    if (part == GridPart::Header) gridHeader_.clear();
+    if (part == GridPart::End) gridHeader_.clear();
+}
+
 void PainterSink::PlaceOnPage(const ReportRect& rect) {
     // A line that would cross the bottom margin starts a new page at the top margin.
-    if (rect.bottom - pageTop_ > pageHeight_ && rect.top > pageTop_) {
-        device_.newPage();
-        pageTop_ = rect.top;
-        ++pages_;
+    if (rect.bottom - pageTop_ <= pageHeight_ || rect.top <= pageTop_) return;
+    device_.newPage();
+    ++pages_;
+    pageTop_ = rect.top;
+    if (gridPart_ != GridPart::Rows || gridHeader_.empty()) return;
+    // Inside a grid's rows: its header heads the new page, and the rows follow below it.
+    int headerTop = gridHeader_.front().rect.top, headerBottom = headerTop;
+    for (const ReportItem& item : gridHeader_) {
+        headerTop = std::min(headerTop, item.rect.top);
+        headerBottom = std::max(headerBottom, item.rect.bottom);
     }
+    const int headerHeight = headerBottom - headerTop + 5;
+    if (headerHeight >= pageHeight_ / 2) return;
+    const ReportFont font = font_;
+    const int rowsTop = pageTop_;
+    pageTop_ = headerTop;  // the header's own positions land at the page top
+    for (const ReportItem& item : gridHeader_) {
+        SetFont(item.font);
+        Draw(item);
+    }
+    pageTop_ = rowsTop - headerHeight;
+    SetFont(font);
+}
+
+void PainterSink::Draw(const ReportItem& item) {
+    const ReportRect& rect = item.rect;
+    if (item.kind == ReportItem::Rule) {
+        const QRectF target(ToDevice(rect.left), ToDevice(rect.top - pageTop_), ToDevice(rect.right - rect.left),
+                            std::max(1.0, ToDevice(rect.bottom - rect.top)));
+        painter_.fillRect(target, Qt::black);
+        return;
+    }
+    // Right-aligned text keeps a hair's space from whatever starts at its right edge (a unit after a value).
+    const int inset = item.align == ReportAlign::Right ? RightTextInset : 0;
+    const QRectF target(ToDevice(rect.left), ToDevice(rect.top - pageTop_), ToDevice(rect.right - rect.left - inset),
+                        ToDevice(rect.bottom - rect.top));
+    const int flags = Qt::TextSingleLine | Qt::TextDontClip | Qt::AlignTop |
+                      (item.align == ReportAlign::Right ? Qt::AlignRight : Qt::AlignLeft);
+    painter_.drawText(target, flags, item.text);
 }
 
 void PainterSink::DrawText(const ReportRect& rect, const QString& text, ReportAlign align) {
     PlaceOnPage(rect);
-    // Right-aligned text keeps a hair's space from whatever starts at its right edge (a unit after a value).
-    const int inset = align == ReportAlign::Right ? RightTextInset : 0;
-    const QRectF target(ToDevice(rect.left), ToDevice(rect.top - pageTop_), ToDevice(rect.right - rect.left - inset),
-                        ToDevice(rect.bottom - rect.top));
-    const int flags = Qt::TextSingleLine | Qt::TextDontClip | Qt::AlignTop |
-                      (align == ReportAlign::Right ? Qt::AlignRight : Qt::AlignLeft);
-    painter_.drawText(target, flags, text);
+    const ReportItem item{ReportItem::Text, rect, text, align, font_};
+    if (gridPart_ == GridPart::Header) gridHeader_.push_back(item);
+    Draw(item);
 }
 
 void PainterSink::DrawRule(const ReportRect& rect) {
     PlaceOnPage(rect);
-    const QRectF target(ToDevice(rect.left), ToDevice(rect.top - pageTop_), ToDevice(rect.right - rect.left),
-                        std::max(1.0, ToDevice(rect.bottom - rect.top)));
-    painter_.fillRect(target, Qt::black);
+    const ReportItem item{ReportItem::Rule, rect, {}, ReportAlign::Left, font_};
+    if (gridPart_ == GridPart::Header) gridHeader_.push_back(item);
+    Draw(item);
 }
 
 }  // namespace velmora

@@ -19,7 +19,7 @@ struct ReportFont {
     QString name = QStringLiteral("Arial");
     bool bold = false;
     bool italic = false;
-    int size = 10;  // whole points
+    double size = 10;  // points
     bool operator==(const ReportFont&) const = default;
 };
 
@@ -52,13 +52,16 @@ public:
     virtual void DrawRule(const ReportRect& rect) = 0;
     // Brackets the title lines.
     virtual void TitleSwitch(bool /*on*/) {}
+    // A grid's header (captions and rule) follows, then its rows; a page break among the rows repeats the header.
+    enum class GridPart { Header, Rows, End };
+    virtual void GridMark(GridPart /*part*/) {}
 
 protected:
     ReportFont font_;
 };
 
 struct ReportItem {
-    enum Kind { Text, Rule } kind = Text;
+    enum Kind { Text, Rule, GridHeader, GridRows, GridEnd } kind = Text;
     ReportRect rect;
     QString text;
     ReportAlign align = ReportAlign::Left;
@@ -77,6 +80,7 @@ public:
     void BeginDocument() override;
     void DrawText(const ReportRect& rect, const QString& text, ReportAlign align) override;
     void DrawRule(const ReportRect& rect) override;
+    void GridMark(GridPart part) override;
 
     const std::vector<ReportItem>& Items() const { return items_; }
     // The text items grouped by their top, in drawing order of the lines.
@@ -98,10 +102,12 @@ public:
     void SetFont(const ReportFont& font) override;
     void DrawText(const ReportRect& rect, const QString& text, ReportAlign align) override;
     void DrawRule(const ReportRect& rect) override;
+    void GridMark(GridPart part) override;
     int PageCount() const { return pages_; }
 
 private:
     void PlaceOnPage(const ReportRect& rect);
+    void Draw(const ReportItem& item);
     double ToDevice(int units) const;
 
     QPainter& painter_;
@@ -110,6 +116,8 @@ private:
     int pageHeight_ = 0;  // page units
     int pageTop_ = 0;     // report position at the top of the current page
     int pages_ = 1;
+    GridPart gridPart_ = GridPart::End;
+    std::vector<ReportItem> gridHeader_;  // repeated at the top of a page that breaks a grid's rows
 };
 
 }  // namespace velmora

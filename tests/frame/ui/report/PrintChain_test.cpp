@@ -6,6 +6,7 @@
 #include "ReportTestSupport.h"
 #include "TestSupport.h"
 
+#include <QAction>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QTest>
@@ -97,6 +98,23 @@ TEST_F(PrintChain, CancelPrintsNothingAndKeepsEarlierHeadings) {
     EXPECT_EQ(PrintState().PrintHeadings[0], "Second");
 }
 
+TEST_F(PrintChain, DialogShowsItsFieldsInOrder) {
+    PrintState().PrintHeadings[0] = "Kept heading";
+    PrintBox box;
+    box.show();
+    EXPECT_EQ(box.windowTitle(), "Print");
+    EXPECT_TRUE(box.windowModality() == Qt::ApplicationModal);
+    EXPECT_EQ(box.HeadingEdit()->text(), "Kept heading");
+    EXPECT_EQ(box.CopiesEdit()->value(), 1);
+    EXPECT_EQ(box.CopiesEdit()->minimum(), 1);
+    EXPECT_EQ(box.CopiesEdit()->maximum(), 99);
+    EXPECT_TRUE(box.PrintButton()->isDefault());
+    EXPECT_LT(box.HeadingEdit()->y(), box.SubheadingEdit()->y());
+    EXPECT_LT(box.SubheadingEdit()->y(), box.CopiesEdit()->y());
+    EXPECT_LT(box.PrintButton()->y(), box.CancelButton()->y());
+    if (qEnvironmentVariableIsSet("VELMORA_REPORT_OUT")) box.grab().save(qEnvironmentVariable("VELMORA_REPORT_OUT") + ".box.png");
+}
+
 TEST_F(PrintChain, EscapeInTheDialogCancels) {
     PrintBoxShownHook() = [](PrintBox& box) { QTest::keyClick(&box, Qt::Key_Escape); };
     EXPECT_FALSE(RunReport());
@@ -154,6 +172,9 @@ TEST_F(PrintChain, DesktopPreviewOpensAndRenders) {
     QPrintPreviewDialog* dialog = owner.findChild<QPrintPreviewDialog*>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
+    bool savesPdf = false;
+    for (QAction* action : dialog->findChildren<QAction*>()) savesPdf |= action->text() == "Save as PDF";
+    EXPECT_TRUE(savesPdf);
     dialog->close();
 }
 

@@ -105,11 +105,32 @@ TEST_F(ReportPdf, LongGridRunsOverSeveralPagesWithEveryRow) {
                 [&](ReportWriter& w) { w.Grid(ReportGrid::FromTexts({"N", "Text"}, rows)); });
     const QString path = dir.filePath("long.pdf");
     ASSERT_TRUE(engine.ExportPdf(path));
+    if (qEnvironmentVariableIsSet("VELMORA_REPORT_OUT"))
+        QFile::copy(path, qEnvironmentVariable("VELMORA_REPORT_OUT") + ".long.pdf");
     const QString text = PdfText(path);
-    EXPECT_GE(text.count('\f'), 4);  // form feeds between pages
-    for (int i = 0; i < 300; i += 37) EXPECT_TRUE(text.contains(QStringLiteral("row%1").arg(i))) << i;
-    EXPECT_TRUE(text.contains("row299"));
+    const QStringList pages = text.split('\f', Qt::SkipEmptyParts);
+    ASSERT_GE(pages.size(), 4);
+    // Each page that continues the grid starts with its header again; every row is printed once, in order.
+    QStringList printed;
+    for (const QString& page : pages) {
+        QStringList lines;
+        for (const QString& line : page.split('\n'))
+            if (!line.trimmed().isEmpty()) lines << line.simplified();
+        if (page == pages.front()) continue;
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.front(), "N Text");
+    }
+    const QRegularExpression row("\\brow(\\d+)\\b");
+    for (auto it = row.globalMatch(text); it.hasNext();) printed << it.next().captured(1);
+    ASSERT_EQ(printed.size(), 300);
+    for (int i = 0; i < 300; ++i) EXPECT_EQ(printed[i], QString::number(i));
     EXPECT_FALSE(text.contains("Units"));
+}
+
+TEST_F(ReportPdf, AFileThatCannotBeWrittenIsReported) {
+    ReportEngine engine;
+    BuildReport(engine, ReportWindow{QStringLiteral("X"), 1, 600}, nullptr);
+    EXPECT_FALSE(engine.ExportPdf(dir.filePath("no/such/folder/r.pdf")));
 }
 
 }  // namespace

@@ -175,4 +175,39 @@ TEST_F(ReportRoutines, BuildReportPutsHeaderFirstWhenAsked) {
     ResetPrintState();
 }
 
+TEST_F(ReportRoutines, EachPartOfTheReportHasItsFont) {
+    ReportEngine engine;
+    PrintState().PrintHeadings[0] = "Heading";
+    PrintState().PrintHeadings[1] = "Sub";
+    BuildReport(engine, window, [](ReportWriter& w) {
+        w.SectionHeading("Results");
+        w.TextLine("A text line");
+        w.Line("Desc", "1.00", "ft");
+        w.DataLines();
+        w.Grid(ReportGrid::FromTexts({"Cap"}, {{"cell"}}));
+    });
+    struct Expected {
+        const char* text;
+        bool bold, italic;
+        double size;
+    };
+    const Expected table[] = {{"Heading", true, false, 18}, {"Sub", true, false, 12},    {"Test Window", true, true, 12},
+                              {"VELMORA", false, false, 8}, {"English  Units", false, false, 8},
+                              {"Results", true, false, 10}, {"A text line", false, false, 10},
+                              {"Desc", false, false, 10},   {"1.00", false, false, 10},  {"Cap", true, false, 8},
+                              {"cell", false, false, 8}};
+    for (const Expected& e : table) {
+        const ReportItem* item = nullptr;
+        for (const ReportItem& i : engine.Items())
+            if (i.kind == ReportItem::Text && i.text == e.text) item = &i;
+        ASSERT_NE(item, nullptr) << e.text;
+        EXPECT_EQ(item->font.name, "Arial") << e.text;
+        EXPECT_EQ(item->font.bold, e.bold) << e.text;
+        EXPECT_EQ(item->font.italic, e.italic) << e.text;
+        EXPECT_EQ(item->font.size, e.size) << e.text;
+    }
+    EXPECT_EQ(ColumnHeaderFont(), (ReportFont{"Arial", true, false, 8.25}));
+    ResetPrintState();
+}
+
 }  // namespace
