@@ -10,6 +10,7 @@
 #include "frame/ui/Help.h"
 #include "frame/ui/ToolTable.h"
 #include "frame/ui/UiHooks.h"
+#include "frame/ui/report/FormReport.h"
 #include "frame/ui/report/PrintData.h"
 
 #include <QAction>
@@ -757,6 +758,8 @@ void ToolForm::NewProblem() {
 }
 
 void ToolForm::Print() {
+    // The report chain joins the frame the first time any Print is pressed.
+    if (!FormServices().printReport) InstallReportChain();
     if (FormServices().printReport) FormServices().printReport(*this);
 }
 
