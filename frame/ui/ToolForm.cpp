@@ -5,10 +5,13 @@
 #include "frame/core/NumberText.h"
 #include "frame/core/Units.h"
 #include "frame/ui/AppState.h"
+#include "frame/ui/CaptionStrip.h"
 #include "frame/ui/FormBorder.h"
 #include "frame/ui/Help.h"
 #include "frame/ui/ToolTable.h"
 #include "frame/ui/UiHooks.h"
+#include "frame/ui/report/FormReport.h"
+#include "frame/ui/report/PrintData.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -23,7 +26,6 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QShowEvent>
-#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -74,10 +76,7 @@ bool& ValidationBusy() {
     return busy;
 }
 
-bool& PrintShiftHeld() {
-    static bool held = false;
-    return held;
-}
+bool& PrintShiftHeld() { return PrintState().PrintShiftHeld; }
 
 // ---------------------------------------------------------------------------
 
@@ -124,40 +123,21 @@ void ToolForm::Build() {
 }
 
 void ToolForm::BuildCaptionStrip(QVBoxLayout* root) {
-    captionStrip_ = new QFrame(this);
-    captionStrip_->setObjectName("Picture1(1)");
-    captionStrip_->setAutoFillBackground(true);
-    QPalette pal = captionStrip_->palette();
-    pal.setColor(QPalette::Window, QColor(0x1f, 0x3a, 0x5f));
-    pal.setColor(QPalette::WindowText, Qt::white);
-    pal.setColor(QPalette::ButtonText, Qt::white);
-    captionStrip_->setPalette(pal);
-    auto* strip = new QHBoxLayout(captionStrip_);
-    strip->setContentsMargins(10, 6, 6, 6);
-    auto* title = new QLabel(decl_.caption, captionStrip_);
-    title->setObjectName("lblCaption");
-    QFont f = title->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.25);
-    title->setFont(f);
-    title->setAttribute(Qt::WA_TransparentForMouseEvents);
-    strip->addWidget(title);
-    strip->addStretch(1);
-    auto makeButton = [this, strip](const char* name, const QString& text, const QString& accessible) {
-        auto* b = new QToolButton(captionStrip_);
-        b->setObjectName(name);
-        b->setText(text);
-        b->setAccessibleName(accessible);
-        b->setToolTip(accessible);
-        b->setAutoRaise(true);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setFixedSize(22, 20);
-        strip->addWidget(b);
+    auto* strip = new CaptionStrip(decl_.caption, this);
+    strip->setObjectName("Picture1(1)");
+    strip->setFixedHeight(38);  // 570 twips
+    captionStrip_ = strip;
+    auto* layout = static_cast<QHBoxLayout*>(strip->layout());
+    layout->setSpacing(4);
+    auto add = [&](const QString& text, const char* name, const QString& tip) {
+        QToolButton* b = strip->AddButton(text, name, tip);
+        b->setAccessibleName(tip);
+        layout->addWidget(b);
         return b;
     };
-    btnCaptionHelp_ = makeButton("btnCaptionHelpAll", "?", "Help");
-    btnCaptionMin_ = makeButton("btnCaptionMin", QString::fromUtf8("\u2013"), "Minimize");
-    btnCaptionClose_ = makeButton("btnCaptionClose", QString::fromUtf8("\u00D7"), "Close");
+    btnCaptionHelp_ = add("?", "btnCaptionHelpAll", "Help");
+    btnCaptionMin_ = add(QString::fromUtf8("\u2013"), "btnCaptionMin", "Minimize");
+    btnCaptionClose_ = add(QString::fromUtf8("\u00D7"), "btnCaptionClose", "Close");
     connect(btnCaptionHelp_, &QToolButton::clicked, this, &ToolForm::ShowHelp);
     connect(btnCaptionMin_, &QToolButton::clicked, this, &ToolForm::MinimizeForm);
     connect(btnCaptionClose_, &QToolButton::clicked, this, &ToolForm::CloseForm);
@@ -394,7 +374,9 @@ void ToolForm::EnsureLoaded() {
 
 void ToolForm::Load() {
     auto& services = FormServices();
-    const int system = services.defaultSystem ? services.defaultSystem() : 1;
+    // Any system but English is shown as Metric, so `mese` always matches
+    // the pressed units button.
+    const int system = (services.defaultSystem ? services.defaultSystem() : 1) == 1 ? 1 : 2;
     if (decl_.hasUnits) mese = system;
     if (services.placeToolForm) services.placeToolForm(this);
     PrintPageWidth = 600;
@@ -582,7 +564,7 @@ bool ToolForm::ValidateEntry(ValueEditor* editor) {
         editor->SetEditValue(Qs(check.newValue));
         return true;
     case EntryCheck::Refused:
-        Refuse(editor, Qs(check.message));
+        RefuseEntry(editor, Qs(check.message));
         return false;
     case EntryCheck::SilentFalse:
         return false;
@@ -590,7 +572,7 @@ bool ToolForm::ValidateEntry(ValueEditor* editor) {
     return false;
 }
 
-void ToolForm::Refuse(ValueEditor* editor, const QString& message) {
+void ToolForm::RefuseEntry(ValueEditor* editor, const QString& message) {
     Beep();
     SetStatusText(message);
     // The focus comes back once the move that left the entry has finished.
@@ -672,6 +654,10 @@ void ToolForm::RunCalculation() {
         // CalcError and anything else a calculation meets: its trap text, and
         // no report may pair these entries with what is shown.
         CalculationFailed(decl_.trapText);
+    }
+    // A calculation that failed inside a batch update leaves the grid shown.
+    if (grid_) {
+        while (grid_->Updating()) grid_->EndUpdate();
     }
 }
 
@@ -772,6 +758,8 @@ void ToolForm::NewProblem() {
 }
 
 void ToolForm::Print() {
+    // The report chain joins the frame the first time any Print is pressed.
+    if (!FormServices().printReport) InstallReportChain();
     if (FormServices().printReport) FormServices().printReport(*this);
 }
 

@@ -133,7 +133,7 @@ ToolFormServices& FormServices();
 // swallows its key, a nested check accepts.
 bool& KeyPressBusy();
 bool& ValidationBusy();
-// The one Shift-held flag shared by all Print buttons.
+// The one Shift-held flag shared by all Print buttons (the print state's).
 bool& PrintShiftHeld();
 
 class ToolForm : public QWidget {
@@ -203,6 +203,9 @@ public:
     // Queues the move to the next field for Enter; false for Backspace.
     bool HandleEnterKey(ValueEditor* editor, char16_t key);
     bool ValidateEntry(ValueEditor* editor);
+    // The refusal steps: beep, the message in the status bar, the focus back
+    // in the entry with its text selected. Windows' own checks use it too.
+    void RefuseEntry(ValueEditor* editor, const QString& message);
     bool AnyEntryEmpty(int first, int last) const;
     bool AnyEntryInvalid(int first, int last) const;
     void ClearTextAndSpinEdits();
@@ -256,7 +259,6 @@ private:
     void BuildCommandStrip(QVBoxLayout* root);
     void WireEntry(ValueEditor* editor, int index);
     void EntryLeft(ValueEditor* editor, Qt::FocusReason reason);
-    void Refuse(ValueEditor* editor, const QString& message);
     void Load();
 
     ToolDeclaration decl_;
@@ -280,7 +282,7 @@ private:
     std::vector<LeaveRule> entryLeave_;
     std::vector<GotFocusRule> entryGotFocus_;
 
-    QFrame* captionStrip_ = nullptr;
+    QWidget* captionStrip_ = nullptr;
     QToolButton* btnCaptionHelp_ = nullptr;
     QToolButton* btnCaptionMin_ = nullptr;
     QToolButton* btnCaptionClose_ = nullptr;

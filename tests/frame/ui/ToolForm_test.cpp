@@ -5,12 +5,14 @@
 
 #include "frame/core/Checked.h"
 #include "frame/ui/AppState.h"
+#include "frame/ui/FormBorder.h"
 #include "frame/ui/ToolForm.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QListWidget>
+#include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -291,6 +293,18 @@ TEST_F(ToolFormTest, CalculationErrorsTakeTheTrapPathAndDisablePrint) {
     EXPECT_FALSE(form->btnPrint()->isEnabled());
 }
 
+TEST_F(ToolFormTest, AFailureInsideABatchUpdateLeavesTheGridShown) {
+    form->body = [](TestForm& f) {
+        f.dxGrid1()->BeginUpdate();
+        f.dxGrid1()->AppendRow();
+        throw CalcError("overflow");
+    };
+    form->RunCalculation();
+    EXPECT_FALSE(form->dxGrid1()->Updating());
+    EXPECT_EQ(form->dxGrid1()->model()->rowCount(), 1);
+    EXPECT_TRUE(form->dxGrid1()->updatesEnabled());
+}
+
 TEST_F(ToolFormTest, CalculationNeverRunsInsideItself) {
     form->body = [](TestForm& f) {
         f.RunCalculation();
@@ -344,6 +358,29 @@ TEST_F(ToolFormTest, PrintButtonRecordsShiftAndCallsThePrintChain) {
     EXPECT_FALSE(PrintShiftHeld());
     EXPECT_EQ(printed, 2);
     FormServices().printReport = saved;
+}
+
+TEST_F(ToolFormTest, CaptionStripDragsWithTheLeftButtonAndOpensTheSystemMenuWithTheRight) {
+    QWidget* strip = form->findChild<QWidget*>("Picture1(1)");
+    ASSERT_NE(strip, nullptr);
+    EXPECT_TRUE(form->windowFlags() & Qt::FramelessWindowHint);
+    const QPoint start = form->pos();
+    const QPoint at(60, 10);
+    QTest::mousePress(strip, Qt::LeftButton, {}, at);
+    QMouseEvent move(QEvent::MouseMove, QPointF(at + QPoint(30, 20)), QPointF(strip->mapToGlobal(at + QPoint(30, 20))),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(QWidget::mouseGrabber() ? QWidget::mouseGrabber() : strip, &move);
+    QTest::mouseRelease(QWidget::mouseGrabber() ? QWidget::mouseGrabber() : strip, Qt::LeftButton, {}, at + QPoint(30, 20));
+    EXPECT_EQ(form->pos(), start + QPoint(30, 20));
+
+    QTest::mouseClick(strip, Qt::MiddleButton, {}, at);
+    EXPECT_EQ(form->pos(), start + QPoint(30, 20));
+    CFormBorder* border = CFormBorder::Of(form);
+    ASSERT_NE(border, nullptr);
+    QTest::mouseClick(strip, Qt::RightButton, {}, at);
+    ASSERT_NE(border->LastSysMenu(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return border->LastSysMenu()->isVisible(); }));
+    border->LastSysMenu()->close();
 }
 
 TEST_F(ToolFormTest, MinimiseButtonMinimises) {

@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 
 #include "frame/ui/AppState.h"
+#include "frame/ui/MainForm.h"
 #include "frame/ui/ToolTable.h"
 #include "tools/vertical/VerticalCurves.h"
 
@@ -10,12 +11,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QListWidget>
+#include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace velmora {
 namespace {
@@ -24,9 +28,18 @@ class VerticalCurvesWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         App().DefaultSystem = 1;
-        QWidget* w = OpenTool("StreetsVerticalCurves");
-        ASSERT_NE(w, nullptr);
-        vc = qobject_cast<VerticalCurves*>(w);
+        // Opened as the user opens it: Streets, then Vertical Curves.
+        main = std::make_unique<MainForm>();
+        QAction* item = nullptr;
+        for (QAction* a : main->GroupMenu(ToolGroup::Streets)->actions()) {
+            if (a->text() == "Vertical Curves") item = a;
+        }
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(item->isEnabled());
+        QSignalSpy opened(ToolNotifier(), &ToolSignals::toolOpened);
+        item->trigger();
+        ASSERT_EQ(opened.count(), 1);
+        vc = qobject_cast<VerticalCurves*>(opened.at(0).at(0).value<QWidget*>());
         ASSERT_NE(vc.data(), nullptr);
         vc->raise();
         vc->activateWindow();
@@ -72,6 +85,7 @@ protected:
     }
 
     test::RecordingHooks hooks;
+    std::unique_ptr<MainForm> main;
     QPointer<VerticalCurves> vc;
 };
 
