@@ -19,7 +19,7 @@ namespace {
 // One row a calculator; the second line of each row is its window factory.
 const std::vector<ToolInfo> kTools = {
     {ToolGroup::Streets, "Vertical Curves", "StreetsVerticalCurves", "VerticalCurves", "verticalcurves.html",
-     nullptr},
+     CreateVerticalCurves},
     {ToolGroup::Streets, "Intersect Tangents", "StreetsIntersectTangents", "IntersectTangents", "intersecttangents.html",
      nullptr},
     {ToolGroup::Streets, "Curb Radius Grades", "StreetsCurbRadiusGrades", "CurbRadiusGrades", "curbradiusgrades.html",

@@ -1,0 +1,380 @@
+#include "frame/ui/Grid.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace velmora {
+
+// Cell editors get the grid's key hook: the character the hook gives back is
+// typed, 0 swallows the key. Keys without a character (arrows, Tab, Enter)
+// keep their editing meaning.
+class GridCellDelegate : public QStyledItemDelegate {
+public:
+    explicit GridCellDelegate(Grid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (editor) {
+            editor->setProperty("velmoraGridColumn", index.column());
+            editor->installEventFilter(const_cast<GridCellDelegate*>(this));
+        }
+        return editor;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            line->setText(index.data(Qt::EditRole).toString());
+            return;
+        }
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && grid_->cellKeyFilter) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            const QString text = key->text();
+            if (text.size() == 1 && key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter &&
+                key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab && key->key() != Qt::Key_Escape) {
+                const int column = object->property("velmoraGridColumn").toInt();
+                const char16_t typed = text.at(0).unicode();
+                const char16_t result = grid_->cellKeyFilter(column, typed);
+                if (result == 0) return true;
+                if (result != typed) {
+                    QKeyEvent replaced(QEvent::KeyPress, 0, key->modifiers(), QString(QChar(result)));
+                    QCoreApplication::sendEvent(object, &replaced);
+                    return true;
+                }
+            }
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+private:
+    Grid* grid_;
+};
+
+// ---------------------------------------------------------------------------
+
+GridModel::GridModel(Grid* grid) : QAbstractTableModel(grid), grid_(grid) {}
+
+int GridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int GridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
+    const Cell& cell = rows_[index.row()][index.column()];
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole: {
+        QString text = cell.Shown();
+        if (grid_->cellDisplay) {
+            QColor background;
+            grid_->cellDisplay(index.row(), index.column(), text, background);
+        }
+        return text;
+    }
+    case Qt::EditRole:
+        return cell.value;
+    case Qt::BackgroundRole: {
+        if (!grid_->cellDisplay) return {};
+        QString text = cell.Shown();
+        QColor background;
+        grid_->cellDisplay(index.row(), index.column(), text, background);
+        return background.isValid() ? QVariant(background) : QVariant();
+    }
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
+        return false;
+    Cell& cell = rows_[index.row()][index.column()];
+    cell.value = value.toString();
+    cell.text.reset();
+    CellChanged(index.row(), index.column());
+    // Typed edits are announced once the cell holds its value.
+    emit grid_->CellEditAccepted(index.row(), index.column());
+    return true;
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal) {
+        if (section < 0 || section >= columnCount()) return {};
+        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) return columns_[section].caption;
+        return {};
+    }
+    if (role == Qt::DisplayRole) return section + 1;
+    return {};
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (index.column() < columnCount() && !columns_[index.column()].readOnly) f |= Qt::ItemIsEditable;
+    return f;
+}
+
+void GridModel::CellChanged(int row, int column) {
+    if (grid_->Updating()) return;
+    const QModelIndex i = index(row, column);
+    emit dataChanged(i, i);
+}
+
+// ---------------------------------------------------------------------------
+
+Grid::Grid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
+    setModel(model_);
+    setItemDelegate(new GridCellDelegate(this));
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+    verticalHeader()->setVisible(false);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setHighlightSections(false);
+    setAlternatingRowColors(false);
+    setWordWrap(false);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current, const QModelIndex&) {
+                const int row = current.isValid() ? current.row() : -1;
+                const int column = current.isValid() ? current.column() : -1;
+                const int oldRow = lastRow_;
+                const int oldColumn = lastColumn_;
+                lastRow_ = row;
+                lastColumn_ = column;
+                if (row != oldRow) emit FocusedRowChanged(oldRow, row);
+                if (column != oldColumn) emit FocusedColumnChanged(oldColumn, column);
+            });
+}
+
+bool Grid::ValidRow(int row) const { return row >= 0 && row < RowCount(); }
+bool Grid::ValidColumn(int column) const { return column >= 0 && column < ColumnCount(); }
+
+int Grid::ColumnCount() const { return static_cast<int>(model_->columns_.size()); }
+
+int Grid::AddColumn(const QString& caption, int width) {
+    const int column = ColumnCount();
+    if (!Updating()) model_->beginInsertColumns({}, column, column);
+    GridColumn c;
+    c.caption = caption;
+    c.width = width;
+    model_->columns_.push_back(c);
+    for (auto& row : model_->rows_) row.emplace_back();
+    if (!Updating()) model_->endInsertColumns();
+    ApplyColumn(column);
+    return column;
+}
+
+void Grid::ClearColumns() {
+    if (!Updating()) model_->beginResetModel();
+    model_->columns_.clear();
+    for (auto& row : model_->rows_) row.clear();
+    if (!Updating()) model_->endResetModel();
+}
+
+const GridColumn& Grid::Column(int column) const {
+    static const GridColumn none;
+    return ValidColumn(column) ? model_->columns_[column] : none;
+}
+
+QString Grid::ColumnCaption(int column) const { return Column(column).caption; }
+
+void Grid::SetColumnCaption(int column, const QString& caption) {
+    if (!ValidColumn(column)) return;
+    model_->columns_[column].caption = caption;
+    if (!Updating()) emit model_->headerDataChanged(Qt::Horizontal, column, column);
+}
+
+void Grid::SetColumnVisible(int column, bool visible) {
+    if (!ValidColumn(column)) return;
+    model_->columns_[column].visible = visible;
+    ApplyColumn(column);
+}
+
+void Grid::SetColumnWidth(int column, int width) {
+    if (!ValidColumn(column)) return;
+    model_->columns_[column].width = width;
+    ApplyColumn(column);
+}
+
+void Grid::SetColumnReadOnly(int column, bool readOnly) {
+    if (ValidColumn(column)) model_->columns_[column].readOnly = readOnly;
+}
+
+void Grid::SetColumnNumeric(int column, bool numeric) {
+    if (ValidColumn(column)) model_->columns_[column].numeric = numeric;
+}
+
+void Grid::SetColumnBand(int column, int band) {
+    if (ValidColumn(column)) model_->columns_[column].band = band;
+}
+
+void Grid::SetBandCaptions(const QStringList& captions) { bands_ = captions; }
+
+void Grid::ApplyColumn(int column) {
+    if (!ValidColumn(column) || Updating()) return;
+    const GridColumn& c = model_->columns_[column];
+    setColumnHidden(column, !c.visible);
+    QTableView::setColumnWidth(column, c.width);
+}
+
+int Grid::RowCount() const { return static_cast<int>(model_->rows_.size()); }
+
+int Grid::AppendRow() { return InsertRow(RowCount()); }
+
+int Grid::InsertRow(int before) {
+    const int row = std::clamp(before, 0, RowCount());
+    if (!Updating()) model_->beginInsertRows({}, row, row);
+    model_->rows_.insert(model_->rows_.begin() + row, GridModel::Row(ColumnCount()));
+    if (!Updating()) model_->endInsertRows();
+    return row;
+}
+
+void Grid::RemoveRow(int row) {
+    if (!ValidRow(row)) return;
+    if (!Updating()) model_->beginRemoveRows({}, row, row);
+    model_->rows_.erase(model_->rows_.begin() + row);
+    if (!Updating()) model_->endRemoveRows();
+}
+
+void Grid::ClearRows() {
+    if (model_->rows_.empty()) return;
+    if (!Updating()) model_->beginResetModel();
+    model_->rows_.clear();
+    if (!Updating()) model_->endResetModel();
+}
+
+void Grid::BeginUpdate() {
+    if (batchDepth_++ == 0) {
+        setUpdatesEnabled(false);
+        model_->beginResetModel();
+    }
+}
+
+void Grid::EndUpdate() {
+    if (batchDepth_ == 0) return;
+    if (--batchDepth_ == 0) {
+        model_->endResetModel();
+        for (int c = 0; c < ColumnCount(); ++c) ApplyColumn(c);
+        setUpdatesEnabled(true);
+    }
+}
+
+QString Grid::CellValue(int row, int column) const {
+    if (!ValidRow(row) || !ValidColumn(column)) return {};
+    return model_->rows_[row][column].value;
+}
+
+void Grid::SetCellValue(int row, int column, const QString& value) {
+    if (!ValidRow(row) || !ValidColumn(column)) return;
+    auto& cell = model_->rows_[row][column];
+    cell.value = value;
+    cell.text.reset();
+    model_->CellChanged(row, column);
+}
+
+QString Grid::CellText(int row, int column) const {
+    if (!ValidRow(row) || !ValidColumn(column)) return {};
+    return model_->data(model_->index(row, column), Qt::DisplayRole).toString();
+}
+
+void Grid::SetCellText(int row, int column, const QString& text) {
+    if (!ValidRow(row) || !ValidColumn(column)) return;
+    auto& cell = model_->rows_[row][column];
+    cell.value = text;
+    cell.text = text;
+    model_->CellChanged(row, column);
+}
+
+void Grid::SetCell(int row, int column, const QString& value, const QString& text) {
+    if (!ValidRow(row) || !ValidColumn(column)) return;
+    auto& cell = model_->rows_[row][column];
+    cell.value = value;
+    cell.text = text;
+    model_->CellChanged(row, column);
+}
+
+QStringList Grid::RowTexts(int row) const {
+    QStringList texts;
+    for (int c = 0; c < ColumnCount(); ++c) texts << CellText(row, c);
+    return texts;
+}
+
+void Grid::SetRowValues(int row, const QStringList& values) {
+    for (int c = 0; c < ColumnCount() && c < values.size(); ++c) SetCellValue(row, c, values[c]);
+}
+
+int Grid::FocusedRow() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void Grid::SetFocusedRow(int row) {
+    if (!ValidRow(row)) {
+        setCurrentIndex({});
+        return;
+    }
+    const int column = std::max(0, FocusedColumn());
+    setCurrentIndex(model_->index(row, std::min(column, ColumnCount() - 1)));
+}
+
+int Grid::FocusedColumn() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.column() : -1;
+}
+
+void Grid::SetFocusedColumn(int column) {
+    if (!ValidColumn(column)) return;
+    const int row = FocusedRow() >= 0 ? FocusedRow() : 0;
+    if (!ValidRow(row)) return;
+    setCurrentIndex(model_->index(row, column));
+}
+
+void Grid::SortRows(const std::function<std::optional<double>(int row)>& key) {
+    const int n = RowCount();
+    std::vector<std::optional<double>> keys(n);
+    for (int r = 0; r < n; ++r) keys[r] = key(r);
+    std::vector<int> order(n);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        if (!keys[a]) return false;
+        if (!keys[b]) return true;
+        return *keys[a] < *keys[b];
+    });
+    std::vector<GridModel::Row> sorted;
+    sorted.reserve(n);
+    for (int r : order) sorted.push_back(std::move(model_->rows_[r]));
+    if (!Updating()) model_->beginResetModel();
+    model_->rows_ = std::move(sorted);
+    if (!Updating()) model_->endResetModel();
+}
+
+void Grid::SortByColumn(int column) {
+    SortRows([this, column](int row) -> std::optional<double> {
+        // QString's reading is always the C locale's, whatever the user's region.
+        bool ok = false;
+        const double v = CellValue(row, column).trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(v)) return std::nullopt;
+        return v;
+    });
+}
+
+}  // namespace velmora

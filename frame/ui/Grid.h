@@ -1,0 +1,139 @@
+#pragma once
+// The table control of the calculator windows: a flat list of rows over a
+// QTableView with a model of our own. Rows and columns are 0-based; a cell
+// has a value and a shown text (the shown text is the value unless a text
+// was set, or the display hook rewrites it); a new row is all "" cells.
+// Cells and column captions reach assistive tools through Qt's table
+// accessibility (the view and its header).
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <QTableView>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace velmora {
+
+class Grid;
+
+struct GridColumn {
+    QString caption;
+    bool visible = true;
+    int width = 100;
+    bool readOnly = false;
+    bool numeric = false;  // a number column, for the windows' cell-display and sort rules
+    int band = -1;         // header band the column sits under; -1 none
+};
+
+class GridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit GridModel(Grid* grid);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    friend class Grid;
+    struct Cell {
+        QString value;
+        std::optional<QString> text;
+        const QString& Shown() const { return text ? *text : value; }
+    };
+    using Row = std::vector<Cell>;
+
+    void CellChanged(int row, int column);
+
+    Grid* grid_;
+    std::vector<GridColumn> columns_;
+    std::vector<Row> rows_;
+};
+
+class Grid : public QTableView {
+    Q_OBJECT
+public:
+    explicit Grid(QWidget* parent = nullptr);
+
+    // Columns.
+    int ColumnCount() const;
+    int AddColumn(const QString& caption, int width = 100);
+    void ClearColumns();
+    const GridColumn& Column(int column) const;
+    QString ColumnCaption(int column) const;
+    void SetColumnCaption(int column, const QString& caption);
+    void SetColumnVisible(int column, bool visible);
+    void SetColumnWidth(int column, int width);
+    void SetColumnReadOnly(int column, bool readOnly);
+    void SetColumnNumeric(int column, bool numeric);
+    void SetColumnBand(int column, int band);
+    // Bands: header groups over columns. Kept as data for the one window that
+    // names them; not drawn as a second header row yet.
+    void SetBandCaptions(const QStringList& captions);
+    QStringList BandCaptions() const { return bands_; }
+
+    // Rows.
+    int RowCount() const;
+    int AppendRow();                    // gives the new row's index
+    int InsertRow(int before);          // an empty row before `before` (appends past the end)
+    void RemoveRow(int row);            // out of range does nothing
+    void ClearRows();
+    // Batch update: changes inside are shown once at the outermost end.
+    void BeginUpdate();
+    void EndUpdate();
+    bool Updating() const { return batchDepth_ > 0; }
+
+    // Cells. Reading outside the grid gives ""; writing outside does nothing.
+    QString CellValue(int row, int column) const;
+    void SetCellValue(int row, int column, const QString& value);
+    QString CellText(int row, int column) const;  // the shown text, display hook applied
+    void SetCellText(int row, int column, const QString& text);
+    // A value kept at full precision, shown as the given text.
+    void SetCell(int row, int column, const QString& value, const QString& text);
+    QStringList RowTexts(int row) const;
+    void SetRowValues(int row, const QStringList& values);
+
+    // Focus: -1 when no row or column has the focus.
+    int FocusedRow() const;
+    void SetFocusedRow(int row);
+    int FocusedColumn() const;
+    void SetFocusedColumn(int column);
+
+    // Stable sort of the rows by a key: rows whose key is std::nullopt go last
+    // in their old order; equal keys keep their order.
+    void SortRows(const std::function<std::optional<double>(int row)>& key);
+    // Sort on a column's number (empty or non-numeric cells last).
+    void SortByColumn(int column);
+
+    // Hooks the windows set (the grid's events that pass values by reference).
+    // Key typed into a cell editor: returns the character to type, 0 swallows it.
+    std::function<char16_t(int column, char16_t key)> cellKeyFilter;
+    // Custom cell display: may rewrite the shown text and the background.
+    std::function<void(int row, int column, QString& text, QColor& background)> cellDisplay;
+
+signals:
+    void CellEditAccepted(int row, int column);  // after the cell holds its new value
+    void FocusedRowChanged(int oldRow, int newRow);
+    void FocusedColumnChanged(int oldColumn, int newColumn);
+
+private:
+    friend class GridModel;
+    friend class GridCellDelegate;
+    void ApplyColumn(int column);
+    bool ValidRow(int row) const;
+    bool ValidColumn(int column) const;
+
+    GridModel* model_;
+    QStringList bands_;
+    int batchDepth_ = 0;
+    int lastRow_ = -1;
+    int lastColumn_ = -1;
+};
+
+}  // namespace velmora

@@ -1,0 +1,794 @@
+#include "frame/ui/ToolForm.h"
+
+#include "frame/core/Checked.h"
+#include "frame/core/EntryRules.h"
+#include "frame/core/NumberText.h"
+#include "frame/core/Units.h"
+#include "frame/ui/AppState.h"
+#include "frame/ui/CaptionStrip.h"
+#include "frame/ui/FormBorder.h"
+#include "frame/ui/Help.h"
+#include "frame/ui/ToolTable.h"
+#include "frame/ui/UiHooks.h"
+#include "frame/ui/report/FormReport.h"
+#include "frame/ui/report/PrintData.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QShowEvent>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <exception>
+
+namespace velmora {
+
+namespace {
+
+QString Indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
+
+std::string Std(const QString& s) { return s.toStdString(); }
+QString Qs(const std::string& s) { return QString::fromStdString(s); }
+
+int SystemOfKey(const QString& key) {
+    if (key == QLatin1String(EnglishKey.data(), EnglishKey.size())) return EnglishSystem;
+    if (key == QLatin1String(MetricKey.data(), MetricKey.size())) return MetricSystem;
+    return 0;
+}
+
+const QString kEnglish = QStringLiteral("miEnglish");
+const QString kMetric = QStringLiteral("miMetric");
+
+// Clears a flag when a scope ends, however it ends.
+class FlagScope {
+public:
+    explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
+    ~FlagScope() { flag_ = false; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& flag_;
+};
+
+}  // namespace
+
+bool& KeyPressBusy() {
+    static bool busy = false;
+    return busy;
+}
+
+bool& ValidationBusy() {
+    static bool busy = false;
+    return busy;
+}
+
+bool& PrintShiftHeld() { return PrintState().PrintShiftHeld; }
+
+// ---------------------------------------------------------------------------
+
+SimpleStatusBar::SimpleStatusBar(QWidget* parent) : QStatusBar(parent), label_(new QLabel(this)) {
+    label_->setObjectName("statusText");
+    label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    addWidget(label_, 1);
+    setSizeGripEnabled(true);
+}
+
+void SimpleStatusBar::SetSimpleText(const QString& text) {
+    text_ = text;
+    label_->setText(text);
+    setAccessibleName(text);
+}
+
+// ---------------------------------------------------------------------------
+
+ToolForm::ToolForm(ToolDeclaration declaration, QWidget* parent) : QWidget(parent), decl_(std::move(declaration)) {
+    setWindowFlag(Qt::FramelessWindowHint, true);
+    setWindowTitle(decl_.caption);
+    setProperty("Tag", decl_.toolKey);
+    Build();
+    // Borderless, dragged by its caption strip, with our own system menu.
+    CFormBorder::Install(this)->AddCaptionStrip(captionStrip_);
+    const QSize hint = sizeHint();
+    resize(std::max(decl_.designSize.width(), hint.width()), std::max(decl_.designSize.height(), hint.height()));
+}
+
+ToolForm::~ToolForm() = default;
+
+QString ToolForm::Tag() const { return property("Tag").toString(); }
+
+void ToolForm::Build() {
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    BuildCaptionStrip(root);
+    BuildBody(root);
+    BuildCommandStrip(root);
+    status_ = new SimpleStatusBar(this);
+    status_->setObjectName("status");
+    root->addWidget(status_);
+}
+
+void ToolForm::BuildCaptionStrip(QVBoxLayout* root) {
+    auto* strip = new CaptionStrip(decl_.caption, this);
+    strip->setObjectName("Picture1(1)");
+    strip->setFixedHeight(38);  // 570 twips
+    captionStrip_ = strip;
+    auto* layout = static_cast<QHBoxLayout*>(strip->layout());
+    layout->setSpacing(4);
+    auto add = [&](const QString& text, const char* name, const QString& tip) {
+        QToolButton* b = strip->AddButton(text, name, tip);
+        b->setAccessibleName(tip);
+        layout->addWidget(b);
+        return b;
+    };
+    btnCaptionHelp_ = add("?", "btnCaptionHelpAll", "Help");
+    btnCaptionMin_ = add(QString::fromUtf8("\u2013"), "btnCaptionMin", "Minimize");
+    btnCaptionClose_ = add(QString::fromUtf8("\u00D7"), "btnCaptionClose", "Close");
+    connect(btnCaptionHelp_, &QToolButton::clicked, this, &ToolForm::ShowHelp);
+    connect(btnCaptionMin_, &QToolButton::clicked, this, &ToolForm::MinimizeForm);
+    connect(btnCaptionClose_, &QToolButton::clicked, this, &ToolForm::CloseForm);
+    root->addWidget(captionStrip_);
+}
+
+void ToolForm::BuildBody(QVBoxLayout* root) {
+    auto* body = new QWidget(this);
+    body->setObjectName("body");
+    auto* bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins(10, 8, 10, 6);
+    auto* top = new QHBoxLayout();
+    top->setSpacing(14);
+
+    auto makeHeading = [body](const char* name, const QString& text) {
+        auto* label = new QLabel(text, body);
+        label->setObjectName(name);
+        QFont f = label->font();
+        f.setBold(true);
+        label->setFont(f);
+        return label;
+    };
+
+    int whatIndex = 0;
+    int unitIndex = 0;
+    auto makeRow = [&](QGridLayout* grid, int row, const FieldDecl& d, ValueEditor* editor, QLabel*& description,
+                       QLabel*& unit) {
+        description = new QLabel(d.description, body);
+        if (!d.labelName.isEmpty()) {
+            description->setObjectName(d.labelName);
+        } else {
+            description->setObjectName(Indexed("What", whatIndex++));
+            what_.push_back(description);
+        }
+        description->setBuddy(editor);
+        editor->SetTag(d.kind);
+        editor->setAccessibleName(d.description);
+        editor->setMinimumWidth(110);
+        grid->addWidget(description, row, 0);
+        grid->addWidget(editor, row, 1);
+        unit = nullptr;
+        if (!d.unitTag.isEmpty() || !d.unitCaption.isEmpty()) {
+            unit = new QLabel(d.unitCaption, body);
+            unit->setObjectName(Indexed("Units", unitIndex++));
+            unit->setProperty("Tag", d.unitTag);
+            unit->setMinimumWidth(28);
+            units_.push_back(unit);
+            grid->addWidget(unit, row, 2);
+        }
+    };
+
+    // Entries on the left.
+    auto* left = new QVBoxLayout();
+    if (!decl_.entryHeading.isEmpty()) left->addWidget(makeHeading("Label2", decl_.entryHeading));
+    auto* entryGrid = new QGridLayout();
+    entryGrid->setHorizontalSpacing(8);
+    entryGrid->setVerticalSpacing(4);
+    entryGrid->setColumnStretch(1, 1);
+    for (int i = 0; i < static_cast<int>(decl_.entries.size()); ++i) {
+        auto* editor = new ValueEditor(ValueEditor::Role::Entry, body);
+        editor->setObjectName(Indexed("dxSpinEdit1", i));
+        QLabel* description = nullptr;
+        QLabel* unit = nullptr;
+        makeRow(entryGrid, i, decl_.entries[i], editor, description, unit);
+        entries_.push_back(editor);
+        editors_.push_back(editor);
+        entryDescriptions_.push_back(description);
+        entryUnits_.push_back(unit);
+        entryLeave_.push_back(decl_.entries[i].leave);
+        entryGotFocus_.push_back(decl_.entries[i].gotFocus);
+        WireEntry(editor, i);
+    }
+    left->addLayout(entryGrid);
+    entryExtras_ = new QVBoxLayout();
+    left->addLayout(entryExtras_);
+    left->addStretch(1);
+    top->addLayout(left, 1);
+
+    // The divider and the results on the right.
+    if (!decl_.results.empty()) {
+        auto* line = new QFrame(body);
+        line->setObjectName("Line1");
+        line->setFrameShape(QFrame::VLine);
+        line->setFrameShadow(QFrame::Sunken);
+        top->addWidget(line);
+    }
+    auto* right = new QVBoxLayout();
+    if (!decl_.results.empty() && !decl_.resultHeading.isEmpty())
+        right->addWidget(makeHeading("Label1", decl_.resultHeading));
+    auto* resultGrid = new QGridLayout();
+    resultGrid->setHorizontalSpacing(8);
+    resultGrid->setVerticalSpacing(4);
+    resultGrid->setColumnStretch(1, 1);
+    for (int i = 0; i < static_cast<int>(decl_.results.size()); ++i) {
+        auto* editor = new ValueEditor(ValueEditor::Role::Result, body);
+        editor->setObjectName(Indexed("dxTextEdit1", i));
+        QLabel* description = nullptr;
+        QLabel* unit = nullptr;
+        makeRow(resultGrid, i, decl_.results[i], editor, description, unit);
+        results_.push_back(editor);
+        editors_.push_back(editor);
+        resultDescriptions_.push_back(description);
+        resultUnits_.push_back(unit);
+    }
+    right->addLayout(resultGrid);
+    resultExtras_ = new QVBoxLayout();
+    right->addLayout(resultExtras_);
+    right->addStretch(1);
+    top->addLayout(right, 1);
+    bodyLayout->addLayout(top, 0);
+
+    // The grid below takes the window's growth.
+    if (decl_.hasGrid || !decl_.gridColumns.empty()) {
+        grid_ = new Grid(body);
+        grid_->setObjectName("dxGrid1");
+        grid_->setAccessibleName(decl_.caption + " table");
+        for (const auto& c : decl_.gridColumns) {
+            const int column = grid_->AddColumn(c.caption, c.width);
+            grid_->SetColumnReadOnly(column, c.readOnly);
+        }
+        if (decl_.gridStretchColumns) grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+        grid_->setMinimumHeight(120);
+        bodyLayout->addWidget(grid_, 1);
+    } else {
+        bodyLayout->addStretch(1);
+    }
+    root->addWidget(body, 1);
+}
+
+void ToolForm::BuildCommandStrip(QVBoxLayout* root) {
+    commandStrip_ = new QFrame(this);
+    commandStrip_->setObjectName("Picture1(0)");
+    commandStrip_->setFrameShape(QFrame::StyledPanel);
+    auto* strip = new QHBoxLayout(commandStrip_);
+    strip->setContentsMargins(8, 4, 8, 4);
+    btnNewProblem_ = new QPushButton("New Problem", commandStrip_);
+    btnNewProblem_->setObjectName("btnNewProblem");
+    btnNewProblem_->setAutoDefault(false);
+    connect(btnNewProblem_, &QPushButton::clicked, this, &ToolForm::NewProblem);
+    strip->addWidget(btnNewProblem_);
+
+    if (decl_.hasUnits) {
+        tbarUnits_ = new QToolBar(commandStrip_);
+        tbarUnits_->setObjectName("tbarUnits");
+        tbarUnits_->setAccessibleName("Units");
+        tbarUnits_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        auto* group = new QActionGroup(tbarUnits_);
+        group->setExclusive(true);
+        miEnglish_ = tbarUnits_->addAction("English");
+        miEnglish_->setObjectName(kEnglish);
+        miEnglish_->setData(kEnglish);
+        miMetric_ = tbarUnits_->addAction("Metric");
+        miMetric_->setObjectName(kMetric);
+        miMetric_->setData(kMetric);
+        for (QAction* a : {miEnglish_, miMetric_}) {
+            a->setCheckable(true);
+            group->addAction(a);
+            connect(a, &QAction::triggered, this, [this, a] { UnitsSwitch(a->data().toString()); });
+        }
+        strip->addWidget(tbarUnits_);
+    }
+    strip->addStretch(1);
+
+    auto makeButton = [this, strip](const char* name, const QString& text) {
+        auto* b = new QPushButton(text, commandStrip_);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        b->setDefault(false);
+        b->setMinimumWidth(81);
+        strip->addWidget(b);
+        return b;
+    };
+    btnCalculate_ = makeButton("btnCalculate", "Calculate");
+    btnCalculate_->setVisible(false);
+    connect(btnCalculate_, &QPushButton::clicked, this, &ToolForm::RunCalculation);
+    if (!decl_.hasCalculateButton) btnCalculate_->setEnabled(false);
+    btnPrint_ = makeButton("btnPrint", "Print");
+    btnPrint_->setEnabled(false);
+    btnPrint_->installEventFilter(this);
+    connect(btnPrint_, &QPushButton::clicked, this, &ToolForm::Print);
+    btnClose_ = makeButton("btnClose", "Close");
+    connect(btnClose_, &QPushButton::clicked, this, &ToolForm::CloseForm);
+    root->addWidget(commandStrip_);
+}
+
+// ---------------------------------------------------------------------------
+// Accessors.
+
+ValueEditor* ToolForm::dxSpinEdit1(int i) const {
+    return i >= 0 && i < EntryCount() ? entries_[i] : nullptr;
+}
+ValueEditor* ToolForm::dxTextEdit1(int i) const {
+    return i >= 0 && i < ResultCount() ? results_[i] : nullptr;
+}
+QLabel* ToolForm::What(int i) const { return i >= 0 && i < static_cast<int>(what_.size()) ? what_[i] : nullptr; }
+QLabel* ToolForm::Units(int i) const { return i >= 0 && i < UnitsCount() ? units_[i] : nullptr; }
+QLabel* ToolForm::DescriptionOfEntry(int i) const {
+    return i >= 0 && i < EntryCount() ? entryDescriptions_[i] : nullptr;
+}
+QLabel* ToolForm::DescriptionOfResult(int i) const {
+    return i >= 0 && i < ResultCount() ? resultDescriptions_[i] : nullptr;
+}
+QLabel* ToolForm::UnitsOfEntry(int i) const { return i >= 0 && i < EntryCount() ? entryUnits_[i] : nullptr; }
+QLabel* ToolForm::UnitsOfResult(int i) const { return i >= 0 && i < ResultCount() ? resultUnits_[i] : nullptr; }
+
+QAction* ToolForm::UnitsAction(const QString& key) const {
+    if (key == kEnglish) return miEnglish_;
+    if (key == kMetric) return miMetric_;
+    return nullptr;
+}
+
+QString ToolForm::StatusText() const { return status_->SimpleText(); }
+void ToolForm::SetStatusText(const QString& text) { status_->SetSimpleText(text); }
+
+void ToolForm::SetDescription(QLabel* label, const QString& caption) {
+    if (!label) return;
+    label->setText(caption);
+    if (auto* editor = qobject_cast<QWidget*>(label->buddy())) editor->setAccessibleName(caption);
+}
+
+// ---------------------------------------------------------------------------
+// Load.
+
+void ToolForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) EnsureLoaded();
+}
+
+void ToolForm::EnsureLoaded() {
+    if (loaded_) return;
+    loaded_ = true;
+    Load();
+}
+
+void ToolForm::Load() {
+    auto& services = FormServices();
+    // Any system but English is shown as Metric, so `mese` always matches
+    // the pressed units button.
+    const int system = (services.defaultSystem ? services.defaultSystem() : 1) == 1 ? 1 : 2;
+    if (decl_.hasUnits) mese = system;
+    if (services.placeToolForm) services.placeToolForm(this);
+    PrintPageWidth = 600;
+    calculated_ = false;
+    isEnglish_ = system == 1;
+    const QString key = Qs(SystemKey(system));
+    if (decl_.hasUnits) {
+        if (QAction* a = UnitsAction(key)) a->setChecked(true);
+        SetToolUnits(key);
+    }
+    SetGridCaptions(key);
+    OnLoad();
+    if (tbarUnits_ && decl_.unitsToolbarTied && services.showUnitsToolbar)
+        tbarUnits_->setVisible(services.showUnitsToolbar());
+    if (decl_.clearsEditorsAtLoad) ClearTextAndSpinEdits();
+}
+
+// ---------------------------------------------------------------------------
+// Units.
+
+void ToolForm::SetToolUnits(const QString& key) {
+    for (QLabel* unit : units_) {
+        const QString tag = unit->property("Tag").toString();
+        if (IsRelabelledTag(Std(tag))) unit->setText(Qs(UnitLabel(Std(key), Std(tag))));
+    }
+    const int system = SystemOfKey(key);
+    if (system == 0) return;
+    for (ValueEditor* editor : editors_) {
+        editor->SetDisplayFormat(Qs(DisplayFormatFor(system, Std(editor->Tag()))));
+        const auto converted =
+            ConvertValueForSwitch(Std(editor->Tag()), Std(editor->EditValue()), Std(key), isEnglish_);
+        if (converted) editor->SetEditValue(Qs(*converted));
+    }
+}
+
+void ToolForm::ConvertCustomStations(const QString& key) {
+    if (!customStations_) return;
+    for (int i = 0; i < customStations_->count(); ++i) {
+        QListWidgetItem* item = customStations_->item(i);
+        const auto converted = ConvertCustomStationItem(Std(item->text()), Std(key), isEnglish_);
+        if (converted) item->setText(Qs(*converted));
+    }
+}
+
+void ToolForm::SetFormSystem(const QString& key) {
+    if (key == kEnglish) {
+        isEnglish_ = true;
+        mese = 1;
+    } else if (key == kMetric) {
+        isEnglish_ = false;
+        mese = 2;
+    }
+}
+
+void ToolForm::SetGridCaptions(const QString& key) {
+    if (!grid_) return;
+    for (int c = 0; c < static_cast<int>(decl_.gridColumns.size()) && c < grid_->ColumnCount(); ++c) {
+        const auto& column = decl_.gridColumns[c];
+        if (column.unitKind.isEmpty()) continue;
+        grid_->SetColumnCaption(c, column.caption + " (" + Qs(UnitLabel(Std(key), Std(column.unitKind))) + ")");
+    }
+}
+
+void ToolForm::ConvertGridColumns(const QString& key, bool wasEnglish) {
+    const int system = SystemOfKey(key);
+    if (!grid_ || system == 0 || (system == EnglishSystem) == wasEnglish) return;
+    grid_->BeginUpdate();
+    for (int c = 0; c < static_cast<int>(decl_.gridColumns.size()) && c < grid_->ColumnCount(); ++c) {
+        const auto& column = decl_.gridColumns[c];
+        if (!column.convertCells) continue;
+        const auto conversion = ConversionFor(Std(column.unitKind), Std(key));
+        if (!conversion) continue;
+        const std::string format = DisplayFormatFor(system, Std(column.unitKind));
+        for (int r = 0; r < grid_->RowCount(); ++r) {
+            const std::string cell = Std(grid_->CellValue(r, c));
+            // Empty and non-numeric cells stay as they are.
+            if (!IsNumericText(cell)) continue;
+            const std::string converted = ConvertText(cell, conversion->factor, conversion->decimals);
+            if (!converted.empty()) grid_->SetCell(r, c, Qs(converted), Qs(FormatPattern(converted, format)));
+        }
+    }
+    grid_->EndUpdate();
+}
+
+void ToolForm::UnitsSwitch(const QString& key) {
+    if (SystemOfKey(key) == 0) return;
+    const bool wasEnglish = isEnglish_;
+    if (QAction* a = UnitsAction(key); a && !a->isChecked()) a->setChecked(true);
+    switch (decl_.unitsOrder) {
+    case UnitsOrder::Standard:
+        SetToolUnits(key);
+        ConvertCustomStations(key);
+        SetFormSystem(key);
+        break;
+    case UnitsOrder::FormSystemFirst:
+        SetFormSystem(key);
+        SetToolUnits(key);
+        break;
+    case UnitsOrder::NoSetToolUnits:
+        ConvertCustomStations(key);
+        SetFormSystem(key);
+        break;
+    }
+    SetGridCaptions(key);
+    ConvertGridColumns(key, wasEnglish);
+    ConvertGrid(key);
+    OnUnitsSwitched(key);
+    switch (decl_.unitsRecalculation) {
+    case Recalculation::WhenCalculated:
+        if (calculated_) RunCalculation();
+        break;
+    case Recalculation::Always:
+        RunCalculation();
+        break;
+    case Recalculation::Never:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Entry handling.
+
+void ToolForm::RegisterEditor(ValueEditor* editor) {
+    if (editor && std::find(editors_.begin(), editors_.end(), editor) == editors_.end()) editors_.push_back(editor);
+}
+
+void ToolForm::WireEntry(ValueEditor* editor, int index) {
+    connect(editor, &ValueEditor::GotFocus, this, [this, editor, index](Qt::FocusReason) {
+        if (entryGotFocus_[index] == GotFocusRule::EditorGotFocus) {
+            EditorGotFocus(editor);
+        } else {
+            editor->SelectAll();
+        }
+    });
+    connect(editor, &ValueEditor::LostFocus, this,
+            [this, editor](Qt::FocusReason reason) { EntryLeft(editor, reason); });
+    editor->keyHook = [this, editor](QKeyEvent* event) {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            HandleEnterKey(editor, KeyEnter);
+            return true;
+        }
+        const QString text = event->text();
+        if (text.isEmpty() || event->key() == Qt::Key_Backspace) return false;
+        for (QChar c : text) {
+            if (FilterKeyPress(editor, c.unicode()) == 0) return true;
+        }
+        return false;
+    };
+}
+
+void ToolForm::EditorGotFocus(ValueEditor* editor) {
+    const QString shown = editor->EditValue();
+    const QString forEditing = Qs(TextForEditing(Std(editor->Tag()), Std(shown)));
+    if (forEditing != shown) editor->SetEditValue(forEditing);
+    editor->SelectAll();
+}
+
+bool ToolForm::HandleEnterKey(ValueEditor* editor, char16_t key) {
+    if (key == KeyEnter) {
+        // Queued: the move happens after this key's event has finished, like a
+        // Tab typed by the user. No default button is ever pressed by Enter.
+        QPointer<ValueEditor> from(editor);
+        QPointer<ToolForm> self(this);
+        QTimer::singleShot(0, this, [self, from] {
+            if (self && from && from->hasFocus()) self->focusNextChild();
+        });
+    }
+    return key != KeyBackspace;
+}
+
+char16_t ToolForm::FilterKeyPress(ValueEditor* editor, char16_t key) {
+    if (KeyPressBusy()) return 0;
+    if (!HandleEnterKey(editor, key)) return key;
+    FlagScope busy(KeyPressBusy());
+    return FilterKey(Std(editor->Tag()), key);
+}
+
+bool ToolForm::ValidateEntry(ValueEditor* editor) {
+    if (ValidationBusy()) return true;
+    if (editor->EditValue().isEmpty()) return true;
+    FlagScope busy(ValidationBusy());
+    const EntryCheck check = CheckEntry(Std(editor->Tag()), Std(editor->EditValue()));
+    switch (check.outcome) {
+    case EntryCheck::Accepted:
+        editor->SetEditValue(Qs(check.newValue));
+        return true;
+    case EntryCheck::Refused:
+        RefuseEntry(editor, Qs(check.message));
+        return false;
+    case EntryCheck::SilentFalse:
+        return false;
+    }
+    return false;
+}
+
+void ToolForm::RefuseEntry(ValueEditor* editor, const QString& message) {
+    Beep();
+    SetStatusText(message);
+    // The focus comes back once the move that left the entry has finished.
+    // The field that loses the focus to it is not checked for it, so two
+    // refused fields never pass the focus back and forth.
+    QPointer<ValueEditor> back(editor);
+    QPointer<ToolForm> self(this);
+    QTimer::singleShot(0, this, [self, back] {
+        if (!self || !back || !self->isVisible()) return;
+        {
+            FlagScope refocus(self->refocusing_);
+            back->setFocus(Qt::OtherFocusReason);
+        }
+        back->SelectAll();
+    });
+}
+
+void ToolForm::EntryLeft(ValueEditor* editor, Qt::FocusReason reason) {
+    // Switching to another window is not leaving the field.
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
+    if (refocusing_ || !isVisible()) return;
+    const auto it = std::find(entries_.begin(), entries_.end(), editor);
+    if (it == entries_.end()) return;
+    switch (entryLeave_[it - entries_.begin()]) {
+    case LeaveRule::CheckThenCalculate:
+        ValidateEntry(editor);
+        RunCalculation();
+        break;
+    case LeaveRule::CalculateThenCheck:
+        RunCalculation();
+        ValidateEntry(editor);
+        break;
+    case LeaveRule::CheckOnly:
+    case LeaveRule::RefuseKeepsFocus:
+        ValidateEntry(editor);
+        break;
+    case LeaveRule::CalculateIfAccepted:
+        if (ValidateEntry(editor)) RunCalculation();
+        break;
+    case LeaveRule::CalculateOnly:
+        RunCalculation();
+        break;
+    case LeaveRule::Nothing:
+        break;
+    }
+}
+
+bool ToolForm::AnyEntryEmpty(int first, int last) const {
+    for (int i = first; i <= last; ++i) {
+        const ValueEditor* e = dxSpinEdit1(i);
+        if (!e || IsEntryEmpty(Std(e->EditValue()))) return true;
+    }
+    return false;
+}
+
+bool ToolForm::AnyEntryInvalid(int first, int last) const {
+    for (int i = first; i <= last; ++i) {
+        const ValueEditor* e = dxSpinEdit1(i);
+        if (!e || IsEntryInvalid(Std(e->EditValue()))) return true;
+    }
+    return false;
+}
+
+void ToolForm::ClearTextAndSpinEdits() {
+    for (ValueEditor* editor : editors_) {
+        if (editor->IsResult()) editor->SetEditValue(QString());
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The calculation skeleton.
+
+void ToolForm::RunCalculation() {
+    if (calculating_) return;
+    FlagScope busy(calculating_);
+    try {
+        Calculate();
+    } catch (const std::exception&) {
+        // CalcError and anything else a calculation meets: its trap text, and
+        // no report may pair these entries with what is shown.
+        CalculationFailed(decl_.trapText);
+    }
+    // A calculation that failed inside a batch update leaves the grid shown.
+    if (grid_) {
+        while (grid_->Updating()) grid_->EndUpdate();
+    }
+}
+
+void ToolForm::CalculationFailed(const QString& text) {
+    SetStatusText(text);
+    btnPrint_->setEnabled(false);
+}
+
+void ToolForm::CalculationSucceeded(const QString& text) {
+    btnPrint_->setEnabled(true);
+    if (decl_.recalculateCaption) btnCalculate_->setText("Recalculate");
+    calculated_ = true;
+    SetStatusText(text.isEmpty() ? decl_.successText : text);
+}
+
+// ---------------------------------------------------------------------------
+// Custom stations.
+
+QListWidget* ToolForm::CreateCustomStationList(QVBoxLayout* into, const QString& addTip, const QString& delTip) {
+    auto* row = new QHBoxLayout();
+    customStations_ = new QListWidget(this);
+    customStations_->setObjectName("lstCustomStations");
+    customStations_->setAccessibleName("Additional Stations list");
+    customStations_->setProperty("Tag", "Station");
+    customStations_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    customStations_->setMinimumHeight(60);
+    customStations_->setMaximumHeight(110);
+    row->addWidget(customStations_, 1);
+    auto* buttons = new QVBoxLayout();
+    auto makeButton = [this, buttons](const char* name, const QString& text, const QString& tip) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(name);
+        b->setText(text);
+        b->setToolTip(tip);
+        b->setAccessibleName(tip);
+        b->setFixedSize(26, 24);
+        buttons->addWidget(b);
+        return b;
+    };
+    btnAdd_ = makeButton("btnAdd", "+", addTip);
+    btnDel_ = makeButton("btnDel", QString::fromUtf8("\u2212"), delTip);
+    buttons->addStretch(1);
+    row->addLayout(buttons);
+    into->addLayout(row);
+    return customStations_;
+}
+
+bool ToolForm::AddCustomStation(const QString& stationText) {
+    if (!customStations_) return false;
+    for (int i = 0; i < customStations_->count(); ++i) {
+        if (customStations_->item(i)->text() == stationText) return false;
+    }
+    // Ascending station order, so the table's custom rows come in order.
+    const double value = ParseNumber(Std(stationText));
+    int at = customStations_->count();
+    for (int i = 0; i < customStations_->count(); ++i) {
+        if (ParseNumber(Std(customStations_->item(i)->text())) > value) {
+            at = i;
+            break;
+        }
+    }
+    customStations_->insertItem(at, stationText);
+    return true;
+}
+
+void ToolForm::DeleteSelectedCustomStations() {
+    if (!customStations_) return;
+    for (int i = customStations_->count() - 1; i >= 0; --i) {
+        if (customStations_->item(i)->isSelected()) delete customStations_->takeItem(i);
+    }
+}
+
+std::vector<double> ToolForm::CustomStationValues() const {
+    std::vector<double> values;
+    if (!customStations_) return values;
+    for (int i = 0; i < customStations_->count(); ++i)
+        values.push_back(ParseNumber(Std(customStations_->item(i)->text())));
+    return values;
+}
+
+// ---------------------------------------------------------------------------
+// Lifecycle families.
+
+void ToolForm::CloseForm() {
+    // Never deleted inside its own handler: closing defers the deletion.
+    setAttribute(Qt::WA_DeleteOnClose, true);
+    close();
+}
+
+void ToolForm::MinimizeForm() { setWindowState(windowState() | Qt::WindowMinimized); }
+
+void ToolForm::ShowHelp() {
+    if (FormServices().showHelpPage) FormServices().showHelpPage(this, decl_.helpPage);
+}
+
+void ToolForm::NewProblem() {
+    if (FormServices().restartTool) FormServices().restartTool(this);
+}
+
+void ToolForm::Print() {
+    // The report chain joins the frame the first time any Print is pressed.
+    if (!FormServices().printReport) InstallReportChain();
+    if (FormServices().printReport) FormServices().printReport(*this);
+}
+
+bool ToolForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == btnPrint_ && event->type() == QEvent::MouseButtonPress) {
+        // Shift held on the Print button forces a preview; a Print pressed
+        // from the keyboard keeps the last value.
+        const bool shift = QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier) ||
+                           static_cast<QMouseEvent*>(event)->modifiers().testFlag(Qt::ShiftModifier);
+        PrintShiftHeld() = shift;
+        if (FormServices().printShiftCaptured) FormServices().printShiftCaptured(shift);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------
+// Services.
+
+ToolFormServices& FormServices() {
+    static ToolFormServices services = [] {
+        ToolFormServices s;
+        s.defaultSystem = [] { return App().DefaultSystem; };
+        s.showUnitsToolbar = [] { return App().ShowUnitsToolbar; };
+        s.placeToolForm = [](QWidget* w) { PlaceToolForm(w); };
+        s.restartTool = [](QWidget* w) { RestartTool(w); };
+        s.showHelpPage = [](QWidget* w, const QString& page) { ShowHelpPage(w, page); };
+        return s;
+    }();
+    return services;
+}
+
+}  // namespace velmora

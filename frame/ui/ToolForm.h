@@ -1,0 +1,306 @@
+#pragma once
+// ToolForm: the one base class of every calculator window. A calculator
+// declares its entries, results, unit labels and grid columns as data; the
+// base builds the standard window around them (caption strip, entry and
+// result panels, grid, command strip with the units toolbar, status bar),
+// runs the shared handler families (load, entry events, units switch, close,
+// minimise, help, New Problem, Print) and the calculation skeleton, and the
+// calculator overrides only its own steps.
+#include "frame/ui/Grid.h"
+#include "frame/ui/ValueEditor.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class QAction;
+class QFrame;
+class QGridLayout;
+class QListWidget;
+class QToolBar;
+class QToolButton;
+class QVBoxLayout;
+
+namespace velmora {
+
+class ToolForm;
+
+// How an entry's events are handled (the entry families' variants).
+enum class GotFocusRule { EditorGotFocus, SelectAllOnly };
+enum class LeaveRule {
+    CheckThenCalculate,   // the check, then the calculation whatever it gave
+    CalculateThenCheck,   // the calculation, then the check
+    CheckOnly,
+    CalculateIfAccepted,
+    CalculateOnly,        // no check
+    Nothing,
+    RefuseKeepsFocus      // the check cancels the leaving; no calculation
+};
+
+// One entry or result field: its description label, the kind of value it
+// holds and the tag of the unit label beside it ("" for no unit label).
+struct FieldDecl {
+    QString description;
+    QString kind;
+    QString unitTag;
+    // The description label's name when it is not the next What(i) ("Label3").
+    QString labelName = {};
+    // The unit label's caption for a tag that is never relabelled ("Misc").
+    QString unitCaption = {};
+    // Entries only: own focus, key and leave rules.
+    GotFocusRule gotFocus = GotFocusRule::EditorGotFocus;
+    LeaveRule leave = LeaveRule::CheckThenCalculate;
+};
+
+// One grid column. With a unit kind the caption is "<caption> (<unit label>)"
+// and follows the window's system.
+struct GridColumnDecl {
+    QString caption;
+    QString unitKind = {};
+    int width = 100;
+    bool readOnly = true;
+    // On a real change of system every numeric cell is converted by the unit
+    // kind's factor and written in the kind's display format.
+    bool convertCells = false;
+};
+
+// The units switch's variants.
+enum class UnitsOrder { Standard, FormSystemFirst, NoSetToolUnits };
+enum class Recalculation { WhenCalculated, Always, Never };
+
+struct ToolDeclaration {
+    QString caption;     // "Vertical Curves"
+    QString toolKey;     // "StreetsVerticalCurves"
+    QString helpPage;    // "verticalcurves.html"
+    QSize designSize;    // in pixels (twips / 15)
+    bool hasUnits = true;                    // a units toolbar and `mese`
+    bool clearsEditorsAtLoad = true;         // ClearTextAndSpinEdits at the end of the load
+    bool unitsToolbarTied = true;            // visible as the main window's hidden tick says
+    bool hasCalculateButton = true;
+    bool recalculateCaption = true;          // "Recalculate" after a success
+    QString entryHeading = "Data Entry";
+    QString resultHeading = "Results";
+    std::vector<FieldDecl> entries;
+    std::vector<FieldDecl> results;
+    std::vector<GridColumnDecl> gridColumns;  // none: no grid
+    bool hasGrid = false;
+    bool gridStretchColumns = true;          // columns share the grid's width
+    UnitsOrder unitsOrder = UnitsOrder::Standard;
+    Recalculation unitsRecalculation = Recalculation::WhenCalculated;
+    // The texts of the calculation skeleton.
+    QString guardText = "Awaiting valid data entry...";
+    QString successText = "Data entry okay";
+    QString trapText = "Awaiting valid data entry...";
+};
+
+// The status bar: simple text only; the text is also its accessible name.
+class SimpleStatusBar : public QStatusBar {
+    Q_OBJECT
+public:
+    explicit SimpleStatusBar(QWidget* parent = nullptr);
+    QString SimpleText() const { return text_; }
+    void SetSimpleText(const QString& text);
+
+private:
+    QLabel* label_;
+    QString text_;
+};
+
+// The shared window services a calculator window calls (placement, restart,
+// help, print). They default to the frame's own; tests and the printing
+// chain may replace them.
+struct ToolFormServices {
+    std::function<int()> defaultSystem;
+    std::function<bool()> showUnitsToolbar;
+    std::function<void(QWidget*)> placeToolForm;
+    std::function<void(QWidget*)> restartTool;
+    std::function<void(QWidget*, const QString&)> showHelpPage;
+    // The Print button's report chain; nothing happens while it is empty.
+    std::function<void(ToolForm&)> printReport;
+    // Records whether Shift was held at the mouse press on a Print button.
+    std::function<void(bool)> printShiftCaptured;
+};
+ToolFormServices& FormServices();
+
+// Program-wide busy flags of the entry handling: a nested key filter
+// swallows its key, a nested check accepts.
+bool& KeyPressBusy();
+bool& ValidationBusy();
+// The one Shift-held flag shared by all Print buttons (the print state's).
+bool& PrintShiftHeld();
+
+class ToolForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit ToolForm(ToolDeclaration declaration, QWidget* parent = nullptr);
+    ~ToolForm() override;
+
+    const ToolDeclaration& Declaration() const { return decl_; }
+
+    // Public variables of the contract.
+    std::int32_t mese = 1;
+    std::int16_t PrintPageWidth = 600;
+    QString Tag() const;
+    bool HasUnits() const { return decl_.hasUnits; }
+    bool IsEnglish() const { return isEnglish_; }
+    bool Calculated() const { return calculated_; }
+
+    // Standard controls, by their names.
+    ValueEditor* dxSpinEdit1(int i) const;
+    ValueEditor* dxTextEdit1(int i) const;
+    QLabel* What(int i) const;
+    QLabel* Units(int i) const;
+    int EntryCount() const { return static_cast<int>(entries_.size()); }
+    int ResultCount() const { return static_cast<int>(results_.size()); }
+    int UnitsCount() const { return static_cast<int>(units_.size()); }
+    QLabel* DescriptionOfEntry(int i) const;
+    QLabel* DescriptionOfResult(int i) const;
+    QLabel* UnitsOfEntry(int i) const;
+    QLabel* UnitsOfResult(int i) const;
+    Grid* dxGrid1() const { return grid_; }
+    SimpleStatusBar* status() const { return status_; }
+    QPushButton* btnPrint() const { return btnPrint_; }
+    QPushButton* btnCalculate() const { return btnCalculate_; }
+    QPushButton* btnClose() const { return btnClose_; }
+    QPushButton* btnNewProblem() const { return btnNewProblem_; }
+    QToolBar* tbarUnits() const { return tbarUnits_; }
+    QAction* UnitsAction(const QString& key) const;
+    QToolButton* btnCaptionHelpAll() const { return btnCaptionHelp_; }
+    QToolButton* btnCaptionMin() const { return btnCaptionMin_; }
+    QToolButton* btnCaptionClose() const { return btnCaptionClose_; }
+    QListWidget* lstCustomStations() const { return customStations_; }
+
+    QString StatusText() const;
+    void SetStatusText(const QString& text);
+    // Sets a description label's caption and the accessible name of the field beside it.
+    void SetDescription(QLabel* label, const QString& caption);
+
+    // Load: runs once, at the first show (or when a test asks).
+    void EnsureLoaded();
+
+    // Units (measurement systems and value kinds).
+    void SetToolUnits(const QString& key);
+    void ConvertCustomStations(const QString& key);
+    void SetFormSystem(const QString& key);
+    void UnitsSwitch(const QString& key);
+    // Grid captions of the declared unit columns for a unit key.
+    void SetGridCaptions(const QString& key);
+    // Converts the cells of the columns declared with convertCells (the
+    // window was English when wasEnglish is set).
+    void ConvertGridColumns(const QString& key, bool wasEnglish);
+
+    // Entry handling.
+    void EditorGotFocus(ValueEditor* editor);
+    // Gives the character to type for a key of an entry; 0 swallows it.
+    char16_t FilterKeyPress(ValueEditor* editor, char16_t key);
+    // Queues the move to the next field for Enter; false for Backspace.
+    bool HandleEnterKey(ValueEditor* editor, char16_t key);
+    bool ValidateEntry(ValueEditor* editor);
+    // The refusal steps: beep, the message in the status bar, the focus back
+    // in the entry with its text selected. Windows' own checks use it too.
+    void RefuseEntry(ValueEditor* editor, const QString& message);
+    bool AnyEntryEmpty(int first, int last) const;
+    bool AnyEntryInvalid(int first, int last) const;
+    void ClearTextAndSpinEdits();
+    // An editor outside the two arrays that the units and clearing walks reach.
+    void RegisterEditor(ValueEditor* editor);
+
+    // The calculation skeleton: never runs inside itself; catches CalcError.
+    void RunCalculation();
+    bool CalculationBusy() const { return calculating_; }
+
+    // Custom stations (windows that have the list): kept in ascending station
+    // order; gives false when an equal text is already there.
+    bool AddCustomStation(const QString& stationText);
+    void DeleteSelectedCustomStations();
+    std::vector<double> CustomStationValues() const;
+
+    // Lifecycle families.
+    void CloseForm();
+    void MinimizeForm();
+    void ShowHelp();
+    void NewProblem();
+    void Print();
+
+protected:
+    // The calculator's own steps.
+    virtual void Calculate() = 0;
+    virtual void OnLoad() {}                             // own load steps (step 9)
+    virtual void OnUnitsSwitched(const QString& /*key*/) {}  // own work for the new system
+    virtual void ConvertGrid(const QString& /*key*/) {}
+
+    // The skeleton's endings.
+    void CalculationFailed(const QString& text);  // status, Print disabled
+    // Print enabled, `Calculated` set, "Recalculate"; the text (the declared
+    // success text when empty) goes to the status bar.
+    void CalculationSucceeded(const QString& text = {});
+
+    // Layout areas the calculator may add to.
+    QVBoxLayout* EntryExtras() const { return entryExtras_; }
+    QVBoxLayout* ResultExtras() const { return resultExtras_; }
+    QListWidget* CreateCustomStationList(QVBoxLayout* into, const QString& addTip, const QString& delTip);
+    QToolButton* btnAdd() const { return btnAdd_; }
+    QToolButton* btnDel() const { return btnDel_; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Build();
+    void BuildCaptionStrip(QVBoxLayout* root);
+    void BuildBody(QVBoxLayout* root);
+    void BuildCommandStrip(QVBoxLayout* root);
+    void WireEntry(ValueEditor* editor, int index);
+    void EntryLeft(ValueEditor* editor, Qt::FocusReason reason);
+    void Load();
+
+    ToolDeclaration decl_;
+    bool loaded_ = false;
+    bool isEnglish_ = true;
+    bool calculated_ = false;
+    bool calculating_ = false;
+    // Set while a refused entry takes the focus back, so the field that loses
+    // the focus to it is not checked for it.
+    bool refocusing_ = false;
+
+    std::vector<ValueEditor*> entries_;
+    std::vector<ValueEditor*> results_;
+    std::vector<ValueEditor*> editors_;  // every editor, in control order
+    std::vector<QLabel*> what_;
+    std::vector<QLabel*> units_;
+    std::vector<QLabel*> entryDescriptions_;
+    std::vector<QLabel*> resultDescriptions_;
+    std::vector<QLabel*> entryUnits_;
+    std::vector<QLabel*> resultUnits_;
+    std::vector<LeaveRule> entryLeave_;
+    std::vector<GotFocusRule> entryGotFocus_;
+
+    QWidget* captionStrip_ = nullptr;
+    QToolButton* btnCaptionHelp_ = nullptr;
+    QToolButton* btnCaptionMin_ = nullptr;
+    QToolButton* btnCaptionClose_ = nullptr;
+    QVBoxLayout* entryExtras_ = nullptr;
+    QVBoxLayout* resultExtras_ = nullptr;
+    Grid* grid_ = nullptr;
+    QFrame* commandStrip_ = nullptr;
+    QPushButton* btnNewProblem_ = nullptr;
+    QToolBar* tbarUnits_ = nullptr;
+    QAction* miEnglish_ = nullptr;
+    QAction* miMetric_ = nullptr;
+    QPushButton* btnCalculate_ = nullptr;
+    QPushButton* btnPrint_ = nullptr;
+    QPushButton* btnClose_ = nullptr;
+    SimpleStatusBar* status_ = nullptr;
+    QListWidget* customStations_ = nullptr;
+    QToolButton* btnAdd_ = nullptr;
+    QToolButton* btnDel_ = nullptr;
+};
+
+}  // namespace velmora

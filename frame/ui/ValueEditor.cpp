@@ -1,0 +1,113 @@
+#include "frame/ui/ValueEditor.h"
+
+#include "frame/core/NumberText.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+namespace velmora {
+
+ValueEditor::ValueEditor(Role role, QWidget* parent) : QLineEdit(parent), role_(role) {
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (role_ == Role::Result) {
+        setReadOnly(true);
+        // Results can be clicked into to copy them, but Tab and Enter pass them by.
+        setFocusPolicy(Qt::ClickFocus);
+    }
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+        value_ = text;
+        writtenAsIs_ = false;
+        emit ValueChanged();
+    });
+}
+
+void ValueEditor::SetEditValue(const QString& value) {
+    value_ = value;
+    writtenAsIs_ = false;
+    Refresh();
+    emit ValueChanged();
+}
+
+void ValueEditor::SetEditValue(double value) { SetEditValue(QString::fromStdString(ShortestText(value))); }
+
+void ValueEditor::SetWrittenText(const QString& text) {
+    value_ = text;
+    writtenAsIs_ = true;
+    Refresh();
+    emit ValueChanged();
+}
+
+void ValueEditor::SetDisplayFormat(const QString& format) {
+    format_ = format;
+    Refresh();
+}
+
+QString ValueEditor::DisplayText() const {
+    if (writtenAsIs_ || format_.isEmpty()) return value_;
+    return QString::fromStdString(FormatPattern(value_.toStdString(), format_.toStdString()));
+}
+
+void ValueEditor::Refresh() {
+    const QString shown = editing_ ? value_ : DisplayText();
+    if (text() != shown) setText(shown);
+}
+
+void ValueEditor::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (!isReadOnly()) {
+        editing_ = true;
+        Refresh();
+    }
+    emit GotFocus(event->reason());
+}
+
+void ValueEditor::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    // A popup (the box's own context menu) takes the focus only for a moment:
+    // the entry stays in editing form and is not left.
+    if (event->reason() == Qt::PopupFocusReason) return;
+    editing_ = false;
+    Refresh();
+    emit LostFocus(event->reason());
+}
+
+void ValueEditor::keyPressEvent(QKeyEvent* event) {
+    if (keyHook && keyHook(event)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+// ---------------------------------------------------------------------------
+
+PickEditor::PickEditor(QWidget* parent) : QComboBox(parent) {
+    connect(this, &QComboBox::currentTextChanged, this, [this] { emit ValueChanged(); });
+}
+
+void PickEditor::SetEditValue(const QString& value) {
+    const int index = findText(value);
+    if (index >= 0) {
+        setCurrentIndex(index);
+    } else if (isEditable()) {
+        setEditText(value);
+    } else if (value.isEmpty()) {
+        setCurrentIndex(-1);
+    }
+}
+
+SpinEditor::SpinEditor(QWidget* parent) : QSpinBox(parent) {
+    connect(this, &QSpinBox::valueChanged, this, [this] { emit ValueChanged(); });
+}
+
+void SpinEditor::SetEditValue(const QString& value) {
+    bool ok = false;
+    const double v = value.trimmed().toDouble(&ok);
+    if (ok) setValue(static_cast<int>(qBound<double>(minimum(), v, maximum())));
+}
+
+MemoEditor::MemoEditor(QWidget* parent) : QPlainTextEdit(parent) {
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { emit ValueChanged(); });
+}
+
+}  // namespace velmora

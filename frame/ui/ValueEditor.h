@@ -1,0 +1,126 @@
+#pragma once
+// The editors of the calculator windows. A ValueEditor is one line edit that
+// holds a value (a text), the kind of quantity it holds (its Tag) and a
+// display format: while it has the focus it shows the value itself for
+// editing; otherwise it shows the value through the display format. Text a
+// calculation writes with SetWrittenText is shown exactly as written.
+// Every write of the value, typed or from code, emits ValueChanged.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QString>
+
+#include <functional>
+
+class QKeyEvent;
+
+namespace velmora {
+
+class ValueEditor : public QLineEdit {
+    Q_OBJECT
+    // What a report prints: the shown text, also while the entry is being edited.
+    Q_PROPERTY(QString displayText READ DisplayText)
+public:
+    enum class Role { Entry, Result };
+
+    explicit ValueEditor(Role role = Role::Entry, QWidget* parent = nullptr);
+
+    Role EditorRole() const { return role_; }
+    bool IsResult() const { return role_ == Role::Result; }
+
+    // The value kind ("Length", "Station", ...).
+    QString Tag() const { return tag_; }
+    void SetTag(const QString& kind) { tag_ = kind; }
+
+    QString EditValue() const { return value_; }
+    void SetEditValue(const QString& value);  // shown through the display format
+    void SetEditValue(double value);          // full precision, never in exponent form
+    void SetWrittenText(const QString& text);  // shown exactly as written
+    void Clear() { SetEditValue(QString()); }
+    bool IsEmpty() const { return value_.isEmpty(); }
+
+    QString DisplayFormat() const { return format_; }
+    void SetDisplayFormat(const QString& format);
+
+    // The text shown while the editor does not have the focus.
+    QString DisplayText() const;
+    // The text in the box right now.
+    QString Text() const { return text(); }
+    void SelectAll() { selectAll(); }
+
+    // Called for every key press before the editor sees it; true eats the key.
+    std::function<bool(QKeyEvent*)> keyHook;
+
+signals:
+    void ValueChanged();
+    void GotFocus(Qt::FocusReason reason);
+    void LostFocus(Qt::FocusReason reason);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Refresh();
+
+    Role role_;
+    QString tag_;
+    QString value_;
+    QString format_;
+    bool writtenAsIs_ = false;
+    bool editing_ = false;
+};
+
+// Pick list: a fixed list of texts; the value is the chosen item's text.
+class PickEditor : public QComboBox {
+    Q_OBJECT
+public:
+    explicit PickEditor(QWidget* parent = nullptr);
+    QString Tag() const { return tag_; }
+    void SetTag(const QString& kind) { tag_ = kind; }
+    QString EditValue() const { return currentText(); }
+    void SetEditValue(const QString& value);
+    void AddItem(const QString& text) { addItem(text); }
+    void ClearItems() { clear(); }
+    int ItemCount() const { return count(); }
+    QString ItemText(int index) const { return itemText(index); }
+
+signals:
+    void ValueChanged();
+
+private:
+    QString tag_;
+};
+
+// Spin editor: a whole number with bounds (the print dialog's copies).
+class SpinEditor : public QSpinBox {
+    Q_OBJECT
+public:
+    explicit SpinEditor(QWidget* parent = nullptr);
+    QString Tag() const { return tag_; }
+    void SetTag(const QString& kind) { tag_ = kind; }
+    QString EditValue() const { return QString::number(value()); }
+    void SetEditValue(const QString& value);
+
+signals:
+    void ValueChanged();
+
+private:
+    QString tag_;
+};
+
+// Multi-line text box.
+class MemoEditor : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit MemoEditor(QWidget* parent = nullptr);
+    QString EditValue() const { return toPlainText(); }
+    void SetEditValue(const QString& value) { setPlainText(value); }
+
+signals:
+    void ValueChanged();
+};
+
+}  // namespace velmora

@@ -1,0 +1,164 @@
+#include "frame/ui/grid/GridFamilies.h"
+
+#include "frame/core/EntryRules.h"
+#include "frame/core/NumberText.h"
+#include "frame/core/Units.h"
+#include "frame/ui/Grid.h"
+#include "frame/ui/ToolForm.h"
+#include "frame/ui/grid/GridHelpers.h"
+
+#include <QAbstractButton>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+template <typename T>
+const T* ForColumn(const std::vector<T>& list, int column) {
+    if (list.empty() || column < 0) return nullptr;
+    return &list[std::min<size_t>(static_cast<size_t>(column), list.size() - 1)];
+}
+}  // namespace
+
+GridFamilies::GridFamilies(ToolForm& form, Grid& grid, GridFamilyDecl decl)
+    : QObject(&grid), form_(&form), grid_(grid), decl_(std::move(decl)) {
+    if (!decl_.keys.empty()) grid_.cellKeyFilter = [this](int column, char16_t key) { return FilterKey(column, key); };
+    if (!decl_.formats.empty() || !decl_.shadedColumns.empty() || !decl_.shadeRowsWhoseFirstCellIs.isEmpty())
+        grid_.cellDisplay = [this](int row, int column, QString& text, QColor& background) {
+            DisplayCell(row, column, text, background);
+        };
+    connect(&grid_, &Grid::CellEditAccepted, this, &GridFamilies::EditAccepted);
+    connect(&grid_, &Grid::FocusedColumnChanged, this, &GridFamilies::FocusedColumnChanged);
+    connect(&grid_, &Grid::FocusedRowChanged, this, &GridFamilies::FocusedRowChanged);
+}
+
+bool GridFamilies::FormAlive() const {
+    // A cell editor still open when its window closes commits and moves the focus while the window is being
+    // destroyed; by then the window is only a QWidget, and no handler may reach into it.
+    return form_ && form_->metaObject()->inherits(&ToolForm::staticMetaObject);
+}
+
+char16_t GridFamilies::FilterKey(int column, char16_t key) const {
+    const CellKeys* rule = ForColumn(decl_.keys, column);
+    if (!rule) return key;
+    switch (*rule) {
+    case CellKeys::Any: return key;
+    case CellKeys::UnsignedDecimal: return AllowUnsignedDecimal(key);
+    case CellKeys::SignedDecimal: return AllowSignedDecimal(key);
+    case CellKeys::UnsignedInteger: return AllowUnsignedInteger(key);
+    case CellKeys::PlusOrSignedDecimal: return key == u'+' ? key : AllowSignedDecimal(key);
+    }
+    return key;
+}
+
+void GridFamilies::DisplayCell(int row, int column, QString& text, QColor& background) const {
+    if (std::find(decl_.shadedColumns.begin(), decl_.shadedColumns.end(), column) != decl_.shadedColumns.end())
+        background = ButtonFace;
+    if (!decl_.shadeRowsWhoseFirstCellIs.isEmpty() && grid_.CellValue(row, 0) == decl_.shadeRowsWhoseFirstCellIs)
+        background = ButtonFace;
+    const CellFormat* format = ForColumn(decl_.formats, column);
+    if (!format || format->kind == CellFormat::None) return;
+    if (decl_.formatNumberColumnsOnly && !grid_.Column(column).numeric) return;
+    if (text.isEmpty()) return;
+    std::string pattern;
+    if (format->kind == CellFormat::Pattern)
+        pattern = format->text.toStdString();
+    else
+        pattern = DisplayFormatFor(FormAlive() ? form_->mese : EnglishSystem, format->text.toStdString());
+    text = QString::fromStdString(FormatPattern(text.toStdString(), pattern));
+}
+
+void GridFamilies::EditAccepted(int row, int /*column*/) {
+    if (!FormAlive()) return;
+    switch (decl_.afterEdit) {
+    case AfterEdit::Nothing: return;
+    case AfterEdit::Calculate: break;
+    case AfterEdit::SortThenCalculate: SortRowsByNumber(grid_, 0); break;
+    case AfterEdit::MoneyRowThenCalculate: {
+        const QString amount = grid_.CellValue(row, 0);
+        if (!amount.isEmpty()) {
+            const QString money = QString::fromStdString(FormatMoney(amount.toStdString()));
+            if (money != amount) grid_.SetCellValue(row, 0, money);
+        }
+        const auto begin = CellNumber(grid_, row, 1), end = CellNumber(grid_, row, 2);
+        if (begin && end && *begin > *end) grid_.SetCellValue(row, 2, grid_.CellValue(row, 1));
+        if (decl_.yearsAsWholeNumbers)
+            for (int c = 1; c <= 2; ++c)
+                if (const QString v = grid_.CellValue(row, c); !v.isEmpty())
+                    grid_.SetCellText(row, c, QString::fromStdString(FormatPattern(v.toStdString(), "0")));
+        const int focused = grid_.FocusedRow() >= 0 ? grid_.FocusedRow() : row;
+        if (!AreRowCellsFilled(grid_, focused, 0, 2) || grid_.RowCount() <= 1) return;
+        break;
+    }
+    }
+    form_->RunCalculation();
+}
+
+void GridFamilies::FocusedColumnChanged(int /*oldColumn*/, int newColumn) {
+    if (!FormAlive() || moving_) return;
+    if (decl_.redirectColumn) {
+        const std::optional<int> target = decl_.redirectColumn(newColumn);
+        if (target && *target != newColumn && *target >= 0 && *target < grid_.ColumnCount()) {
+            QPointer<Grid> grid(&grid_);
+            const int row = grid_.FocusedRow();
+            QTimer::singleShot(0, this, [this, grid, row, newColumn, column = *target] {
+                if (!grid || grid->FocusedRow() != row || grid->FocusedColumn() != newColumn) return;
+                moving_ = true;
+                grid->SetFocusedColumn(column);
+                moving_ = false;
+            });
+            return;
+        }
+    }
+    if (decl_.wrapAfterColumn < 0 || newColumn < decl_.wrapAfterColumn) return;
+    const int row = grid_.FocusedRow();
+    if (row < 0 || row + 1 >= grid_.RowCount()) return;
+    // Moved after the view has finished its own move, so the grid follows.
+    QPointer<Grid> grid(&grid_);
+    QTimer::singleShot(0, this, [this, grid, row] {
+        if (!grid || grid->FocusedRow() != row) return;
+        moving_ = true;
+        grid->SetFocusedRow(row + 1);
+        grid->SetFocusedColumn(0);
+        moving_ = false;
+    });
+}
+
+void GridFamilies::FocusedRowChanged(int /*oldRow*/, int newRow) {
+    if (decl_.rowToEntries.empty() || !FormAlive() || newRow < 0 || form_->CalculationBusy()) return;
+    for (size_t i = 0; i < decl_.rowToEntries.size(); ++i)
+        if (ValueEditor* editor = form_->dxSpinEdit1(decl_.rowToEntries[i]))
+            editor->SetEditValue(grid_.CellValue(newRow, static_cast<int>(i)));
+}
+
+void GridFamilies::DeleteRow() {
+    if (!FormAlive()) return;
+    const int rows = grid_.RowCount();
+    const int focused = grid_.FocusedRow();
+    switch (decl_.deleteRow) {
+    case DeleteRowRule::None: return;
+    case DeleteRowRule::ClearRowCells: {
+        const int row = focused >= 0 ? focused : decl_.clearRowWithoutFocus;
+        ClearGridRange(grid_, row, row, 0, grid_.ColumnCount() - 1);
+        break;
+    }
+    case DeleteRowRule::DeleteOnly:
+    case DeleteRowRule::DeleteAndAppend: {
+        if (focused < 0 && !decl_.deleteFallsBackToLastRow) return;
+        if (rows == 0) break;
+        grid_.RemoveRow(focused >= 0 ? focused : rows - 1);
+        if (decl_.deleteRow == DeleteRowRule::DeleteAndAppend) grid_.AppendRow();
+        break;
+    }
+    }
+    if (decl_.deleteDisablesPrint && form_->btnPrint()) form_->btnPrint()->setEnabled(false);
+    if (decl_.deleteCalculates) form_->RunCalculation();
+}
+
+void GridFamilies::ConnectDeleteButton(QAbstractButton* button) {
+    if (button) connect(button, &QAbstractButton::clicked, this, &GridFamilies::DeleteRow);
+}
+
+}  // namespace velmora

@@ -1,0 +1,70 @@
+#include "frame/ui/grid/GridHelpers.h"
+
+#include "frame/core/NumberText.h"
+#include "frame/ui/Grid.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora {
+
+void ClearGridCells(Grid& grid) {
+    grid.BeginUpdate();
+    for (int r = 0; r < grid.RowCount(); ++r)
+        for (int c = 0; c < grid.ColumnCount(); ++c) grid.SetCellText(r, c, QString());
+    grid.EndUpdate();
+}
+
+void ClearGridRange(Grid& grid, int firstRow, int lastRow, int firstColumn, int lastColumn) {
+    const int r0 = std::max(0, firstRow), r1 = std::min(lastRow, grid.RowCount() - 1);
+    const int c0 = std::max(0, firstColumn), c1 = std::min(lastColumn, grid.ColumnCount() - 1);
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c) grid.SetCellValue(r, c, QString());
+}
+
+bool IsRowEmpty(const Grid& grid, int row) {
+    for (int c = 0; c < grid.ColumnCount(); ++c)
+        if (!grid.CellValue(row, c).isEmpty()) return false;
+    return true;
+}
+
+bool AreRowCellsFilled(const Grid& grid, int row, int firstColumn, int lastColumn) {
+    if (row < 0 || row >= grid.RowCount()) return false;
+    for (int c = firstColumn; c <= lastColumn; ++c)
+        if (grid.CellValue(row, c).trimmed().isEmpty()) return false;
+    return true;
+}
+
+int FindFirstEmptyRow(const Grid& grid) {
+    for (int r = 0; r < grid.RowCount(); ++r)
+        if (IsRowEmpty(grid, r)) return r;
+    return 0;
+}
+
+int FindNextFreeRow(const Grid& grid) {
+    if (grid.ColumnCount() == 0) return -1;
+    const int rows = grid.RowCount();
+    for (int r = rows - 1; r >= 0; --r) {
+        if (IsRowEmpty(grid, r)) continue;
+        return r == rows - 1 ? -1 : r + 1;
+    }
+    return 0;
+}
+
+std::optional<int> FindFirstBlankNode(const Grid& grid, int column) {
+    for (int r = 0; r < grid.RowCount(); ++r)
+        if (grid.CellValue(r, column).trimmed().isEmpty()) return r;
+    return std::nullopt;
+}
+
+std::optional<double> CellNumber(const Grid& grid, int row, int column) {
+    const std::optional<double> v = ReadNumericText(grid.CellValue(row, column).trimmed().toStdString());
+    if (!v || !std::isfinite(*v)) return std::nullopt;
+    return v;
+}
+
+void SortRowsByNumber(Grid& grid, int column) {
+    grid.SortRows([&grid, column](int row) { return CellNumber(grid, row, column); });
+}
+
+}  // namespace velmora

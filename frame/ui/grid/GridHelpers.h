@@ -1,0 +1,35 @@
+#pragma once
+// Shared procedures on a calculator window's grid: clearing, finding the
+// first empty or next free row, row checks and the numeric row order.
+// A cell is empty when its text is "".
+#include <optional>
+
+namespace velmora {
+
+class Grid;
+
+// Every cell of every row to "", shown once at the end.
+void ClearGridCells(Grid& grid);
+// The cells of the rectangle, both ends included, to ""; the part outside the grid is ignored.
+void ClearGridRange(Grid& grid, int firstRow, int lastRow, int firstColumn, int lastColumn);
+
+// The topmost row all of whose cells are empty; 0 when no row is wholly empty (or there are no rows).
+int FindFirstEmptyRow(const Grid& grid);
+// Scanning from the last row up, the first row with a non-empty cell: its index + 1, or -1 when that is
+// the last row; 0 when every cell is empty; -1 when the grid has no columns.
+int FindNextFreeRow(const Grid& grid);
+// The first row whose cell in the column is blank after trimming; none when every row has text there.
+std::optional<int> FindFirstBlankNode(const Grid& grid, int column);
+
+// Every cell of the row is empty.
+bool IsRowEmpty(const Grid& grid, int row);
+// Every cell of the row from firstColumn to lastColumn holds text (blanks trimmed).
+bool AreRowCellsFilled(const Grid& grid, int row, int firstColumn, int lastColumn);
+
+// The number in the column's cell when its text is numeric (read whole, C conventions); none otherwise.
+std::optional<double> CellNumber(const Grid& grid, int row, int column);
+// Rows in ascending order of the number in the column; rows without a number (empty ones among them)
+// gather at the end; equal numbers and the rows at the end keep their order.
+void SortRowsByNumber(Grid& grid, int column);
+
+}  // namespace velmora

@@ -1,0 +1,152 @@
+// The grid control: 0-based rows and columns, empty new rows, value and shown
+// text, batch updates, the key and display hooks, focus events and sorting.
+#include "TestSupport.h"
+
+#include "frame/ui/Grid.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+class GridTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        grid.AddColumn("Station");
+        grid.AddColumn("Value");
+        grid.resize(400, 300);
+    }
+    Grid grid;
+};
+
+TEST_F(GridTest, RowsAreZeroBasedAndStartEmpty) {
+    EXPECT_EQ(grid.RowCount(), 0);
+    EXPECT_EQ(grid.AppendRow(), 0);
+    EXPECT_EQ(grid.AppendRow(), 1);
+    EXPECT_EQ(grid.CellValue(1, 1), "");
+    grid.SetCellValue(1, 0, "5");
+    EXPECT_EQ(grid.InsertRow(1), 1);
+    EXPECT_EQ(grid.CellValue(2, 0), "5");
+    EXPECT_EQ(grid.CellValue(1, 0), "");
+    grid.RemoveRow(0);
+    EXPECT_EQ(grid.RowCount(), 2);
+    EXPECT_EQ(grid.CellValue(1, 0), "5");
+    // Outside the grid: reads are empty, writes and removals do nothing.
+    EXPECT_EQ(grid.CellValue(9, 0), "");
+    EXPECT_EQ(grid.CellValue(0, 7), "");
+    grid.SetCellValue(9, 0, "x");
+    grid.RemoveRow(-1);
+    EXPECT_EQ(grid.RowCount(), 2);
+    grid.ClearRows();
+    EXPECT_EQ(grid.RowCount(), 0);
+}
+
+TEST_F(GridTest, ValueAndShownTextAndTheDisplayHook) {
+    grid.AppendRow();
+    grid.SetCellValue(0, 1, "1.5");
+    EXPECT_EQ(grid.CellText(0, 1), "1.5");
+    grid.SetCellText(0, 1, "1.50 %");
+    EXPECT_EQ(grid.CellText(0, 1), "1.50 %");
+    grid.cellDisplay = [](int, int column, QString& text, QColor& background) {
+        if (column == 0) text = "<" + text + ">";
+        background = Qt::lightGray;
+    };
+    grid.SetCellValue(0, 0, "a");
+    EXPECT_EQ(grid.CellText(0, 0), "<a>");
+    EXPECT_EQ(grid.CellValue(0, 0), "a");
+    EXPECT_EQ(grid.RowTexts(0), (QStringList{"<a>", "1.50 %"}));
+}
+
+TEST_F(GridTest, BatchUpdateShowsOnceAtTheEnd) {
+    QSignalSpy resets(grid.model(), &QAbstractItemModel::modelReset);
+    QSignalSpy inserts(grid.model(), &QAbstractItemModel::rowsInserted);
+    grid.BeginUpdate();
+    grid.BeginUpdate();
+    for (int i = 0; i < 1000; ++i) grid.SetCellValue(grid.AppendRow(), 0, QString::number(i));
+    grid.EndUpdate();
+    EXPECT_EQ(resets.count(), 0);
+    grid.EndUpdate();
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(inserts.count(), 0);
+    EXPECT_EQ(grid.model()->rowCount(), 1000);
+    EXPECT_EQ(grid.CellValue(999, 0), "999");
+    grid.EndUpdate();  // unbalanced: harmless
+    EXPECT_FALSE(grid.Updating());
+}
+
+TEST_F(GridTest, SortGathersEmptyAndTextRowsLastAndKeepsEqualValuesInOrder) {
+    const QStringList keys = {"", "3", "abc", "1", "3", "-2", ""};
+    for (int i = 0; i < keys.size(); ++i) {
+        const int r = grid.AppendRow();
+        grid.SetCellValue(r, 0, keys[i]);
+        grid.SetCellValue(r, 1, QString::number(i));
+    }
+    grid.SortByColumn(0);
+    QStringList order;
+    for (int r = 0; r < grid.RowCount(); ++r) order << grid.CellValue(r, 1);
+    EXPECT_EQ(order, (QStringList{"5", "3", "1", "4", "0", "2", "6"}));
+}
+
+TEST_F(GridTest, KeyHookDecidesWhatIsTypedIntoACell) {
+    grid.show();
+    grid.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+    grid.AppendRow();
+    grid.cellKeyFilter = [](int column, char16_t key) -> char16_t {
+        if (column == 0 && !(key >= u'0' && key <= u'9')) return 0;
+        return key;
+    };
+    grid.setFocus();
+    grid.SetFocusedRow(0);
+    grid.SetFocusedColumn(0);
+    QSignalSpy accepted(&grid, &Grid::CellEditAccepted);
+    grid.edit(grid.model()->index(0, 0));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "1a2");
+    QTest::keyClick(editor, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return accepted.count() == 1; }));
+    EXPECT_EQ(grid.CellValue(0, 0), "12");
+    EXPECT_EQ(accepted.count(), 1);
+}
+
+TEST_F(GridTest, FocusedRowAndColumnAreReportedWithTheOldOnes) {
+    grid.AppendRow();
+    grid.AppendRow();
+    EXPECT_EQ(grid.FocusedRow(), -1);
+    QSignalSpy rows(&grid, &Grid::FocusedRowChanged);
+    QSignalSpy columns(&grid, &Grid::FocusedColumnChanged);
+    grid.SetFocusedRow(1);
+    ASSERT_EQ(rows.count(), 1);
+    EXPECT_EQ(rows.at(0).at(0).toInt(), -1);
+    EXPECT_EQ(rows.at(0).at(1).toInt(), 1);
+    grid.SetFocusedColumn(1);
+    EXPECT_EQ(grid.FocusedColumn(), 1);
+    EXPECT_EQ(grid.FocusedRow(), 1);
+    EXPECT_EQ(columns.last().at(1).toInt(), 1);
+}
+
+TEST_F(GridTest, ColumnsAndBandsAreKept) {
+    grid.SetColumnCaption(1, "Elevation (m)");
+    EXPECT_EQ(grid.ColumnCaption(1), "Elevation (m)");
+    EXPECT_EQ(grid.model()->headerData(1, Qt::Horizontal).toString(), "Elevation (m)");
+    grid.SetColumnVisible(0, false);
+    EXPECT_TRUE(grid.isColumnHidden(0));
+    grid.SetBandCaptions({"Left", "Right"});
+    grid.SetColumnBand(1, 1);
+    EXPECT_EQ(grid.Column(1).band, 1);
+    EXPECT_EQ(grid.BandCaptions().size(), 2);
+    grid.SetColumnReadOnly(1, true);
+    grid.AppendRow();
+    EXPECT_FALSE(grid.model()->flags(grid.model()->index(0, 1)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(grid.model()->flags(grid.model()->index(0, 0)) & Qt::ItemIsEditable);
+}
+
+}  // namespace
+}  // namespace velmora

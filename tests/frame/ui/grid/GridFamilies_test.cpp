@@ -1,0 +1,311 @@
+// The grid helpers and handler families, driven on a test window built from
+// the same declarations a calculator uses.
+#include "frame/ui/Grid.h"
+#include "frame/ui/ToolForm.h"
+#include "frame/ui/grid/GridFamilies.h"
+#include "frame/ui/grid/GridHelpers.h"
+
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace velmora;
+
+namespace {
+
+ToolDeclaration TestDeclaration(int columns) {
+    ToolDeclaration d;
+    d.caption = "Grid Test";
+    d.toolKey = "TestGrid";
+    d.helpPage = "test.html";
+    d.designSize = QSize(600, 400);
+    d.entries = {{"First", "Length", "Length"}, {"Second", "Length", "Length"}};
+    d.hasGrid = true;
+    for (int c = 0; c < columns; ++c) d.gridColumns.push_back({QStringLiteral("C%1").arg(c), {}, 80, false});
+    return d;
+}
+
+// A calculator window with a free-input grid of 100 rows and a Delete Row button.
+class GridTestWindow : public ToolForm {
+public:
+    GridTestWindow(GridFamilyDecl decl, int columns = 3) : ToolForm(TestDeclaration(columns)) {
+        deleteButton = new QPushButton("Delete Row", this);
+        EnsureLoaded();
+        for (int c = 0; c < columns; ++c) dxGrid1()->SetColumnNumeric(c, true);
+        for (int r = 0; r < 100; ++r) dxGrid1()->AppendRow();
+        families = new GridFamilies(*this, *dxGrid1(), std::move(decl));
+        families->ConnectDeleteButton(deleteButton);
+    }
+    int calculations = 0;
+    QPushButton* deleteButton;
+    GridFamilies* families;
+
+protected:
+    void Calculate() override {
+        ++calculations;
+        CalculationSucceeded();
+    }
+};
+
+class GridFamiliesTest : public ::testing::Test {
+protected:
+    std::unique_ptr<GridTestWindow> Open(GridFamilyDecl decl, int columns = 3) {
+        auto w = std::make_unique<GridTestWindow>(std::move(decl), columns);
+        w->show();
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        return w;
+    }
+    // Types into a cell as a user: focus the cell, type, Enter.
+    static void TypeIntoCell(Grid* grid, int row, int column, const QString& keys) {
+        grid->setFocus();
+        grid->SetFocusedRow(row);
+        grid->SetFocusedColumn(column);
+        QTest::keyClicks(grid, keys.left(1));
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_NE(editor, grid) << "no cell editor opened";
+        QTest::keyClicks(editor, keys.mid(1));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();  // the view commits the edit from its queue
+    }
+    static void Fill(Grid* grid, int row, const QStringList& values) { grid->SetRowValues(row, values); }
+};
+
+TEST_F(GridFamiliesTest, NumericCellsRefuseLettersAndUnsignedColumnsRefuseMinus) {
+    GridFamilyDecl decl;
+    decl.keys = {CellKeys::SignedDecimal, CellKeys::UnsignedInteger};
+    auto w = Open(decl);
+    Grid* grid = w->dxGrid1();
+    TypeIntoCell(grid, 0, 0, "-1a2.5x");
+    EXPECT_EQ(grid->CellValue(0, 0), "-12.5");
+    TypeIntoCell(grid, 1, 1, "7-.3b");  // integer column, as every later column
+    EXPECT_EQ(grid->CellValue(1, 1), "73");
+    TypeIntoCell(grid, 2, 2, "q9");
+    EXPECT_EQ(grid->CellValue(2, 2), "9");
+    EXPECT_GE(w->calculations, 3);  // each accepted edit runs the calculation
+
+    // The rule table's other members.
+    EXPECT_EQ(w->families->FilterKey(0, u'+'), 0);
+    GridFamilies plus(*w, *grid, GridFamilyDecl{.keys = {CellKeys::PlusOrSignedDecimal}});
+    EXPECT_EQ(plus.FilterKey(3, u'+'), u'+');
+    EXPECT_EQ(plus.FilterKey(3, u'-'), u'-');
+    EXPECT_EQ(plus.FilterKey(3, u'x'), 0);
+    EXPECT_EQ(plus.FilterKey(3, 8), 8);  // Backspace always passes
+}
+
+TEST_F(GridFamiliesTest, DeleteRowKeepsOneHundredRows) {
+    GridFamilyDecl decl;
+    decl.deleteDisablesPrint = true;
+    decl.deleteCalculates = true;
+    auto w = Open(decl);
+    Grid* grid = w->dxGrid1();
+    for (int r = 0; r < 5; ++r) Fill(grid, r, {QString::number(r), "x", "y"});
+    Fill(grid, 99, {"99", "", ""});
+
+    grid->setFocus();
+    grid->SetFocusedRow(2);
+    const int before = w->calculations;
+    QTest::mouseClick(w->deleteButton, Qt::LeftButton);
+    EXPECT_EQ(grid->RowCount(), 100);
+    EXPECT_EQ(grid->CellValue(2, 0), "3");
+    EXPECT_EQ(grid->CellValue(98, 0), "99");
+    EXPECT_TRUE(IsRowEmpty(*grid, 99));
+    EXPECT_EQ(w->calculations, before + 1);
+
+    // With no focused row the last row goes.
+    grid->SetFocusedRow(-1);
+    Fill(grid, 99, {"last", "", ""});
+    QTest::mouseClick(w->deleteButton, Qt::LeftButton);
+    EXPECT_EQ(grid->RowCount(), 100);
+    EXPECT_TRUE(IsRowEmpty(*grid, 99));
+    EXPECT_EQ(grid->CellValue(98, 0), "99");
+    // The calculation that follows enables Print again on success.
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+    w->families->DeleteRow();
+    EXPECT_EQ(grid->RowCount(), 100);
+}
+
+TEST_F(GridFamiliesTest, DeleteRowWithoutCalculationLeavesPrintDisabled) {
+    auto w = Open({.deleteDisablesPrint = true});
+    w->btnPrint()->setEnabled(true);
+    const int before = w->calculations;
+    w->families->DeleteRow();
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+    EXPECT_EQ(w->calculations, before);
+}
+
+TEST_F(GridFamiliesTest, DeleteRowVariants) {
+    {  // Delete without appending, and no fall-back to the last row.
+        auto w = Open({.deleteRow = DeleteRowRule::DeleteOnly, .deleteFallsBackToLastRow = false});
+        w->dxGrid1()->SetFocusedRow(-1);
+        w->families->DeleteRow();
+        EXPECT_EQ(w->dxGrid1()->RowCount(), 100);
+        w->dxGrid1()->SetFocusedRow(0);
+        w->families->DeleteRow();
+        EXPECT_EQ(w->dxGrid1()->RowCount(), 99);
+        EXPECT_EQ(w->calculations, 0);
+    }
+    {  // Clear the focused row's cells, or a fixed row without focus.
+        auto w = Open({.deleteRow = DeleteRowRule::ClearRowCells, .clearRowWithoutFocus = 9, .deleteCalculates = true});
+        Grid* grid = w->dxGrid1();
+        Fill(grid, 9, {"1", "2", "3"});
+        Fill(grid, 4, {"4", "5", "6"});
+        grid->SetFocusedRow(-1);
+        w->families->DeleteRow();
+        EXPECT_TRUE(IsRowEmpty(*grid, 9));
+        EXPECT_FALSE(IsRowEmpty(*grid, 4));
+        EXPECT_EQ(grid->RowCount(), 100);
+        EXPECT_EQ(w->calculations, 1);
+    }
+}
+
+TEST_F(GridFamiliesTest, SortingGathersEmptyRowsAtTheEndAndKeepsEqualValuesInOrder) {
+    auto w = Open({.afterEdit = AfterEdit::SortThenCalculate}, 2);
+    Grid* grid = w->dxGrid1();
+    const QStringList first = {"5", "", "2", "5", "abc", "1", "2.0", "-3"};
+    for (int r = 0; r < first.size(); ++r) Fill(grid, r, {first[r], QString(QChar(u'a' + r))});
+    // A user types into an empty row: the accepted edit sorts on column 0.
+    grid->setFocus();
+    const int before = w->calculations;
+    TypeIntoCell(grid, 20, 0, "4");
+    QStringList order;
+    for (int r = 0; r < 10; ++r) order << grid->CellValue(r, 0) + "/" + grid->CellValue(r, 1);
+    EXPECT_EQ(order, QStringList({"-3/h", "1/f", "2/c", "2.0/g", "4/", "5/a", "5/d", "/b", "abc/e", "/"}));
+    EXPECT_EQ(grid->RowCount(), 100);
+    EXPECT_EQ(w->calculations, before + 1);
+}
+
+TEST_F(GridFamiliesTest, FreeRowHelpersFollowTheExamples) {
+    auto w = Open({});
+    Grid* grid = w->dxGrid1();
+    EXPECT_EQ(FindFirstEmptyRow(*grid), 0);
+    EXPECT_EQ(FindNextFreeRow(*grid), 0);
+    for (int r = 0; r < 5; ++r) Fill(grid, r, {"1", "", ""});
+    EXPECT_EQ(FindFirstEmptyRow(*grid), 5);
+    EXPECT_EQ(FindNextFreeRow(*grid), 5);
+    Fill(grid, 99, {"", "", "7"});
+    EXPECT_EQ(FindFirstEmptyRow(*grid), 5);
+    EXPECT_EQ(FindNextFreeRow(*grid), -1);
+
+    // Blanks count as blank for FindFirstBlankNode only.
+    Fill(grid, 99, {"", "", ""});
+    grid->SetCellValue(2, 1, "x");
+    Fill(grid, 5, {"  ", "", ""});
+    EXPECT_EQ(FindFirstBlankNode(*grid, 0), 5);
+    EXPECT_EQ(FindFirstEmptyRow(*grid), 6);
+    EXPECT_EQ(FindNextFreeRow(*grid), 6);
+    for (int r = 0; r < 100; ++r) grid->SetCellValue(r, 2, "z");
+    EXPECT_EQ(FindFirstBlankNode(*grid, 2), std::nullopt);
+    EXPECT_TRUE(AreRowCellsFilled(*grid, 2, 0, 2));
+    EXPECT_FALSE(AreRowCellsFilled(*grid, 3, 0, 2));
+
+    ClearGridRange(*grid, 1, 2, 1, 5);  // past the last column is ignored
+    EXPECT_EQ(grid->CellValue(2, 1), "");
+    EXPECT_EQ(grid->CellValue(2, 0), "1");
+    ClearGridCells(*grid);
+    EXPECT_EQ(FindNextFreeRow(*grid), 0);
+
+    Grid bare;
+    EXPECT_EQ(FindFirstEmptyRow(bare), 0);
+    EXPECT_EQ(FindNextFreeRow(bare), -1);  // no columns
+}
+
+TEST_F(GridFamiliesTest, NumberCellsShowTheirKindsFormatAndResultColumnsAreShaded) {
+    GridFamilyDecl decl;
+    decl.formats = {CellFormat::OfKind("Length"), CellFormat::Fixed("0.00000"), CellFormat::OfKind("Length")};
+    decl.shadedColumns = {2};
+    auto w = Open(decl);
+    Grid* grid = w->dxGrid1();
+    Fill(grid, 0, {"12.5", "0.0123", "3"});
+    EXPECT_EQ(grid->RowTexts(0), QStringList({"12.50", "0.01230", "3.00"}));
+    EXPECT_EQ(grid->CellValue(0, 0), "12.5");  // full precision kept
+    EXPECT_EQ(grid->CellText(1, 0), "");      // empty stays empty
+    w->mese = 2;
+    EXPECT_EQ(grid->CellText(0, 0), "12.500");
+    QString text = "1";
+    QColor background;
+    w->families->DisplayCell(0, 2, text, background);
+    EXPECT_EQ(background, GridFamilies::ButtonFace);
+    background = QColor();
+    w->families->DisplayCell(0, 0, text, background);
+    EXPECT_FALSE(background.isValid());
+    grid->SetColumnNumeric(1, false);  // only number columns are formatted
+    EXPECT_EQ(grid->CellText(0, 1), "0.0123");
+}
+
+TEST_F(GridFamiliesTest, FocusPastTheLastInputColumnMovesToTheNextRow) {
+    auto w = Open({.wrapAfterColumn = 2});
+    Grid* grid = w->dxGrid1();
+    grid->setFocus();
+    grid->SetFocusedRow(3);
+    grid->SetFocusedColumn(1);
+    QTest::keyClick(grid, Qt::Key_Right);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid->FocusedRow() == 4 && grid->FocusedColumn() == 0; }, 1000))
+        << grid->FocusedRow() << "," << grid->FocusedColumn();
+}
+
+TEST_F(GridFamiliesTest, FocusSkipsTheColumnsBetweenTheUnknownsAndTheConstant) {
+    // Two unknowns: columns 2 to 4 send the focus on to column 5.
+    const int n = 2;
+    GridFamilyDecl decl;
+    decl.redirectColumn = [n](int column) -> std::optional<int> {
+        if (column >= n && column <= n + 2) return n + 3;
+        return std::nullopt;
+    };
+    auto w = Open(decl, 6);
+    Grid* grid = w->dxGrid1();
+    grid->setFocus();
+    grid->SetFocusedRow(1);
+    grid->SetFocusedColumn(1);
+    QTest::keyClick(grid, Qt::Key_Right);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid->FocusedColumn() == 5; }, 1000)) << grid->FocusedColumn();
+    EXPECT_EQ(grid->FocusedRow(), 1);
+}
+
+TEST_F(GridFamiliesTest, FocusedRowFillsTheEntries) {
+    auto w = Open({.rowToEntries = {1, 0}});
+    Grid* grid = w->dxGrid1();
+    Fill(grid, 6, {"10", "20", "30"});
+    grid->setFocus();
+    grid->SetFocusedRow(6);
+    EXPECT_EQ(w->dxSpinEdit1(1)->EditValue(), "10");
+    EXPECT_EQ(w->dxSpinEdit1(0)->EditValue(), "20");
+}
+
+TEST_F(GridFamiliesTest, MoneyRowsAreTidiedAndCalculatedOnlyWhenComplete) {
+    auto w = Open({.keys = {CellKeys::SignedDecimal, CellKeys::UnsignedInteger},
+                   .afterEdit = AfterEdit::MoneyRowThenCalculate,
+                   .yearsAsWholeNumbers = true});
+    Grid* grid = w->dxGrid1();
+    grid->setFocus();
+    const int before = w->calculations;
+    TypeIntoCell(grid, 0, 0, "-1234.5");
+    EXPECT_EQ(grid->CellValue(0, 0), "-1,234.50");
+    EXPECT_EQ(w->calculations, before);
+    TypeIntoCell(grid, 0, 1, "5");
+    EXPECT_EQ(w->calculations, before);
+    TypeIntoCell(grid, 0, 2, "3");
+    EXPECT_EQ(grid->CellValue(0, 2), "5");  // the end is never before the begin
+    EXPECT_EQ(w->calculations, before + 1);
+}
+
+TEST_F(GridFamiliesTest, ClosingTheWindowWithACellBeingEditedIsSafe) {
+    auto w = Open({});
+    Grid* grid = w->dxGrid1();
+    grid->setFocus();
+    grid->SetFocusedRow(0);
+    grid->SetFocusedColumn(0);
+    QTest::keyClicks(grid, "5");
+    ASSERT_NE(QApplication::focusWidget(), grid);
+    w.reset();  // the open editor commits while the window goes: no calculation on a half-gone window
+    SUCCEED();
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+#include "tools/vertical/VerticalCurvesCalc.h"
+
+#include "frame/core/Checked.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+VerticalCurve Curve(double pi, double elev, double g1, double g2, double length) {
+    return SolveVerticalCurve({pi, elev, g1, g2, length});
+}
+
+std::vector<std::string> Texts(const StationTable& table, int system) {
+    std::vector<std::string> out;
+    for (const auto& row : table.rows) {
+        const auto t = StationRowTexts(row, system);
+        out.push_back(t[0] + " | " + t[1] + " | " + t[2]);
+    }
+    return out;
+}
+
+TEST(VerticalCurvesCalc, CrestCurveGivesEndsCorrectionHighPointAndNineRows) {
+    const VerticalCurve c = Curve(1000, 100, 2, -2, 400);
+    EXPECT_DOUBLE_EQ(c.bvc, 800);
+    EXPECT_DOUBLE_EQ(c.evc, 1200);
+    EXPECT_DOUBLE_EQ(c.correction, -2);
+    ASSERT_TRUE(c.hasExtreme);
+    EXPECT_FALSE(c.lowPoint);
+    EXPECT_DOUBLE_EQ(c.extremeStation, 1000);
+    EXPECT_DOUBLE_EQ(c.extremeElevation, 98);
+    const std::vector<std::string> expected = {
+        "8+00.00 | 96.00 | 2.00 %",   "8+50.00 | 96.88 | 1.50 %",  "9+00.00 | 97.50 | 1.00 %",
+        "9+50.00 | 97.88 | 0.50 %",   "10+00.00 | 98.00 | 0.00 %", "10+50.00 | 97.88 | -0.50 %",
+        "11+00.00 | 97.50 | -1.00 %", "11+50.00 | 96.88 | -1.50 %", "12+00.00 | 96.00 | -2.00 %"};
+    EXPECT_EQ(Texts(BuildStationTable(c, 50, {}), 1), expected);
+}
+
+TEST(VerticalCurvesCalc, SagCurveHasLowPoint) {
+    const VerticalCurve c = Curve(1000, 100, -2, 2, 400);
+    EXPECT_DOUBLE_EQ(c.correction, 2);
+    ASSERT_TRUE(c.hasExtreme);
+    EXPECT_TRUE(c.lowPoint);
+    EXPECT_DOUBLE_EQ(c.extremeElevation, 102);
+}
+
+TEST(VerticalCurvesCalc, GradesOfOneSignOrZeroHaveNoExtreme) {
+    EXPECT_FALSE(Curve(1000, 100, 2, 1, 400).hasExtreme);
+    EXPECT_FALSE(Curve(1000, 100, 0, -3, 400).hasExtreme);
+}
+
+TEST(VerticalCurvesCalc, AnExtremeAtTheOldMarkerStationIsStillAnExtreme) {
+    // BVC 0, the grade passes zero at 3.14159265: reported, not taken for "none".
+    const VerticalCurve c = Curve(3.14159265, 0, 2, -2, 6.2831853);
+    ASSERT_TRUE(c.hasExtreme);
+    EXPECT_NEAR(c.extremeStation, 3.14159265, 1e-9);
+}
+
+TEST(VerticalCurvesCalc, FirstRegularRowIsTheFirstMultipleAboveTheBvc) {
+    const VerticalCurve c = Curve(1030, 100, 2, -2, 400);
+    const auto table = BuildStationTable(c, 50, {});
+    ASSERT_EQ(table.rows.size(), 10u);
+    EXPECT_DOUBLE_EQ(table.rows[0].station, 830);
+    EXPECT_DOUBLE_EQ(table.rows[1].station, 850);
+    EXPECT_DOUBLE_EQ(table.rows[8].station, 1200);
+    EXPECT_DOUBLE_EQ(table.rows[9].station, 1230);
+    // Negative stations: BVC -1230 with interval 100 starts at -1200.
+    const auto negative = BuildStationTable(Curve(-1030, 0, 1, 1, 400), 100, {});
+    EXPECT_DOUBLE_EQ(negative.rows[1].station, -1200);
+}
+
+TEST(VerticalCurvesCalc, CustomStationsComeInStationOrderOnceAndOnlyInsideTheCurve) {
+    const VerticalCurve c = Curve(1030, 100, 2, -2, 600);  // BVC 730, EVC 1330
+    // Given out of order, with one equal to a regular row, one at the EVC and one outside.
+    const auto table = BuildStationTable(c, 300, {1050, 950, 900, 1330, 1400, 950});
+    std::vector<double> stations;
+    for (const auto& r : table.rows) stations.push_back(r.station);
+    EXPECT_EQ(stations, (std::vector<double>{730, 900, 950, 1050, 1200, 1330}));
+}
+
+TEST(VerticalCurvesCalc, AddedStationGetsOneRowBetweenItsNeighbours) {
+    const auto table = BuildStationTable(Curve(1030, 100, 2, -2, 400), 50, {835});
+    ASSERT_EQ(table.rows.size(), 11u);
+    EXPECT_DOUBLE_EQ(table.rows[1].station, 835);
+    EXPECT_DOUBLE_EQ(table.rows[2].station, 850);
+}
+
+TEST(VerticalCurvesCalc, RowsCountWithAnIntegerAndNeverRepeatTheEnds) {
+    // BVC 0, EVC 1, interval 0.1: nine regular rows, none at the EVC itself.
+    const auto table = BuildStationTable(Curve(0.5, 0, 1, -1, 1), 0.1, {});
+    ASSERT_EQ(table.rows.size(), 11u);
+    EXPECT_DOUBLE_EQ(table.rows.back().station, 1);
+    EXPECT_LT(1 - table.rows[table.rows.size() - 2].station, 0.1 + 1e-9);
+    EXPECT_GT(1 - table.rows[table.rows.size() - 2].station, 0.001);
+}
+
+TEST(VerticalCurvesCalc, NoTableForAnIntervalThatIsNotPositive) {
+    const VerticalCurve c = Curve(1000, 100, 2, -2, 400);
+    for (double i : {0.0, -50.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()})
+        EXPECT_TRUE(BuildStationTable(c, i, {}).rows.empty()) << i;
+}
+
+TEST(VerticalCurvesCalc, TinyIntervalIsCappedNotEndless) {
+    const auto table = BuildStationTable(Curve(1000, 100, 2, -2, 400), 1e-9, {});
+    EXPECT_TRUE(table.capped);
+    EXPECT_LE(static_cast<long long>(table.rows.size()), StationTableRowCap + 1);
+}
+
+TEST(VerticalCurvesCalc, GradeRangeIncludesItsEnds) {
+    EXPECT_TRUE(GradeInRange(25));
+    EXPECT_TRUE(GradeInRange(-25));
+    EXPECT_FALSE(GradeInRange(25.01));
+    EXPECT_FALSE(GradeInRange(-25.01));
+}
+
+TEST(VerticalCurvesCalc, MetricTextsCarryThreeDecimalsAndGradesTwo) {
+    const auto table = BuildStationTable(Curve(1030, 100, 2, -2, 400), 50, {});
+    const auto first = StationRowTexts(table.rows[0], 2);
+    EXPECT_EQ(first[0], "0+830.000");
+    EXPECT_EQ(first[1], "96.000");
+    EXPECT_EQ(first[2], "2.00 %");
+}
+
+TEST(VerticalCurvesCalc, HostileValuesFailOrStayFinite) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_THROW(Curve(1000, 100, 2, -2, 0), CalcError);
+    EXPECT_THROW(Curve(inf, 100, 2, -2, 400), CalcError);
+    EXPECT_THROW(Curve(1000, nan, 2, -2, 400), CalcError);
+    EXPECT_THROW(Curve(1000, 100, 2, -2, 1e308 * 10), CalcError);
+    // Stations too large to be real, or for the interval to step through.
+    EXPECT_THROW(Curve(1e20, 0, 1, -1, 400), CalcError);
+    VerticalCurve huge = Curve(0, 0, 1, -1, 400);
+    huge.bvc = 1e20;
+    huge.evc = 1e20 + 400;
+    EXPECT_THROW(BuildStationTable(huge, 1, {}), CalcError);
+    for (double pi : {-1e12, 0.0, 1e12}) {
+        for (double length : {-400.0, 1e-12, 1e9}) {
+            const VerticalCurve c = Curve(pi, 0, 2, -2, length);
+            const auto table = BuildStationTable(c, 50, {pi});
+            EXPECT_LE(static_cast<long long>(table.rows.size()), StationTableRowCap + 1);
+            for (const auto& r : table.rows) {
+                EXPECT_TRUE(std::isfinite(r.station) && std::isfinite(r.elevation) && std::isfinite(r.grade));
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velmora

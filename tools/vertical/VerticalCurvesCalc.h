@@ -1,0 +1,75 @@
+#pragma once
+// Symmetric parabolic vertical curve: its ends, the vertical correction at
+// the PI, the high or low point, and the station table. Stations are plain
+// numbers in the window's length unit; grades are typed in percent.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+struct VerticalCurveInput {
+    double piStation = 0;
+    double piElevation = 0;
+    double g1 = 0;      // beginning grade, percent
+    double g2 = 0;      // ending grade, percent
+    double length = 0;  // length of curve
+};
+
+struct VerticalCurve {
+    double length = 0;
+    double g1 = 0;       // fractions
+    double g2 = 0;
+    double bvc = 0;
+    double evc = 0;
+    double bvcElevation = 0;
+    double correction = 0;  // e, the offset of the curve from the PI
+    bool hasExtreme = false;
+    double extremeStation = 0;
+    double extremeElevation = 0;
+    bool lowPoint = false;  // the extreme is a low point (sag)
+};
+
+// Grades outside -25% to 25% are refused (the ends pass).
+bool GradeInRange(double gradePercent);
+inline constexpr const char* GradeRangeMessage = "Grade must be between -25% and 25%";
+
+inline constexpr double LargestStation = 1e12;
+
+// The curve from its entries. Throws CalcError when a value is not finite or
+// larger than LargestStation, or the length is 0.
+VerticalCurve SolveVerticalCurve(const VerticalCurveInput& input);
+
+// Elevation and grade (fraction) of the curve at station x.
+double CurveElevation(const VerticalCurve& curve, double x);
+double CurveGrade(const VerticalCurve& curve, double x);
+
+struct StationRow {
+    double station = 0;
+    double elevation = 0;
+    double grade = 0;  // fraction
+};
+
+inline constexpr std::int64_t StationTableRowCap = 100000;
+inline constexpr const char* StationTableCapMessage = "Station table limited to 100,000 rows";
+
+struct StationTable {
+    std::vector<StationRow> rows;
+    bool capped = false;  // more rows than the cap: the table stops there
+};
+
+// The BVC row, every multiple of the interval strictly inside the curve, the
+// custom stations strictly inside it (in ascending order, one row each, none
+// for a station that already has a row), and the EVC row. A regular row
+// within 0.001 of the BVC or the EVC is not written. An interval that is not
+// a positive finite number gives no rows. Throws CalcError when the stations
+// are too large for the interval to tell them apart.
+StationTable BuildStationTable(const VerticalCurve& curve, double interval, std::vector<double> customStations);
+
+// The three cell texts of a row in a system (1 English, 2 Metric): station,
+// elevation, grade in percent followed by " %".
+std::array<std::string, 3> StationRowTexts(const StationRow& row, std::int32_t system);
+
+}  // namespace velmora
