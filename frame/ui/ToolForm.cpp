@@ -519,7 +519,11 @@ void ToolForm::WireEntry(ValueEditor* editor, int index) {
             return true;
         }
         const QString text = event->text();
-        if (text.isEmpty() || event->key() == Qt::Key_Backspace) return false;
+        // Keys that type nothing keep their editing meaning (some platforms give
+        // Delete and Escape a control character as text).
+        if (text.isEmpty() || event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete ||
+            event->key() == Qt::Key_Escape)
+            return false;
         for (QChar c : text) {
             if (FilterKeyPress(editor, c.unicode()) == 0) return true;
         }

@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QPointer>
@@ -123,6 +124,10 @@ TEST_F(ToolFormTest, ControlKeysAreSwallowedButBackspaceDeletes) {
     EXPECT_EQ(form->dxSpinEdit1(0)->text(), "12");
     QTest::keyClick(form->dxSpinEdit1(0), Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(form->dxSpinEdit1(0)->text(), "12");
+    QTest::keyClick(form->dxSpinEdit1(0), Qt::Key_Home);
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7f)));
+    QApplication::sendEvent(form->dxSpinEdit1(0), &del);
+    EXPECT_EQ(form->dxSpinEdit1(0)->text(), "2");
 }
 
 TEST_F(ToolFormTest, StationLeftWithEnterIsShownAsStationAndFocusMovesOn) {
