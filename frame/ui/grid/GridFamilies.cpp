@@ -97,7 +97,22 @@ void GridFamilies::EditAccepted(int row, int /*column*/) {
 }
 
 void GridFamilies::FocusedColumnChanged(int /*oldColumn*/, int newColumn) {
-    if (!FormAlive() || decl_.wrapAfterColumn < 0 || newColumn < decl_.wrapAfterColumn || moving_) return;
+    if (!FormAlive() || moving_) return;
+    if (decl_.redirectColumn) {
+        const std::optional<int> target = decl_.redirectColumn(newColumn);
+        if (target && *target != newColumn && *target >= 0 && *target < grid_.ColumnCount()) {
+            QPointer<Grid> grid(&grid_);
+            const int row = grid_.FocusedRow();
+            QTimer::singleShot(0, this, [this, grid, row, newColumn, column = *target] {
+                if (!grid || grid->FocusedRow() != row || grid->FocusedColumn() != newColumn) return;
+                moving_ = true;
+                grid->SetFocusedColumn(column);
+                moving_ = false;
+            });
+            return;
+        }
+    }
+    if (decl_.wrapAfterColumn < 0 || newColumn < decl_.wrapAfterColumn) return;
     const int row = grid_.FocusedRow();
     if (row < 0 || row + 1 >= grid_.RowCount()) return;
     // Moved after the view has finished its own move, so the grid follows.

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QAbstractButton;
@@ -60,6 +61,9 @@ struct GridFamilyDecl {
     bool yearsAsWholeNumbers = false;  // MoneyRowThenCalculate: cells 1 and 2 rewritten in format "0"
     // After the focus passes column N-1 it moves to the next row's first cell; -1 never.
     int wrapAfterColumn = -1;
+    // Where the focus goes instead of a newly focused column (same row); none: it stays. For windows whose
+    // input columns depend on an entry (the number of unknowns).
+    std::function<std::optional<int>(int newColumn)> redirectColumn;
     // A newly focused row fills entries: cell i goes to dxSpinEdit1(rowToEntries[i]); not while calculating.
     std::vector<int> rowToEntries;
     DeleteRowRule deleteRow = DeleteRowRule::DeleteAndAppend;

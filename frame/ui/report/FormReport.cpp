@@ -13,8 +13,8 @@ namespace velmora {
 
 namespace {
 
-QHash<QString, FormReportSpec>& Registry() {
-    static QHash<QString, FormReportSpec> registry;
+QHash<QString, FormReportDefinition>& Registry() {
+    static QHash<QString, FormReportDefinition> registry;
     return registry;
 }
 
@@ -45,7 +45,7 @@ void VerticalCurvesReport(ToolForm& form, ReportWriter& w) {
 
 }  // namespace
 
-void RegisterFormReport(const QString& toolKey, FormReportSpec spec) { Registry().insert(toolKey, std::move(spec)); }
+void RegisterFormReport(const QString& toolKey, FormReportDefinition definition) { Registry().insert(toolKey, std::move(definition)); }
 
 ReportWindow DescribeForm(const ToolForm& form) {
     ReportWindow window;
@@ -105,10 +105,10 @@ void PrintForm(ToolForm& form) {
         };
     } else {
         const auto it = Registry().constFind(form.Tag());
-        FormReportSpec spec = it != Registry().constEnd() ? *it : FormReportSpec{ReportOrder::TitleFirst, StandardFormReport};
-        order = spec.order;
-        body = [guard, spec](ReportWriter& w) {
-            if (guard && spec.body) spec.body(*guard, w);
+        FormReportDefinition chosen = it != Registry().constEnd() ? *it : FormReportDefinition{ReportOrder::TitleFirst, StandardFormReport};
+        order = chosen.order;
+        body = [guard, chosen](ReportWriter& w) {
+            if (guard && chosen.body) chosen.body(*guard, w);
         };
     }
     RunToolReport(&form, FormReportEngine(form), [guard] { return guard ? DescribeForm(*guard) : ReportWindow{}; },

@@ -26,11 +26,11 @@ public:
     virtual void WriteReport(ReportWriter& writer) = 0;
 };
 
-struct FormReportSpec {
+struct FormReportDefinition {
     ReportOrder order = ReportOrder::TitleFirst;
     std::function<void(ToolForm&, ReportWriter&)> body;
 };
-void RegisterFormReport(const QString& toolKey, FormReportSpec spec);
+void RegisterFormReport(const QString& toolKey, FormReportDefinition definition);
 
 // The window as the report header sees it: caption, `mese` when it has a units toolbar, PrintPageWidth.
 ReportWindow DescribeForm(const ToolForm& form);

@@ -99,6 +99,8 @@ std::function<void(PrintBox&)>& PrintBoxShownHook() {
 
 bool ShowPrintDialog(QWidget* parent) {
     auto& state = PrintState();
+    // One dialog and one wait at a time: a second request while one waits is turned away.
+    if (state.PrintDialogWaiting) return false;
     state.PrintDialogWaiting = true;
     state.PrintCancelled = false;
     // On the heap: the window that owns the dialog may be destroyed while it waits.

@@ -94,14 +94,12 @@ void RecordingSink::GridMark(GridPart part) {
 
 std::vector<ReportLine> RecordingSink::Lines() const {
     std::vector<ReportLine> lines;
+    std::map<int, size_t> byTop;
     for (const ReportItem& item : items_) {
         if (item.kind != ReportItem::Text) continue;
-        auto it = std::find_if(lines.begin(), lines.end(), [&](const ReportLine& l) { return l.top == item.rect.top; });
-        if (it == lines.end()) {
-            lines.push_back({item.rect.top, {}});
-            it = lines.end() - 1;
-        }
-        it->items.push_back(&item);
+        auto [it, added] = byTop.try_emplace(item.rect.top, lines.size());
+        if (added) lines.push_back({item.rect.top, {}});
+        lines[it->second].items.push_back(&item);
     }
     std::stable_sort(lines.begin(), lines.end(), [](const ReportLine& a, const ReportLine& b) { return a.top < b.top; });
     for (ReportLine& line : lines)

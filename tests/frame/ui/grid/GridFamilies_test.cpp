@@ -251,6 +251,24 @@ TEST_F(GridFamiliesTest, FocusPastTheLastInputColumnMovesToTheNextRow) {
         << grid->FocusedRow() << "," << grid->FocusedColumn();
 }
 
+TEST_F(GridFamiliesTest, FocusSkipsTheColumnsBetweenTheUnknownsAndTheConstant) {
+    // Two unknowns: columns 2 to 4 send the focus on to column 5.
+    const int n = 2;
+    GridFamilyDecl decl;
+    decl.redirectColumn = [n](int column) -> std::optional<int> {
+        if (column >= n && column <= n + 2) return n + 3;
+        return std::nullopt;
+    };
+    auto w = Open(decl, 6);
+    Grid* grid = w->dxGrid1();
+    grid->setFocus();
+    grid->SetFocusedRow(1);
+    grid->SetFocusedColumn(1);
+    QTest::keyClick(grid, Qt::Key_Right);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid->FocusedColumn() == 5; }, 1000)) << grid->FocusedColumn();
+    EXPECT_EQ(grid->FocusedRow(), 1);
+}
+
 TEST_F(GridFamiliesTest, FocusedRowFillsTheEntries) {
     auto w = Open({.rowToEntries = {1, 0}});
     Grid* grid = w->dxGrid1();

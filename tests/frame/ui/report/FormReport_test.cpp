@@ -1,6 +1,7 @@
 // A calculator window's Print button through the whole chain: the Vertical
 // Curves window is filled in as a user would, printed to a PDF and read back.
 #include "frame/ui/AppState.h"
+#include "frame/ui/Grid.h"
 #include "frame/ui/ToolForm.h"
 #include "frame/ui/report/FormReport.h"
 #include "tools/vertical/VerticalCurves.h"
@@ -145,6 +146,86 @@ TEST_F(FormReport, MetricWindowNamesItsSystemAndAWindowWithoutUnitsHasNoLine) {
     EXPECT_EQ(described.caption, "Vertical Curves");
     EXPECT_EQ(described.mese, 2);
     EXPECT_EQ(described.printPageWidth, 600);
+}
+
+// A window without a units toolbar, with the standard report or one of its own.
+ToolDeclaration PlainDeclaration() {
+    ToolDeclaration d;
+    d.caption = "Plain Tool";
+    d.toolKey = "MathPlainTool";
+    d.helpPage = "plain.html";
+    d.designSize = QSize(400, 300);
+    d.hasUnits = false;
+    d.entries = {{"&Radius", "Length", ""}, {"Count", "Length", ""}};
+    d.results = {{"Area", "Length", ""}};
+    return d;
+}
+
+class PlainTool : public ToolForm {
+public:
+    PlainTool() : ToolForm(PlainDeclaration()) { EnsureLoaded(); }
+
+protected:
+    void Calculate() override { CalculationSucceeded(); }
+};
+
+class OwnReportTool : public PlainTool, public ReportingForm {
+public:
+    ReportOrder ReportHeaderOrder() const override { return ReportOrder::HeaderFirst; }
+    void WriteReport(ReportWriter& w) override {
+        w.SectionHeading("Conversions List");
+        w.Grid(ReportGrid::FromTexts({"From", "To"}, {{"1", "2"}}));
+    }
+};
+
+TEST_F(FormReport, WindowWithoutUnitsPrintsTheStandardReportWithoutAUnitLine) {
+    PlainTool plain;
+    plain.dxSpinEdit1(0)->SetEditValue(QStringLiteral("12.5"));
+    plain.dxTextEdit1(0)->SetWrittenText(QStringLiteral("490.87"));
+    PrintState().PrintHeadings[0] = "H";
+    ReportEngine& engine = FormReportEngine(plain);
+    BuildReport(engine, DescribeForm(plain), [&](ReportWriter& w) { StandardFormReport(plain, w); });
+    const auto lines = engine.LineTexts(" ");
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(lines[0], "H");
+    EXPECT_EQ(lines[2], "Plain Tool");
+    EXPECT_EQ(lines[3], "VELMORA");
+    EXPECT_NE(lines[4].indexOf(':'), -1);  // the date and time straight after the product line
+    EXPECT_EQ(lines[5], "Data Entered");
+    EXPECT_TRUE(lines[6].startsWith("Radius  =  ")) << lines[6].toStdString();
+    EXPECT_EQ(lines[8], "Results");
+    EXPECT_TRUE(lines[9].startsWith("Area  =  490.87")) << lines[9].toStdString();
+    EXPECT_EQ(&FormReportEngine(plain), &engine);  // one engine for the window's life
+}
+
+TEST_F(FormReport, AWindowWithItsOwnReportWritesIt) {
+    OwnReportTool own;
+    own.show();
+    own.btnPrint()->setEnabled(true);
+    previewTicked = true;
+    AnswerDialog("Title", "", 1, true);
+    QTest::mouseClick(own.btnPrint(), Qt::LeftButton);
+    ASSERT_EQ(previews, 1);
+    ASSERT_EQ(lastPreviewed.size(), 8u);
+    EXPECT_EQ(lastPreviewed[0], "Plain Tool");  // header first, as the window asks
+    EXPECT_EQ(lastPreviewed[3], "Title");
+    EXPECT_EQ(lastPreviewed[5], "Conversions List");
+    EXPECT_EQ(lastPreviewed[6], "From | To");
+}
+
+TEST_F(FormReport, GridColumnsHiddenInTheWindowAreLeftOut) {
+    Grid grid;
+    grid.AddColumn("A");
+    grid.AddColumn("B");
+    grid.AddColumn("C");
+    grid.SetColumnVisible(1, false);
+    for (int r = 0; r < 4; ++r) grid.AppendRow();
+    grid.SetRowValues(0, {"1", "2", "3"});
+    grid.SetRowValues(1, {"4", "5", "6"});
+    RecordingSink sink;
+    int y = 0;
+    PrintResultsGrid(ReportWindow{}, sink, y, GridForReport(grid));
+    EXPECT_EQ(sink.LineTexts(), (std::vector<QString>{"A | C", "1 | 3", "4 | 6"}));
 }
 
 }  // namespace

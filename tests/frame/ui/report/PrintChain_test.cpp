@@ -115,6 +115,21 @@ TEST_F(PrintChain, DialogShowsItsFieldsInOrder) {
     if (qEnvironmentVariableIsSet("VELMORA_REPORT_OUT")) box.grab().save(qEnvironmentVariable("VELMORA_REPORT_OUT") + ".box.png");
 }
 
+TEST_F(PrintChain, ASecondRequestWhileTheDialogWaitsIsTurnedAway) {
+    bool nested = true;
+    PrintBoxShownHook() = [&](PrintBox& box) {
+        const auto hook = PrintBoxShownHook();
+        PrintBoxShownHook() = nullptr;
+        nested = ShowPrintDialog();
+        PrintBoxShownHook() = hook;
+        box.PrintButton()->click();
+    };
+    EXPECT_TRUE(RunReport());
+    EXPECT_FALSE(nested);
+    EXPECT_EQ(printJobs, 1);
+    EXPECT_FALSE(PrintState().PrintDialogWaiting);
+}
+
 TEST_F(PrintChain, EscapeInTheDialogCancels) {
     PrintBoxShownHook() = [](PrintBox& box) { QTest::keyClick(&box, Qt::Key_Escape); };
     EXPECT_FALSE(RunReport());
