@@ -206,9 +206,8 @@ void ToolForm::BuildBody(QVBoxLayout* root) {
         editors_.push_back(editor);
         entryDescriptions_.push_back(description);
         entryUnits_.push_back(unit);
-        entryLeave_.push_back(decl_.entries[i].leave);
-        entryGotFocus_.push_back(decl_.entries[i].gotFocus);
-        WireEntry(editor, i);
+        const FieldDecl& d = decl_.entries[i];
+        AddEntryHandling(editor, {d.gotFocus, d.leave, d.keyFilter, d.enterMovesOn});
     }
     left->addLayout(entryGrid);
     entryExtras_ = new QVBoxLayout();
@@ -503,9 +502,12 @@ void ToolForm::RegisterEditor(ValueEditor* editor) {
     if (editor && std::find(editors_.begin(), editors_.end(), editor) == editors_.end()) editors_.push_back(editor);
 }
 
-void ToolForm::WireEntry(ValueEditor* editor, int index) {
-    connect(editor, &ValueEditor::GotFocus, this, [this, editor, index](Qt::FocusReason) {
-        if (entryGotFocus_[index] == GotFocusRule::EditorGotFocus) {
+void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
+    if (!editor || handling_.count(editor)) return;
+    RegisterEditor(editor);
+    handling_[editor] = std::move(handling);
+    connect(editor, &ValueEditor::GotFocus, this, [this, editor](Qt::FocusReason) {
+        if (handling_[editor].gotFocus == GotFocusRule::EditorGotFocus) {
             EditorGotFocus(editor);
         } else {
             editor->SelectAll();
@@ -514,14 +516,21 @@ void ToolForm::WireEntry(ValueEditor* editor, int index) {
     connect(editor, &ValueEditor::LostFocus, this,
             [this, editor](Qt::FocusReason reason) { EntryLeft(editor, reason); });
     editor->keyHook = [this, editor](QKeyEvent* event) {
+        const EntryHandling& h = handling_[editor];
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-            HandleEnterKey(editor, KeyEnter);
+            if (h.enterMovesOn) HandleEnterKey(editor, KeyEnter);
             return true;
         }
         const QString text = event->text();
-        if (text.isEmpty() || event->key() == Qt::Key_Backspace) return false;
+        // Keys that type nothing keep their editing meaning (some platforms give
+        // Delete and Escape a control character as text).
+        if (text.isEmpty() || event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete ||
+            event->key() == Qt::Key_Escape)
+            return false;
         for (QChar c : text) {
-            if (FilterKeyPress(editor, c.unicode()) == 0) return true;
+            const char16_t key = c.unicode();
+            const char16_t typed = h.keyFilter ? h.keyFilter(key) : FilterKeyPress(editor, key);
+            if (typed == 0) return true;
         }
         return false;
     };
@@ -594,9 +603,9 @@ void ToolForm::EntryLeft(ValueEditor* editor, Qt::FocusReason reason) {
     // Switching to another window is not leaving the field.
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
     if (refocusing_ || !isVisible()) return;
-    const auto it = std::find(entries_.begin(), entries_.end(), editor);
-    if (it == entries_.end()) return;
-    switch (entryLeave_[it - entries_.begin()]) {
+    const auto it = handling_.find(editor);
+    if (it == handling_.end()) return;
+    switch (it->second.leave) {
     case LeaveRule::CheckThenCalculate:
         ValidateEntry(editor);
         RunCalculation();
@@ -764,7 +773,7 @@ void ToolForm::Print() {
 }
 
 bool ToolForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == btnPrint_ && event->type() == QEvent::MouseButtonPress) {
+    if (watched == btnPrint_ && event->type() == QEvent::MouseButtonPress && decl_.printShiftCapture) {
         // Shift held on the Print button forces a preview; a Print pressed
         // from the keyboard keeps the last value.
         const bool shift = QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier) ||

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <vector>
 
 class QAction;
@@ -57,6 +58,19 @@ struct FieldDecl {
     // Entries only: own focus, key and leave rules.
     GotFocusRule gotFocus = GotFocusRule::EditorGotFocus;
     LeaveRule leave = LeaveRule::CheckThenCalculate;
+    // A key filter of the window's own in place of the kind's (applied after
+    // Enter has been handled); empty for the kind's key set.
+    std::function<char16_t(char16_t)> keyFilter = {};
+    // False: Enter is swallowed without moving on.
+    bool enterMovesOn = true;
+};
+
+// The event handling of one entry editor.
+struct EntryHandling {
+    GotFocusRule gotFocus = GotFocusRule::EditorGotFocus;
+    LeaveRule leave = LeaveRule::CheckThenCalculate;
+    std::function<char16_t(char16_t)> keyFilter = {};
+    bool enterMovesOn = true;
 };
 
 // One grid column. With a unit kind the caption is "<caption> (<unit label>)"
@@ -84,6 +98,7 @@ struct ToolDeclaration {
     bool clearsEditorsAtLoad = true;         // ClearTextAndSpinEdits at the end of the load
     bool unitsToolbarTied = true;            // visible as the main window's hidden tick says
     bool hasCalculateButton = true;
+    bool printShiftCapture = true;           // Shift on the Print button forces a preview
     bool recalculateCaption = true;          // "Recalculate" after a success
     QString entryHeading = "Data Entry";
     QString resultHeading = "Results";
@@ -211,6 +226,8 @@ public:
     void ClearTextAndSpinEdits();
     // An editor outside the two arrays that the units and clearing walks reach.
     void RegisterEditor(ValueEditor* editor);
+    // A named entry outside the array: registered, and handled like the array's entries.
+    void AddEntryHandling(ValueEditor* editor, EntryHandling handling = {});
 
     // The calculation skeleton: never runs inside itself; catches CalcError.
     void RunCalculation();
@@ -226,7 +243,8 @@ public:
     void CloseForm();
     void MinimizeForm();
     void ShowHelp();
-    void NewProblem();
+    // Virtual for the windows whose New Problem rebuilds instead of reopening.
+    virtual void NewProblem();
     void Print();
 
 protected:
@@ -257,7 +275,6 @@ private:
     void BuildCaptionStrip(QVBoxLayout* root);
     void BuildBody(QVBoxLayout* root);
     void BuildCommandStrip(QVBoxLayout* root);
-    void WireEntry(ValueEditor* editor, int index);
     void EntryLeft(ValueEditor* editor, Qt::FocusReason reason);
     void Load();
 
@@ -279,8 +296,7 @@ private:
     std::vector<QLabel*> resultDescriptions_;
     std::vector<QLabel*> entryUnits_;
     std::vector<QLabel*> resultUnits_;
-    std::vector<LeaveRule> entryLeave_;
-    std::vector<GotFocusRule> entryGotFocus_;
+    std::map<const ValueEditor*, EntryHandling> handling_;
 
     QWidget* captionStrip_ = nullptr;
     QToolButton* btnCaptionHelp_ = nullptr;

@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 
 #include "frame/core/Checked.h"
+#include "frame/core/EntryRules.h"
 #include "frame/ui/AppState.h"
 #include "frame/ui/FormBorder.h"
 #include "frame/ui/ToolForm.h"
@@ -11,6 +12,8 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLayout>
 #include <QListWidget>
 #include <QMenu>
 #include <QPointer>
@@ -123,6 +126,10 @@ TEST_F(ToolFormTest, ControlKeysAreSwallowedButBackspaceDeletes) {
     EXPECT_EQ(form->dxSpinEdit1(0)->text(), "12");
     QTest::keyClick(form->dxSpinEdit1(0), Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(form->dxSpinEdit1(0)->text(), "12");
+    QTest::keyClick(form->dxSpinEdit1(0), Qt::Key_Home);
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7f)));
+    QApplication::sendEvent(form->dxSpinEdit1(0), &del);
+    EXPECT_EQ(form->dxSpinEdit1(0)->text(), "2");
 }
 
 TEST_F(ToolFormTest, StationLeftWithEnterIsShownAsStationAndFocusMovesOn) {
@@ -138,6 +145,27 @@ TEST_F(ToolFormTest, StationLeftWithEnterIsShownAsStationAndFocusMovesOn) {
     // Back in the entry the plain number is there to edit.
     Focus(1);
     EXPECT_EQ(form->dxSpinEdit1(1)->text(), "1234.5");
+}
+
+TEST_F(ToolFormTest, NamedEntryWithItsOwnKeyFilterAndEnterRule) {
+    auto* extra = new ValueEditor(ValueEditor::Role::Entry, form);
+    extra->setObjectName("edtAdditionalStations");
+    extra->SetTag("Station");
+    form->layout()->addWidget(extra);
+    form->AddEntryHandling(extra, {GotFocusRule::SelectAllOnly, LeaveRule::Nothing, AllowUnsignedDecimal, false});
+    extra->show();
+    extra->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return extra->hasFocus(); }));
+    QTest::keyClicks(extra, "-12.5");
+    EXPECT_EQ(extra->text(), "12.5");  // its own filter, not the station kind's signed set
+    const int runs = form->runs;
+    QTest::keyClick(extra, Qt::Key_Return);
+    Settle();
+    EXPECT_TRUE(extra->hasFocus());  // Enter is swallowed without moving on
+    form->dxSpinEdit1(0)->setFocus(Qt::TabFocusReason);
+    Settle();
+    EXPECT_EQ(form->runs, runs);  // leaving it runs nothing
+    EXPECT_EQ(extra->EditValue(), "12.5");
 }
 
 TEST_F(ToolFormTest, EnterNeverPressesTheHiddenCalculateButton) {

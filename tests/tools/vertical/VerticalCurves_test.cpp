@@ -262,6 +262,14 @@ TEST_F(VerticalCurvesWindow, MetricButtonConvertsEntriesListAndTable) {
     EXPECT_EQ(Entry(0)->EditValue(), "1030");
 }
 
+TEST_F(VerticalCurvesWindow, ListItemConvertsToMetricStationText) {
+    TypeCurve({"1030", "100", "2", "-2", "600", "100"});
+    ClickAdd("1234.5");
+    EXPECT_EQ(ListItems(), QStringList{"12+34.50"});
+    vc->UnitsAction("miMetric")->trigger();
+    EXPECT_EQ(ListItems(), QStringList{"0+376.276"});
+}
+
 TEST_F(VerticalCurvesWindow, SwitchBeforeAnyCalculationConvertsAndRelabelsOnly) {
     Type(0, "1000");
     Type(4, "400");
