@@ -253,7 +253,9 @@ TEST(CurveCalculations, HostileEntriesNeverGiveInfNanOrExponentTexts) {
                         const Knowns k = Two(a, va, b, vb);
                         const auto r = Solve(k, sys);
                         for (int i = 0; i < CurveRowCount; ++i) {
-                            if (r.entries[i] != k.entries[i]) EXPECT_FALSE(HasNonFiniteText(r.entries[i])) << r.entries[i];
+                            if (r.entries[i] != k.entries[i]) {
+                                EXPECT_FALSE(HasNonFiniteText(r.entries[i])) << r.entries[i];
+                            }
                         }
                         for (const auto* s : {&r.middleOrdinate, &r.sectionArea, &r.segmentArea, &r.filletArea})
                             EXPECT_FALSE(HasNonFiniteText(*s)) << *s;

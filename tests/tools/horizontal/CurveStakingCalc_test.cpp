@@ -234,7 +234,9 @@ TEST(CurveStaking, SmallIntervalsAreBoundedAndHostileEntriesStayFinite) {
             }
             for (const auto* f : {&r.fields.pcStation, &r.fields.ptStation, &r.fields.radius, &r.fields.length,
                                   &r.fields.tangent, &r.fields.chord, &r.fields.offset})
-                if (f->has_value()) EXPECT_FALSE(Bad(**f)) << **f;
+                if (f->has_value()) {
+                    EXPECT_FALSE(Bad(**f)) << **f;
+                }
         }
     }
 }
