@@ -1,5 +1,6 @@
 #include "frame/ui/Grid.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -346,6 +347,14 @@ void Grid::SetFocusedColumn(int column) {
     const int row = FocusedRow() >= 0 ? FocusedRow() : 0;
     if (!ValidRow(row)) return;
     setCurrentIndex(model_->index(row, column));
+}
+
+void Grid::CommitOpenEditor() {
+    if (state() != QAbstractItemView::EditingState) return;
+    QWidget* editor = QApplication::focusWidget();
+    if (!editor || !viewport()->isAncestorOf(editor)) return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 void Grid::SortRows(const std::function<std::optional<double>(int row)>& key) {
