@@ -1,6 +1,5 @@
 #include "frame/ui/Grid.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -351,7 +350,7 @@ void Grid::SetFocusedColumn(int column) {
 
 void Grid::CommitOpenEditor() {
     if (state() != QAbstractItemView::EditingState) return;
-    QWidget* editor = QApplication::focusWidget();
+    QWidget* editor = window()->focusWidget();
     if (!editor || !viewport()->isAncestorOf(editor)) return;
     commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
