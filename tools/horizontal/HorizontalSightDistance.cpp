@@ -29,7 +29,7 @@ ToolDeclaration HorizontalSightDistanceDeclaration() {
     d.caption = "Horizontal Sight Distance";
     d.toolKey = "StreetsHorizontalSightDistance";
     d.helpPage = "horizontalsightdistance.html";
-    d.designSize = QSize(660, 440);
+    d.designSize = QSize(760, 460);
     d.clearsEditorsAtLoad = false;
     d.unitsToolbarTied = false;
     d.hasCalculateButton = false;
@@ -66,9 +66,13 @@ protected:
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             QPointer<Grid> grid = grid_;
-            QTimer::singleShot(0, this, [grid] {
-                QWidget* focus = QApplication::focusWidget();
-                if (!grid || !focus || (focus != grid && !grid->isAncestorOf(focus))) return;
+            QPointer<QWidget> pressed = widget;
+            QTimer::singleShot(0, this, [grid, pressed] {
+                if (!grid) return;
+                // The window's own focus widget: the window may not be the active one.
+                QWidget* focus = grid->window()->focusWidget();
+                if (!focus || (focus != grid && !grid->isAncestorOf(focus))) focus = pressed;
+                if (!focus) return;
                 QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
                 QCoreApplication::sendEvent(focus, &press);
                 QKeyEvent release(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -37,9 +39,11 @@ ToolDeclaration SuperelevationsDeclaration() {
 
 Superelevations::Superelevations(QWidget* parent) : ToolForm(SuperelevationsDeclaration(), parent) {
     setObjectName("Superelevations");
+    // "(optional)" sits under the friction entry, past the description column.
     auto* optional = new QLabel("(optional)", this);
     optional->setObjectName("lblOptional");
-    optional->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const int descriptions = std::max(What(0)->sizeHint().width(), What(1)->sizeHint().width());
+    optional->setContentsMargins(descriptions + 8, 0, 0, 0);
     EntryExtras()->addWidget(optional);
     lblFriction_ = new QLabel(this);
     lblFriction_->setObjectName("lblFriction");
