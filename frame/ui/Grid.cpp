@@ -348,6 +348,14 @@ void Grid::SetFocusedColumn(int column) {
     setCurrentIndex(model_->index(row, column));
 }
 
+void Grid::CommitOpenEditor() {
+    if (state() != QAbstractItemView::EditingState) return;
+    QWidget* editor = window()->focusWidget();
+    if (!editor || !viewport()->isAncestorOf(editor)) return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
 void Grid::SortRows(const std::function<std::optional<double>(int row)>& key) {
     const int n = RowCount();
     std::vector<std::optional<double>> keys(n);

@@ -105,6 +105,10 @@ public:
     int FocusedColumn() const;
     void SetFocusedColumn(int column);
 
+    // A cell editor still open takes its text into the cell (the edit is
+    // accepted) and closes; nothing happens when no cell is being edited.
+    void CommitOpenEditor();
+
     // Stable sort of the rows by a key: rows whose key is std::nullopt go last
     // in their old order; equal keys keep their order.
     void SortRows(const std::function<std::optional<double>(int row)>& key);

@@ -442,6 +442,10 @@ void ToolForm::SetGridCaptions(const QString& key) {
 void ToolForm::ConvertGridColumns(const QString& key, bool wasEnglish) {
     const int system = SystemOfKey(key);
     if (!grid_ || system == 0 || (system == EnglishSystem) == wasEnglish) return;
+    // Without a converted column the grid is left alone (a batch would reset its focused cell).
+    if (std::none_of(decl_.gridColumns.begin(), decl_.gridColumns.end(),
+                     [](const GridColumnDecl& c) { return c.convertCells; }))
+        return;
     grid_->BeginUpdate();
     for (int c = 0; c < static_cast<int>(decl_.gridColumns.size()) && c < grid_->ColumnCount(); ++c) {
         const auto& column = decl_.gridColumns[c];
@@ -462,6 +466,8 @@ void ToolForm::ConvertGridColumns(const QString& key, bool wasEnglish) {
 
 void ToolForm::UnitsSwitch(const QString& key) {
     if (SystemOfKey(key) == 0) return;
+    // A cell being typed is taken in the system it was typed in.
+    if (grid_) grid_->CommitOpenEditor();
     const bool wasEnglish = isEnglish_;
     if (QAction* a = UnitsAction(key); a && !a->isChecked()) a->setChecked(true);
     switch (decl_.unitsOrder) {

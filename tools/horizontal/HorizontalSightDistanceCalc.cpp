@@ -40,7 +40,9 @@ HorizontalSightResult CalculateHorizontalSightRow(double radius, double distance
         HorizontalSightResult out;
         out.radius = r;
         out.distance = m;
-        out.halfChord = CheckedSqrt(Finite(Finite(r * r) - Finite((r - m) * (r - m))));
+        // R^2 - (R - M)^2 written as M (2R - M): the same value, without the
+        // cancellation that loses M against a very large radius.
+        out.halfChord = CheckedSqrt(Finite(m * Finite(2.0 * r - m)));
         out.angle = ClampedArcSin(CheckedDiv(out.halfChord, r));
         out.arc = Finite(2.0 * r * out.angle);
         out.chord = Finite(2.0 * out.halfChord);

@@ -22,6 +22,14 @@ TEST(HorizontalSightDistanceCalc, RowGivesArcAndChord) {
     EXPECT_EQ(r.chordText, "87.18");
 }
 
+TEST(HorizontalSightDistanceCalc, VeryLargeRadiusKeepsTheObstacleDistance) {
+    // c = sqrt(10 (2e12 - 10)) = 4472135.95498...; the difference of two squares near 1e24 would lose it.
+    const auto r = RequestHorizontalSightRow("1000000000000", "10");
+    ASSERT_EQ(r.outcome, Outcome::Solved);
+    EXPECT_EQ(r.chordText, "8944271.91");
+    EXPECT_EQ(r.arcText, "8944271.91");
+}
+
 TEST(HorizontalSightDistanceCalc, CellsKeepTheirFullValue) {
     // A typed metric value keeps its third decimal; only the text rounds.
     const auto r = RequestHorizontalSightRow("304.805", "10");

@@ -1,0 +1,61 @@
+// Opening the Horizontal Sight Distance window (100 rows made at load), a
+// full units switch of its grid, and the Superelevations table.
+// The program's main for these benchmarks is in window_bench.cpp.
+#include "frame/ui/Grid.h"
+#include "frame/ui/ToolTable.h"
+#include "tools/horizontal/HorizontalSightDistance.h"
+#include "tools/horizontal/Superelevations.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace velmora {
+namespace {
+
+void OpenHorizontalSightDistance(benchmark::State& state) {
+    for (auto _ : state) {
+        QWidget* w = OpenTool("StreetsHorizontalSightDistance");
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(w);
+        state.PauseTiming();
+        delete w;
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(OpenHorizontalSightDistance)->Unit(benchmark::kMillisecond);
+
+void SwitchAFullSightGrid(benchmark::State& state) {
+    auto* w = qobject_cast<HorizontalSightDistance*>(OpenTool("StreetsHorizontalSightDistance"));
+    QCoreApplication::processEvents();
+    Grid* grid = w->dxGrid1();
+    for (int r = 0; r < grid->RowCount(); ++r) {
+        grid->SetCellValue(r, 0, QString::number(100 + r));
+        grid->SetCellValue(r, 1, QString::number(10 + r % 50));
+        w->CellEdited(r, 1);
+    }
+    bool metric = true;
+    for (auto _ : state) {
+        w->UnitsSwitch(metric ? "miMetric" : "miEnglish");
+        metric = !metric;
+    }
+    delete w;
+}
+BENCHMARK(SwitchAFullSightGrid)->Unit(benchmark::kMillisecond);
+
+void CalculateSuperelevationTable(benchmark::State& state) {
+    auto* w = qobject_cast<Superelevations*>(OpenTool("StreetsSuperelevations"));
+    QCoreApplication::processEvents();
+    w->dxSpinEdit1(0)->SetEditValue("50");
+    for (auto _ : state) {
+        w->RunCalculation();
+        QCoreApplication::processEvents();
+    }
+    state.counters["rows"] = w->dxGrid1()->RowCount();
+    delete w;
+}
+BENCHMARK(CalculateSuperelevationTable)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace velmora

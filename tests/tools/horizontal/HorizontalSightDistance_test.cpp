@@ -1,0 +1,420 @@
+// The Horizontal Sight Distance window driven as a user drives it: typing
+// into the grid's cells, Tab and Enter, the units toolbar and Print.
+#include "TestSupport.h"
+
+#include "frame/ui/AppState.h"
+#include "frame/ui/MainForm.h"
+#include "frame/ui/ToolTable.h"
+#include "tools/horizontal/HorizontalSightDistance.h"
+#include "frame/ui/report/FormReport.h"
+#include "tests/frame/ui/report/ReportTestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace velmora {
+namespace {
+
+const QString kNinety = "Distance to obstacle must be less than 90% of Centerline Radius (90.00)";
+const QString kWaiting = "Awaiting Valid Data Entry ...";
+const QString kError =
+    "An error has occured during calculation, this is probably due to an improbable or out of range known value.";
+
+class HorizontalSightDistanceWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        App().DefaultSystem = 1;
+        w = Open();
+        ASSERT_TRUE(w);
+    }
+    void TearDown() override {
+        if (w) delete w.data();
+        App().DefaultSystem = 1;
+    }
+
+    // Opened as the user opens it: Streets, then Horizontal Sight Distances.
+    QPointer<HorizontalSightDistance> Open() {
+        if (!main) main = std::make_unique<MainForm>();
+        QAction* item = nullptr;
+        for (QAction* a : main->GroupMenu(ToolGroup::Streets)->actions())
+            if (a->text() == "Horizontal Sight Distances") item = a;
+        EXPECT_NE(item, nullptr);
+        if (!item) return {};
+        EXPECT_TRUE(item->isEnabled());
+        QSignalSpy opened(ToolNotifier(), &ToolSignals::toolOpened);
+        item->trigger();
+        EXPECT_EQ(opened.count(), 1);
+        if (opened.count() != 1) return {};
+        QPointer<HorizontalSightDistance> window =
+            qobject_cast<HorizontalSightDistance*>(opened.at(0).at(0).value<QWidget*>());
+        if (!window) return {};
+        window->raise();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        return window;
+    }
+
+    Grid* G() { return w->dxGrid1(); }
+
+    static void Settle() {
+        // Enter's Tab, the focus moves after the result columns and the commits are all queued.
+        for (int i = 0; i < 6; ++i) QCoreApplication::processEvents();
+    }
+
+    // Keys typed one by one into whatever has the focus, as a keyboard does.
+    static void Keys(const QString& text) {
+        for (QChar c : text) {
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            QTest::keyClicks(focus, QString(c));
+        }
+    }
+    static void Press(Qt::Key key) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, key);
+        Settle();
+    }
+
+    // Puts the cursor on a cell, types the text and leaves the cell with the key.
+    void TypeCell(int row, int column, const QString& text, Qt::Key leave = Qt::Key_Tab) {
+        G()->setFocus();
+        G()->SetFocusedRow(row);
+        G()->SetFocusedColumn(column);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return G()->hasFocus(); }));
+        Keys(text);
+        Press(leave);
+    }
+
+    void TypeRow(int row, const QString& radius, const QString& distance) {
+        TypeCell(row, 0, radius, Qt::Key_Tab);
+        TypeCell(row, 1, distance, Qt::Key_Return);
+    }
+
+    QStringList Row(int r) { return G()->RowTexts(r); }
+
+    test::RecordingHooks hooks;
+    std::unique_ptr<MainForm> main;
+    QPointer<HorizontalSightDistance> w;
+};
+
+TEST_F(HorizontalSightDistanceWindow, OpensWithOneHundredEmptyRowsAndTheCursorInTheFirstCell) {
+    EXPECT_EQ(w->windowTitle(), "Horizontal Sight Distance");
+    EXPECT_EQ(w->Tag(), "StreetsHorizontalSightDistance");
+    EXPECT_EQ(w->mese, 1);
+    EXPECT_TRUE(w->UnitsAction("miEnglish")->isChecked());
+    EXPECT_EQ(w->findChild<QLabel*>("Label1")->text(),
+              "Enter a Centerline Radius and a Distance to Obstacle to calculate.");
+    ASSERT_EQ(G()->RowCount(), 100);
+    EXPECT_EQ(G()->ColumnCaption(0), "Centerline Radius (ft)");
+    EXPECT_EQ(G()->ColumnCaption(1), "Distance to Obstacle (ft)");
+    EXPECT_EQ(G()->ColumnCaption(2), "Sight Distance on Arc (ft)");
+    EXPECT_EQ(G()->ColumnCaption(3), "Sight Distance on Chord (ft)");
+    EXPECT_TRUE(G()->hasFocus());
+    EXPECT_EQ(G()->FocusedRow(), 0);
+    EXPECT_EQ(G()->FocusedColumn(), 0);
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+    EXPECT_FALSE(w->btnCalculate()->isVisible());
+    EXPECT_EQ(w->StatusText(), "");
+    EXPECT_EQ(w->EntryCount(), 0);
+    EXPECT_EQ(w->ResultCount(), 0);
+}
+
+TEST_F(HorizontalSightDistanceWindow, WorkedExampleFillsTheRowAndEnterGoesToTheNextRow) {
+    // Typed straight in at load: the cursor is already in the first cell.
+    Keys("100");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(G()->FocusedRow(), 0);
+    EXPECT_EQ(G()->FocusedColumn(), 1);
+    EXPECT_EQ(w->StatusText(), kWaiting);
+    Keys("10");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Row(0), (QStringList{"100.00", "10.00", "90.21", "87.18"}));
+    EXPECT_EQ(w->StatusText(), "Data OK");
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+    // Entering the result columns moves the cursor on to the next row's radius.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return G()->FocusedRow() == 1 && G()->FocusedColumn() == 0; }, 1000))
+        << G()->FocusedRow() << "," << G()->FocusedColumn();
+    // The cells keep the values; only the shown texts are rounded.
+    EXPECT_EQ(G()->CellValue(0, 0), "100");
+    EXPECT_EQ(G()->CellValue(0, 2).left(7), "90.2053");
+}
+
+TEST_F(HorizontalSightDistanceWindow, TabFromTheDistanceAlsoGoesToTheNextRow) {
+    TypeCell(4, 0, "200", Qt::Key_Tab);
+    EXPECT_EQ(G()->FocusedColumn(), 1);
+    Keys("20");
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Row(4), (QStringList{"200.00", "20.00", "180.41", "174.36"}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return G()->FocusedRow() == 5 && G()->FocusedColumn() == 0; }, 1000));
+    // In the last row the cursor has nowhere to go and stays in that row.
+    TypeCell(99, 0, "200", Qt::Key_Tab);
+    Keys("20");
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Row(99)[3], "174.36");
+    QTest::qWait(20);
+    EXPECT_EQ(G()->FocusedRow(), 99);
+    EXPECT_EQ(G()->RowCount(), 100);
+}
+
+TEST_F(HorizontalSightDistanceWindow, RefusalsKeepTheInputsAndDisablePrint) {
+    struct Case {
+        QString radius, distance, status;
+    };
+    const Case cases[] = {
+        {"100", "90", kNinety},
+        {"100", "95", kNinety},
+        {"0", "10", "Center Line Radius must be larger than 0"},
+        {"100", "0", "Distance to Obstacle must be larger than 0"},
+        {"10", "9", "Distance to obstacle must be less than 90% of Centerline Radius (9.00)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.radius.toStdString() + " / " + c.distance.toStdString());
+        TypeRow(0, "100", "10");
+        ASSERT_TRUE(w->btnPrint()->isEnabled());
+        G()->SetCellValue(0, 0, QString());
+        G()->SetCellValue(0, 1, QString());
+        TypeRow(0, c.radius, c.distance);
+        EXPECT_EQ(w->StatusText(), c.status);
+        EXPECT_EQ(Row(0), (QStringList{c.radius, c.distance, "", ""}));
+        EXPECT_FALSE(w->btnPrint()->isEnabled());
+    }
+    // Just under 90 % is accepted.
+    TypeCell(0, 0, "100");
+    G()->SetCellValue(0, 1, QString());
+    TypeCell(0, 1, "89.99");
+    EXPECT_EQ(w->StatusText(), "Data OK");
+    EXPECT_EQ(Row(0)[1], "89.99");
+    EXPECT_FALSE(Row(0)[2].isEmpty());
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+}
+
+TEST_F(HorizontalSightDistanceWindow, ARowWithOnlyARadiusWaitsForItsDistance) {
+    TypeRow(0, "100", "10");
+    TypeCell(2, 0, "500");
+    EXPECT_EQ(w->StatusText(), kWaiting);
+    EXPECT_EQ(Row(2), (QStringList{"500", "", "", ""}));
+    // Print follows the last row calculated, and a waiting row leaves it as it was.
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+    TypeCell(2, 1, "50");
+    EXPECT_EQ(w->StatusText(), "Data OK");
+    EXPECT_EQ(Row(2)[0], "500.00");
+    EXPECT_FALSE(Row(2)[3].isEmpty());
+    // Editing an input again clears and recalculates only that row.
+    G()->SetCellValue(2, 1, QString());
+    TypeCell(2, 1, "500");
+    EXPECT_EQ(Row(2)[2], "");
+    EXPECT_EQ(Row(0), (QStringList{"100.00", "10.00", "90.21", "87.18"}));
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+}
+
+TEST_F(HorizontalSightDistanceWindow, NoSignOrLetterCanBeTypedInAnyCell) {
+    TypeCell(0, 0, "-1a2-0x", Qt::Key_Tab);
+    EXPECT_EQ(G()->CellValue(0, 0), "120");
+    TypeCell(0, 1, "+-1.5e", Qt::Key_Tab);
+    EXPECT_EQ(G()->CellValue(0, 1), "1.5");
+    // The result columns take no typing at all.
+    G()->setFocus();
+    G()->SetFocusedRow(3);
+    G()->SetFocusedColumn(3);
+    QTest::keyClicks(G(), "7");
+    EXPECT_EQ(G()->CellValue(3, 3), "");
+}
+
+TEST_F(HorizontalSightDistanceWindow, MetricConvertsEveryNumberOnceAndBackWithoutRecalculating) {
+    TypeRow(0, "1000", "100");
+    TypeCell(1, 0, "500");  // a radius without its distance is converted too
+    const QString status = w->StatusText();
+    const QStringList english0 = Row(0);
+
+    w->UnitsAction("miMetric")->trigger();
+    EXPECT_EQ(w->mese, 2);
+    EXPECT_TRUE(w->UnitsAction("miMetric")->isChecked());
+    EXPECT_EQ(G()->ColumnCaption(0), "Centerline Radius (m)");
+    EXPECT_EQ(G()->ColumnCaption(3), "Sight Distance on Chord (m)");
+    EXPECT_EQ(Row(0), (QStringList{"304.800", "30.480", "274.946", "265.718"}));
+    EXPECT_EQ(Row(1), (QStringList{"152.400", "", "", ""}));
+    EXPECT_EQ(w->StatusText(), status);
+
+    // A second click on Metric changes nothing.
+    w->UnitsAction("miMetric")->trigger();
+    EXPECT_EQ(Row(0)[0], "304.800");
+
+    // Back to English: the typed values come back.
+    w->UnitsAction("miEnglish")->trigger();
+    EXPECT_EQ(G()->ColumnCaption(0), "Centerline Radius (ft)");
+    EXPECT_EQ(Row(0), english0);
+    EXPECT_EQ(G()->CellValue(0, 0), "1000");
+    EXPECT_EQ(G()->CellValue(0, 1), "100");
+    EXPECT_EQ(Row(1)[0], "500.00");
+}
+
+TEST_F(HorizontalSightDistanceWindow, ACellBeingTypedWhenTheUnitsChangeIsTakenInTheOldUnits) {
+    TypeCell(0, 0, "1000");
+    Keys("100");  // the distance is still being typed
+    ASSERT_NE(QApplication::focusWidget(), G());
+    w->UnitsAction("miMetric")->trigger();
+    Settle();
+    EXPECT_EQ(Row(0), (QStringList{"304.800", "30.480", "274.946", "265.718"}));
+}
+
+TEST_F(HorizontalSightDistanceWindow, OpensInMetricWithTheMetricButtonPressed) {
+    App().DefaultSystem = 2;
+    QPointer<HorizontalSightDistance> metric = Open();
+    ASSERT_TRUE(metric);
+    EXPECT_EQ(metric->mese, 2);
+    EXPECT_TRUE(metric->UnitsAction("miMetric")->isChecked());
+    EXPECT_EQ(metric->dxGrid1()->ColumnCaption(1), "Distance to Obstacle (m)");
+    // Its first click on Metric converts nothing.
+    metric->dxGrid1()->SetCellValue(0, 0, "100");
+    metric->UnitsAction("miMetric")->trigger();
+    EXPECT_EQ(metric->dxGrid1()->CellValue(0, 0), "100");
+    metric->UnitsAction("miEnglish")->trigger();
+    EXPECT_EQ(metric->dxGrid1()->CellText(0, 0), "328.08");
+    delete metric.data();
+}
+
+TEST_F(HorizontalSightDistanceWindow, HelpOpensItsPageBesideTheProgram) {
+    QTest::mouseClick(w->btnCaptionHelpAll(), Qt::LeftButton);
+    ASSERT_EQ(hooks.opened.size(), 1u);
+    const QString path = hooks.opened[0].toLocalFile();
+    EXPECT_TRUE(path.endsWith("/help/horizontalsightdistance.html")) << path.toStdString();
+    EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+}
+
+TEST_F(HorizontalSightDistanceWindow, NoInputHangsOrShowsInfNanOrExponents) {
+    const QStringList typed = {"0", "00000", ".", "..", "1.2.3", "0.0000000001", "99999999999999999999999999999",
+                               "1e999", "-", "123456789012345678901234567890.5"};
+    const QStringList pasted = {"1e999", "-5", "abc", "1e-300", "  7 ", "1,000", "nan", "inf", "1e308"};
+    auto check = [&](const QString& where, const QString& input) {
+        QStringList shown = Row(0);
+        shown << w->StatusText();
+        for (const QString& s : shown) {
+            if (s == input) continue;  // a refused row keeps its inputs as they came
+            EXPECT_FALSE(s.contains("inf", Qt::CaseInsensitive) || s.contains("nan", Qt::CaseInsensitive) ||
+                         s.contains("e+") || s.contains("e-"))
+                << where.toStdString() << ": " << s.toStdString();
+        }
+        // A shown result is never longer than the sight line it measures can be.
+        if (!Row(0)[3].isEmpty()) {
+            EXPECT_LE(Row(0)[3].toDouble(), Row(0)[2].toDouble() + 0.01) << where.toStdString();
+        }
+    };
+    for (int column = 0; column <= 1; ++column) {
+        for (const QString& text : typed) {
+            G()->SetRowValues(0, {"", "", "", ""});
+            TypeCell(0, 1 - column, column == 0 ? "10" : "100");
+            TypeCell(0, column, text);
+            check(QString("typed %1 into %2").arg(text).arg(column), QString());
+        }
+        for (const QString& text : pasted) {
+            G()->SetRowValues(0, {"", "", "", ""});
+            TypeCell(0, 1 - column, column == 0 ? "10" : "100");
+            G()->setFocus();
+            G()->SetFocusedRow(0);
+            G()->SetFocusedColumn(column);
+            Keys("1");
+            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_NE(editor, nullptr);
+            editor->selectAll();
+            QApplication::clipboard()->setText(text);
+            editor->paste();  // as the cell editor's context menu does
+            Press(Qt::Key_Tab);
+            check(QString("pasted %1 into %2").arg(text).arg(column), text);
+        }
+    }
+}
+
+class HorizontalSightDistanceReport : public test::PrintFixture {
+protected:
+    void SetUp() override {
+        PrintFixture::SetUp();
+        App().DefaultSystem = 1;
+        w = qobject_cast<HorizontalSightDistance*>(OpenTool("StreetsHorizontalSightDistance"));
+        ASSERT_TRUE(w);
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+    void TearDown() override {
+        if (w) delete w.data();
+        PrintFixture::TearDown();
+    }
+    void TypeCell(int row, int column, const QString& text) {
+        Grid* grid = w->dxGrid1();
+        grid->setFocus();
+        grid->SetFocusedRow(row);
+        grid->SetFocusedColumn(column);
+        for (QChar c : text) QTest::keyClicks(QApplication::focusWidget(), QString(c));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        for (int i = 0; i < 6; ++i) QCoreApplication::processEvents();
+    }
+    QStringList PrintedLines() {
+        const QString path = dir.filePath("hsd.pdf");
+        EXPECT_TRUE(FormReportEngine(*w).ExportPdf(path));
+        QStringList lines;
+        for (const QString& line : test::PdfText(path).split('\n'))
+            if (!line.trimmed().isEmpty()) lines << line.simplified();
+        return lines;
+    }
+
+    test::RecordingHooks hooks;
+    QPointer<HorizontalSightDistance> w;
+    QTemporaryDir dir;
+};
+
+TEST_F(HorizontalSightDistanceReport, PrintsTheTableDownToItsLastFilledRowWithoutDataEntered) {
+    TypeCell(0, 0, "100");
+    TypeCell(0, 1, "10");
+    TypeCell(2, 0, "200");
+    TypeCell(2, 1, "20");
+    ASSERT_TRUE(w->btnPrint()->isEnabled()) << w->StatusText().toStdString();
+    previewTicked = true;
+    AnswerDialog("Sight lines", "Elm Street curves", 1, true);
+    QTest::mouseClick(w->btnPrint(), Qt::LeftButton);
+    ASSERT_EQ(previews, 1);
+
+    const QStringList lines = PrintedLines();
+    ASSERT_GE(lines.size(), 10) << lines.join("\n").toStdString();
+    EXPECT_EQ(lines[0], "Sight lines");
+    EXPECT_EQ(lines[1], "Elm Street curves");
+    EXPECT_EQ(lines[2], "Horizontal Sight Distance");
+    EXPECT_EQ(lines[4], "English Units");
+    EXPECT_FALSE(lines.contains("Data Entered"));
+    const qsizetype results = lines.indexOf("Results");
+    ASSERT_GT(results, 0);
+    EXPECT_EQ(lines.mid(results + 1),
+              (QStringList{"Centerline Radius (ft) Distance to Obstacle (ft) Sight Distance on Arc (ft) Sight Distance "
+                           "on Chord (ft)",
+                           "100.00 10.00 90.21 87.18", "200.00 20.00 180.41 174.36"}));
+}
+
+TEST_F(HorizontalSightDistanceReport, MetricReportCarriesTheMetricCaptions) {
+    TypeCell(0, 0, "1000");
+    TypeCell(0, 1, "100");
+    w->UnitsAction("miMetric")->trigger();
+    AnswerDialog("", "", 1, true);
+    previewTicked = true;
+    QTest::mouseClick(w->btnPrint(), Qt::LeftButton);
+    ASSERT_EQ(previews, 1);
+    const QStringList lines = PrintedLines();
+    EXPECT_TRUE(lines.contains("Metric Units")) << lines.join("\n").toStdString();
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines.last(), "304.800 30.480 274.946 265.718");
+}
+
+}  // namespace
+}  // namespace velmora

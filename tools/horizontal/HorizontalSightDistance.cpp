@@ -1,0 +1,199 @@
+#include "tools/horizontal/HorizontalSightDistance.h"
+
+#include "frame/core/EntryRules.h"
+#include "frame/core/NumberText.h"
+#include "frame/core/Units.h"
+#include "frame/ui/Grid.h"
+#include "frame/ui/grid/GridFamilies.h"
+#include "tools/horizontal/HorizontalSightDistanceCalc.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace velmora {
+
+namespace {
+
+QString Qs(const std::string& s) { return QString::fromStdString(s); }
+std::string Std(const QString& s) { return s.toStdString(); }
+
+const QStringList kDesignedCaptions = {"Centerline Radius", "Distance to Obstacle", "Sight Distance on Arc",
+                                       "Sight Distance on Chord"};
+
+ToolDeclaration HorizontalSightDistanceDeclaration() {
+    ToolDeclaration d;
+    d.caption = "Horizontal Sight Distance";
+    d.toolKey = "StreetsHorizontalSightDistance";
+    d.helpPage = "horizontalsightdistance.html";
+    d.designSize = QSize(760, 460);
+    d.clearsEditorsAtLoad = false;
+    d.unitsToolbarTied = false;
+    d.hasCalculateButton = false;
+    d.recalculateCaption = false;
+    d.entryHeading = QString();
+    d.resultHeading = QString();
+    // Two input columns, then the two results, which take no editor.
+    d.gridColumns = {{kDesignedCaptions[0], {}, 150, false},
+                     {kDesignedCaptions[1], {}, 150, false},
+                     {kDesignedCaptions[2], {}, 150, true},
+                     {kDesignedCaptions[3], {}, 150, true}};
+    d.hasGrid = true;
+    // The window converts its grid itself and recalculates nothing on a switch.
+    d.unitsOrder = UnitsOrder::NoSetToolUnits;
+    d.unitsRecalculation = Recalculation::Never;
+    d.guardText = HorizontalSightWaitingText;
+    d.successText = HorizontalSightOkText;
+    d.trapText = HorizontalSightErrorText;
+    return d;
+}
+
+// The window sees the grid's keys before the grid does: Enter becomes a Tab
+// (so it moves on to the next cell), and every character that is not an
+// unsigned decimal is swallowed, whether or not a cell is being edited.
+class GridKeyPreview : public QObject {
+public:
+    GridKeyPreview(Grid* grid, QObject* parent) : QObject(parent), grid_(grid) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !grid_ || !watched->isWidgetType()) return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget != grid_ && !grid_->isAncestorOf(widget)) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            QPointer<Grid> grid = grid_;
+            QPointer<QWidget> pressed = widget;
+            QTimer::singleShot(0, this, [grid, pressed] {
+                if (!grid) return;
+                // The window's own focus widget: the window may not be the active one.
+                QWidget* focus = grid->window()->focusWidget();
+                if (!focus || (focus != grid && !grid->isAncestorOf(focus))) focus = pressed;
+                if (!focus) return;
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+                QCoreApplication::sendEvent(focus, &press);
+                QKeyEvent release(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+                QCoreApplication::sendEvent(focus, &release);
+            });
+            return true;
+        }
+        const QString text = key->text();
+        // Keys that type nothing (arrows, Tab, Escape, Delete) keep their meaning.
+        if (text.isEmpty() || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
+            key->key() == Qt::Key_Escape || key->key() == Qt::Key_Delete)
+            return false;
+        for (QChar c : text)
+            if (AllowUnsignedDecimal(c.unicode()) == 0) return true;
+        return false;
+    }
+
+private:
+    QPointer<Grid> grid_;
+};
+
+}  // namespace
+
+HorizontalSightDistance::HorizontalSightDistance(QWidget* parent)
+    : ToolForm(HorizontalSightDistanceDeclaration(), parent) {
+    setObjectName("HorizontalSightDistance");
+    label1_ = new QLabel("Enter a Centerline Radius and a Distance to Obstacle to calculate.", this);
+    label1_->setObjectName("Label1");
+    EntryExtras()->addWidget(label1_);
+
+    Grid* grid = dxGrid1();
+    GridFamilyDecl families;
+    families.keys = {CellKeys::UnsignedDecimal};
+    // The row is taken from the edit itself, not from the focus, which may already have moved on.
+    families.afterEdit = AfterEdit::Nothing;
+    families.wrapAfterColumn = 2;
+    families.deleteRow = DeleteRowRule::None;
+    families_ = new GridFamilies(*this, *grid, std::move(families));
+    connect(grid, &Grid::CellEditAccepted, this, &HorizontalSightDistance::CellEdited);
+    qApp->installEventFilter(new GridKeyPreview(grid, this));
+}
+
+void HorizontalSightDistance::SetGridUnits(const QString& unittext) {
+    Grid* grid = dxGrid1();
+    for (int c = 0; c < kDesignedCaptions.size(); ++c)
+        grid->SetColumnCaption(c, kDesignedCaptions[c] + " (" + unittext + ")");
+}
+
+void HorizontalSightDistance::OnLoad() {
+    gridSystem_ = mese;
+    SetGridUnits(Qs(UnitLabelFor(mese, "Length")));
+    Grid* grid = dxGrid1();
+    for (int r = 0; r < RowCountAtLoad; ++r) grid->AppendRow();
+    grid->setFocus(Qt::OtherFocusReason);
+    grid->SetFocusedRow(0);
+    grid->SetFocusedColumn(0);
+}
+
+void HorizontalSightDistance::CellEdited(int row, int column) {
+    if (column != 0 && column != 1) return;
+    editedRow_ = row;
+    editedColumn_ = column;
+    RunCalculation();
+    editedRow_ = -1;
+    editedColumn_ = -1;
+}
+
+void HorizontalSightDistance::Calculate() {
+    Grid* grid = dxGrid1();
+    const int row = editedRow_;
+    if (row < 0 || row >= grid->RowCount()) return;
+    SetStatusText(HorizontalSightWaitingText);
+    grid->SetCellValue(row, 2, QString());
+    grid->SetCellValue(row, 3, QString());
+    const int other = editedColumn_ == 0 ? 1 : 0;
+    if (grid->CellValue(row, editedColumn_).isEmpty() || grid->CellValue(row, other).isEmpty()) return;
+    SetStatusText(HorizontalSightOkText);
+
+    const HorizontalSightResult result =
+        RequestHorizontalSightRow(Std(grid->CellValue(row, 0)), Std(grid->CellValue(row, 1)));
+    if (result.outcome != HorizontalSightResult::Outcome::Solved) {
+        // A refused row keeps its inputs as typed and has no results.
+        CalculationFailed(Qs(result.status));
+        return;
+    }
+    // The cells keep the values as typed and in full; only the shown texts are rounded.
+    grid->SetCell(row, 0, grid->CellValue(row, 0), Qs(result.radiusText));
+    grid->SetCell(row, 1, grid->CellValue(row, 1), Qs(result.distanceText));
+    grid->SetCell(row, 2, Qs(ShortestText(result.arc)), Qs(result.arcText));
+    grid->SetCell(row, 3, Qs(ShortestText(result.chord)), Qs(result.chordText));
+    CalculationSucceeded(Qs(result.status));
+}
+
+void HorizontalSightDistance::ConvertGrid(const QString& key) {
+    SetGridUnits(Qs(UnitLabel(Std(key), "Length")));
+    const int system = key == QLatin1String("miMetric") ? MetricSystem : EnglishSystem;
+    if (system == gridSystem_) return;
+    ConvertCells(system);
+    gridSystem_ = system;
+}
+
+void HorizontalSightDistance::ConvertCells(int newSystem) {
+    Grid* grid = dxGrid1();
+    for (int r = 0; r < grid->RowCount(); ++r) {
+        for (int c = 0; c < 4; ++c) {
+            // Empty cells and texts that are not numbers stay as they are.
+            const std::optional<double> value = ReadNumericText(Std(grid->CellValue(r, c)));
+            if (!value) continue;
+            const SightCellValue converted = ConvertHorizontalSightCell(*value, newSystem);
+            const std::string full = ShortestText(converted.value);
+            if (full.empty()) continue;
+            grid->SetCell(r, c, Qs(full), Qs(converted.text));
+        }
+    }
+}
+
+void HorizontalSightDistance::WriteReport(ReportWriter& writer) {
+    writer.SectionHeading(QStringLiteral("Results"));
+    writer.Grid(GridForReport(*dxGrid1()));
+}
+
+QWidget* CreateHorizontalSightDistance() { return new HorizontalSightDistance(); }
+
+}  // namespace velmora

@@ -1,0 +1,50 @@
+#pragma once
+// The "Horizontal Sight Distance" window: a grid of up to 100 cases, each a
+// centreline radius and the distance from the centreline to an obstacle
+// inside the curve, completed with the sight distance along the arc and
+// along the chord. The grid is the whole problem: there are no entry or
+// result fields, and the window converts its own grid on a units switch.
+#include "frame/ui/ToolForm.h"
+#include "frame/ui/report/FormReport.h"
+
+class QLabel;
+
+namespace velmora {
+
+class GridFamilies;
+
+class HorizontalSightDistance : public ToolForm, public ReportingForm {
+    Q_OBJECT
+public:
+    explicit HorizontalSightDistance(QWidget* parent = nullptr);
+
+    static constexpr int RowCountAtLoad = 100;
+
+    // The four column captions with a length unit label ("ft" or "m").
+    void SetGridUnits(const QString& unittext);
+
+    // The row calculation request for an accepted edit of a cell.
+    void CellEdited(int row, int column);
+
+    void WriteReport(ReportWriter& writer) override;
+
+protected:
+    void Calculate() override;
+    void OnLoad() override;
+    void ConvertGrid(const QString& key) override;
+
+private:
+    void ConvertCells(int newSystem);
+
+    QLabel* label1_ = nullptr;
+    GridFamilies* families_ = nullptr;
+    // The system the grid's numbers are in; a units click converts only when it changes.
+    int gridSystem_ = 1;
+    // The cell whose edit the calculation answers.
+    int editedRow_ = -1;
+    int editedColumn_ = -1;
+};
+
+QWidget* CreateHorizontalSightDistance();
+
+}  // namespace velmora
