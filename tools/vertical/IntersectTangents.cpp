@@ -30,7 +30,7 @@ ToolDeclaration IntersectTangentsDeclaration() {
     d.caption = "Intersect Tangents";
     d.toolKey = "StreetsIntersectTangents";
     d.helpPage = "intersecttangents.html";
-    d.designSize = QSize(760, 330);
+    d.designSize = QSize(760, 300);
     // Leaving an entry calculates first and checks afterwards.
     const auto entry = [](const char* description, const char* kind, const char* unit) {
         FieldDecl f{description, kind, unit};
@@ -86,9 +86,19 @@ IntersectTangents::IntersectTangents(QWidget* parent) : ToolForm(IntersectTangen
     heading->setFont(bold);
     ResultExtras()->addWidget(heading);
     ResultExtras()->addWidget(grid, 1);
-    grid->setMinimumHeight(150);
+    grid->setMinimumHeight(130);
     const char* points[] = {"Beginning", "", "Intersection", "", "End"};
     for (const char* point : points) grid->SetCellText(grid->AppendRow(), 0, point);
+    // The grid no longer stands below the entries: the window is only as tall as they need.
+    if (QWidget* body = grid->parentWidget(); body && body->layout()) {
+        body->layout()->activate();
+        body->updateGeometry();
+    }
+    if (layout()) {
+        layout()->invalidate();
+        layout()->activate();
+    }
+    resize(Declaration().designSize.expandedTo(minimumSizeHint()));
 
     // A typed change leaves no report of the old figures; the entry check's
     // own rewriting of a value does not count.
