@@ -242,7 +242,22 @@ TEST_F(IntersectTangentsWindow, MetricAndBackRecalculatesAndKeepsPrint) {
     EXPECT_EQ(Row(2), (QStringList{"Intersection", "12+50.00", "", "105.00"}));
     EXPECT_TRUE(w->btnPrint()->isEnabled());
 
-    // Print keeps its state over a switch: disabled stays disabled.
+    // Print keeps its state over a switch: a typed change not yet left
+    // disabled it, and the recalculation of the switch does not enable it.
+    Entry(2)->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Entry(2)->hasFocus(); }));
+    QTest::keyClick(Entry(2), Qt::Key_End);
+    QTest::keyClick(Entry(2), Qt::Key_5);
+    ASSERT_FALSE(w->btnPrint()->isEnabled());
+    w->UnitsAction("miMetric")->trigger();
+    EXPECT_EQ(w->StatusText(), "Data entry OK");
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+    w->UnitsAction("miEnglish")->trigger();
+    QTest::keyClick(Entry(2), Qt::Key_Tab);
+    ASSERT_TRUE(w->btnPrint()->isEnabled());
+    Retype(2, "2");
+
+    // A failure leaves Print disabled over a switch too.
     Retype(5, "120");
     ASSERT_EQ(w->StatusText(), "Lines do not intersect between given stations");
     w->UnitsAction("miMetric")->trigger();
