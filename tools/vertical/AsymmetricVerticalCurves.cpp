@@ -62,6 +62,11 @@ AsymmetricVerticalCurves::AsymmetricVerticalCurves(QWidget* parent)
     for (int k = 0; k < ResultCount(); ++k)
         if (QLabel* unit = UnitsOfResult(k)) unit->setObjectName(QStringLiteral("Units(%1)").arg(7 + k));
     if (QLabel* unit = UnitsOfEntry(7)) unit->setObjectName(QStringLiteral("Units(11)"));
+    // Here the entry heading is Label1 and the results heading Label2.
+    QLabel* entryHeading = findChild<QLabel*>("Label2");
+    QLabel* resultHeading = findChild<QLabel*>("Label1");
+    if (entryHeading) entryHeading->setObjectName("Label1");
+    if (resultHeading) resultHeading->setObjectName("Label2");
     CreateCustomStationList(EntryExtras(), "Add custom station", "Delete custom station");
     connect(btnAdd(), &QToolButton::clicked, this, &AsymmetricVerticalCurves::AddCustomStationClicked);
     connect(btnDel(), &QToolButton::clicked, this, &AsymmetricVerticalCurves::DeleteCustomStationsClicked);

@@ -79,6 +79,8 @@ IntersectTangents::IntersectTangents(QWidget* parent) : ToolForm(IntersectTangen
     // down once: the two given points and the PI, the grades between them.
     Grid* grid = dxGrid1();
     if (auto* body = grid->parentWidget(); body && body->layout()) body->layout()->removeWidget(grid);
+    // The entry heading is Label1 here, the results heading Label2.
+    if (QLabel* entryHeading = findChild<QLabel*>("Label2")) entryHeading->setObjectName("Label1");
     auto* heading = new QLabel("Results", grid->parentWidget());
     heading->setObjectName("Label2");
     QFont bold = heading->font();

@@ -126,6 +126,8 @@ TEST_F(AsymmetricVerticalCurvesWindow, OpensEmptyWithItsControls) {
         EXPECT_EQ(label->text(), what[k]);
     }
     EXPECT_EQ(w->findChild<QLabel*>("Label3")->text(), "Additional Stations");
+    EXPECT_EQ(w->findChild<QLabel*>("Label1")->text(), "Data Entry");
+    EXPECT_EQ(w->findChild<QLabel*>("Label2")->text(), "Results");
     // The results' unit labels are 7 to 10, the additional station's is 11.
     EXPECT_EQ(w->findChild<QLabel*>("Units(7)"), w->UnitsOfResult(0));
     EXPECT_EQ(w->findChild<QLabel*>("Units(10)"), w->UnitsOfResult(3));

@@ -123,6 +123,8 @@ TEST_F(IntersectTangentsWindow, OpensWithItsFiveRowGridAndEntriesInOrder) {
     EXPECT_GT(Entry(3)->y(), Entry(5)->y());
     EXPECT_GT(Entry(5)->y(), Entry(4)->y());
     EXPECT_GT(Entry(4)->y(), Entry(2)->y());
+    EXPECT_EQ(w->findChild<QLabel*>("Label1")->text(), "Data Entry");
+    EXPECT_EQ(w->findChild<QLabel*>("Label2")->text(), "Results");
     EXPECT_EQ(w->UnitsOfEntry(1)->text(), "ft");
     EXPECT_EQ(w->UnitsOfEntry(3)->text(), "%");
 }
