@@ -2,6 +2,7 @@
 
 #include "frame/core/Checked.h"
 #include "frame/core/NumberText.h"
+#include "tools/vertical/VerticalCurvesCalc.h"
 
 #include <algorithm>
 #include <cmath>
@@ -115,6 +116,11 @@ AsymmetricCurveResult CalculateAsymmetricVerticalCurve(const AsymmetricCurveInpu
         out.workingEvc = b.evc;
         if (b.evc <= b.pi) return out;
         b.g2 = Finite(*in.endGrade);
+        // Beyond this a station or elevation has no digits left to tell
+        // stations a thousandth apart, and its texts would be meaningless.
+        for (double v : {b.pi, b.piElev, b.bvc, b.evc}) {
+            if (std::fabs(v) > LargestStation) throw CalcError("value out of range");
+        }
         const double len = Finite((b.evc - b.bvc) / 100.0);
         const double l1 = Finite((b.pi - b.bvc) / 100.0);
         const double l2 = Finite((b.evc - b.pi) / 100.0);

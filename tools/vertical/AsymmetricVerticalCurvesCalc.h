@@ -68,7 +68,7 @@ inline constexpr std::int64_t AsymmetricCurveMaxRows = 100000;
 inline constexpr const char* AsymmetricCurveWaitingText = "Awaiting valid data entry...";
 inline constexpr const char* AsymmetricCurveGradeRangeText = "Grade must be between -25% and 25%";
 inline constexpr const char* AsymmetricCurveOkText = "Data entry okay";
-inline constexpr const char* AsymmetricCurveCappedText = "Station table limited to 100000 rows";
+inline constexpr const char* AsymmetricCurveCappedText = "Station table limited to 100,000 rows";
 inline constexpr const char* AsymmetricCurveErrorText =
     "An error has occured during calculation, this is probably due to an improbable or out of range "
     "known value.";

@@ -3,6 +3,7 @@
 #include "frame/core/Checked.h"
 #include "frame/core/Constants.h"
 #include "frame/core/NumberText.h"
+#include "tools/vertical/VerticalCurvesCalc.h"
 
 #include <cmath>
 #include <utility>
@@ -79,6 +80,11 @@ IntersectTangentsResult CalculateIntersectTangents(const IntersectTangentsInput&
     const double y2 = *in.endElevation;
     const double g2 = *in.endGrade / 100.0;
     try {
+        // Beyond this the texts of a station, an elevation or a grade carry
+        // no meaningful digits: a failure rather than such a PI.
+        for (double v : {x1, y1, *in.beginGrade, x2, y2, *in.endGrade}) {
+            if (!(std::fabs(v) <= LargestStation)) throw CalcError("value out of range");
+        }
         const std::optional<ProfilePoint> pi = GradeLineIntersection(x1, y1, g1, x2, y2, g2);
         if (!pi) {
             out.outcome = IntersectTangentsResult::Outcome::NoIntersection;

@@ -3,6 +3,7 @@
 #include "frame/core/NumberText.h"
 #include "frame/core/Units.h"
 #include "frame/ui/UiHooks.h"
+#include "tools/vertical/StationTableView.h"
 
 #include <QListWidget>
 #include <QToolButton>
@@ -115,14 +116,10 @@ void VerticalCurves::Calculate() {
     }
     if (interval > 0) {
         const StationTable table = BuildStationTable(curve_, interval, CustomStationValues());
-        Grid* grid = dxGrid1();
-        grid->BeginUpdate();
-        for (const StationRow& row : table.rows) {
-            const int r = grid->AppendRow();
-            const auto texts = StationRowTexts(row, mese);
-            for (int c = 0; c < 3; ++c) grid->SetCellText(r, c, Qs(texts[c]));
-        }
-        grid->EndUpdate();
+        StationTableTexts texts;
+        texts.reserve(table.rows.size());
+        for (const StationRow& row : table.rows) texts.push_back(StationRowTexts(row, mese));
+        ShowStationTable(*dxGrid1(), texts);
         if (table.capped) {
             // A cut-off table is not a result to print.
             CalculationFailed(StationTableCapMessage);

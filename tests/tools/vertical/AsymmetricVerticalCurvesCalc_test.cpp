@@ -181,7 +181,7 @@ TEST(AsymmetricVerticalCurvesCalc, TinyIntervalStopsAtTheRowLimit) {
     const auto r = CalculateAsymmetricVerticalCurve(Curve(1000, 800, 1300, 2, -2, 0.0001));
     EXPECT_TRUE(r.rowsCapped);
     EXPECT_EQ(static_cast<std::int64_t>(r.rows.size()), AsymmetricCurveMaxRows);
-    EXPECT_EQ(r.status, "Station table limited to 100000 rows");
+    EXPECT_EQ(r.status, "Station table limited to 100,000 rows");
     EXPECT_FALSE(r.printEnabled);
     EXPECT_EQ(r.lengthText, "500.00");
 }
@@ -208,4 +208,20 @@ TEST(AsymmetricVerticalCurvesCalc, HostileEntriesNeverHangOrGiveNonFiniteResults
             for (const std::string* t : {&r.lengthText, &r.correctionText, &r.extremeStationText})
                 EXPECT_TRUE(t->find("inf") == std::string::npos && t->find("nan") == std::string::npos) << *t;
         }
+}
+
+TEST(AsymmetricVerticalCurvesCalc, StationsAndElevationsBeyondAMillionMillionFail) {
+    // Such values leave no digits to tell stations apart: a failure, not a
+    // table of hundred-digit texts.
+    for (int field = 0; field < 3; ++field) {
+        AsymmetricCurveInput in = Curve(1000, 800, 1300);
+        std::optional<double>* fields[] = {&in.piElevation, &in.beginStation, &in.endStation};
+        *fields[field] = field == 1 ? -1e13 : 1e13;
+        const auto r = CalculateAsymmetricVerticalCurve(in);
+        EXPECT_FALSE(r.solved) << field;
+        EXPECT_TRUE(r.rows.empty()) << field;
+        EXPECT_EQ(r.lengthText, "") << field;
+    }
+    const auto big = CalculateAsymmetricVerticalCurve(Curve(1e12 - 100, 1e12 - 300, 1e12));
+    EXPECT_TRUE(big.solved);
 }

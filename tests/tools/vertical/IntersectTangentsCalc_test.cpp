@@ -150,3 +150,19 @@ TEST(IntersectTangentsCalc, HostileEntriesNeverGiveNonFiniteResults) {
         }
     }
 }
+
+TEST(IntersectTangentsCalc, ValuesBeyondAMillionMillionFail) {
+    // A PI computed from such values would be shown with dozens of digits
+    // that mean nothing.
+    const IntersectTangentsInput cases[] = {
+        Input(1e29, 100, 2, 1500, 101.25, -1.5), Input(1000, 100, 2, -1e13, 101.25, -1.5),
+        Input(1000, 1e13, 2, 1500, 101.25, -1.5), Input(1000, 100, 1e29, 1500, 101.25, -1.5)};
+    for (const auto& in : cases) {
+        const auto r = CalculateIntersectTangents(in);
+        EXPECT_EQ(r.outcome, IntersectTangentsResult::Outcome::Failed);
+        EXPECT_EQ(r.status, "Awaiting valid data entry...");
+        EXPECT_FALSE(r.printEnabled);
+    }
+    const auto far = CalculateIntersectTangents(Input(1e11, 100, 2, 1e11 + 500, 101.25, -1.5));
+    EXPECT_EQ(far.outcome, IntersectTangentsResult::Outcome::Solved);
+}
