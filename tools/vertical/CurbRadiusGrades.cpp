@@ -25,7 +25,8 @@ ToolDeclaration CurbRadiusGradesDeclaration() {
     d.caption = "Curb Radius Grades";
     d.toolKey = "StreetsCurbRadiusGrades";
     d.helpPage = "curbradiusgrades.html";
-    d.designSize = QSize(10485 / 15, 5550 / 15);
+    // Wider than designed: the curve table stands beside the profile block.
+    d.designSize = QSize(900, 470);
     d.entries = {
         {"Beginning Station", "Station", "Length"},
         {"Beginning Elevation", "Elevation", "Length"},
@@ -38,8 +39,9 @@ ToolDeclaration CurbRadiusGradesDeclaration() {
     d.results.push_back({"Station", "", "Misc", {}, " Desc"});
     for (int k = 0; k < 9; ++k)
         d.results.push_back({QStringLiteral("cs%1").arg(k + 1), "Length", "Misc", {}, CurbProfileLabels[k]});
-    d.gridColumns = {{"Data", {}, 150}, {"VC 1"}, {"VC 2"}};
+    d.gridColumns = {{"Data", {}, 160}, {"VC 1", {}, 95}, {"VC 2", {}, 95}};
     d.hasGrid = true;
+    d.gridStretchColumns = false;
     // The profile heading is written after the load has emptied the results.
     d.clearsEditorsAtLoad = false;
     d.unitsRecalculation = Recalculation::Always;
@@ -67,7 +69,12 @@ CurbRadiusGrades::CurbRadiusGrades(QWidget* parent) : ToolForm(CurbRadiusGradesD
 
     // The profile block: stations right-aligned beside their elevations; the
     // heading's unit label stays hidden.
-    for (int i = 6; i <= 15; ++i) What(i)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Room for a station text from the start, so the window keeps its width.
+    const int stationWidth = What(6)->fontMetrics().horizontalAdvance("00000+000.000");
+    for (int i = 6; i <= 15; ++i) {
+        What(i)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        What(i)->setMinimumWidth(stationWidth);
+    }
     Units(6)->setVisible(false);
     for (int k = 0; k < 9; ++k)
         dxTextEdit1(1 + k)->setAccessibleName(QStringLiteral("Curb Elevation") + CurbProfileLabels[k]);
@@ -76,6 +83,8 @@ CurbRadiusGrades::CurbRadiusGrades(QWidget* parent) : ToolForm(CurbRadiusGradesD
     Grid* grid = dxGrid1();
     for (const char* label : CurbGridRowLabels) grid->SetCellText(grid->AppendRow(), 0, label);
     PlaceGridBeside(grid);
+    grid->setMinimumWidth(160 + 95 + 95 + 2 * grid->frameWidth() + 4);
+    resize(Declaration().designSize.expandedTo(minimumSizeHint()));
 
     // Enter calculates on its key-down, before it moves on to the next
     // entry (whose leaving calculates again).

@@ -23,8 +23,8 @@ ToolDeclaration VerticalSightDistanceDeclaration() {
     d.caption = "Vertical Sight Distance";
     d.toolKey = "StreetsVerticalSightDistance";
     d.helpPage = "verticalsightdistance.html";
-    // Taller than designed so the 20 English rows show without scrolling far.
-    d.designSize = QSize(8085 / 15 + 60, 4800 / 15 + 160);
+    // Larger than designed so the table's captions and most of its 20 English rows show.
+    d.designSize = QSize(660, 480);
     d.entries = {
         {"Back Grade", "Percent", "Percent"},
         {"Ahead Grade", "Percent", "Percent"},
@@ -70,6 +70,7 @@ VerticalSightDistance::VerticalSightDistance(QWidget* parent)
     // The second stage shows only once the grades are locked.
     for (int i = 2; i <= 3; ++i) {
         dxSpinEdit1(i)->setVisible(false);
+        dxSpinEdit1(i)->setEnabled(false);
         What(i)->setVisible(false);
         Units(i)->setVisible(false);
     }
@@ -82,6 +83,12 @@ VerticalSightDistance::VerticalSightDistance(QWidget* parent)
     bold.setBold(true);
     heading->setFont(bold);
     PlaceGridBeside(dxGrid1(), heading);
+    dxGrid1()->setMinimumWidth(dxGrid1()->fontMetrics().horizontalAdvance("Sight Distance (ft)Vert Curve Length (ft)") + 60);
+    // The captions the lock gives take no extra room later.
+    const int captionWidth = What(2)->fontMetrics().horizontalAdvance("Height of Driver's Eye");
+    for (int i = 0; i < EntryCount(); ++i) What(i)->setMinimumWidth(captionWidth);
+    Units(3)->setMinimumWidth(Units(3)->fontMetrics().horizontalAdvance("d.mmss") + 4);
+    resize(Declaration().designSize.expandedTo(minimumSizeHint()));
 }
 
 QLabel* VerticalSightDistance::Label1(int i) const {

@@ -413,6 +413,7 @@ protected:
         EXPECT_EQ(previews, 1);
         const QString path = dir.filePath("curb.pdf");
         EXPECT_TRUE(FormReportEngine(*w).ExportPdf(path));
+        if (qEnvironmentVariableIsSet("VELMORA_REPORT_OUT")) QFile::copy(path, qEnvironmentVariable("VELMORA_REPORT_OUT"));
         QStringList lines;
         for (const QString& line : test::PdfText(path).split('\n'))
             if (!line.trimmed().isEmpty()) lines << line.simplified();

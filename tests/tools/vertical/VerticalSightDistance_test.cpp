@@ -246,6 +246,34 @@ TEST_F(VerticalSightDistanceWindow, ZeroHeightTakesTheDefault) {
     EXPECT_EQ(w->StatusText(), "Data entry okay");
 }
 
+TEST_F(VerticalSightDistanceWindow, LockingAgainRestoresTheDefaults) {
+    TypeGradesAndLock("2", "-3");
+    Type(2, "4");
+    Type(3, "1");
+    // Any change of an entry offers Lock Grades again; it reads the same grades.
+    Lock();
+    EXPECT_EQ(Entry(2)->DisplayText(), "3.50");
+    EXPECT_EQ(Entry(3)->DisplayText(), "0.50");
+    EXPECT_EQ(w->What(2)->text(), "Height of Driver's Eye");
+    EXPECT_EQ(Table().at("150.00"), "34.17");
+    EXPECT_EQ(w->GradeDifference(), 5.0);
+}
+
+TEST_F(VerticalSightDistanceWindow, NewProblemStartsUnlocked) {
+    TypeGradesAndLock("2", "-3");
+    QSignalSpy opened(ToolNotifier(), &ToolSignals::toolOpened);
+    QTest::mouseClick(w->btnNewProblem(), Qt::LeftButton);
+    ASSERT_TRUE(opened.wait(2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }));
+    w = qobject_cast<VerticalSightDistance*>(opened.at(0).at(0).value<QWidget*>());
+    ASSERT_NE(w.data(), nullptr);
+    EXPECT_FALSE(w->Locked());
+    EXPECT_TRUE(Entry(0)->isEnabled());
+    EXPECT_EQ(Entry(0)->EditValue(), "");
+    EXPECT_TRUE(Entry(2)->isHidden());
+    EXPECT_EQ(Rows(), 0);
+}
+
 TEST_F(VerticalSightDistanceWindow, HeightRangesAreChecked) {
     TypeGradesAndLock("2", "-3");
     Type(2, "15.5");
@@ -457,6 +485,7 @@ protected:
     QStringList PdfLines() {
         const QString path = dir.filePath("vsd.pdf");
         EXPECT_TRUE(FormReportEngine(*w).ExportPdf(path));
+        if (qEnvironmentVariableIsSet("VELMORA_REPORT_OUT")) QFile::copy(path, qEnvironmentVariable("VELMORA_REPORT_OUT"));
         QStringList lines;
         for (const QString& line : test::PdfText(path).split('\n'))
             if (!line.trimmed().isEmpty()) lines << line.simplified();
