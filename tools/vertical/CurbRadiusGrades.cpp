@@ -67,9 +67,9 @@ CurbRadiusGrades::CurbRadiusGrades(QWidget* parent) : ToolForm(CurbRadiusGradesD
     EntryExtras()->addWidget(checkSplitSharpCurve_);
     connect(checkSplitSharpCurve_, &QCheckBox::clicked, this, [this] { RunCalculation(); });
 
-    // The profile block: stations right-aligned beside their elevations; the
-    // heading's unit label stays hidden.
-    // Room for a station text from the start, so the window keeps its width.
+    // The profile block: stations right-aligned beside their elevations, with
+    // room for a station text from the start so the window keeps its width;
+    // the heading's unit label stays hidden.
     const int stationWidth = What(6)->fontMetrics().horizontalAdvance("00000+000.000");
     for (int i = 6; i <= 15; ++i) {
         What(i)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -125,7 +125,6 @@ void CurbRadiusGrades::Calculate() {
 }
 
 void CurbRadiusGrades::ShowResult(const CurbRadiusGradesResult& r) {
-    last_ = r;
     Grid* grid = dxGrid1();
     grid->BeginUpdate();
     for (int row = 0; row < 13; ++row) {

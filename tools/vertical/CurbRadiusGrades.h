@@ -16,8 +16,6 @@ public:
     explicit CurbRadiusGrades(QWidget* parent = nullptr);
 
     QCheckBox* checkSplitSharpCurve() const { return checkSplitSharpCurve_; }
-    // The layout and curves of the last calculation that reached them.
-    const CurbRadiusGradesResult& LastResult() const { return last_; }
 
     void WriteReport(ReportWriter& writer) override;
 
@@ -29,7 +27,6 @@ private:
     void ShowResult(const CurbRadiusGradesResult& result);
 
     QCheckBox* checkSplitSharpCurve_ = nullptr;
-    CurbRadiusGradesResult last_;
 };
 
 QWidget* CreateCurbRadiusGrades();
