@@ -10,6 +10,17 @@ namespace velmora {
 
 namespace {
 
+// Stations, elevations and grades are shown with two or three decimals; a
+// double holds 15 significant digits, so a value beyond a million million
+// could not be shown right to its last digit (and no street comes near it).
+// Such a value takes the calculation's failure path instead.
+constexpr double kLargestShown = 1e12;
+
+double Shown(double v) {
+    if (!(std::fabs(v) < kLargestShown)) throw CalcError("value beyond the printable range");
+    return v;
+}
+
 // The layout's curves and the grade lines around them, for the profile.
 struct CurbProfile {
     double x1, y1, g1, x2, y2, g2;
@@ -50,24 +61,24 @@ CurbCurve MakeCurve(double centre, double elevation, double back, double ahead, 
     return k;
 }
 
-std::string GradeText(int sys, double grade) { return FormatLength(sys, Finite(100.0 * grade)) + " %"; }
+std::string GradeText(int sys, double grade) { return FormatLength(sys, Shown(100.0 * grade)) + " %"; }
 
 std::array<std::string, 13> CurveColumn(const CurbCurve& k, int sys) {
     const double half = k.length / 2.0;
     std::array<std::string, 13> col;
-    col[0] = FormatStationBySystem(Finite(k.centre - half), sys);
-    col[1] = FormatLength(sys, Finite(k.elevation - half * k.backGrade));
-    col[2] = FormatLength(sys, k.length);
-    col[3] = FormatLength(sys, k.middleOrdinate);
+    col[0] = FormatStationBySystem(Shown(k.centre - half), sys);
+    col[1] = FormatLength(sys, Shown(k.elevation - half * k.backGrade));
+    col[2] = FormatLength(sys, Shown(k.length));
+    col[3] = FormatLength(sys, Shown(k.middleOrdinate));
     col[4] = GradeText(sys, k.backGrade);
     col[5] = GradeText(sys, k.aheadGrade);
-    col[6] = FormatStationBySystem(k.centre, sys);
-    col[7] = FormatLength(sys, k.elevation);
-    col[8] = FormatLength(sys, Finite(k.elevation + k.middleOrdinate));
-    col[9] = k.hasHighLow ? FormatStation(sys, k.highLowStation) : "None";
-    col[10] = k.hasHighLow ? FormatLength(sys, k.highLowElevation) : "None";
-    col[11] = FormatStation(sys, Finite(k.centre + half));
-    col[12] = FormatLength(sys, Finite(k.elevation + half * k.aheadGrade));
+    col[6] = FormatStationBySystem(Shown(k.centre), sys);
+    col[7] = FormatLength(sys, Shown(k.elevation));
+    col[8] = FormatLength(sys, Shown(k.elevation + k.middleOrdinate));
+    col[9] = k.hasHighLow ? FormatStation(sys, Shown(k.highLowStation)) : "None";
+    col[10] = k.hasHighLow ? FormatLength(sys, Shown(k.highLowElevation)) : "None";
+    col[11] = FormatStation(sys, Shown(k.centre + half));
+    col[12] = FormatLength(sys, Shown(k.elevation + half * k.aheadGrade));
     return col;
 }
 
@@ -155,8 +166,8 @@ CurbRadiusGradesResult CalculateCurbRadiusGrades(const CurbRadiusGradesInput& in
             const double y = k == 0 ? p.y1 : k == 8 ? p.y2 : p.ElevationAt(x);
             out.profileStationValues[k] = x;
             out.profileElevationValues[k] = y;
-            out.profileStations[k] = FormatStationBySystem(x, sys);
-            out.profileElevations[k] = FormatLength(sys, y);
+            out.profileStations[k] = FormatStationBySystem(Shown(x), sys);
+            out.profileElevations[k] = FormatLength(sys, Shown(y));
         }
 
         bool tooShort = false;

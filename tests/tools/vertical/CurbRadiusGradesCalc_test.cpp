@@ -190,3 +190,32 @@ TEST(CurbRadiusGradesCalc, HostileEntriesNeverGiveNonFiniteResults) {
                 for (const auto& c : r.curves) EXPECT_TRUE(std::isfinite(c.length) && std::isfinite(c.elevation));
             }
 }
+
+TEST(CurbRadiusGradesCalc, ValuesTooLargeToShowToTheirLastDigitFail) {
+    struct Case {
+        int field;
+        double value;
+    };
+    // Station, elevation, grade: each far beyond any street, each shown in some result.
+    const Case cases[] = {{0, 4e15}, {1, -1e308}, {4, 1e200}, {2, 1e14}, {3, 2e12}};
+    for (const Case& c : cases) {
+        CurbRadiusGradesInput in = Return(40, 99.80, -3);
+        std::optional<double>* fields[] = {&in.beginStation, &in.beginElevation, &in.beginGrade,
+                                           &in.length,       &in.endElevation,   &in.endGrade};
+        *fields[c.field] = c.value;
+        const auto r = CalculateCurbRadiusGrades(in);
+        SCOPED_TRACE(testing::Message() << "field " << c.field << " value " << c.value);
+        EXPECT_FALSE(r.solved);
+        EXPECT_EQ(r.status, "Awaiting valid data entry...");
+        for (const auto* col : {&r.column1, &r.column2})
+            for (const auto& t : *col) EXPECT_LE(t.size(), 20u) << t;
+        for (const auto& t : r.profileStations) EXPECT_LE(t.size(), 20u) << t;
+        for (const auto& t : r.profileElevations) EXPECT_LE(t.size(), 20u) << t;
+    }
+    // Large but printable stations still solve, to the last digit.
+    CurbRadiusGradesInput far = Return(40, 99.80, -3);
+    far.beginStation = 99999999000.0;
+    const auto r = CalculateCurbRadiusGrades(far);
+    ASSERT_TRUE(r.solved);
+    EXPECT_EQ(r.column1[6], "999999990+20.00");
+}
