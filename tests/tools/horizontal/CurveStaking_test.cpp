@@ -327,6 +327,22 @@ TEST_F(CurveStakingWindow, MetricDefaultLabelsTheColumnsInMetres) {
     delete metric.data();
 }
 
+TEST_F(CurveStakingWindow, NewProblemReopensWithAnEmptyList) {
+    TypeExample();
+    Add("1110");
+    QSignalSpy opened(ToolNotifier(), &ToolSignals::toolOpened);
+    QTest::mouseClick(cs->btnNewProblem(), Qt::LeftButton);
+    ASSERT_TRUE(opened.wait(2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cs.isNull(); }));
+    cs = qobject_cast<CurveStaking*>(opened.at(0).at(0).value<QWidget*>());
+    ASSERT_TRUE(cs);
+    EXPECT_EQ(cs->lstCustomStations()->count(), 0);
+    EXPECT_EQ(F(0)->EditValue(), "");
+    EXPECT_EQ(Shown(6), "");
+    EXPECT_EQ(cs->dxGrid1()->RowCount(), 0);
+    EXPECT_FALSE(cs->btnPrint()->isEnabled());
+}
+
 TEST_F(CurveStakingWindow, HelpOpensItsPage) {
     QTest::mouseClick(cs->btnCaptionHelpAll(), Qt::LeftButton);
     ASSERT_EQ(hooks.opened.size(), 1u);
