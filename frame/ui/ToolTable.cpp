@@ -35,7 +35,7 @@ const std::vector<ToolInfo> kTools = {
     {ToolGroup::Streets, "Curve Staking", "StreetsCurveStaking", "CurveStaking", "curvestaking.html",
      nullptr},
     {ToolGroup::Streets, "Spiral Calculation", "StreetsSpiralCalculation", "SpiralCalculation", "spiralcalculations.html",
-     nullptr},
+     CreateSpiralCalculation},
     {ToolGroup::Streets, "Spiral Staking", "StreetsSpiralStaking", "SpiralStaking", "spiralstaking.html",
      nullptr},
     {ToolGroup::Streets, "Superelevations", "StreetsSuperelevations", "Superelevations", "superelevations.html",
