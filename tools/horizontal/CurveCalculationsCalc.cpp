@@ -21,7 +21,17 @@ constexpr std::string_view Infinite = "INFINITE";
 
 bool IsSecondKnownRow(int row) { return row >= CurveLength && row <= CurveExternal; }
 
-std::string Fixed3(double v) { return FormatPattern(Finite(v), "####0.000"); }
+// Beyond this size a shown length or area would carry digits that only
+// rounding produced (and no real curve comes near it): such a curve fails
+// like an overflow.
+constexpr double LargestShown = 1e12;
+
+double Shown(double v) {
+    if (!(std::fabs(Finite(v)) <= LargestShown)) throw CalcError("too large to show");
+    return v;
+}
+
+std::string Fixed3(double v) { return FormatPattern(Shown(v), "####0.000"); }
 
 // A refusal that ends the calculation with its own status text.
 struct Refusal {
@@ -162,21 +172,21 @@ CurveCalcResult CalculateCurve(const CurveTicks& ticked, const CurveEntryTexts& 
             out[CurveExternal] = zeroWord;
         } else {
             E = Finite(T * std::tan(delta / 4.0));
-            out[CurveExternal] = FormatLength(system, std::fabs(E));
+            out[CurveExternal] = FormatLength(system, std::fabs(Shown(E)));
         }
         const double M = Finite(R * (1.0 - std::cos(delta / 2.0)));
         const double S = Finite(R * R * delta / 2.0);
         const double G = Finite(S - (R - M) * C / 2.0);
 
         r.entries = out;
-        r.middleOrdinate = FormatLength(system, std::fabs(M));
-        r.sectionArea = FormatLength(system, std::fabs(S));
-        r.segmentArea = FormatLength(system, std::fabs(G));
+        r.middleOrdinate = FormatLength(system, std::fabs(Shown(M)));
+        r.sectionArea = FormatLength(system, std::fabs(Shown(S)));
+        r.segmentArea = FormatLength(system, std::fabs(Shown(G)));
         if (noTangent) {
             r.filletArea = zeroWord;
         } else {
             const double F = Finite((M + E) * C / 2.0 - G);
-            r.filletArea = FormatLength(system, std::fabs(F));
+            r.filletArea = FormatLength(system, std::fabs(Shown(F)));
         }
         r.knownValues = first + " and " + second;
         r.solved = true;

@@ -49,6 +49,9 @@ CurveStakingResult CalculateCurveStaking(const CurveStakingInput& in) {
         const double signedR = Read(in.radius);
         const int radiusSign = SignOf(signedR);
         const double R = std::fabs(signedR);
+        // Beyond this the stations and chords would show digits that only
+        // rounding produced; no real curve comes near it.
+        if (R > CurveStakingMaxRadius) throw Refusal{std::string(StakingStatusAwaiting)};
 
         // Degrees are not limited by the reading; 360 is refused below with
         // its own message. A text the reading refuses is no angle.

@@ -50,6 +50,9 @@ struct CurveStakingResult {
 
 inline constexpr std::string_view StakingStatusAwaiting = "Awaiting valid data entry...";
 inline constexpr std::string_view StakingStatusOk = "Data entry okay";
+// A larger radius is refused like an empty entry: its stations could not be
+// shown to the hundredth.
+inline constexpr double CurveStakingMaxRadius = 1e12;
 
 // The whole calculation, guard included. Never throws.
 CurveStakingResult CalculateCurveStaking(const CurveStakingInput& in);

@@ -264,3 +264,19 @@ TEST(CurveCalculations, HostileEntriesNeverGiveInfNanOrExponentTexts) {
         }
     }
 }
+
+namespace {
+
+TEST(CurveCalculations, CurveTooLargeToShowFailsLikeAnOverflow) {
+    for (const auto& k : {Two(CurveRadius, "999999999999999999999", CurveDelta, "60"),
+                          Two(CurveDelta, "60", CurveLength, "99999999999999"),
+                          Two(CurveRadius, "10000000", CurveDelta, "90")}) {  // areas of 7.9e13
+        const CurveCalcResult r = Solve(k);
+        EXPECT_FALSE(r.solved);
+        EXPECT_EQ(r.status, "Awaiting valid data entry...");
+        EXPECT_EQ(r.sectionArea, "");
+    }
+    EXPECT_TRUE(Solve(Two(CurveRadius, "100000", CurveDelta, "90")).solved);
+}
+
+}  // namespace

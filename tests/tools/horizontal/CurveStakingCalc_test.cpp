@@ -246,3 +246,23 @@ TEST(CurveStaking, RefusedShownDeltaIsLeftInItsTypedForm) {
     EXPECT_EQ(r.status, "Delta cannot exceed 360 degrees");
     EXPECT_EQ(r.fields.deltaEntry, "360.0000");
 }
+
+namespace {
+
+TEST(CurveStaking, RadiusTooLargeToStakeIsRefusedBeforeAnyStationIsShown) {
+    CurveStakingInput in = Example();
+    in.radius = "999999999999999999999";
+    CurveStakingResult r = CalculateCurveStaking(in);
+    EXPECT_FALSE(r.succeeded);
+    EXPECT_EQ(r.status, "Awaiting valid data entry...");
+    EXPECT_FALSE(r.fields.ptStation.has_value());
+    EXPECT_FALSE(r.fields.radius.has_value());
+    EXPECT_TRUE(r.rows.empty());
+    in.radius = "-1000000000000";  // the largest still staked
+    in.occupiedStation = "1080";
+    in.interval = "1000000000";
+    r = CalculateCurveStaking(in);
+    EXPECT_TRUE(r.succeeded) << r.status;
+}
+
+}  // namespace

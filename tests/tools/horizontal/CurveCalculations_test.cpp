@@ -1,0 +1,338 @@
+// The Curve Calculations window driven as a user drives it: ticking the
+// known elements, typing their values and leaving the entries.
+#include "TestSupport.h"
+
+#include "frame/ui/AppState.h"
+#include "frame/ui/MainForm.h"
+#include "frame/ui/ToolTable.h"
+#include "tools/horizontal/CurveCalculations.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace velmora {
+namespace {
+
+const QString Deg = QString::fromUtf8("\u00B0");
+
+class CurveCalculationsWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        App().DefaultSystem = 1;
+        main = std::make_unique<MainForm>();
+        QAction* item = nullptr;
+        for (QAction* a : main->GroupMenu(ToolGroup::Streets)->actions()) {
+            if (a->text() == "Curve Calculations") item = a;
+        }
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(item->isEnabled());
+        QSignalSpy opened(ToolNotifier(), &ToolSignals::toolOpened);
+        item->trigger();
+        ASSERT_EQ(opened.count(), 1);
+        cc = qobject_cast<CurveCalculations*>(opened.at(0).at(0).value<QWidget*>());
+        ASSERT_NE(cc.data(), nullptr);
+        cc->raise();
+        cc->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(cc));
+    }
+    void TearDown() override {
+        if (cc) delete cc.data();
+        App().DefaultSystem = 1;
+    }
+
+    ValueEditor* Entry(int i) { return cc->dxSpinEdit1(i); }
+    QString Shown(int i) { return Entry(i)->text(); }
+    QString Result(int i) { return cc->findChild<ValueEditor*>(QString("dxTextEdit1(%1)").arg(i))->text(); }
+    QString Memo() { return cc->dxMemoEdit1()->EditValue(); }
+
+    void Tick(int i) {
+        QTest::mouseClick(cc->Check1(i), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    // Ticks the box (its entry takes the focus), types and leaves with the key.
+    void TickAndType(int i, const QString& text, Qt::Key leave = Qt::Key_Tab) {
+        if (!cc->Check1(i)->isChecked()) Tick(i);
+        ValueEditor* e = Entry(i);
+        e->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return e->hasFocus(); }));
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QTest::keyClicks(e, text);
+        QTest::keyClick(e, leave);
+        for (int k = 0; k < 4; ++k) QCoreApplication::processEvents();
+    }
+    // Typing into a ticked entry; the focus leaves it with a click on the other one.
+    void Solve(int a, const QString& va, int b, const QString& vb) {
+        TickAndType(a, va);
+        TickAndType(b, vb);
+    }
+
+    test::RecordingHooks hooks;
+    std::unique_ptr<MainForm> main;
+    QPointer<CurveCalculations> cc;
+};
+
+TEST_F(CurveCalculationsWindow, OpensWithEveryEntryDisabledAndTheDegreeRowHidden) {
+    EXPECT_EQ(cc->windowTitle(), "Curve Calculations");
+    EXPECT_EQ(cc->Tag(), "StreetsCurveCalculations");
+    EXPECT_TRUE(cc->UnitsAction("miEnglish")->isChecked());
+    EXPECT_TRUE(cc->tbarUnits()->isVisible());
+    EXPECT_FALSE(cc->btnPrint()->isEnabled());
+    EXPECT_FALSE(cc->btnCalculate()->isVisible());
+    EXPECT_FALSE(cc->btnCalculate()->isEnabled());
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_FALSE(Entry(i)->isEnabled()) << i;
+        EXPECT_EQ(Entry(i)->EditValue(), "") << i;
+        EXPECT_FALSE(cc->Check1(i)->isChecked()) << i;
+        EXPECT_EQ(cc->findChild<QCheckBox*>(QString("Check1(%1)").arg(i)), cc->Check1(i));
+    }
+    EXPECT_FALSE(cc->Check1(1)->isVisible());
+    EXPECT_FALSE(Entry(1)->isVisible());
+    EXPECT_FALSE(cc->What(1)->isVisible());
+    EXPECT_EQ(cc->What(0)->text(), "&Radius");
+    EXPECT_EQ(cc->What(2)->text(), "D&elta");
+    EXPECT_EQ(cc->Check1(6)->accessibleName(), "External");
+    EXPECT_EQ(cc->Units(2)->text(), "d.mmss");
+    EXPECT_EQ(cc->Units(8)->text(), "sq ft");
+    EXPECT_EQ(cc->findChild<QLabel*>("What(11)")->text(), "Known Values");
+    EXPECT_EQ(cc->findChild<QLabel*>("Label3")->text(),
+              "If two variables have not yet been entered, select one of the following boxes and enter it's value.");
+    for (int i = 7; i <= 10; ++i) EXPECT_EQ(Result(i), "");
+}
+
+TEST_F(CurveCalculationsWindow, RadiusAndDeltaSolveTheWholeCurve) {
+    Solve(0, "100", 2, "60.0000");
+    EXPECT_EQ(cc->StatusText(), "Data entry OK");
+    EXPECT_TRUE(cc->btnPrint()->isEnabled());
+    EXPECT_EQ(Shown(0), "100.000");
+    EXPECT_EQ(Shown(2), "60" + Deg + "00'00\"");
+    EXPECT_EQ(Shown(3), "104.720");
+    EXPECT_EQ(Shown(4), "57.735");
+    EXPECT_EQ(Shown(5), "100.000");
+    EXPECT_EQ(Shown(6), "15.47");
+    EXPECT_EQ(Result(7), "13.40");
+    EXPECT_EQ(Result(8), "5235.99");
+    EXPECT_EQ(Result(9), "905.86");
+    EXPECT_EQ(Result(10), "537.51");
+    EXPECT_EQ(Memo(), "RADIUS and DELTA");
+    // The hidden degree of curve.
+    EXPECT_EQ(Entry(1)->EditValue(), "57" + Deg + "17'45\"");
+    EXPECT_EQ(hooks.beeps, 0);
+}
+
+TEST_F(CurveCalculationsWindow, EachSecondKnownSolvesTheSameCurve) {
+    struct Case {
+        int row;
+        QString value;
+        QString memo;
+    };
+    // The entry check keeps two decimals, so the arc, tangent and external
+    // give 60 degrees to within a second.
+    const Case cases[] = {{3, "104.72", "RADIUS and LENGTH"},
+                          {4, "57.735", "RADIUS and TANGENT"},
+                          {5, "100", "RADIUS and CHORD"},
+                          {6, "15.47", "RADIUS and EXTERNAL"}};
+    for (const Case& c : cases) {
+        Solve(0, "100", c.row, c.value);
+        EXPECT_EQ(Memo(), c.memo);
+        EXPECT_TRUE(Shown(2) == "60" + Deg + "00'00\"" || Shown(2) == "60" + Deg + "00'01\"" ||
+                    Shown(2) == "59" + Deg + "59'59\"" || Shown(2) == "59" + Deg + "59'58\"")
+            << c.memo.toStdString() << " " << Shown(2).toStdString();
+        EXPECT_TRUE(Result(8).startsWith("523")) << c.memo.toStdString();
+        Tick(c.row);  // untick
+        EXPECT_EQ(Result(8), "");
+        EXPECT_EQ(Memo(), c.memo);  // the memo keeps its text
+    }
+    Tick(0);
+    Solve(2, "60.0000", 3, "104.72");
+    EXPECT_EQ(Memo(), "DELTA and LENGTH");
+    EXPECT_EQ(Shown(0), "100.000");
+}
+
+TEST_F(CurveCalculationsWindow, TickRulesAllowTwoKnownsAtMost) {
+    Tick(3);  // Length
+    EXPECT_TRUE(cc->Check1(3)->isEnabled());
+    for (int i : {4, 5, 6}) {
+        EXPECT_FALSE(cc->Check1(i)->isEnabled()) << i;
+        EXPECT_FALSE(Entry(i)->isEnabled()) << i;
+    }
+    EXPECT_TRUE(cc->Check1(0)->isEnabled());
+    EXPECT_TRUE(cc->Check1(2)->isEnabled());
+    EXPECT_TRUE(Entry(3)->isEnabled());
+    EXPECT_TRUE(Entry(3)->hasFocus());
+    Tick(0);  // Radius
+    for (int i : {2, 4, 5, 6}) EXPECT_FALSE(cc->Check1(i)->isEnabled()) << i;
+    Tick(3);  // untick Length
+    for (int i : {2, 3, 4, 5, 6}) {
+        EXPECT_TRUE(cc->Check1(i)->isEnabled()) << i;
+        EXPECT_FALSE(Entry(i)->isEnabled()) << i;
+    }
+}
+
+TEST_F(CurveCalculationsWindow, FailuresWriteTheirTextsAndEmptyTheResults) {
+    Solve(0, "100", 3, "400");
+    EXPECT_EQ(cc->StatusText(), "Delta exceeds 180 degrees!!");
+    EXPECT_GE(hooks.beeps, 1);
+    EXPECT_FALSE(cc->btnPrint()->isEnabled());
+    for (int i = 7; i <= 10; ++i) EXPECT_EQ(Result(i), "");
+    EXPECT_EQ(Memo(), "");
+    EXPECT_EQ(Shown(3), "400.00");
+
+    // A chord longer than the diameter is no curve; the typed chord stays.
+    Tick(3);
+    Solve(0, "100", 5, "250");
+    EXPECT_EQ(cc->StatusText(), "Awaiting valid data entry...");
+    EXPECT_EQ(Entry(5)->EditValue(), "250");
+    EXPECT_FALSE(cc->btnPrint()->isEnabled());
+    // The diameter itself is a half circle.
+    TickAndType(5, "200");
+    EXPECT_EQ(cc->StatusText(), "Data entry OK");
+    EXPECT_EQ(Shown(2), "180" + Deg + "00'00\"");
+    EXPECT_EQ(Shown(4), "INFINITE");
+    EXPECT_EQ(Shown(6), "INFINITE");
+    EXPECT_EQ(Result(10), "INFINITE");
+    EXPECT_EQ(Result(7), "100.00");
+    EXPECT_EQ(Result(8), "15707.96");
+
+    // Delta 0 with a radius: all zero, tangent, external and fillet "0".
+    Tick(5);
+    Solve(0, "100", 2, "0");
+    EXPECT_EQ(cc->StatusText(), "Data entry OK");
+    EXPECT_EQ(Shown(4), "0");
+    EXPECT_EQ(Shown(6), "0");
+    EXPECT_EQ(Result(10), "0");
+    EXPECT_EQ(Result(8), "0.00");
+}
+
+TEST_F(CurveCalculationsWindow, DeltaEntryRefusesHalfATurnAndUnreadableAngles) {
+    Tick(0);
+    Tick(2);
+    TickAndType(0, "100");
+    const int beeps = hooks.beeps;
+    TickAndType(2, "190");
+    EXPECT_EQ(cc->StatusText(), "Delta must be < 180");
+    EXPECT_EQ(hooks.beeps, beeps + 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Entry(2)->hasFocus(); }));
+    EXPECT_FALSE(cc->btnPrint()->isEnabled());
+    EXPECT_EQ(Result(8), "");
+
+    // Minutes above 59: refused on the calculation's failure path, never read as 0.
+    TickAndType(2, "30.75");
+    EXPECT_EQ(cc->StatusText(), "Awaiting valid data entry...");
+    EXPECT_FALSE(cc->btnPrint()->isEnabled());
+    EXPECT_EQ(Result(8), "");
+    EXPECT_EQ(Memo(), "");
+    TickAndType(2, "30");
+    EXPECT_EQ(cc->StatusText(), "Data entry OK");
+    EXPECT_EQ(Shown(2), "30" + Deg + "00'00\"");
+}
+
+TEST_F(CurveCalculationsWindow, ZeroLengthOrZeroDeltaWithALengthFailSafely) {
+    Solve(2, "30", 3, "0");
+    EXPECT_EQ(cc->StatusText(), "Awaiting valid data entry...");
+    EXPECT_FALSE(cc->btnPrint()->isEnabled());
+    EXPECT_EQ(Result(8), "");
+    TickAndType(2, "0");
+    TickAndType(3, "100");
+    EXPECT_EQ(cc->StatusText(), "Awaiting valid data entry...");
+    EXPECT_EQ(Result(8), "");
+}
+
+TEST_F(CurveCalculationsWindow, MetricAndBackConvertTheKnownsAndSolveAgain) {
+    Solve(0, "100", 2, "60.0000");
+    cc->UnitsAction("miMetric")->trigger();
+    EXPECT_EQ(cc->mese, 2);
+    EXPECT_EQ(cc->Units(0)->text(), "m");
+    EXPECT_EQ(cc->Units(8)->text(), "sq m");
+    EXPECT_EQ(cc->Units(2)->text(), "d.mmss");
+    EXPECT_EQ(Shown(0), "30.480");
+    EXPECT_EQ(Shown(2), "60" + Deg + "00'00\"");
+    EXPECT_EQ(Shown(3), "31.919");
+    EXPECT_EQ(Shown(6), "4.715");
+    EXPECT_EQ(Result(7), "4.084");
+    EXPECT_EQ(cc->StatusText(), "Data entry OK");
+
+    cc->UnitsAction("miEnglish")->trigger();
+    EXPECT_EQ(Shown(0), "100.000");
+    EXPECT_EQ(Shown(3), "104.720");
+    EXPECT_EQ(Shown(6), "15.47");
+    EXPECT_EQ(Result(8), "5235.99");
+
+    // The same knowns typed in Metric.
+    cc->UnitsAction("miMetric")->trigger();
+    TickAndType(0, "100");
+    EXPECT_EQ(Shown(6), "15.470");
+    EXPECT_EQ(Result(7), "13.397");
+    EXPECT_EQ(Result(8), "5235.988");
+    EXPECT_EQ(Result(9), "905.861");
+    EXPECT_EQ(Result(10), "537.515");
+}
+
+TEST_F(CurveCalculationsWindow, SwitchWithOneKnownClearsTheResults) {
+    TickAndType(0, "100");
+    EXPECT_EQ(cc->StatusText(), "Awaiting valid data entry...");
+    cc->UnitsAction("miMetric")->trigger();
+    EXPECT_EQ(Shown(0), "30.480");
+    EXPECT_EQ(cc->StatusText(), "Awaiting valid data entry...");
+    EXPECT_FALSE(cc->btnPrint()->isEnabled());
+}
+
+TEST_F(CurveCalculationsWindow, OpensInMetricWhenThatIsTheDefault) {
+    App().DefaultSystem = 2;
+    QPointer<CurveCalculations> metric = qobject_cast<CurveCalculations*>(OpenTool("StreetsCurveCalculations"));
+    ASSERT_TRUE(metric);
+    EXPECT_EQ(metric->mese, 2);
+    EXPECT_TRUE(metric->UnitsAction("miMetric")->isChecked());
+    EXPECT_EQ(metric->Units(0)->text(), "m");
+    delete metric.data();
+}
+
+TEST_F(CurveCalculationsWindow, HelpOpensItsPage) {
+    QTest::mouseClick(cc->btnCaptionHelpAll(), Qt::LeftButton);
+    ASSERT_EQ(hooks.opened.size(), 1u);
+    EXPECT_TRUE(hooks.opened[0].toLocalFile().endsWith("/help/curvecalculations.html"));
+    EXPECT_TRUE(hooks.messages.empty());
+}
+
+TEST_F(CurveCalculationsWindow, NoTypedInputHangsOrShowsInfNanOrHugeNumbers) {
+    const QStringList hostile = {"0",     "-0",  "1e999", "-",   ".", "..", "1-2.3.4", "999999999999999999999",
+                                 "1e308", "0.0000001", "179.5959", "abc", "00000"};
+    auto bad = [](const QString& s) {
+        return s.contains("inf", Qt::CaseInsensitive) && s != "INFINITE" ? true
+               : s.contains("nan", Qt::CaseInsensitive) || s.contains("e+") || s.contains("e-") || s.size() > 24;
+    };
+    for (int known : {2, 3, 4, 5, 6}) {
+        for (const QString& text : hostile) {
+            for (int hostileRow : {0, known}) {
+                for (int i : {0, 2, 3, 4, 5, 6})
+                    if (cc->Check1(i)->isChecked()) Tick(i);
+                Solve(0, "100", known, known == 2 ? "60" : "50");
+                TickAndType(hostileRow, text);
+                const QString where = QString("row %1 with %2 = %3").arg(known).arg(hostileRow).arg(text);
+                for (int i : {0, 2, 3, 4, 5, 6}) {
+                    // What was typed stays as typed; what was computed must be sound.
+                    if (i == hostileRow) continue;
+                    EXPECT_FALSE(bad(Shown(i))) << where.toStdString() << ": " << Shown(i).toStdString();
+                }
+                for (int i = 7; i <= 10; ++i)
+                    EXPECT_FALSE(bad(Result(i))) << where.toStdString() << ": " << Result(i).toStdString();
+                EXPECT_FALSE(cc->StatusText().contains("nan") || cc->StatusText().contains("inf"));
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velmora

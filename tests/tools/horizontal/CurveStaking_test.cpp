@@ -1,0 +1,370 @@
+// The Curve Staking window driven as a user drives it: typing into the
+// entries, Enter and Tab, the station list's buttons, the units toolbar.
+#include "TestSupport.h"
+
+#include "frame/ui/AppState.h"
+#include "frame/ui/MainForm.h"
+#include "frame/ui/ToolTable.h"
+#include "tools/horizontal/CurveStaking.h"
+#include "tools/horizontal/StakingStationList.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace velmora {
+namespace {
+
+class CurveStakingWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        App().DefaultSystem = 1;
+        main = std::make_unique<MainForm>();
+        QAction* item = nullptr;
+        for (QAction* a : main->GroupMenu(ToolGroup::Streets)->actions()) {
+            if (a->text() == "Curve Staking") item = a;
+        }
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(item->isEnabled());
+        QSignalSpy opened(ToolNotifier(), &ToolSignals::toolOpened);
+        item->trigger();
+        ASSERT_EQ(opened.count(), 1);
+        cs = qobject_cast<CurveStaking*>(opened.at(0).at(0).value<QWidget*>());
+        ASSERT_NE(cs.data(), nullptr);
+        cs->raise();
+        cs->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(cs));
+    }
+    void TearDown() override {
+        if (cs) delete cs.data();
+        App().DefaultSystem = 1;
+    }
+
+    ValueEditor* F(int index) { return cs->Field(index); }
+    QString Shown(int index) { return F(index)->text(); }
+    QString Unit(int index) { return cs->UnitLabelAt(index)->text(); }
+
+    // Tabs into the entry, replaces its text and leaves it with the key.
+    void Type(int index, const QString& text, Qt::Key leave = Qt::Key_Return) {
+        ValueEditor* e = F(index);
+        e->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return e->hasFocus(); }));
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QTest::keyClicks(e, text);
+        QTest::keyClick(e, leave);
+        for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+    }
+
+    // Radius, Delta, Beginning Station, Interval, Offset, Occupied Station.
+    void TypeAll(const QStringList& v) {
+        const int order[] = {0, 1, 2, 3, 4, 7};
+        for (int i = 0; i < v.size(); ++i) Type(order[i], v[i], Qt::Key_Tab);
+    }
+    void TypeExample() { TypeAll({"885.56", "10.0000", "1080", "50", "0", "1130"}); }
+
+    QStringList Row(int r) { return cs->dxGrid1()->RowTexts(r); }
+    QStringList Column0() {
+        QStringList c;
+        for (int r = 0; r < cs->dxGrid1()->RowCount(); ++r) c << cs->dxGrid1()->CellText(r, 0);
+        return c;
+    }
+    QStringList ListItems() {
+        QStringList items;
+        for (int i = 0; i < cs->lstCustomStations()->count(); ++i) items << cs->lstCustomStations()->item(i)->text();
+        return items;
+    }
+    void Add(const QString& station) {
+        ValueEditor* e = cs->Stations().edtAdditionalStations();
+        e->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return e->hasFocus(); }));
+        QTest::keyClicks(e, station);
+        QTest::mouseClick(cs->findChild<QToolButton*>("btnAdd"), Qt::LeftButton);
+    }
+
+    test::RecordingHooks hooks;
+    std::unique_ptr<MainForm> main;
+    QPointer<CurveStaking> cs;
+};
+
+TEST_F(CurveStakingWindow, OpensEmptyWithItsNamedControls) {
+    EXPECT_EQ(cs->windowTitle(), "Curve Staking");
+    EXPECT_EQ(cs->Tag(), "StreetsCurveStaking");
+    EXPECT_TRUE(cs->UnitsAction("miEnglish")->isChecked());
+    EXPECT_FALSE(cs->btnPrint()->isEnabled());
+    for (const char* name : {"dxSpinEdit1(0)", "dxSpinEdit1(1)", "dxSpinEdit1(4)", "dxSpinEdit1(7)"})
+        EXPECT_NE(cs->findChild<ValueEditor*>(name), nullptr) << name;
+    for (const char* name : {"dxTextEdit1(5)", "dxTextEdit1(6)", "dxTextEdit1(8)", "dxTextEdit1(13)"})
+        EXPECT_NE(cs->findChild<ValueEditor*>(name), nullptr) << name;
+    EXPECT_EQ(cs->findChild<QLabel*>("What(7)")->text(), "Occupied Station");
+    EXPECT_EQ(cs->findChild<QLabel*>("What(13)")->text(), "Offset");
+    EXPECT_EQ(cs->findChild<QLabel*>("Label1")->text(), "Additional Stations");
+    EXPECT_EQ(cs->findChild<QLabel*>("Label2")->text(), "Data Entry");
+    EXPECT_EQ(cs->findChild<QLabel*>("Label3")->text(), "Results");
+    for (const char* name : {"btnAdd", "btnDelete", "btnClear"})
+        EXPECT_NE(cs->findChild<QToolButton*>(name), nullptr) << name;
+    EXPECT_NE(cs->findChild<ValueEditor*>("edtAdditionalStations"), nullptr);
+    EXPECT_EQ(cs->findChild<QLabel*>("Units(14)")->text(), "ft");
+    EXPECT_EQ(Unit(1), "d.mmss");
+    EXPECT_EQ(cs->dxGrid1()->ColumnCaption(0), "Station (ft)");
+    EXPECT_EQ(cs->dxGrid1()->ColumnCaption(1), "Angle of Deflection");
+    EXPECT_EQ(cs->dxGrid1()->ColumnCaption(2), "Chord from occupied pt (ft)");
+    EXPECT_EQ(cs->dxGrid1()->ColumnCaption(3), "Chord from previous pt (ft)");
+    EXPECT_EQ(cs->dxGrid1()->RowCount(), 0);
+}
+
+TEST_F(CurveStakingWindow, StakesTheCurveFromTheOccupiedStation) {
+    TypeExample();
+    EXPECT_EQ(cs->StatusText(), "Data entry okay");
+    EXPECT_TRUE(cs->btnPrint()->isEnabled());
+    EXPECT_EQ(Shown(1), QString::fromUtf8("10\u00B000'00\""));
+    EXPECT_EQ(Shown(5), "10+80.00");
+    EXPECT_EQ(Shown(6), "12+34.56");
+    EXPECT_EQ(Shown(8), "885.56");
+    EXPECT_EQ(Unit(8), "ft Right");
+    EXPECT_EQ(Shown(13), "Centerline");
+    EXPECT_EQ(Unit(13), "ft");
+    ASSERT_EQ(cs->dxGrid1()->RowCount(), 6);
+    EXPECT_EQ(Row(0), (QStringList{"10+80.00", QString::fromUtf8("1\u00B037'03\""), "49.99", ""}));
+    EXPECT_EQ(Row(1), (QStringList{"11+00.00", QString::fromUtf8("0\u00B058'14\""), "30.00", "20.00"}));
+    EXPECT_EQ(Row(2), (QStringList{"11+30.00", "Occupied", "Station", "30.00"}));
+    EXPECT_EQ(Row(3), (QStringList{"11+50.00", QString::fromUtf8("0\u00B038'49\""), "20.00", "20.00"}));
+    EXPECT_EQ(Row(4), (QStringList{"12+00.00", QString::fromUtf8("2\u00B015'52\""), "69.98", "49.99"}));
+    EXPECT_EQ(Row(5), (QStringList{"12+34.56", QString::fromUtf8("3\u00B022'57\""), "104.50", "34.56"}));
+    EXPECT_EQ(cs->btnCalculate()->text(), "Recalculate");
+
+    // A PC of 10+60 gives the same second row.
+    Type(2, "1060");
+    ASSERT_GE(cs->dxGrid1()->RowCount(), 2);
+    EXPECT_EQ(Row(1)[0], "11+00.00");
+}
+
+TEST_F(CurveStakingWindow, SideWordsFollowTheSignsAndGoBackWithAZeroOffset) {
+    TypeAll({"-500", "10.0000", "1080", "50", "2", "1100"});
+    EXPECT_EQ(cs->StatusText(), "Data entry okay");
+    EXPECT_EQ(Shown(8), "500.00");
+    EXPECT_EQ(Unit(8), "ft Left");
+    EXPECT_EQ(Shown(13), "2.00");
+    EXPECT_EQ(Unit(13), "ft Right");
+    Type(4, "-2");
+    EXPECT_EQ(Unit(13), "ft Left");
+    Type(0, "500");
+    EXPECT_EQ(Unit(8), "ft Right");
+    Type(4, "0");
+    EXPECT_EQ(Shown(13), "Centerline");
+    EXPECT_EQ(Unit(13), "ft");
+    EXPECT_EQ(CurveOffsetRadius(-500, 2), 502);
+    EXPECT_EQ(CurveOffsetRadius(500, 2), 498);
+    EXPECT_EQ(CurveOffsetRadius(500, -2), 502);
+}
+
+TEST_F(CurveStakingWindow, RefusalsWriteTheirMessagesAndDisablePrint) {
+    struct Case {
+        int index;
+        QString text;
+        QString status;
+    };
+    const Case cases[] = {
+        {1, "360", "Delta cannot exceed 360 degrees"},
+        {1, "30.75", "Awaiting valid data entry..."},
+        {2, "1000000", "Station must be between 0 and 999999"},
+        {4, "400", "Offset must be less than  400 (80% of radius)"},
+        {7, "2000", "Occupied station must be on curve. Between 1080 and 1167.27"},
+        {3, "0", "Awaiting valid data entry..."},
+        {0, "", "Awaiting valid data entry..."},
+    };
+    for (const Case& c : cases) {
+        TypeAll({"500", "10.0000", "1080", "50", "0", "1100"});
+        ASSERT_EQ(cs->StatusText(), "Data entry okay");
+        Type(c.index, c.text, Qt::Key_Tab);
+        EXPECT_EQ(cs->StatusText(), c.status) << c.index << " " << c.text.toStdString();
+        EXPECT_FALSE(cs->btnPrint()->isEnabled()) << c.text.toStdString();
+    }
+    // A negative interval (pasted: "-" cannot be typed there) gives no table.
+    F(3)->SetEditValue("-50");
+    cs->btnCalculate()->click();
+    EXPECT_EQ(cs->StatusText(), "Awaiting valid data entry...");
+    EXPECT_EQ(cs->dxGrid1()->RowCount(), 0);
+    // An interval of 0 still shows PC and PT, with no rows.
+    TypeAll({"500", "10.0000", "1080", "0", "0", "1100"});
+    EXPECT_EQ(Shown(5), "10+80.00");
+    EXPECT_EQ(Shown(6), "11+67.27");
+    EXPECT_EQ(cs->dxGrid1()->RowCount(), 0);
+}
+
+TEST_F(CurveStakingWindow, OccupiedStationNearThePtAndOnThePc) {
+    // PT = 1080 + 87.26646 = 1167.27 (R 500, delta 10).
+    TypeAll({"500", "10.0000", "1080", "50", "0", "1080"});
+    EXPECT_EQ(Row(0), (QStringList{"10+80.00", "Occupied", "Station", ""}));
+    Type(7, "1167.2715");  // 0.005 beyond the PT
+    EXPECT_EQ(cs->StatusText(), "Data entry okay");
+    const int last = cs->dxGrid1()->RowCount() - 1;
+    EXPECT_EQ(Row(last)[1], "Occupied");
+    Type(7, "1167.2515");  // 0.015 before
+    EXPECT_EQ(cs->StatusText(), "Data entry okay");
+    EXPECT_EQ(Row(cs->dxGrid1()->RowCount() - 1)[1], "Occupied");
+    Type(7, "1167.2815");  // 0.015 beyond
+    EXPECT_TRUE(cs->StatusText().startsWith("Occupied station must be on curve. Between 1080 and 1167.27"));
+    // Delta 0: the PC row, then the awaiting text.
+    TypeAll({"500", "0", "1080", "50", "0", "1080"});
+    EXPECT_EQ(cs->dxGrid1()->RowCount(), 1);
+    EXPECT_EQ(cs->StatusText(), "Awaiting valid data entry...");
+}
+
+TEST_F(CurveStakingWindow, CustomStationsListedInOrderAndMergedOnce) {
+    TypeExample();
+    Add("1250");
+    EXPECT_EQ(ListItems(), QStringList{"12+50.00"});
+    EXPECT_EQ(cs->Stations().edtAdditionalStations()->EditValue(), "");
+    EXPECT_TRUE(cs->Stations().edtAdditionalStations()->hasFocus());
+    Add("1110");
+    EXPECT_EQ(ListItems(), (QStringList{"11+10.00", "12+50.00"}));
+    Add("1110");
+    EXPECT_EQ(ListItems(), (QStringList{"11+10.00", "11+10.00", "12+50.00"}));
+    // 12+50 is beyond the PT: no row; 11+10 gets one row only.
+    EXPECT_EQ(Column0(), (QStringList{"10+80.00", "11+00.00", "11+10.00", "11+30.00", "11+50.00", "12+00.00",
+                                      "12+34.56"}));
+    EXPECT_EQ(Row(2)[3], "10.00");
+
+    // Text that is no number is not added and stays for mending.
+    const int beeps = hooks.beeps;
+    for (const QString& junk : {"-", ".", "1-2", "1..2"}) {
+        cs->Stations().edtAdditionalStations()->SetEditValue(QString());
+        Add(junk);
+        EXPECT_EQ(ListItems().size(), 3) << junk.toStdString();
+        EXPECT_EQ(cs->Stations().edtAdditionalStations()->EditValue(), junk);
+    }
+    EXPECT_EQ(hooks.beeps, beeps + 4);
+    cs->Stations().edtAdditionalStations()->SetEditValue(QString());
+    // Letters cannot be typed into it at all: "12a" arrives as 12.
+    Add("12a");
+    EXPECT_EQ(ListItems(), (QStringList{"0+12.00", "11+10.00", "11+10.00", "12+50.00"}));
+
+    // Delete with nothing selected still recalculates.
+    cs->dxGrid1()->ClearRows();
+    QTest::mouseClick(cs->findChild<QToolButton*>("btnDelete"), Qt::LeftButton);
+    EXPECT_EQ(ListItems().size(), 4);
+    EXPECT_EQ(cs->dxGrid1()->RowCount(), 7);
+    cs->lstCustomStations()->item(0)->setSelected(true);
+    cs->lstCustomStations()->item(1)->setSelected(true);
+    QTest::mouseClick(cs->findChild<QToolButton*>("btnDelete"), Qt::LeftButton);
+    EXPECT_EQ(ListItems(), (QStringList{"11+10.00", "12+50.00"}));
+    EXPECT_EQ(cs->dxGrid1()->RowCount(), 7);
+    QTest::mouseClick(cs->findChild<QToolButton*>("btnClear"), Qt::LeftButton);
+    EXPECT_TRUE(ListItems().isEmpty());
+    EXPECT_EQ(cs->StatusText(), "Data entry okay");
+}
+
+TEST_F(CurveStakingWindow, AddBeforeAnyCalculationOnlyLists) {
+    Add("1100");
+    EXPECT_EQ(ListItems(), QStringList{"11+00.00"});
+    EXPECT_EQ(cs->dxGrid1()->RowCount(), 0);
+    Add("");
+    EXPECT_EQ(ListItems(), QStringList{"11+00.00"});
+    // Enter in the station entry neither adds nor moves on.
+    ValueEditor* e = cs->Stations().edtAdditionalStations();
+    QTest::keyClicks(e, "900");
+    QTest::keyClick(e, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(e->hasFocus());
+    EXPECT_EQ(ListItems(), QStringList{"11+00.00"});
+}
+
+TEST_F(CurveStakingWindow, MetricAndBackConvertEntriesListAndRebuildTheTable) {
+    TypeExample();
+    Add("1100.5");
+    Add("1000");
+    EXPECT_EQ(ListItems(), (QStringList{"10+00.00", "11+00.50"}));
+    cs->UnitsAction("miMetric")->trigger();
+    EXPECT_EQ(cs->mese, 2);
+    EXPECT_EQ(ListItems(), (QStringList{"0+304.800", "0+335.432"}));
+    EXPECT_EQ(Shown(0), "269.919");
+    EXPECT_EQ(Shown(2), "0+329.184");
+    EXPECT_EQ(Shown(3), "15.240");
+    EXPECT_EQ(Shown(7), "0+344.424");
+    EXPECT_EQ(Unit(8), "m Right");
+    EXPECT_EQ(Unit(14), "m");
+    EXPECT_EQ(cs->dxGrid1()->ColumnCaption(0), "Station (m)");
+    EXPECT_EQ(cs->dxGrid1()->ColumnCaption(3), "Chord from previous pt (m)");
+    EXPECT_EQ(Shown(5), "0+329.184");
+    EXPECT_EQ(Shown(6), "0+376.294");
+    EXPECT_EQ(cs->StatusText(), "Data entry okay");
+    ASSERT_GE(cs->dxGrid1()->RowCount(), 3);
+    EXPECT_EQ(Row(0)[0], "0+329.184");
+    EXPECT_EQ(Row(1)[0], "0+335.280");
+    EXPECT_EQ(Row(2)[0], "0+335.432");
+
+    cs->UnitsAction("miEnglish")->trigger();
+    EXPECT_EQ(ListItems(), (QStringList{"10+00.00", "11+00.50"}));
+    EXPECT_EQ(Shown(0), "885.56");
+    EXPECT_EQ(Shown(2), "10+80.00");
+    EXPECT_EQ(Shown(7), "11+30.00");
+    EXPECT_EQ(Shown(6), "12+34.56");
+    EXPECT_EQ(Row(1)[0], "11+00.00");
+    EXPECT_EQ(Row(2)[0], "11+00.50");
+}
+
+TEST_F(CurveStakingWindow, MetricDefaultLabelsTheColumnsInMetres) {
+    App().DefaultSystem = 2;
+    QPointer<CurveStaking> metric = qobject_cast<CurveStaking*>(OpenTool("StreetsCurveStaking"));
+    ASSERT_TRUE(metric);
+    EXPECT_EQ(metric->mese, 2);
+    EXPECT_TRUE(metric->UnitsAction("miMetric")->isChecked());
+    EXPECT_EQ(metric->dxGrid1()->ColumnCaption(0), "Station (m)");
+    EXPECT_EQ(metric->dxGrid1()->ColumnCaption(2), "Chord from occupied pt (m)");
+    EXPECT_EQ(metric->dxGrid1()->ColumnCaption(3), "Chord from previous pt (m)");
+    delete metric.data();
+}
+
+TEST_F(CurveStakingWindow, HelpOpensItsPage) {
+    QTest::mouseClick(cs->btnCaptionHelpAll(), Qt::LeftButton);
+    ASSERT_EQ(hooks.opened.size(), 1u);
+    EXPECT_TRUE(hooks.opened[0].toLocalFile().endsWith("/help/curvestaking.html"));
+    EXPECT_TRUE(hooks.messages.empty());
+}
+
+TEST_F(CurveStakingWindow, NoTypedInputHangsOrShowsInfNanOrHugeNumbers) {
+    const QStringList hostile = {"0",    "-0",     "-1",   "1e999", "-",          ".",   "..", "1-2.3.4",
+                                 "1e308", "999999999999999999999", "0.0000001", "359.5959", "abc"};
+    auto checkShown = [&](const QString& where) {
+        QStringList shown;
+        // The entries show what was typed; the results and the table what was computed.
+        for (int i : {0, 1, 2, 3, 4, 7}) {
+            EXPECT_FALSE(Shown(i).contains("nan", Qt::CaseInsensitive) || Shown(i).contains("inf", Qt::CaseInsensitive) ||
+                         Shown(i).contains("e+") || Shown(i).contains("e-"))
+                << where.toStdString() << ": " << Shown(i).toStdString();
+        }
+        for (int i : {5, 6, 8, 9, 10, 11, 12, 13}) shown << Shown(i);
+        for (int r = 0; r < cs->dxGrid1()->RowCount() && r < 4; ++r) shown << Row(r);
+        shown << cs->StatusText();
+        for (const QString& s : shown) {
+            EXPECT_FALSE(s.contains("inf", Qt::CaseInsensitive) || s.contains("nan", Qt::CaseInsensitive) ||
+                         s.contains("e+") || s.contains("e-") || (s.size() > 24 && !s.contains(' ')))
+                << where.toStdString() << ": " << s.toStdString();
+        }
+    };
+    for (int index : {0, 1, 2, 3, 4, 7}) {
+        for (const QString& text : hostile) {
+            TypeAll({"500", "10.0000", "1080", "50", "0", "1100"});
+            Type(index, text, Qt::Key_Tab);
+            checkShown(QString("entry %1 = %2").arg(index).arg(text));
+        }
+    }
+    // A huge curve with a small interval stops at the row cap.
+    TypeAll({"99999", "100.0000", "0", "0.1", "0", "0"});
+    EXPECT_LE(cs->dxGrid1()->RowCount(), 100001);
+    EXPECT_FALSE(cs->btnPrint()->isEnabled());
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,194 @@
+#include "tools/horizontal/CurveStaking.h"
+
+#include "frame/core/NumberText.h"
+#include "frame/core/Units.h"
+#include "tools/horizontal/StakingStationList.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace velmora {
+
+namespace {
+
+QString Qs(const std::string& s) { return QString::fromStdString(s); }
+std::string Std(const QString& s) { return s.toStdString(); }
+
+// Shared index of each entry and each result, in declaration order.
+constexpr std::array<int, 6> kEntryIndex = {0, 1, 2, 3, 4, 7};
+constexpr std::array<int, 8> kResultIndex = {5, 6, 8, 9, 10, 11, 12, 13};
+
+ToolDeclaration CurveStakingDeclaration() {
+    ToolDeclaration d;
+    d.caption = "Curve Staking";
+    d.toolKey = "StreetsCurveStaking";
+    d.helpPage = "curvestaking.html";
+    d.designSize = QSize(760, 640);
+    d.entries = {
+        {"Radius (neg=left)", "Elevation", "Length"},
+        {"Delta", "PositiveAngle", "Angle"},
+        {"Beginning Station", "Station", "Length"},
+        {"Station Interval", "Length", "Length"},
+        {"Offset (neg=left)", "Elevation", "Length"},
+        {"Occupied Station", "Station", "Length"},
+    };
+    d.results = {
+        {"PC Station", "", "Length"}, {"PT Station", "", "Length"}, {"Radius", "", "Length"},
+        {"Length", "", "Length"},     {"Tangent", "", "Length"},    {"Delta", "", "Angle"},
+        {"Chord", "", "Length"},      {"Offset", "", "Length"},
+    };
+    d.gridColumns = {{"Station", "Station"},
+                     {"Angle of Deflection"},
+                     {"Chord from occupied pt", "Station"},
+                     {"Chord from previous pt", "Station"}};
+    d.hasGrid = true;
+    d.guardText = Qs(std::string(StakingStatusAwaiting));
+    d.successText = Qs(std::string(StakingStatusOk));
+    d.trapText = Qs(std::string(StakingStatusAwaiting));
+    return d;
+}
+
+}  // namespace
+
+CurveStaking::CurveStaking(QWidget* parent) : ToolForm(CurveStakingDeclaration(), parent) {
+    setObjectName("CurveStaking");
+    // The window's controls carry their shared indexes: the occupied station
+    // entry is 7, the results 5, 6 and 8 to 13.
+    for (int k = 0; k < static_cast<int>(kEntryIndex.size()); ++k) {
+        const int index = kEntryIndex[k];
+        dxSpinEdit1(k)->setObjectName(QString("dxSpinEdit1(%1)").arg(index));
+        DescriptionOfEntry(k)->setObjectName(QString("What(%1)").arg(index));
+        UnitsOfEntry(k)->setObjectName(QString("Units(%1)").arg(index));
+    }
+    for (int k = 0; k < static_cast<int>(kResultIndex.size()); ++k) {
+        const int index = kResultIndex[k];
+        dxTextEdit1(k)->setObjectName(QString("dxTextEdit1(%1)").arg(index));
+        DescriptionOfResult(k)->setObjectName(QString("What(%1)").arg(index));
+        UnitsOfResult(k)->setObjectName(QString("Units(%1)").arg(index));
+    }
+    if (auto* heading = findChild<QLabel*>("Label1")) heading->setObjectName("Label3");
+    // One more length label with no field of its own.
+    units14_ = new QLabel(this);
+    units14_->setObjectName("Units(14)");
+    units14_->setProperty("Tag", "Length");
+    units14_->hide();
+
+    auto* group = new QVBoxLayout();
+    EntryExtras()->addSpacing(6);
+    EntryExtras()->addLayout(group);
+    CreateCustomStationList(group, {}, {});
+    stations_ = new StakingStationList(*this, group, StationListVariant::CurveStaking, [this] { RunCalculation(); });
+
+    // Any change of an entry makes the shown results stale for a report.
+    for (int k = 0; k < EntryCount(); ++k) {
+        connect(dxSpinEdit1(k), &ValueEditor::ValueChanged, this, [this] {
+            if (!CalculationBusy()) btnPrint()->setEnabled(false);
+        });
+    }
+}
+
+ValueEditor* CurveStaking::Field(int index) const {
+    for (int k = 0; k < static_cast<int>(kEntryIndex.size()); ++k)
+        if (kEntryIndex[k] == index) return dxSpinEdit1(k);
+    for (int k = 0; k < static_cast<int>(kResultIndex.size()); ++k)
+        if (kResultIndex[k] == index) return dxTextEdit1(k);
+    return nullptr;
+}
+
+QLabel* CurveStaking::UnitLabelAt(int index) const {
+    if (index == 14) return units14_;
+    for (int k = 0; k < static_cast<int>(kEntryIndex.size()); ++k)
+        if (kEntryIndex[k] == index) return UnitsOfEntry(k);
+    for (int k = 0; k < static_cast<int>(kResultIndex.size()); ++k)
+        if (kResultIndex[k] == index) return UnitsOfResult(k);
+    return nullptr;
+}
+
+QLabel* CurveStaking::WhatAt(int index) const {
+    for (int k = 0; k < static_cast<int>(kEntryIndex.size()); ++k)
+        if (kEntryIndex[k] == index) return DescriptionOfEntry(k);
+    for (int k = 0; k < static_cast<int>(kResultIndex.size()); ++k)
+        if (kResultIndex[k] == index) return DescriptionOfResult(k);
+    return nullptr;
+}
+
+void CurveStaking::OnLoad() { units14_->setText(Qs(UnitLabelFor(mese, "Length"))); }
+
+void CurveStaking::OnUnitsSwitched(const QString& key) { units14_->setText(Qs(UnitLabel(Std(key), "Length"))); }
+
+void CurveStaking::Calculate() {
+    Grid* grid = dxGrid1();
+    grid->ClearRows();
+
+    CurveStakingInput in;
+    in.radius = Std(Field(0)->EditValue());
+    in.delta = Std(Field(1)->EditValue());
+    in.beginningStation = Std(Field(2)->EditValue());
+    in.interval = Std(Field(3)->EditValue());
+    in.offset = Std(Field(4)->EditValue());
+    in.occupiedStation = Std(Field(7)->EditValue());
+    in.customStations = stations_->Items();
+    in.system = mese;
+    const CurveStakingResult res = CalculateCurveStaking(in);
+
+    const CurveStakingFields& f = res.fields;
+    if (f.deltaEntry) Field(1)->SetEditValue(Qs(*f.deltaEntry));
+    auto put = [this](int index, const std::optional<std::string>& text) {
+        if (text) Field(index)->SetWrittenText(Qs(*text));
+    };
+    put(5, f.pcStation);
+    put(6, f.ptStation);
+    put(8, f.radius);
+    put(9, f.length);
+    put(10, f.tangent);
+    put(11, f.delta);
+    put(12, f.chord);
+    put(13, f.offset);
+    const QString plain = Qs(UnitLabelFor(mese, "Length"));
+    if (f.radiusSide) UnitLabelAt(8)->setText(plain + Qs(*f.radiusSide));
+    if (f.offsetSide) UnitLabelAt(13)->setText(plain + Qs(*f.offsetSide));
+
+    grid->BeginUpdate();
+    for (const StakingRow& row : res.rows) {
+        const int r = grid->AppendRow();
+        grid->SetCellText(r, 0, Qs(row.station));
+        grid->SetCellText(r, 1, Qs(row.deflection));
+        grid->SetCellText(r, 2, Qs(row.chordFromOccupied));
+        grid->SetCellText(r, 3, Qs(row.chordFromPrevious));
+    }
+    grid->EndUpdate();
+
+    if (res.succeeded) {
+        CalculationSucceeded(Qs(res.status));
+    } else {
+        CalculationFailed(Qs(res.status));
+    }
+}
+
+void CurveStaking::WriteReport(ReportWriter& w) {
+    w.SectionHeading("Data Entered");
+    for (int index : {0, 1, 2, 3, 4, 7}) {
+        if (index == 1)
+            w.LineNoUnit(WhatAt(index), Field(index));
+        else
+            w.Line(WhatAt(index), Field(index), UnitLabelAt(index));
+    }
+    w.DataLines();
+    w.SectionHeading("Curve Data");
+    for (int index : {5, 6, 8, 9, 10, 11, 12, 13}) {
+        if (index == 11)
+            w.LineNoUnit(WhatAt(index), Field(index));
+        else
+            w.Line(WhatAt(index), Field(index), UnitLabelAt(index));
+    }
+    w.DataLines();
+    w.SectionHeading("Results");
+    w.Grid(GridForReport(*dxGrid1()));
+}
+
+QWidget* CreateCurveStaking() { return new CurveStaking(); }
+
+}  // namespace velmora
