@@ -37,7 +37,7 @@ const std::vector<ToolInfo> kTools = {
     {ToolGroup::Streets, "Spiral Calculation", "StreetsSpiralCalculation", "SpiralCalculation", "spiralcalculations.html",
      CreateSpiralCalculation},
     {ToolGroup::Streets, "Spiral Staking", "StreetsSpiralStaking", "SpiralStaking", "spiralstaking.html",
-     nullptr},
+     CreateSpiralStaking},
     {ToolGroup::Streets, "Superelevations", "StreetsSuperelevations", "Superelevations", "superelevations.html",
      nullptr},
     {ToolGroup::Earthwork, "Intersect Cross-Sections", "EarthworkIntersectCrossSections", "IntersectCrossSections", "intersectcrosssections.html",
