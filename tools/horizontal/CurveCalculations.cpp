@@ -168,6 +168,8 @@ void CurveCalculations::enableControls() {
 
 void CurveCalculations::CheckClicked(int index) {
     for (int k = 0; k < ResultCount(); ++k) dxTextEdit1(k)->SetEditValue(QString());
+    // The results are gone until the next calculation: nothing to report.
+    btnPrint()->setEnabled(false);
     syncKnownEntries();
     enableControls();
     if (checks_[index]->isChecked()) dxSpinEdit1(index)->setFocus(Qt::OtherFocusReason);

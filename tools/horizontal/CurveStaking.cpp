@@ -26,7 +26,7 @@ ToolDeclaration CurveStakingDeclaration() {
     d.caption = "Curve Staking";
     d.toolKey = "StreetsCurveStaking";
     d.helpPage = "curvestaking.html";
-    d.designSize = QSize(760, 640);
+    d.designSize = QSize(760, 720);
     d.entries = {
         {"Radius (neg=left)", "Elevation", "Length"},
         {"Delta", "PositiveAngle", "Angle"},

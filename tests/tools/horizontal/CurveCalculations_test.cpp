@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
@@ -151,8 +152,11 @@ TEST_F(CurveCalculationsWindow, EachSecondKnownSolvesTheSameCurve) {
                     Shown(2) == "59" + Deg + "59'59\"" || Shown(2) == "59" + Deg + "59'58\"")
             << c.memo.toStdString() << " " << Shown(2).toStdString();
         EXPECT_TRUE(Result(8).startsWith("523")) << c.memo.toStdString();
+        EXPECT_TRUE(cc->btnPrint()->isEnabled());
         Tick(c.row);  // untick
         EXPECT_EQ(Result(8), "");
+        EXPECT_FALSE(cc->btnPrint()->isEnabled());
+        EXPECT_EQ(cc->StatusText(), "Data entry OK");  // no calculation ran
         EXPECT_EQ(Memo(), c.memo);  // the memo keeps its text
     }
     Tick(0);
@@ -330,6 +334,28 @@ TEST_F(CurveCalculationsWindow, NoTypedInputHangsOrShowsInfNanOrHugeNumbers) {
                     EXPECT_FALSE(bad(Result(i))) << where.toStdString() << ": " << Result(i).toStdString();
                 EXPECT_FALSE(cc->StatusText().contains("nan") || cc->StatusText().contains("inf"));
             }
+        }
+    }
+    // Pasted text reaches the entries whole; the calculation meets it safely.
+    for (const QString& pasted : {"1e999", "-1e308", "nan", "inf", "1e-300", "12+34.56", "60.5", "0x1F"}) {
+        for (int known : {2, 3, 5}) {
+            for (int i : {0, 2, 3, 4, 5, 6})
+                if (cc->Check1(i)->isChecked()) Tick(i);
+            Solve(0, "100", known, known == 2 ? "60" : "50");
+            QApplication::clipboard()->setText(pasted);
+            ValueEditor* e = Entry(known);
+            e->setFocus(Qt::TabFocusReason);
+            e->selectAll();
+            QTest::keyClick(e, Qt::Key_Insert, Qt::ShiftModifier);
+            QTest::keyClick(e, Qt::Key_Tab);
+            for (int k = 0; k < 4; ++k) QCoreApplication::processEvents();
+            const QString where = QString("pasted into %1: %2").arg(known).arg(pasted);
+            for (int i : {0, 2, 3, 4, 5, 6}) {
+                if (i == known) continue;
+                EXPECT_FALSE(bad(Shown(i))) << where.toStdString() << ": " << Shown(i).toStdString();
+            }
+            for (int i = 7; i <= 10; ++i)
+                EXPECT_FALSE(bad(Result(i))) << where.toStdString() << ": " << Result(i).toStdString();
         }
     }
 }

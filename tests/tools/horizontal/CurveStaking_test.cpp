@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -336,10 +337,11 @@ TEST_F(CurveStakingWindow, HelpOpensItsPage) {
 TEST_F(CurveStakingWindow, NoTypedInputHangsOrShowsInfNanOrHugeNumbers) {
     const QStringList hostile = {"0",    "-0",     "-1",   "1e999", "-",          ".",   "..", "1-2.3.4",
                                  "1e308", "999999999999999999999", "0.0000001", "359.5959", "abc"};
-    auto checkShown = [&](const QString& where) {
+    auto checkShown = [&](const QString& where, int pastedInto = -1) {
         QStringList shown;
         // The entries show what was typed; the results and the table what was computed.
         for (int i : {0, 1, 2, 3, 4, 7}) {
+            if (i == pastedInto) continue;  // the pasted text itself stays for the user to mend
             EXPECT_FALSE(Shown(i).contains("nan", Qt::CaseInsensitive) || Shown(i).contains("inf", Qt::CaseInsensitive) ||
                          Shown(i).contains("e+") || Shown(i).contains("e-"))
                 << where.toStdString() << ": " << Shown(i).toStdString();
@@ -358,6 +360,20 @@ TEST_F(CurveStakingWindow, NoTypedInputHangsOrShowsInfNanOrHugeNumbers) {
             TypeAll({"500", "10.0000", "1080", "50", "0", "1100"});
             Type(index, text, Qt::Key_Tab);
             checkShown(QString("entry %1 = %2").arg(index).arg(text));
+        }
+    }
+    // Pasted text reaches the entries whole; the calculation meets it safely.
+    for (const QString& pasted : {"1e999", "-1e308", "nan", "inf", "12+34.56", "1,5", "  7  ", "0x1F"}) {
+        for (int index : {0, 1, 3, 4, 7}) {
+            TypeAll({"500", "10.0000", "1080", "50", "0", "1100"});
+            QApplication::clipboard()->setText(pasted);
+            ValueEditor* e = F(index);
+            e->setFocus(Qt::TabFocusReason);
+            e->selectAll();
+            QTest::keyClick(e, Qt::Key_Insert, Qt::ShiftModifier);
+            QTest::keyClick(e, Qt::Key_Tab);
+            for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+            checkShown(QString("pasted into %1: %2").arg(index).arg(pasted), index);
         }
     }
     // A huge curve with a small interval stops at the row cap.
