@@ -25,7 +25,8 @@ ToolDeclaration SpiralCalculationDeclaration() {
     d.caption = "Spiral Calculation";
     d.toolKey = "StreetsSpiralCalculation";
     d.helpPage = "spiralcalculations.html";
-    d.designSize = QSize(10365 / 15 + 60, 6270 / 15 + 40);
+    // Wider than designed, so the six columns of the unequal mode show their texts whole.
+    d.designSize = QSize(900, 6270 / 15 + 40);
     FieldDecl delta{"Total Delta", "PositiveAngle", ""};
     delta.unitCaption = "d.mmss";  // never relabelled
     d.entries = {
@@ -110,8 +111,10 @@ SpiralCalculation::SpiralCalculation(QWidget* parent) : ToolForm(SpiralCalculati
     resultsHeading->setFont(bold);
     right->addWidget(resultsHeading);
     right->addWidget(grid, 1);
-    top->addLayout(right, 2);
-    top->setStretch(0, 0);
+    top->addLayout(right);
+    // Only the grid takes the window's growth.
+    for (int i = 0; i < top->count(); ++i) top->setStretch(i, 0);
+    top->setStretchFactor(right, 1);
 
     // Ten rows, six columns under three bands; only the bands are headed.
     grid->horizontalHeader()->setVisible(false);
@@ -122,6 +125,7 @@ SpiralCalculation::SpiralCalculation(QWidget* parent) : ToolForm(SpiralCalculati
     grid->SetBandCaptions({"Spiral Data", "Curve Data", "Second Spiral"});
     for (int c = 0; c < SpiralGridColumns; ++c) grid->SetColumnBand(c, BandOfColumn(c));
 
+    Units(3)->setMinimumWidth(Units(3)->fontMetrics().horizontalAdvance("d.mmss") + 6);
     for (int i = 0; i < EntryCount(); ++i) {
         // Typing into an entry makes the shown results stale for the report.
         connect(dxSpinEdit1(i), &QLineEdit::textEdited, this, [this] { btnPrint()->setEnabled(false); });

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -387,6 +388,7 @@ TEST_F(SpiralCalculationWindow, TwoEqualSpiralsReportPrintsTwoBandsAndTenLines) 
 
     const QString path = dir.filePath("spiral2.pdf");
     ASSERT_TRUE(engine.ExportPdf(path));
+    if (qEnvironmentVariableIsSet("VELMORA_REPORT_OUT")) QFile::copy(path, qEnvironmentVariable("VELMORA_REPORT_OUT"));
     QStringList lines;
     for (const QString& line : test::PdfText(path).split('\n'))
         if (!line.trimmed().isEmpty()) lines << line.simplified();
@@ -429,6 +431,30 @@ TEST_F(SpiralCalculationWindow, TwoUnequalSpiralsReportPrintsThreeBandsAndSixCel
     EXPECT_EQ(lines.size(), static_cast<size_t>(bands) + 11);
     for (const ReportItem& item : FormReportEngine(*sc).Items())
         if (item.kind == ReportItem::Rule) EXPECT_EQ(item.rect.right - item.rect.left, 510);
+}
+
+TEST_F(SpiralCalculationWindow, GridTakesTheWindowsGrowthAndColumnsFollow) {
+    const int gridWidth = G()->width();
+    const int gridHeight = G()->height();
+    sc->resize(sc->width() + 67, sc->height() + 40);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return G()->width() == gridWidth + 67; })) << G()->width();
+    EXPECT_EQ(G()->height(), gridHeight + 40);
+    EXPECT_EQ(G()->columnWidth(0), G()->width() / 2 - 10);
+    sc->resize(sc->width() - 67, sc->height());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return G()->width() == gridWidth; })) << G()->width();
+}
+
+TEST_F(SpiralCalculationWindow, UnitsSwitchBeforeAnyResultConvertsOnly) {
+    ChooseMode(2);
+    Type(0, "1000");
+    EXPECT_EQ(sc->StatusText(), "Awaiting valid data entry...");
+    sc->UnitsAction("miMetric")->trigger();
+    EXPECT_EQ(Entry(0)->text(), "304.800");
+    EXPECT_EQ(Entry(2)->text(), "");
+    EXPECT_EQ(sc->Units(0)->text(), "m");
+    EXPECT_EQ(sc->StatusText(), "Awaiting valid data entry...");
+    EXPECT_EQ(G()->CellText(0, 0), "");
+    EXPECT_EQ(G()->ColumnCaption(0), "Station (m)");
 }
 
 TEST_F(SpiralCalculationWindow, HelpOpensItsPage) {
