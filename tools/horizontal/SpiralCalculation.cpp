@@ -1,5 +1,6 @@
 #include "tools/horizontal/SpiralCalculation.h"
 
+#include "frame/ui/ToolTable.h"
 #include "frame/ui/report/ReportRoutines.h"
 
 #include <QButtonGroup>
@@ -9,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QEvent>
 #include <QVBoxLayout>
@@ -19,6 +21,17 @@ namespace {
 
 QString Qs(const std::string& s) { return QString::fromStdString(s); }
 QString Qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// The holder of the two banded-grid fonts is a window that is never shown:
+// the first report that reads them loads it for good, and the quit question
+// counts it from then on like any other loaded window.
+void LoadFontFactory() {
+    static QPointer<QWidget> factory;
+    if (factory) return;
+    factory = new QWidget();
+    factory->setObjectName("FontFactory");
+    RegisterLoadedWindow(factory, true);
+}
 
 ToolDeclaration SpiralCalculationDeclaration() {
     ToolDeclaration d;
@@ -253,6 +266,7 @@ void SpiralCalculation::WriteReport(ReportWriter& w) {
     ReportSink& sink = w.Sink();
     int& y = w.Y();
     sink.GridMark(ReportSink::GridPart::Header);
+    LoadFontFactory();
     sink.SetFont(ColumnHeaderFont());
     y = NextLineY(sink, y);
     for (const SpiralReportCell& band : layout.bandCaptions)

@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace velmora {
@@ -365,6 +366,11 @@ TEST_F(SpiralCalculationWindow, TwoEqualSpiralsReportPrintsTwoBandsAndTenLines) 
     AnswerDialog("Ramp B", "Curve 3", 1, true);
     QTest::mouseClick(sc->btnPrint(), Qt::LeftButton);
     ASSERT_EQ(previews, 1);
+
+    // The font holder the banded report reads stays loaded, hidden: the quit question counts it.
+    const QList<QWidget*> loaded = LoadedWindows();
+    EXPECT_TRUE(std::any_of(loaded.begin(), loaded.end(),
+                            [](QWidget* w) { return w->objectName() == "FontFactory" && !w->isVisible(); }));
 
     const ReportEngine& engine = FormReportEngine(*sc);
     // The band captions right-aligned over 170 units each, and one rule 340 long.
