@@ -120,7 +120,10 @@ void CurveStaking::OnLoad() { units14_->setText(Qs(UnitLabelFor(mese, "Length"))
 void CurveStaking::OnUnitsSwitched(const QString& key) { units14_->setText(Qs(UnitLabel(Std(key), "Length"))); }
 
 void CurveStaking::Calculate() {
+    // One batch for emptying and refilling the table: a long table is
+    // neither redrawn nor re-measured row by row.
     Grid* grid = dxGrid1();
+    grid->BeginUpdate();
     grid->ClearRows();
 
     CurveStakingInput in;
@@ -151,7 +154,6 @@ void CurveStaking::Calculate() {
     if (f.radiusSide) UnitLabelAt(8)->setText(plain + Qs(*f.radiusSide));
     if (f.offsetSide) UnitLabelAt(13)->setText(plain + Qs(*f.offsetSide));
 
-    grid->BeginUpdate();
     for (const StakingRow& row : res.rows) {
         const int r = grid->AppendRow();
         grid->SetCellText(r, 0, Qs(row.station));
