@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -163,6 +165,8 @@ Grid::Grid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
                 if (row != oldRow) emit FocusedRowChanged(oldRow, row);
                 if (column != oldColumn) emit FocusedColumnChanged(oldColumn, column);
             });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { LayoutBands(); });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { LayoutBands(); });
 }
 
 bool Grid::ValidRow(int row) const { return row >= 0 && row < RowCount(); }
@@ -224,16 +228,114 @@ void Grid::SetColumnNumeric(int column, bool numeric) {
 }
 
 void Grid::SetColumnBand(int column, int band) {
-    if (ValidColumn(column)) model_->columns_[column].band = band;
+    if (!ValidColumn(column)) return;
+    model_->columns_[column].band = band;
+    ApplyColumn(column);
+    LayoutBands();
 }
 
-void Grid::SetBandCaptions(const QStringList& captions) { bands_ = captions; }
+void Grid::SetBandCaptions(const QStringList& captions) {
+    bands_ = captions;
+    bandHidden_.resize(static_cast<size_t>(bands_.size()), false);
+    for (int c = 0; c < ColumnCount(); ++c) ApplyColumn(c);
+    updateGeometries();
+}
+
+void Grid::SetBandCaption(int band, const QString& caption) {
+    if (band < 0 || band >= BandCount()) return;
+    bands_[band] = caption;
+    LayoutBands();
+}
+
+bool Grid::BandVisible(int band) const {
+    return band >= 0 && band < BandCount() && !bandHidden_[static_cast<size_t>(band)];
+}
+
+void Grid::SetBandVisible(int band, bool visible) {
+    if (band < 0 || band >= BandCount()) return;
+    bandHidden_[static_cast<size_t>(band)] = !visible;
+    for (int c = 0; c < ColumnCount(); ++c) {
+        if (Column(c).band == band) ApplyColumn(c);
+    }
+    LayoutBands();
+}
+
+bool Grid::ColumnShown(int column) const {
+    if (!ValidColumn(column)) return false;
+    const GridColumn& c = model_->columns_[column];
+    if (!c.visible) return false;
+    return c.band < 0 || c.band >= BandCount() || BandVisible(c.band);
+}
+
+void Grid::updateGeometries() {
+    QTableView::updateGeometries();
+    if (bandLayoutBusy_) return;
+    bandLayoutBusy_ = true;
+    PlaceBandHeader();
+    bandLayoutBusy_ = false;
+}
+
+void Grid::PlaceBandHeader() {
+    if (bands_.isEmpty()) {
+        if (bandHeader_) bandHeader_->hide();
+        return;
+    }
+    if (!bandHeader_) {
+        bandHeader_ = new QWidget(this);
+        bandHeader_->setObjectName("bandHeader");
+        bandHeader_->setAccessibleName("Bands");
+    }
+    // The band row sits above the column captions; the view keeps the rest.
+    const int bandHeight = horizontalHeader()->sizeHint().height();
+    const QMargins m = viewportMargins();
+    const int columnHeader = horizontalHeader()->isVisible() ? horizontalHeader()->height() : 0;
+    if (m.top() != columnHeader + bandHeight) setViewportMargins(m.left(), columnHeader + bandHeight, m.right(), m.bottom());
+    const QRect vg = viewport()->geometry();
+    if (horizontalHeader()->isVisible())
+        horizontalHeader()->setGeometry(vg.left(), vg.top() - columnHeader, vg.width(), columnHeader);
+    bandHeader_->setGeometry(vg.left(), vg.top() - columnHeader - bandHeight, vg.width(), bandHeight);
+    bandHeader_->show();
+    LayoutBands();
+}
+
+void Grid::LayoutBands() {
+    if (!bandHeader_ || bands_.isEmpty()) return;
+    for (int b = 0; b < BandCount(); ++b) {
+        const QString name = QStringLiteral("band(%1)").arg(b);
+        auto* label = bandHeader_->findChild<QLabel*>(name, Qt::FindDirectChildrenOnly);
+        if (!label) {
+            label = new QLabel(bandHeader_);
+            label->setObjectName(name);
+            label->setAlignment(Qt::AlignCenter);
+            label->setFrameShape(QFrame::Panel);
+            label->setFrameShadow(QFrame::Raised);
+            label->setAutoFillBackground(true);
+            label->setBackgroundRole(QPalette::Button);
+        }
+        label->setText(bands_[b]);
+        label->setAccessibleName(bands_[b]);
+        // The span of the band's shown columns, in viewport coordinates.
+        int left = -1;
+        int right = -1;
+        for (int c = 0; c < ColumnCount(); ++c) {
+            if (Column(c).band != b || !ColumnShown(c)) continue;
+            const int x = columnViewportPosition(c);
+            left = left < 0 ? x : std::min(left, x);
+            right = std::max(right, x + columnWidth(c));
+        }
+        if (!BandVisible(b) || left < 0) {
+            label->hide();
+            continue;
+        }
+        label->setGeometry(left, 0, right - left, bandHeader_->height());
+        label->show();
+    }
+}
 
 void Grid::ApplyColumn(int column) {
     if (!ValidColumn(column) || Updating()) return;
-    const GridColumn& c = model_->columns_[column];
-    setColumnHidden(column, !c.visible);
-    QTableView::setColumnWidth(column, c.width);
+    setColumnHidden(column, !ColumnShown(column));
+    QTableView::setColumnWidth(column, model_->columns_[column].width);
 }
 
 int Grid::RowCount() const { return static_cast<int>(model_->rows_.size()); }

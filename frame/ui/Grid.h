@@ -73,10 +73,20 @@ public:
     void SetColumnReadOnly(int column, bool readOnly);
     void SetColumnNumeric(int column, bool numeric);
     void SetColumnBand(int column, int band);
-    // Bands: header groups over columns. Kept as data for the one window that
-    // names them; not drawn as a second header row yet.
+    // Bands: header groups over columns, drawn as a header row of their own
+    // above the column captions (one caption over the shown columns of each
+    // visible band). A hidden band hides its columns. Each band caption is a
+    // label named "band(i)", so assistive tools read it.
     void SetBandCaptions(const QStringList& captions);
     QStringList BandCaptions() const { return bands_; }
+    int BandCount() const { return static_cast<int>(bands_.size()); }
+    QString BandCaption(int band) const { return bands_.value(band); }
+    void SetBandCaption(int band, const QString& caption);
+    bool BandVisible(int band) const;
+    void SetBandVisible(int band, bool visible);
+    // The column is shown: visible itself and not under a hidden band.
+    bool ColumnShown(int column) const;
+    QWidget* BandHeader() const { return bandHeader_; }
 
     // Rows.
     int RowCount() const;
@@ -121,6 +131,9 @@ public:
     // Custom cell display: may rewrite the shown text and the background.
     std::function<void(int row, int column, QString& text, QColor& background)> cellDisplay;
 
+protected:
+    void updateGeometries() override;
+
 signals:
     void CellEditAccepted(int row, int column);  // after the cell holds its new value
     void FocusedRowChanged(int oldRow, int newRow);
@@ -130,11 +143,16 @@ private:
     friend class GridModel;
     friend class GridCellDelegate;
     void ApplyColumn(int column);
+    void LayoutBands();
+    void PlaceBandHeader();
     bool ValidRow(int row) const;
     bool ValidColumn(int column) const;
 
     GridModel* model_;
     QStringList bands_;
+    std::vector<bool> bandHidden_;
+    QWidget* bandHeader_ = nullptr;
+    bool bandLayoutBusy_ = false;
     int batchDepth_ = 0;
     int lastRow_ = -1;
     int lastColumn_ = -1;

@@ -29,6 +29,16 @@ struct Spiral {
 
 double Read(const std::string& text) { return Finite(ParseNumber(text)); }
 
+// From this size on a value has no meaningful digit left at the shown
+// precision (a spiral angle of millions of turns puts the series far outside
+// its range): such a run fails rather than show a number only rounding made.
+constexpr double LargestShown = 1e13;
+
+double Shown(double v) {
+    if (std::fabs(Finite(v)) >= LargestShown) throw CalcError("value too large to show");
+    return v;
+}
+
 Spiral MakeSpiral(double length, double degreeOfCurve, double radius) {
     Spiral s;
     s.length = length;
@@ -65,8 +75,8 @@ class GridWriter {
 public:
     GridWriter(SpiralGrid& grid, std::int32_t system) : grid_(grid), system_(system) {}
     void Text(int row, int col, std::string_view text) { grid_[row][col] = std::string(text); }
-    void Length(int row, int col, double v) { grid_[row][col] = FormatLength(system_, Finite(v)); }
-    void Angle(int row, int col, double deg) { grid_[row][col] = DegreesToDmsDisplay(Finite(deg)); }
+    void Length(int row, int col, double v) { grid_[row][col] = FormatLength(system_, Shown(v)); }
+    void Angle(int row, int col, double deg) { grid_[row][col] = DegreesToDmsDisplay(Shown(deg)); }
 
     // Labels and values of one spiral in columns col and col + 1, rows 0 to 5.
     void SpiralColumns(int col, const Spiral& s) {
@@ -113,7 +123,7 @@ private:
 // The Total Delta in degrees. Empty text: EmptyDelta; a text the angle
 // reading refuses, or a delta below the smallest the spirals allow: Refusal.
 double ReadTotalDelta(const std::string& text, double smallestDeg, SpiralElementsResult& res) {
-    res.deltaWarning = std::string(SpiralDeltaWarningPrefix) + DegreesToDmsDisplay(Finite(smallestDeg));
+    res.deltaWarning = std::string(SpiralDeltaWarningPrefix) + DegreesToDmsDisplay(Shown(smallestDeg));
     if (text.empty()) throw EmptyDelta{};
     const auto deg = DmsEntryToDegrees(StripDmsMarks(text));
     if (!deg) throw Refusal{};

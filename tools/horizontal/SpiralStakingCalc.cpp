@@ -22,6 +22,16 @@ struct Refusal {
 
 double Read(const std::string& text) { return Finite(ParseNumber(text)); }
 
+// From this size on a value has no meaningful digit left at the shown
+// precision (a spiral of millions of turns puts the series far outside its
+// range): such a run fails rather than show a number only rounding made.
+constexpr double LargestShown = 1e13;
+
+double Shown(double v) {
+    if (std::fabs(Finite(v)) >= LargestShown) throw CalcError("value too large to show");
+    return v;
+}
+
 }  // namespace
 
 SpiralStakingResult CalculateSpiralStaking(const SpiralStakingInput& in, bool elementsOnly) {
@@ -81,11 +91,11 @@ SpiralStakingResult CalculateSpiralStaking(const SpiralStakingInput& in, bool el
         if (occupied < start || occupied > last) throw Refusal{Awaiting};
         if (std::fabs(es - occupied) < 0.02) occupied = es;
 
-        f.length = FormatLength(sys, ls);
-        f.parameter = FormatLength(sys, a);
-        f.spiralAngle = DegreesToDmsDisplay(spiralAngle);
-        f.x = FormatLength(sys, Finite(end.X));
-        f.y = FormatLength(sys, Finite(end.Y));
+        f.length = FormatLength(sys, Shown(ls));
+        f.parameter = FormatLength(sys, Shown(a));
+        f.spiralAngle = DegreesToDmsDisplay(Shown(spiralAngle));
+        f.x = FormatLength(sys, Shown(end.X));
+        f.y = FormatLength(sys, Shown(end.Y));
         f.direction = forwards ? "From PS to PSC" : "From PCS to PT";
         if (o == 0.0) f.offset = "CENTERLINE DATA";
         else f.offset = FormatLength(sys, std::fabs(o)) + (o < 0.0 ? " outside" : " inside");
@@ -110,12 +120,12 @@ SpiralStakingResult CalculateSpiralStaking(const SpiralStakingInput& in, bool el
             } else {
                 const double deflection =
                     std::fabs(std::atan(CheckedDiv(p.East - occ.East, p.North - occ.North)) - occAngle) * 180.0 / Pi;
-                row.deflection = DegreesToDmsDisplay(Finite(deflection));
-                row.chordFromOccupied = FormatLength(sys, Finite(std::sqrt(dN * dN + dE * dE)));
+                row.deflection = DegreesToDmsDisplay(Shown(deflection));
+                row.chordFromOccupied = FormatLength(sys, Shown(std::sqrt(dN * dN + dE * dE)));
             }
             if (!first) {
                 const double pN = prevN - p.North, pE = prevE - p.East;
-                row.chordFromPrevious = FormatLength(sys, Finite(std::sqrt(pN * pN + pE * pE)));
+                row.chordFromPrevious = FormatLength(sys, Shown(std::sqrt(pN * pN + pE * pE)));
             }
             res.rows.push_back(std::move(row));
             first = false;

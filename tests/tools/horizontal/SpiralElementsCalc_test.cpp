@@ -208,3 +208,24 @@ TEST(SpiralElements, HostileEntriesNeverHangOrShowInfNan) {
     ASSERT_TRUE(r.succeeded);
     EXPECT_EQ(r.grid[6][1], "Infinite");
 }
+
+TEST(SpiralElements, ValuesTooLargeToCarryAnyDigitFailInsteadOfShowing) {
+    // A spiral of millions of turns puts the series far outside its range: X
+    // would read with hundreds of digits that mean nothing.
+    const std::vector<SpiralElementsInput> cases = {
+        Input(SpiralMode::SingleSpiral, "1000", "123456789012"),
+        Input(SpiralMode::SingleSpiral, "0.0000000001", "200"),
+        Input(SpiralMode::TwoEqualSpirals, "1000", "99999999999999999999"),
+        Input(SpiralMode::TwoUnequalSpirals, "10000000000000", "200", "30", "150"),
+    };
+    for (const auto& in : cases) {
+        const auto r = CalculateSpiralElements(in);
+        EXPECT_FALSE(r.succeeded) << in.radius << " " << in.firstLength;
+        EXPECT_EQ(r.status, "Awaiting valid data entry...");
+        EXPECT_TRUE(GridEmpty(r.grid));
+    }
+    // Large but meaningful values are still shown.
+    const auto r = CalculateSpiralElements(Input(SpiralMode::SingleSpiral, "9999999999", "200"));
+    ASSERT_TRUE(r.succeeded);
+    EXPECT_EQ(r.grid[0][3 - 2], "200.00");
+}

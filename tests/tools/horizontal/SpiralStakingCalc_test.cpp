@@ -204,3 +204,17 @@ TEST(SpiralStaking, HostileEntriesNeverHangOrShowInfNan) {
         }
     }
 }
+
+TEST(SpiralStaking, SpiralsTooLongToCarryAnyDigitFailInsteadOfShowing) {
+    // Millions of turns: X and Y would read with scores of digits that mean nothing.
+    for (const char* length : {"123456789012", "99999999999999999999"}) {
+        SpiralStakingInput in = Example();
+        in.spiralLength = length;
+        const auto r = CalculateSpiralStaking(in, false);
+        EXPECT_FALSE(r.succeeded) << length;
+        EXPECT_EQ(r.status, "Awaiting valid data entry...");
+        EXPECT_EQ(r.printEnabled, false);
+        EXPECT_FALSE(r.fields.x.has_value());
+        EXPECT_TRUE(r.rows.empty());
+    }
+}

@@ -1,0 +1,222 @@
+#include "tools/horizontal/SpiralStaking.h"
+
+#include "tools/horizontal/StakingStationList.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace velmora {
+
+namespace {
+
+QString Qs(const std::string& s) { return QString::fromStdString(s); }
+std::string Std(const QString& s) { return s.toStdString(); }
+
+const QString kAwaiting = QStringLiteral("Awaiting valid data entry...");
+
+// Shared index of each entry and each result, in declaration order.
+constexpr std::array<int, 6> kEntryIndex = {0, 1, 2, 3, 4, 7};
+constexpr std::array<int, 9> kResultIndex = {5, 6, 8, 9, 10, 11, 12, 13, 14};
+
+ToolDeclaration SpiralStakingDeclaration() {
+    ToolDeclaration d;
+    d.caption = "Spiral Staking";
+    d.toolKey = "StreetsSpiralStaking";
+    d.helpPage = "spiralstaking.html";
+    d.designSize = QSize(760, 660);
+    d.entries = {
+        {"Sprial Length", "Length", "Length"},
+        {"Curve Radius", "Length", "Length"},
+        {"Beginning Station", "Station", "Length"},
+        {"Station Interval", "Length", "Length"},
+        // "Elevation" takes a minus sign: negative offsets lie outside the turn.
+        {"Offset", "Elevation", "Length"},
+        {"Occupied Station", "Station", "Length"},
+    };
+    FieldDecl offset{"Offset", "Length", "Misc"};
+    offset.unitCaption = "-";
+    FieldDecl mode{"Mode", "Length", "Misc"};
+    mode.unitCaption = "-";
+    FieldDecl angle{"S", "Length", "Angle"};
+    angle.unitCaption = QString::fromUtf8("\u00B0");
+    d.results = {
+        {"PC Station", "Length", "Length"},
+        {"PCS Station", "Length", "Length"},
+        {"L", "Length", "Length"},
+        {"A", "Length", "Length"},
+        angle,
+        {"X", "Length", "Length"},
+        {"Y", "Length", "Length"},
+        offset,
+        mode,
+    };
+    d.gridColumns = {{"Station", "Station"},
+                     {"Angle of Deflection"},
+                     {"Chord from occupied pt", "Station"},
+                     {"Chord from previous pt", "Station"}};
+    d.hasGrid = true;
+    d.guardText = kAwaiting;
+    d.successText = "Data entry okay";
+    d.trapText = kAwaiting;
+    return d;
+}
+
+}  // namespace
+
+SpiralStaking::SpiralStaking(QWidget* parent) : ToolForm(SpiralStakingDeclaration(), parent) {
+    setObjectName("SpiralStaking");
+    // The window's controls carry their shared indexes: the occupied station
+    // entry is 7, the results 5, 6 and 8 to 14.
+    for (int k = 0; k < static_cast<int>(kEntryIndex.size()); ++k) {
+        const int index = kEntryIndex[k];
+        dxSpinEdit1(k)->setObjectName(QString("dxSpinEdit1(%1)").arg(index));
+        DescriptionOfEntry(k)->setObjectName(QString("What(%1)").arg(index));
+        UnitsOfEntry(k)->setObjectName(QString("Units(%1)").arg(index));
+    }
+    for (int k = 0; k < static_cast<int>(kResultIndex.size()); ++k) {
+        const int index = kResultIndex[k];
+        dxTextEdit1(k)->setObjectName(QString("dxTextEdit1(%1)").arg(index));
+        DescriptionOfResult(k)->setObjectName(QString("What(%1)").arg(index));
+        UnitsOfResult(k)->setObjectName(QString("Units(%1)").arg(index));
+    }
+    // The spiral parameter and the direction are kept, never shown.
+    for (int index : {9, 14}) {
+        Field(index)->hide();
+        WhatAt(index)->hide();
+        UnitLabelAt(index)->hide();
+    }
+    // Headings "Data Entry" and "Results" under their own names.
+    if (auto* heading = findChild<QLabel*>("Label2")) heading->setObjectName("Label3");
+    if (auto* heading = findChild<QLabel*>("Label1")) heading->setObjectName("Label4");
+    btnCalculate()->setObjectName("btnCalculate(0)");
+
+    // The sign rule of the offset, beside its unit label.
+    auto* signNote = new QLabel("neg=outside of spiral", this);
+    signNote->setObjectName("Label2");
+    for (QGridLayout* layout : findChildren<QGridLayout*>()) {
+        const int at = layout->indexOf(Field(4));
+        if (at < 0) continue;
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        layout->getItemPosition(at, &row, &column, &rowSpan, &columnSpan);
+        layout->addWidget(signNote, row, 3);
+        break;
+    }
+
+    // The radius entry is always read as a radius: these options never change.
+    const char* optionTexts[] = {"Rad", "Deg", "AVal"};
+    for (int i = 0; i < 3; ++i) {
+        auto* option = new QRadioButton(optionTexts[i], this);
+        option->setObjectName(QString("Option1(%1)").arg(i));
+        option->setChecked(i == 0);
+        option->hide();
+    }
+
+    auto* group = new QVBoxLayout();
+    EntryExtras()->addSpacing(6);
+    EntryExtras()->addLayout(group);
+    CreateCustomStationList(group, "Add custom station", "Delete custom station");
+    stations_ = new StakingStationList(*this, group, StationListVariant::SpiralStaking, [this] { RunCalculation(); });
+}
+
+ValueEditor* SpiralStaking::Field(int index) const {
+    for (int k = 0; k < static_cast<int>(kEntryIndex.size()); ++k)
+        if (kEntryIndex[k] == index) return dxSpinEdit1(k);
+    for (int k = 0; k < static_cast<int>(kResultIndex.size()); ++k)
+        if (kResultIndex[k] == index) return dxTextEdit1(k);
+    return nullptr;
+}
+
+QLabel* SpiralStaking::UnitLabelAt(int index) const {
+    for (int k = 0; k < static_cast<int>(kEntryIndex.size()); ++k)
+        if (kEntryIndex[k] == index) return UnitsOfEntry(k);
+    for (int k = 0; k < static_cast<int>(kResultIndex.size()); ++k)
+        if (kResultIndex[k] == index) return UnitsOfResult(k);
+    return nullptr;
+}
+
+QLabel* SpiralStaking::WhatAt(int index) const {
+    for (int k = 0; k < static_cast<int>(kEntryIndex.size()); ++k)
+        if (kEntryIndex[k] == index) return DescriptionOfEntry(k);
+    for (int k = 0; k < static_cast<int>(kResultIndex.size()); ++k)
+        if (kResultIndex[k] == index) return DescriptionOfResult(k);
+    return nullptr;
+}
+
+void SpiralStaking::OnUnitsSwitched(const QString& /*key*/) {
+    // Rows are rebuilt by the recalculation in the new system; rows left by
+    // a run that never succeeded would stay in the old one.
+    if (!Calculated()) dxGrid1()->ClearRows();
+}
+
+void SpiralStaking::Calculate() {
+    // Results on screen no longer match the entries until this run succeeds.
+    btnPrint()->setEnabled(false);
+
+    SpiralStakingInput in;
+    in.spiralLength = Std(Field(0)->EditValue());
+    in.radius = Std(Field(1)->EditValue());
+    in.beginningStation = Std(Field(2)->EditValue());
+    in.interval = Std(Field(3)->EditValue());
+    in.offset = Std(Field(4)->EditValue());
+    in.occupiedStation = Std(Field(7)->EditValue());
+    in.customStations = stations_->Items();
+    in.system = mese;
+    const SpiralStakingResult res = CalculateSpiralStaking(in, false);
+
+    const SpiralStakingFields& f = res.fields;
+    if (f.firstEndCaption) SetDescription(WhatAt(5), Qs(*f.firstEndCaption));
+    if (f.secondEndCaption) SetDescription(WhatAt(6), Qs(*f.secondEndCaption));
+    auto put = [this](int index, const std::optional<std::string>& text) {
+        if (text) Field(index)->SetWrittenText(Qs(*text));
+    };
+    put(5, f.firstEnd);
+    put(6, f.secondEnd);
+    put(8, f.length);
+    put(9, f.parameter);
+    put(10, f.spiralAngle);
+    put(11, f.x);
+    put(12, f.y);
+    put(13, f.offset);
+    put(14, f.direction);
+
+    Grid* grid = dxGrid1();
+    if (res.rowsCleared) grid->ClearRows();
+    grid->BeginUpdate();
+    for (const StakingRow& row : res.rows) {
+        const int r = grid->AppendRow();
+        grid->SetCellText(r, 0, Qs(row.station));
+        grid->SetCellText(r, 1, Qs(row.deflection));
+        grid->SetCellText(r, 2, Qs(row.chordFromOccupied));
+        grid->SetCellText(r, 3, Qs(row.chordFromPrevious));
+    }
+    grid->EndUpdate();
+
+    if (res.succeeded) {
+        CalculationSucceeded(Qs(res.status));
+    } else {
+        CalculationFailed(res.status.empty() ? kAwaiting : Qs(res.status));
+    }
+}
+
+void SpiralStaking::WriteReport(ReportWriter& w) {
+    // The entries and the spiral's elements, in index order.
+    w.SectionHeading("Data Entered");
+    for (int index : {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13}) {
+        if (index == 10 || index == 13)
+            w.LineNoUnit(WhatAt(index), Field(index));
+        else
+            w.Line(WhatAt(index), Field(index), UnitLabelAt(index));
+    }
+    w.DataLines();
+    w.SectionHeading("Results");
+    w.Grid(GridForReport(*dxGrid1()));
+}
+
+QWidget* CreateSpiralStaking() { return new SpiralStaking(); }
+
+}  // namespace velmora
