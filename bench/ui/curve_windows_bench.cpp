@@ -30,7 +30,7 @@ void RestakeCurve(benchmark::State& state) {
     const QString interval = QString::number(state.range(0) / 1000.0);
     const QString values[] = {"5000", "90.0000", "1000", interval, "2", "1000"};
     const int index[] = {0, 1, 2, 3, 4, 7};
-    for (int i = 0; i < 6; ++i) w->Field(index[i])->SetEditValue(values[i]);
+    for (int i = 0; i < 6; ++i) w->FieldAt(index[i])->SetEditValue(values[i]);
     for (auto _ : state) {
         w->RunCalculation();
         QCoreApplication::processEvents();

@@ -44,7 +44,7 @@ void RestakeSpiral(benchmark::State& state) {
     // A spiral of the given length staked at every foot.
     const QString values[] = {QString::number(state.range(0)), "100000", "1000", "1", "0", "1000"};
     const int index[] = {0, 1, 2, 3, 4, 7};
-    for (int i = 0; i < 6; ++i) w->Field(index[i])->SetEditValue(values[i]);
+    for (int i = 0; i < 6; ++i) w->FieldAt(index[i])->SetEditValue(values[i]);
     for (auto _ : state) {
         w->RunCalculation();
         QCoreApplication::processEvents();

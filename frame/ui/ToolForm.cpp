@@ -342,6 +342,29 @@ QLabel* ToolForm::DescriptionOfResult(int i) const {
 QLabel* ToolForm::UnitsOfEntry(int i) const { return i >= 0 && i < EntryCount() ? entryUnits_[i] : nullptr; }
 QLabel* ToolForm::UnitsOfResult(int i) const { return i >= 0 && i < ResultCount() ? resultUnits_[i] : nullptr; }
 
+ValueEditor* ToolForm::FieldAt(int index) const {
+    if (auto* entry = findChild<ValueEditor*>(QStringLiteral("dxSpinEdit1(%1)").arg(index))) return entry;
+    return findChild<ValueEditor*>(QStringLiteral("dxTextEdit1(%1)").arg(index));
+}
+QLabel* ToolForm::WhatAt(int index) const { return findChild<QLabel*>(QStringLiteral("What(%1)").arg(index)); }
+QLabel* ToolForm::UnitLabelAt(int index) const { return findChild<QLabel*>(QStringLiteral("Units(%1)").arg(index)); }
+
+void ToolForm::NumberControls(const std::vector<int>& entryNumbers, const std::vector<int>& resultNumbers) {
+    const auto rename = [](QWidget* w, const char* name, int index) {
+        if (w) w->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index));
+    };
+    for (int k = 0; k < EntryCount() && k < static_cast<int>(entryNumbers.size()); ++k) {
+        rename(dxSpinEdit1(k), "dxSpinEdit1", entryNumbers[k]);
+        rename(DescriptionOfEntry(k), "What", entryNumbers[k]);
+        rename(UnitsOfEntry(k), "Units", entryNumbers[k]);
+    }
+    for (int k = 0; k < ResultCount() && k < static_cast<int>(resultNumbers.size()); ++k) {
+        rename(dxTextEdit1(k), "dxTextEdit1", resultNumbers[k]);
+        rename(DescriptionOfResult(k), "What", resultNumbers[k]);
+        rename(UnitsOfResult(k), "Units", resultNumbers[k]);
+    }
+}
+
 QAction* ToolForm::UnitsAction(const QString& key) const {
     if (key == kEnglish) return miEnglish_;
     if (key == kMetric) return miMetric_;

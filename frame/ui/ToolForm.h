@@ -179,6 +179,12 @@ public:
     QLabel* DescriptionOfResult(int i) const;
     QLabel* UnitsOfEntry(int i) const;
     QLabel* UnitsOfResult(int i) const;
+    // Controls by the index in their names ("dxSpinEdit1(7)" or "dxTextEdit1(7)",
+    // "What(7)", "Units(14)"), for windows whose entries and results share one
+    // numbering (see NumberControls); nullptr when there is none.
+    ValueEditor* FieldAt(int index) const;
+    QLabel* WhatAt(int index) const;
+    QLabel* UnitLabelAt(int index) const;
     Grid* dxGrid1() const { return grid_; }
     SimpleStatusBar* status() const { return status_; }
     QPushButton* btnPrint() const { return btnPrint_; }
@@ -248,6 +254,9 @@ public:
     void Print();
 
 protected:
+    // Renames the entries and results, with their description and unit labels,
+    // to the window's own numbers, given in declaration order.
+    void NumberControls(const std::vector<int>& entryNumbers, const std::vector<int>& resultNumbers);
     // The calculator's own steps.
     virtual void Calculate() = 0;
     virtual void OnLoad() {}                             // own load steps (step 9)

@@ -57,18 +57,7 @@ CurveStaking::CurveStaking(QWidget* parent) : ToolForm(CurveStakingDeclaration()
     setObjectName("CurveStaking");
     // The window's controls carry their shared indexes: the occupied station
     // entry is 7, the results 5, 6 and 8 to 13.
-    for (int k = 0; k < static_cast<int>(kEntryIndex.size()); ++k) {
-        const int index = kEntryIndex[k];
-        dxSpinEdit1(k)->setObjectName(QString("dxSpinEdit1(%1)").arg(index));
-        DescriptionOfEntry(k)->setObjectName(QString("What(%1)").arg(index));
-        UnitsOfEntry(k)->setObjectName(QString("Units(%1)").arg(index));
-    }
-    for (int k = 0; k < static_cast<int>(kResultIndex.size()); ++k) {
-        const int index = kResultIndex[k];
-        dxTextEdit1(k)->setObjectName(QString("dxTextEdit1(%1)").arg(index));
-        DescriptionOfResult(k)->setObjectName(QString("What(%1)").arg(index));
-        UnitsOfResult(k)->setObjectName(QString("Units(%1)").arg(index));
-    }
+    NumberControls({kEntryIndex.begin(), kEntryIndex.end()}, {kResultIndex.begin(), kResultIndex.end()});
     if (auto* heading = findChild<QLabel*>("Label1")) heading->setObjectName("Label3");
     // One more length label with no field of its own.
     units14_ = new QLabel(this);
@@ -90,31 +79,6 @@ CurveStaking::CurveStaking(QWidget* parent) : ToolForm(CurveStakingDeclaration()
     }
 }
 
-ValueEditor* CurveStaking::Field(int index) const {
-    for (int k = 0; k < static_cast<int>(kEntryIndex.size()); ++k)
-        if (kEntryIndex[k] == index) return dxSpinEdit1(k);
-    for (int k = 0; k < static_cast<int>(kResultIndex.size()); ++k)
-        if (kResultIndex[k] == index) return dxTextEdit1(k);
-    return nullptr;
-}
-
-QLabel* CurveStaking::UnitLabelAt(int index) const {
-    if (index == 14) return units14_;
-    for (int k = 0; k < static_cast<int>(kEntryIndex.size()); ++k)
-        if (kEntryIndex[k] == index) return UnitsOfEntry(k);
-    for (int k = 0; k < static_cast<int>(kResultIndex.size()); ++k)
-        if (kResultIndex[k] == index) return UnitsOfResult(k);
-    return nullptr;
-}
-
-QLabel* CurveStaking::WhatAt(int index) const {
-    for (int k = 0; k < static_cast<int>(kEntryIndex.size()); ++k)
-        if (kEntryIndex[k] == index) return DescriptionOfEntry(k);
-    for (int k = 0; k < static_cast<int>(kResultIndex.size()); ++k)
-        if (kResultIndex[k] == index) return DescriptionOfResult(k);
-    return nullptr;
-}
-
 void CurveStaking::OnLoad() { units14_->setText(Qs(UnitLabelFor(mese, "Length"))); }
 
 void CurveStaking::OnUnitsSwitched(const QString& key) { units14_->setText(Qs(UnitLabel(Std(key), "Length"))); }
@@ -127,20 +91,20 @@ void CurveStaking::Calculate() {
     grid->ClearRows();
 
     CurveStakingInput in;
-    in.radius = Std(Field(0)->EditValue());
-    in.delta = Std(Field(1)->EditValue());
-    in.beginningStation = Std(Field(2)->EditValue());
-    in.interval = Std(Field(3)->EditValue());
-    in.offset = Std(Field(4)->EditValue());
-    in.occupiedStation = Std(Field(7)->EditValue());
+    in.radius = Std(FieldAt(0)->EditValue());
+    in.delta = Std(FieldAt(1)->EditValue());
+    in.beginningStation = Std(FieldAt(2)->EditValue());
+    in.interval = Std(FieldAt(3)->EditValue());
+    in.offset = Std(FieldAt(4)->EditValue());
+    in.occupiedStation = Std(FieldAt(7)->EditValue());
     in.customStations = stations_->Items();
     in.system = mese;
     const CurveStakingResult res = CalculateCurveStaking(in);
 
     const CurveStakingFields& f = res.fields;
-    if (f.deltaEntry) Field(1)->SetEditValue(Qs(*f.deltaEntry));
+    if (f.deltaEntry) FieldAt(1)->SetEditValue(Qs(*f.deltaEntry));
     auto put = [this](int index, const std::optional<std::string>& text) {
-        if (text) Field(index)->SetWrittenText(Qs(*text));
+        if (text) FieldAt(index)->SetWrittenText(Qs(*text));
     };
     put(5, f.pcStation);
     put(6, f.ptStation);
@@ -174,17 +138,17 @@ void CurveStaking::WriteReport(ReportWriter& w) {
     w.SectionHeading("Data Entered");
     for (int index : {0, 1, 2, 3, 4, 7}) {
         if (index == 1)
-            w.LineNoUnit(WhatAt(index), Field(index));
+            w.LineNoUnit(WhatAt(index), FieldAt(index));
         else
-            w.Line(WhatAt(index), Field(index), UnitLabelAt(index));
+            w.Line(WhatAt(index), FieldAt(index), UnitLabelAt(index));
     }
     w.DataLines();
     w.SectionHeading("Curve Data");
     for (int index : {5, 6, 8, 9, 10, 11, 12, 13}) {
         if (index == 11)
-            w.LineNoUnit(WhatAt(index), Field(index));
+            w.LineNoUnit(WhatAt(index), FieldAt(index));
         else
-            w.Line(WhatAt(index), Field(index), UnitLabelAt(index));
+            w.Line(WhatAt(index), FieldAt(index), UnitLabelAt(index));
     }
     w.DataLines();
     w.SectionHeading("Results");

@@ -15,11 +15,6 @@ class CurveStaking : public ToolForm, public ReportingForm {
 public:
     explicit CurveStaking(QWidget* parent = nullptr);
 
-    // The window's fields by their shared index: entries 0-4 and 7, results
-    // 5, 6 and 8-13 (nullptr for the other kind); unit labels 0-14.
-    ValueEditor* Field(int index) const;
-    QLabel* UnitLabelAt(int index) const;
-    QLabel* WhatAt(int index) const;
 
     StakingStationList& Stations() const { return *stations_; }
 

@@ -72,21 +72,10 @@ SpiralStaking::SpiralStaking(QWidget* parent) : ToolForm(SpiralStakingDeclaratio
     setObjectName("SpiralStaking");
     // The window's controls carry their shared indexes: the occupied station
     // entry is 7, the results 5, 6 and 8 to 14.
-    for (int k = 0; k < static_cast<int>(kEntryIndex.size()); ++k) {
-        const int index = kEntryIndex[k];
-        dxSpinEdit1(k)->setObjectName(QString("dxSpinEdit1(%1)").arg(index));
-        DescriptionOfEntry(k)->setObjectName(QString("What(%1)").arg(index));
-        UnitsOfEntry(k)->setObjectName(QString("Units(%1)").arg(index));
-    }
-    for (int k = 0; k < static_cast<int>(kResultIndex.size()); ++k) {
-        const int index = kResultIndex[k];
-        dxTextEdit1(k)->setObjectName(QString("dxTextEdit1(%1)").arg(index));
-        DescriptionOfResult(k)->setObjectName(QString("What(%1)").arg(index));
-        UnitsOfResult(k)->setObjectName(QString("Units(%1)").arg(index));
-    }
+    NumberControls({kEntryIndex.begin(), kEntryIndex.end()}, {kResultIndex.begin(), kResultIndex.end()});
     // The spiral parameter and the direction are kept, never shown.
     for (int index : {9, 14}) {
-        Field(index)->hide();
+        FieldAt(index)->hide();
         WhatAt(index)->hide();
         UnitLabelAt(index)->hide();
     }
@@ -99,7 +88,7 @@ SpiralStaking::SpiralStaking(QWidget* parent) : ToolForm(SpiralStakingDeclaratio
     auto* signNote = new QLabel("neg=outside of spiral", this);
     signNote->setObjectName("Label2");
     for (QGridLayout* layout : findChildren<QGridLayout*>()) {
-        const int at = layout->indexOf(Field(4));
+        const int at = layout->indexOf(FieldAt(4));
         if (at < 0) continue;
         int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
         layout->getItemPosition(at, &row, &column, &rowSpan, &columnSpan);
@@ -123,30 +112,6 @@ SpiralStaking::SpiralStaking(QWidget* parent) : ToolForm(SpiralStakingDeclaratio
     stations_ = new StakingStationList(*this, group, StationListVariant::SpiralStaking, [this] { RunCalculation(); });
 }
 
-ValueEditor* SpiralStaking::Field(int index) const {
-    for (int k = 0; k < static_cast<int>(kEntryIndex.size()); ++k)
-        if (kEntryIndex[k] == index) return dxSpinEdit1(k);
-    for (int k = 0; k < static_cast<int>(kResultIndex.size()); ++k)
-        if (kResultIndex[k] == index) return dxTextEdit1(k);
-    return nullptr;
-}
-
-QLabel* SpiralStaking::UnitLabelAt(int index) const {
-    for (int k = 0; k < static_cast<int>(kEntryIndex.size()); ++k)
-        if (kEntryIndex[k] == index) return UnitsOfEntry(k);
-    for (int k = 0; k < static_cast<int>(kResultIndex.size()); ++k)
-        if (kResultIndex[k] == index) return UnitsOfResult(k);
-    return nullptr;
-}
-
-QLabel* SpiralStaking::WhatAt(int index) const {
-    for (int k = 0; k < static_cast<int>(kEntryIndex.size()); ++k)
-        if (kEntryIndex[k] == index) return DescriptionOfEntry(k);
-    for (int k = 0; k < static_cast<int>(kResultIndex.size()); ++k)
-        if (kResultIndex[k] == index) return DescriptionOfResult(k);
-    return nullptr;
-}
-
 void SpiralStaking::OnUnitsSwitched(const QString& /*key*/) {
     // Rows are rebuilt by the recalculation in the new system; rows left by
     // a run that never succeeded would stay in the old one.
@@ -158,12 +123,12 @@ void SpiralStaking::Calculate() {
     btnPrint()->setEnabled(false);
 
     SpiralStakingInput in;
-    in.spiralLength = Std(Field(0)->EditValue());
-    in.radius = Std(Field(1)->EditValue());
-    in.beginningStation = Std(Field(2)->EditValue());
-    in.interval = Std(Field(3)->EditValue());
-    in.offset = Std(Field(4)->EditValue());
-    in.occupiedStation = Std(Field(7)->EditValue());
+    in.spiralLength = Std(FieldAt(0)->EditValue());
+    in.radius = Std(FieldAt(1)->EditValue());
+    in.beginningStation = Std(FieldAt(2)->EditValue());
+    in.interval = Std(FieldAt(3)->EditValue());
+    in.offset = Std(FieldAt(4)->EditValue());
+    in.occupiedStation = Std(FieldAt(7)->EditValue());
     in.customStations = stations_->Items();
     in.system = mese;
     const SpiralStakingResult res = CalculateSpiralStaking(in, false);
@@ -172,7 +137,7 @@ void SpiralStaking::Calculate() {
     if (f.firstEndCaption) SetDescription(WhatAt(5), Qs(*f.firstEndCaption));
     if (f.secondEndCaption) SetDescription(WhatAt(6), Qs(*f.secondEndCaption));
     auto put = [this](int index, const std::optional<std::string>& text) {
-        if (text) Field(index)->SetWrittenText(Qs(*text));
+        if (text) FieldAt(index)->SetWrittenText(Qs(*text));
     };
     put(5, f.firstEnd);
     put(6, f.secondEnd);
@@ -208,9 +173,9 @@ void SpiralStaking::WriteReport(ReportWriter& w) {
     w.SectionHeading("Data Entered");
     for (int index : {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13}) {
         if (index == 10 || index == 13)
-            w.LineNoUnit(WhatAt(index), Field(index));
+            w.LineNoUnit(WhatAt(index), FieldAt(index));
         else
-            w.Line(WhatAt(index), Field(index), UnitLabelAt(index));
+            w.Line(WhatAt(index), FieldAt(index), UnitLabelAt(index));
     }
     w.DataLines();
     w.SectionHeading("Results");

@@ -15,11 +15,6 @@ class SpiralStaking : public ToolForm, public ReportingForm {
 public:
     explicit SpiralStaking(QWidget* parent = nullptr);
 
-    // The window's fields by their shared index: entries 0-4 and 7, results
-    // 5, 6 and 8-14 (nullptr for the other kind); their labels and unit labels.
-    ValueEditor* Field(int index) const;
-    QLabel* UnitLabelAt(int index) const;
-    QLabel* WhatAt(int index) const;
 
     StakingStationList& Stations() const { return *stations_; }
 

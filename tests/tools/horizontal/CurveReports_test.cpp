@@ -103,7 +103,7 @@ TEST_F(CurveReports, CurveStakingPrintsDataCurveDataAndTheTableInOrder) {
     Show(w.get());
     const int order[] = {0, 1, 2, 3, 4, 7};
     const QStringList values = {"-885.56", "10.0000", "1080", "50", "2", "1130"};
-    for (int i = 0; i < 6; ++i) Type(w->Field(order[i]), values[i]);
+    for (int i = 0; i < 6; ++i) Type(w->FieldAt(order[i]), values[i]);
     ASSERT_TRUE(w->btnPrint()->isEnabled()) << w->StatusText().toStdString();
 
     const QStringList lines = PrintAndRead(*w, "cs.pdf");

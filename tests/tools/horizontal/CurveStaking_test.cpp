@@ -51,7 +51,7 @@ protected:
         App().DefaultSystem = 1;
     }
 
-    ValueEditor* F(int index) { return cs->Field(index); }
+    ValueEditor* F(int index) { return cs->FieldAt(index); }
     QString Shown(int index) { return F(index)->text(); }
     QString Unit(int index) { return cs->UnitLabelAt(index)->text(); }
 

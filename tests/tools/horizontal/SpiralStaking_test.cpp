@@ -63,7 +63,7 @@ protected:
         PrintFixture::TearDown();
     }
 
-    ValueEditor* F(int index) { return ss->Field(index); }
+    ValueEditor* F(int index) { return ss->FieldAt(index); }
     Grid* G() { return ss->dxGrid1(); }
     QStringList Row(int r) { return G()->RowTexts(r); }
     QStringList Stations() {
