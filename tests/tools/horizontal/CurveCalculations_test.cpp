@@ -337,7 +337,7 @@ TEST_F(CurveCalculationsWindow, NoTypedInputHangsOrShowsInfNanOrHugeNumbers) {
         }
     }
     // Pasted text reaches the entries whole; the calculation meets it safely.
-    for (const QString& pasted : {"1e999", "-1e308", "nan", "inf", "1e-300", "12+34.56", "60.5", "0x1F"}) {
+    for (const QString& pasted : QStringList{"1e999", "-1e308", "nan", "inf", "1e-300", "12+34.56", "60.5", "0x1F"}) {
         for (int known : {2, 3, 5}) {
             for (int i : {0, 2, 3, 4, 5, 6})
                 if (cc->Check1(i)->isChecked()) Tick(i);

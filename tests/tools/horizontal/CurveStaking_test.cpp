@@ -239,7 +239,7 @@ TEST_F(CurveStakingWindow, CustomStationsListedInOrderAndMergedOnce) {
 
     // Text that is no number is not added and stays for mending.
     const int beeps = hooks.beeps;
-    for (const QString& junk : {"-", ".", "1-2", "1..2"}) {
+    for (const QString& junk : QStringList{"-", ".", "1-2", "1..2"}) {
         cs->Stations().edtAdditionalStations()->SetEditValue(QString());
         Add(junk);
         EXPECT_EQ(ListItems().size(), 3) << junk.toStdString();
@@ -379,7 +379,7 @@ TEST_F(CurveStakingWindow, NoTypedInputHangsOrShowsInfNanOrHugeNumbers) {
         }
     }
     // Pasted text reaches the entries whole; the calculation meets it safely.
-    for (const QString& pasted : {"1e999", "-1e308", "nan", "inf", "12+34.56", "1,5", "  7  ", "0x1F"}) {
+    for (const QString& pasted : QStringList{"1e999", "-1e308", "nan", "inf", "12+34.56", "1,5", "  7  ", "0x1F"}) {
         for (int index : {0, 1, 3, 4, 7}) {
             TypeAll({"500", "10.0000", "1080", "50", "0", "1100"});
             QApplication::clipboard()->setText(pasted);

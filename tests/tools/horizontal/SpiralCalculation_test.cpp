@@ -435,8 +435,11 @@ TEST_F(SpiralCalculationWindow, TwoUnequalSpiralsReportPrintsThreeBandsAndSixCel
     EXPECT_EQ(lines[static_cast<size_t>(bands) + 1], "L | 200.00 | Radius | 1000.00 | L | 150.00");
     EXPECT_EQ(lines[static_cast<size_t>(bands) + 7], "Tan | 366.90 |  |  | Tan | 344.64");
     EXPECT_EQ(lines.size(), static_cast<size_t>(bands) + 11);
-    for (const ReportItem& item : FormReportEngine(*sc).Items())
-        if (item.kind == ReportItem::Rule) EXPECT_EQ(item.rect.right - item.rect.left, 510);
+    for (const ReportItem& item : FormReportEngine(*sc).Items()) {
+        if (item.kind == ReportItem::Rule) {
+            EXPECT_EQ(item.rect.right - item.rect.left, 510);
+        }
+    }
 }
 
 TEST_F(SpiralCalculationWindow, GridTakesTheWindowsGrowthAndColumnsFollow) {

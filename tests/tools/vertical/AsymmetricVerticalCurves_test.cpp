@@ -188,7 +188,7 @@ TEST_F(AsymmetricVerticalCurvesWindow, AddKeepsStationsInsideTheCurveAndWaitsFor
     EXPECT_EQ(Entry(7)->EditValue(), "");
     EXPECT_EQ(w->dxGrid1()->RowCount(), 11);  // Add does not recalculate
 
-    for (const QString& outside : {"800", "1300", "1400", "-5"}) {
+    for (const QString& outside : QStringList{"800", "1300", "1400", "-5"}) {
         ClickAdd(outside);
         EXPECT_EQ(ListItems(), QStringList{"8+10.00"}) << outside.toStdString();
         EXPECT_EQ(Entry(7)->EditValue(), "");

@@ -366,7 +366,9 @@ TEST_F(CurbRadiusGradesWindow, HostileEntriesNeverShowNonsense) {
         }
         for (const QString& s : written) EXPECT_LE(s.size(), 20) << where.toStdString() << ": " << s.toStdString();
         // A failure never leaves Print paired with what is shown.
-        if (w->StatusText() != "Data entry okay") EXPECT_FALSE(w->btnPrint()->isEnabled()) << where.toStdString();
+        if (w->StatusText() != "Data entry okay") {
+            EXPECT_FALSE(w->btnPrint()->isEnabled()) << where.toStdString();
+        }
     };
     for (int entry = 0; entry < 6; ++entry) {
         for (const QString& text : hostile) {

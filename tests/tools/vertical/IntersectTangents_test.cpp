@@ -173,7 +173,9 @@ TEST_F(IntersectTangentsWindow, SpecialPlacesOfThePi) {
         EXPECT_EQ(w->dxGrid1()->CellText(2, 1), c.piStation);
         EXPECT_EQ(w->dxGrid1()->CellText(2, 3), c.piElevation);
         EXPECT_EQ(w->btnPrint()->isEnabled(), c.status == "Data entry OK");
-        if (c.piStation.isEmpty()) EXPECT_TRUE(ResultCellsEmpty());
+        if (c.piStation.isEmpty()) {
+            EXPECT_TRUE(ResultCellsEmpty());
+        }
     }
     // The grid shows the points as typed.
     EXPECT_EQ(w->dxGrid1()->CellText(0, 1), "15+00.00");

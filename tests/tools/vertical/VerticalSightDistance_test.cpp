@@ -422,7 +422,9 @@ TEST_F(VerticalSightDistanceWindow, HostileEntriesNeverShowNonsense) {
                 << where.toStdString() << ": " << s.toStdString();
         }
         for (const QString& s : written) EXPECT_LE(s.size(), 20) << where.toStdString() << ": " << s.toStdString();
-        if (w->StatusText() != "Data entry okay") EXPECT_FALSE(w->btnPrint()->isEnabled()) << where.toStdString();
+        if (w->StatusText() != "Data entry okay") {
+            EXPECT_FALSE(w->btnPrint()->isEnabled()) << where.toStdString();
+        }
     };
     // The grades, then each entry of a locked crest and of a locked sag.
     for (const QString& text : hostile) {
