@@ -1,6 +1,6 @@
 // The Curve Calculations window driven as a user drives it: ticking the
 // known elements, typing their values and leaving the entries.
-#include "TestSupport.h"
+#include "WindowTestSupport.h"
 
 #include "frame/ui/AppState.h"
 #include "frame/ui/MainForm.h"
@@ -33,20 +33,7 @@ protected:
     void SetUp() override {
         App().DefaultSystem = 1;
         main = std::make_unique<MainForm>();
-        QAction* item = nullptr;
-        for (QAction* a : main->GroupMenu(ToolGroup::Streets)->actions()) {
-            if (a->text() == "Curve Calculations") item = a;
-        }
-        ASSERT_NE(item, nullptr);
-        ASSERT_TRUE(item->isEnabled());
-        QSignalSpy opened(ToolNotifier(), &ToolSignals::toolOpened);
-        item->trigger();
-        ASSERT_EQ(opened.count(), 1);
-        cc = qobject_cast<CurveCalculations*>(opened.at(0).at(0).value<QWidget*>());
-        ASSERT_NE(cc.data(), nullptr);
-        cc->raise();
-        cc->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(cc));
+        ASSERT_NO_FATAL_FAILURE(cc = test::OpenFromMenu<CurveCalculations>(*main, ToolGroup::Streets, "Curve Calculations"));
     }
     void TearDown() override {
         if (cc) delete cc.data();
@@ -65,14 +52,7 @@ protected:
     // Ticks the box (its entry takes the focus), types and leaves with the key.
     void TickAndType(int i, const QString& text, Qt::Key leave = Qt::Key_Tab) {
         if (!cc->Check1(i)->isChecked()) Tick(i);
-        ValueEditor* e = Entry(i);
-        e->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return e->hasFocus(); }));
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Backspace);
-        QTest::keyClicks(e, text);
-        QTest::keyClick(e, leave);
-        for (int k = 0; k < 4; ++k) QCoreApplication::processEvents();
+        test::TypeInto(Entry(i), text, leave, test::OldText::Erased);
     }
     // Typing into a ticked entry; the focus leaves it with a click on the other one.
     void Solve(int a, const QString& va, int b, const QString& vb) {
@@ -348,7 +328,7 @@ TEST_F(CurveCalculationsWindow, NoTypedInputHangsOrShowsInfNanOrHugeNumbers) {
             e->selectAll();
             QTest::keyClick(e, Qt::Key_Insert, Qt::ShiftModifier);
             QTest::keyClick(e, Qt::Key_Tab);
-            for (int k = 0; k < 4; ++k) QCoreApplication::processEvents();
+            test::Settle();
             const QString where = QString("pasted into %1: %2").arg(known).arg(pasted);
             for (int i : {0, 2, 3, 4, 5, 6}) {
                 if (i == known) continue;

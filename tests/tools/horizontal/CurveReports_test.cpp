@@ -1,6 +1,6 @@
 // The reports of the circular-curve windows, printed to PDF and read back.
 #include "../../frame/ui/report/ReportTestSupport.h"
-#include "TestSupport.h"
+#include "WindowTestSupport.h"
 
 #include "frame/ui/AppState.h"
 #include "frame/ui/report/FormReport.h"
@@ -19,19 +19,11 @@
 namespace velmora {
 namespace {
 
-using test::PdfText;
-
-class CurveReports : public test::PrintFixture {
+class CurveReports : public test::ReportWindowFixture {
 protected:
     void SetUp() override {
-        PrintFixture::SetUp();
+        ReportWindowFixture::SetUp();
         App().DefaultSystem = 1;
-        saved_ = FormServices();
-        InstallReportChain();
-    }
-    void TearDown() override {
-        FormServices() = saved_;
-        PrintFixture::TearDown();
     }
 
     void Show(QWidget* w) {
@@ -40,14 +32,7 @@ protected:
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     }
-    static void Type(ValueEditor* e, const QString& text) {
-        e->setFocus(Qt::TabFocusReason);
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Backspace);
-        QTest::keyClicks(e, text);
-        QTest::keyClick(e, Qt::Key_Tab);
-        for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
-    }
+    static void Type(ValueEditor* e, const QString& text) { test::TypeInto(e, text, Qt::Key_Tab, test::OldText::Erased); }
     // Prints with the preview, exports the report and gives its non-empty lines.
     QStringList PrintAndRead(ToolForm& form, const QString& name) {
         previewTicked = true;
@@ -56,19 +41,12 @@ protected:
         EXPECT_EQ(previews, 1);
         const QString path = dir.filePath(name);
         EXPECT_TRUE(FormReportEngine(form).ExportPdf(path));
-        if (qEnvironmentVariableIsSet("VELMORA_REPORT_OUT"))
-            QFile::copy(path, qEnvironmentVariable("VELMORA_REPORT_OUT") + "/" + name);
-        QStringList lines;
-        for (const QString& line : PdfText(path).split('\n'))
-            if (!line.trimmed().isEmpty()) lines << line.simplified();
-        return lines;
+        test::KeepReportCopy(path, name);
+        return test::PdfLines(path);
     }
 
     QTemporaryDir dir;
     test::RecordingHooks hooks;
-
-private:
-    ToolFormServices saved_;
 };
 
 TEST_F(CurveReports, CurveCalculationsPrintsResultsOnlyWithTheKnownValues) {

@@ -1,6 +1,6 @@
 // The Curve Staking window driven as a user drives it: typing into the
 // entries, Enter and Tab, the station list's buttons, the units toolbar.
-#include "TestSupport.h"
+#include "WindowTestSupport.h"
 
 #include "frame/ui/AppState.h"
 #include "frame/ui/MainForm.h"
@@ -31,20 +31,7 @@ protected:
     void SetUp() override {
         App().DefaultSystem = 1;
         main = std::make_unique<MainForm>();
-        QAction* item = nullptr;
-        for (QAction* a : main->GroupMenu(ToolGroup::Streets)->actions()) {
-            if (a->text() == "Curve Staking") item = a;
-        }
-        ASSERT_NE(item, nullptr);
-        ASSERT_TRUE(item->isEnabled());
-        QSignalSpy opened(ToolNotifier(), &ToolSignals::toolOpened);
-        item->trigger();
-        ASSERT_EQ(opened.count(), 1);
-        cs = qobject_cast<CurveStaking*>(opened.at(0).at(0).value<QWidget*>());
-        ASSERT_NE(cs.data(), nullptr);
-        cs->raise();
-        cs->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(cs));
+        ASSERT_NO_FATAL_FAILURE(cs = test::OpenFromMenu<CurveStaking>(*main, ToolGroup::Streets, "Curve Staking"));
     }
     void TearDown() override {
         if (cs) delete cs.data();
@@ -57,14 +44,7 @@ protected:
 
     // Tabs into the entry, replaces its text and leaves it with the key.
     void Type(int index, const QString& text, Qt::Key leave = Qt::Key_Return) {
-        ValueEditor* e = F(index);
-        e->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return e->hasFocus(); }));
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Backspace);
-        QTest::keyClicks(e, text);
-        QTest::keyClick(e, leave);
-        for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+        test::TypeInto(F(index), text, leave, test::OldText::Erased);
     }
 
     // Radius, Delta, Beginning Station, Interval, Offset, Occupied Station.
@@ -75,22 +55,10 @@ protected:
     void TypeExample() { TypeAll({"885.56", "10.0000", "1080", "50", "0", "1130"}); }
 
     QStringList Row(int r) { return cs->dxGrid1()->RowTexts(r); }
-    QStringList Column0() {
-        QStringList c;
-        for (int r = 0; r < cs->dxGrid1()->RowCount(); ++r) c << cs->dxGrid1()->CellText(r, 0);
-        return c;
-    }
-    QStringList ListItems() {
-        QStringList items;
-        for (int i = 0; i < cs->lstCustomStations()->count(); ++i) items << cs->lstCustomStations()->item(i)->text();
-        return items;
-    }
+    QStringList Column0() { return test::ColumnTexts(cs->dxGrid1(), 0); }
+    QStringList ListItems() { return test::ItemTexts(cs->lstCustomStations()); }
     void Add(const QString& station) {
-        ValueEditor* e = cs->Stations().edtAdditionalStations();
-        e->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return e->hasFocus(); }));
-        QTest::keyClicks(e, station);
-        QTest::mouseClick(cs->findChild<QToolButton*>("btnAdd"), Qt::LeftButton);
+        test::AddStation(cs->Stations().edtAdditionalStations(), cs->findChild<QToolButton*>("btnAdd"), station);
     }
 
     test::RecordingHooks hooks;
@@ -358,16 +326,14 @@ TEST_F(CurveStakingWindow, NoTypedInputHangsOrShowsInfNanOrHugeNumbers) {
         // The entries show what was typed; the results and the table what was computed.
         for (int i : {0, 1, 2, 3, 4, 7}) {
             if (i == pastedInto) continue;  // the pasted text itself stays for the user to mend
-            EXPECT_FALSE(Shown(i).contains("nan", Qt::CaseInsensitive) || Shown(i).contains("inf", Qt::CaseInsensitive) ||
-                         Shown(i).contains("e+") || Shown(i).contains("e-"))
+            EXPECT_FALSE(test::ShowsInfNanOrExponent(Shown(i)))
                 << where.toStdString() << ": " << Shown(i).toStdString();
         }
         for (int i : {5, 6, 8, 9, 10, 11, 12, 13}) shown << Shown(i);
         for (int r = 0; r < cs->dxGrid1()->RowCount() && r < 4; ++r) shown << Row(r);
         shown << cs->StatusText();
         for (const QString& s : shown) {
-            EXPECT_FALSE(s.contains("inf", Qt::CaseInsensitive) || s.contains("nan", Qt::CaseInsensitive) ||
-                         s.contains("e+") || s.contains("e-") || (s.size() > 24 && !s.contains(' ')))
+            EXPECT_FALSE(test::ShowsInfNanOrExponent(s) || test::IsHugeNumberText(s))
                 << where.toStdString() << ": " << s.toStdString();
         }
     };
@@ -388,7 +354,7 @@ TEST_F(CurveStakingWindow, NoTypedInputHangsOrShowsInfNanOrHugeNumbers) {
             e->selectAll();
             QTest::keyClick(e, Qt::Key_Insert, Qt::ShiftModifier);
             QTest::keyClick(e, Qt::Key_Tab);
-            for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+            test::Settle();
             checkShown(QString("pasted into %1: %2").arg(index).arg(pasted), index);
         }
     }

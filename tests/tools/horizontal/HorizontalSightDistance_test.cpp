@@ -1,6 +1,6 @@
 // The Horizontal Sight Distance window driven as a user drives it: typing
 // into the grid's cells, Tab and Enter, the units toolbar and Print.
-#include "TestSupport.h"
+#include "WindowTestSupport.h"
 
 #include "frame/ui/AppState.h"
 #include "frame/ui/MainForm.h"
@@ -49,31 +49,13 @@ protected:
     // Opened as the user opens it: Streets, then Horizontal Sight Distances.
     QPointer<HorizontalSightDistance> Open() {
         if (!main) main = std::make_unique<MainForm>();
-        QAction* item = nullptr;
-        for (QAction* a : main->GroupMenu(ToolGroup::Streets)->actions())
-            if (a->text() == "Horizontal Sight Distances") item = a;
-        EXPECT_NE(item, nullptr);
-        if (!item) return {};
-        EXPECT_TRUE(item->isEnabled());
-        QSignalSpy opened(ToolNotifier(), &ToolSignals::toolOpened);
-        item->trigger();
-        EXPECT_EQ(opened.count(), 1);
-        if (opened.count() != 1) return {};
-        QPointer<HorizontalSightDistance> window =
-            qobject_cast<HorizontalSightDistance*>(opened.at(0).at(0).value<QWidget*>());
-        if (!window) return {};
-        window->raise();
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-        return window;
+        return test::OpenFromMenu<HorizontalSightDistance>(*main, ToolGroup::Streets, "Horizontal Sight Distances");
     }
 
     Grid* G() { return w->dxGrid1(); }
 
-    static void Settle() {
-        // Enter's Tab, the focus moves after the result columns and the commits are all queued.
-        for (int i = 0; i < 6; ++i) QCoreApplication::processEvents();
-    }
+    // Enter's Tab, the focus moves after the result columns and the commits are all queued.
+    static void Settle() { test::Settle(6); }
 
     // Keys typed one by one into whatever has the focus, as a keyboard does.
     static void Keys(const QString& text) {
@@ -305,8 +287,7 @@ TEST_F(HorizontalSightDistanceWindow, NoInputHangsOrShowsInfNanOrExponents) {
         shown << w->StatusText();
         for (const QString& s : shown) {
             if (s == input) continue;  // a refused row keeps its inputs as they came
-            EXPECT_FALSE(s.contains("inf", Qt::CaseInsensitive) || s.contains("nan", Qt::CaseInsensitive) ||
-                         s.contains("e+") || s.contains("e-"))
+            EXPECT_FALSE(test::ShowsInfNanOrExponent(s))
                 << where.toStdString() << ": " << s.toStdString();
         }
         // A shown result is never longer than the sight line it measures can be.
@@ -344,10 +325,7 @@ protected:
     void SetUp() override {
         PrintFixture::SetUp();
         App().DefaultSystem = 1;
-        w = qobject_cast<HorizontalSightDistance*>(OpenTool("StreetsHorizontalSightDistance"));
-        ASSERT_TRUE(w);
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        ASSERT_NO_FATAL_FAILURE(w = test::OpenByKey<HorizontalSightDistance>("StreetsHorizontalSightDistance"));
     }
     void TearDown() override {
         if (w) delete w.data();
@@ -360,15 +338,12 @@ protected:
         grid->SetFocusedColumn(column);
         for (QChar c : text) QTest::keyClicks(QApplication::focusWidget(), QString(c));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        for (int i = 0; i < 6; ++i) QCoreApplication::processEvents();
+        test::Settle(6);
     }
     QStringList PrintedLines() {
         const QString path = dir.filePath("hsd.pdf");
         EXPECT_TRUE(FormReportEngine(*w).ExportPdf(path));
-        QStringList lines;
-        for (const QString& line : test::PdfText(path).split('\n'))
-            if (!line.trimmed().isEmpty()) lines << line.simplified();
-        return lines;
+        return test::PdfLines(path);
     }
 
     test::RecordingHooks hooks;

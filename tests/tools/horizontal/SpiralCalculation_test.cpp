@@ -1,6 +1,6 @@
 // The Spiral Calculation window driven as a user drives it: the mode
 // options, typing into the entries, Enter and Tab, the units toolbar, Print.
-#include "TestSupport.h"
+#include "WindowTestSupport.h"
 
 #include "frame/ui/AppState.h"
 #include "frame/ui/MainForm.h"
@@ -35,45 +35,25 @@ namespace {
 
 QString Deg(const char* dms) { return QString::fromUtf8(dms); }
 
-class SpiralCalculationWindow : public test::PrintFixture {
+class SpiralCalculationWindow : public test::ReportWindowFixture {
 protected:
     void SetUp() override {
-        PrintFixture::SetUp();
-        savedServices_ = FormServices();
-        InstallReportChain();
+        ReportWindowFixture::SetUp();
         App().DefaultSystem = 1;
         // Opened as the user opens it: Streets, then Spiral Calculation.
         main = std::make_unique<MainForm>();
-        QAction* item = nullptr;
-        for (QAction* a : main->GroupMenu(ToolGroup::Streets)->actions()) {
-            if (a->text() == "Spiral Calculation") item = a;
-        }
-        ASSERT_NE(item, nullptr);
-        ASSERT_TRUE(item->isEnabled());
-        QSignalSpy opened(ToolNotifier(), &ToolSignals::toolOpened);
-        item->trigger();
-        ASSERT_EQ(opened.count(), 1);
-        sc = qobject_cast<SpiralCalculation*>(opened.at(0).at(0).value<QWidget*>());
-        ASSERT_NE(sc.data(), nullptr);
-        sc->raise();
-        sc->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(sc));
+        ASSERT_NO_FATAL_FAILURE(sc = test::OpenFromMenu<SpiralCalculation>(*main, ToolGroup::Streets, "Spiral Calculation"));
     }
     void TearDown() override {
         if (sc) delete sc.data();
         App().DefaultSystem = 1;
-        FormServices() = savedServices_;
-        PrintFixture::TearDown();
+        ReportWindowFixture::TearDown();
     }
 
     ValueEditor* Entry(int i) { return sc->dxSpinEdit1(i); }
     Grid* G() { return sc->dxGrid1(); }
     QStringList Row(int r) { return G()->RowTexts(r); }
-    QStringList Column(int c) {
-        QStringList texts;
-        for (int r = 0; r < G()->RowCount(); ++r) texts << G()->CellText(r, c);
-        return texts;
-    }
+    QStringList Column(int c) { return test::ColumnTexts(G(), c); }
 
     void ChooseMode(int mode) {
         QTest::mouseClick(sc->optMode(mode), Qt::LeftButton);
@@ -81,15 +61,7 @@ protected:
     }
 
     // Tabs into the entry (its text selected), types and leaves it with the key.
-    void Type(int entry, const QString& text, Qt::Key leave = Qt::Key_Return) {
-        ValueEditor* e = Entry(entry);
-        e->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return e->hasFocus(); }));
-        QTest::keyClicks(e, text);
-        QTest::keyClick(e, leave);
-        // Enter's move and a refusal's return of the focus are queued.
-        for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
-    }
+    void Type(int entry, const QString& text, Qt::Key leave = Qt::Key_Return) { test::TypeInto(Entry(entry), text, leave); }
 
     // Every text the window shows: entries, warning, grid cells, status.
     QStringList Shown() {
@@ -104,9 +76,6 @@ protected:
     QPointer<SpiralCalculation> sc;
     test::RecordingHooks hooks;
     QTemporaryDir dir;
-
-private:
-    ToolFormServices savedServices_;
 };
 
 TEST_F(SpiralCalculationWindow, OpensInSingleSpiralModeWithTenEmptyRowsUnderOneBand) {
@@ -394,10 +363,8 @@ TEST_F(SpiralCalculationWindow, TwoEqualSpiralsReportPrintsTwoBandsAndTenLines) 
 
     const QString path = dir.filePath("spiral2.pdf");
     ASSERT_TRUE(engine.ExportPdf(path));
-    if (qEnvironmentVariableIsSet("VELMORA_REPORT_OUT")) QFile::copy(path, qEnvironmentVariable("VELMORA_REPORT_OUT"));
-    QStringList lines;
-    for (const QString& line : test::PdfText(path).split('\n'))
-        if (!line.trimmed().isEmpty()) lines << line.simplified();
+    test::KeepReportCopy(path);
+    QStringList lines = test::PdfLines(path);
     const qsizetype at = lines.indexOf("Data Entered");
     ASSERT_GE(at, 0) << lines.join("\n").toStdString();
     EXPECT_EQ(lines[at + 1], "Mode = Curve with two equal spirals");
@@ -511,7 +478,7 @@ TEST_F(SpiralCalculationWindow, NoInputHangsOrShowsInfNanOrHugeNumbers) {
                 ASSERT_TRUE(QTest::qWaitFor([&] { return Entry(entry)->hasFocus(); }));
                 Entry(entry)->paste();
                 QTest::keyClick(Entry(entry), Qt::Key_Tab);
-                for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+                test::Settle();
                 check(QString("mode %1 entry %2 = %3").arg(mode).arg(entry).arg(text));
                 sc->UnitsAction("miMetric")->trigger();
                 check(QString("metric: mode %1 entry %2 = %3").arg(mode).arg(entry).arg(text));

@@ -1,7 +1,7 @@
 // The Spiral Staking window driven as a user drives it: typing and pasting
 // into the entries, Enter and Tab, the custom-station buttons, the units
 // toolbar and Print.
-#include "TestSupport.h"
+#include "WindowTestSupport.h"
 
 #include "frame/ui/AppState.h"
 #include "frame/ui/MainForm.h"
@@ -32,60 +32,30 @@ namespace {
 
 QString Deg(const char* dms) { return QString::fromUtf8(dms); }
 
-class SpiralStakingWindow : public test::PrintFixture {
+class SpiralStakingWindow : public test::ReportWindowFixture {
 protected:
     void SetUp() override {
-        PrintFixture::SetUp();
-        savedServices_ = FormServices();
-        InstallReportChain();
+        ReportWindowFixture::SetUp();
         App().DefaultSystem = 1;
         // Opened as the user opens it: Streets, then Spiral Staking.
         main = std::make_unique<MainForm>();
-        QAction* item = nullptr;
-        for (QAction* a : main->GroupMenu(ToolGroup::Streets)->actions()) {
-            if (a->text() == "Spiral Staking") item = a;
-        }
-        ASSERT_NE(item, nullptr);
-        ASSERT_TRUE(item->isEnabled());
-        QSignalSpy opened(ToolNotifier(), &ToolSignals::toolOpened);
-        item->trigger();
-        ASSERT_EQ(opened.count(), 1);
-        ss = qobject_cast<SpiralStaking*>(opened.at(0).at(0).value<QWidget*>());
-        ASSERT_NE(ss.data(), nullptr);
-        ss->raise();
-        ss->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(ss));
+        ASSERT_NO_FATAL_FAILURE(ss = test::OpenFromMenu<SpiralStaking>(*main, ToolGroup::Streets, "Spiral Staking"));
     }
     void TearDown() override {
         if (ss) delete ss.data();
         App().DefaultSystem = 1;
-        FormServices() = savedServices_;
-        PrintFixture::TearDown();
+        ReportWindowFixture::TearDown();
     }
 
     ValueEditor* F(int index) { return ss->FieldAt(index); }
     Grid* G() { return ss->dxGrid1(); }
     QStringList Row(int r) { return G()->RowTexts(r); }
-    QStringList Stations() {
-        QStringList s;
-        for (int r = 0; r < G()->RowCount(); ++r) s << G()->CellText(r, 0);
-        return s;
-    }
+    QStringList Stations() { return test::ColumnTexts(G(), 0); }
 
-    void Focus(ValueEditor* e) {
-        e->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return e->hasFocus(); }));
-    }
-    void Settle() {
-        for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
-    }
+    void Focus(ValueEditor* e) { test::FocusEntry(e); }
+    void Settle() { test::Settle(); }
     // Tabs into the entry (its text selected), types and leaves it with the key.
-    void Type(int index, const QString& text, Qt::Key leave = Qt::Key_Return) {
-        Focus(F(index));
-        QTest::keyClicks(F(index), text);
-        QTest::keyClick(F(index), leave);
-        Settle();
-    }
+    void Type(int index, const QString& text, Qt::Key leave = Qt::Key_Return) { test::TypeInto(F(index), text, leave); }
     // Pastes the text over the entry's text and leaves it with Tab.
     void Paste(int index, const QString& text) {
         QGuiApplication::clipboard()->setText(text);
@@ -104,25 +74,15 @@ protected:
         }
     }
     void ClickAdd(const QString& station) {
-        ValueEditor* e = ss->Stations().edtAdditionalStations();
-        Focus(e);
-        QTest::keyClicks(e, station);
-        QTest::mouseClick(ss->Stations().btnAdd(), Qt::LeftButton);
+        test::AddStation(ss->Stations().edtAdditionalStations(), ss->Stations().btnAdd(), station);
         Settle();
     }
-    QStringList ListItems() {
-        QStringList items;
-        for (int i = 0; i < ss->lstCustomStations()->count(); ++i) items << ss->lstCustomStations()->item(i)->text();
-        return items;
-    }
+    QStringList ListItems() { return test::ItemTexts(ss->lstCustomStations()); }
 
     std::unique_ptr<MainForm> main;
     QPointer<SpiralStaking> ss;
     test::RecordingHooks hooks;
     QTemporaryDir dir;
-
-private:
-    ToolFormServices savedServices_;
 };
 
 TEST_F(SpiralStakingWindow, OpensEmptyWithItsControlsNamed) {
@@ -308,9 +268,7 @@ TEST_F(SpiralStakingWindow, ReportListsEntriesElementsAndTable) {
     ASSERT_EQ(previews, 1);
     const QString path = dir.filePath("spiralstaking.pdf");
     ASSERT_TRUE(FormReportEngine(*ss).ExportPdf(path));
-    QStringList lines;
-    for (const QString& line : test::PdfText(path).split('\n'))
-        if (!line.trimmed().isEmpty()) lines << line.simplified();
+    QStringList lines = test::PdfLines(path);
     const qsizetype at = lines.indexOf("Data Entered");
     ASSERT_GE(at, 0) << lines.join("\n").toStdString();
     const QStringList entered = {"Sprial Length = 200.00 ft",   "Curve Radius = 500.00 ft",

@@ -1,6 +1,6 @@
 // The Superelevations window driven as a user drives it: typing the speed and
 // the friction factor, Enter and Tab, the units toolbar and Print.
-#include "TestSupport.h"
+#include "WindowTestSupport.h"
 
 #include "frame/ui/AppState.h"
 #include "frame/ui/MainForm.h"
@@ -35,12 +35,7 @@ const QString kMetricRange = "Speed out of range (32-112) kph";
 
 // Types into an entry as a user: Tab into it (its text selected), type, leave with the key.
 void TypeInto(ValueEditor* e, const QString& text, Qt::Key leave = Qt::Key_Return) {
-    e->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return e->hasFocus(); }));
-    e->selectAll();
-    QTest::keyClicks(e, text);
-    QTest::keyClick(e, leave);
-    for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+    test::TypeInto(e, text, leave, test::OldText::Selected);
 }
 
 class SuperelevationsWindow : public ::testing::Test {
@@ -58,21 +53,7 @@ protected:
     // Opened as the user opens it: Streets, then Superelevations.
     QPointer<Superelevations> Open() {
         if (!main) main = std::make_unique<MainForm>();
-        QAction* item = nullptr;
-        for (QAction* a : main->GroupMenu(ToolGroup::Streets)->actions())
-            if (a->text() == "Superelevations") item = a;
-        EXPECT_NE(item, nullptr);
-        if (!item) return {};
-        EXPECT_TRUE(item->isEnabled());
-        QSignalSpy opened(ToolNotifier(), &ToolSignals::toolOpened);
-        item->trigger();
-        if (opened.count() != 1) return {};
-        QPointer<Superelevations> window = qobject_cast<Superelevations*>(opened.at(0).at(0).value<QWidget*>());
-        if (!window) return {};
-        window->raise();
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-        return window;
+        return test::OpenFromMenu<Superelevations>(*main, ToolGroup::Streets, "Superelevations");
     }
 
     void Type(int entry, const QString& text, Qt::Key leave = Qt::Key_Return) {
@@ -274,8 +255,7 @@ TEST_F(SuperelevationsWindow, NoInputHangsOrShowsInfNanOrExponents) {
         for (int r = 0; r < Rows(); ++r) shown << Row(r);
         for (const QString& s : shown) {
             if (s == "INFINITE") continue;  // the word of a rate that needs no curvature
-            EXPECT_FALSE(s.contains("inf", Qt::CaseInsensitive) || s.contains("nan", Qt::CaseInsensitive) ||
-                         s.contains("e+") || s.contains("e-"))
+            EXPECT_FALSE(test::ShowsInfNanOrExponent(s))
                 << where.toStdString() << ": " << s.toStdString();
         }
         EXPECT_TRUE(Rows() == 0 || Rows() == 41) << where.toStdString();
@@ -293,13 +273,12 @@ TEST_F(SuperelevationsWindow, NoInputHangsOrShowsInfNanOrExponents) {
         for (const QString& text : pasted) {
             Type(0, "50");
             ValueEditor* e = w->dxSpinEdit1(entry);
-            e->setFocus(Qt::TabFocusReason);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return e->hasFocus(); }));
+            ASSERT_NO_FATAL_FAILURE(test::FocusEntry(e));
             e->selectAll();
             QApplication::clipboard()->setText(text);
             e->paste();  // as the entry's context menu does
             QTest::keyClick(e, Qt::Key_Tab);
-            for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+            test::Settle();
             check(QString("pasted %1 into %2").arg(text).arg(entry));
             w->dxSpinEdit1(1)->SetEditValue("");
         }
@@ -311,10 +290,7 @@ protected:
     void SetUp() override {
         PrintFixture::SetUp();
         App().DefaultSystem = 1;
-        w = qobject_cast<Superelevations*>(OpenTool("StreetsSuperelevations"));
-        ASSERT_TRUE(w);
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        ASSERT_NO_FATAL_FAILURE(w = test::OpenByKey<Superelevations>("StreetsSuperelevations"));
     }
     void TearDown() override {
         if (w) delete w.data();
@@ -323,10 +299,7 @@ protected:
     QStringList PrintedLines() {
         const QString path = dir.filePath("se.pdf");
         EXPECT_TRUE(FormReportEngine(*w).ExportPdf(path));
-        QStringList lines;
-        for (const QString& line : test::PdfText(path).split('\n'))
-            if (!line.trimmed().isEmpty()) lines << line.simplified();
-        return lines;
+        return test::PdfLines(path);
     }
 
     test::RecordingHooks hooks;

@@ -1,6 +1,6 @@
 // The Asymmetric Vertical Curves window driven as a user drives it: typing
 // into the entries, Enter and Tab, Add and Delete, the units toolbar, Print.
-#include "TestSupport.h"
+#include "WindowTestSupport.h"
 #include "tests/frame/ui/report/ReportTestSupport.h"
 
 #include "frame/ui/AppState.h"
@@ -33,19 +33,7 @@ class AsymmetricDriver {
 public:
     void Open() {
         main = std::make_unique<MainForm>();
-        QAction* item = nullptr;
-        for (QAction* a : main->GroupMenu(ToolGroup::Streets)->actions())
-            if (a->text() == "Asymmetric Vertical Curves") item = a;
-        ASSERT_NE(item, nullptr);
-        ASSERT_TRUE(item->isEnabled());
-        QSignalSpy opened(ToolNotifier(), &ToolSignals::toolOpened);
-        item->trigger();
-        ASSERT_EQ(opened.count(), 1);
-        w = qobject_cast<AsymmetricVerticalCurves*>(opened.at(0).at(0).value<QWidget*>());
-        ASSERT_NE(w.data(), nullptr);
-        w->raise();
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        ASSERT_NO_FATAL_FAILURE(w = test::OpenFromMenu<AsymmetricVerticalCurves>(*main, ToolGroup::Streets, "Asymmetric Vertical Curves"));
     }
     void Close() {
         if (w) delete w.data();
@@ -55,14 +43,7 @@ public:
     ValueEditor* Entry(int i) { return w->dxSpinEdit1(i); }
     ValueEditor* Result(int i) { return w->dxTextEdit1(i); }
 
-    void Type(int entry, const QString& text, Qt::Key leave = Qt::Key_Return) {
-        ValueEditor* e = Entry(entry);
-        e->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return e->hasFocus(); }));
-        QTest::keyClicks(e, text);
-        QTest::keyClick(e, leave);
-        for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
-    }
+    void Type(int entry, const QString& text, Qt::Key leave = Qt::Key_Return) { test::TypeInto(Entry(entry), text, leave); }
     // Replaces an entry's value by typing, then leaves it.
     void Retype(int entry, const QString& text) {
         Entry(entry)->SetEditValue(QString());
@@ -71,24 +52,10 @@ public:
     void TypeCurve(const QStringList& values) {
         for (int i = 0; i < values.size(); ++i) Type(i, values[i]);
     }
-    void ClickAdd(const QString& station) {
-        ValueEditor* e = Entry(7);
-        e->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return e->hasFocus(); }));
-        QTest::keyClicks(e, station);
-        QTest::mouseClick(w->findChild<QToolButton*>("btnAdd"), Qt::LeftButton);
-    }
+    void ClickAdd(const QString& station) { test::AddStation(Entry(7), w->findChild<QToolButton*>("btnAdd"), station); }
     QStringList Row(int r) { return w->dxGrid1()->RowTexts(r); }
-    QStringList Stations() {
-        QStringList s;
-        for (int r = 0; r < w->dxGrid1()->RowCount(); ++r) s << w->dxGrid1()->CellText(r, 0);
-        return s;
-    }
-    QStringList ListItems() {
-        QStringList items;
-        for (int i = 0; i < w->lstCustomStations()->count(); ++i) items << w->lstCustomStations()->item(i)->text();
-        return items;
-    }
+    QStringList Stations() { return test::ColumnTexts(w->dxGrid1(), 0); }
+    QStringList ListItems() { return test::ItemTexts(w->lstCustomStations()); }
 
     std::unique_ptr<MainForm> main;
     QPointer<AsymmetricVerticalCurves> w;
@@ -345,7 +312,7 @@ TEST_F(AsymmetricVerticalCurvesWindow, NoInputHangsOrShowsInfNanOrHugeNumbers) {
         // window's own texts are the results, the table and the status.
         for (int i = 0; i < 7; ++i) {
             const QString e = Entry(i)->text();
-            EXPECT_FALSE(e.contains("inf", Qt::CaseInsensitive) || e.contains("nan", Qt::CaseInsensitive))
+            EXPECT_FALSE(test::ShowsInfOrNan(e))
                 << where.toStdString() << ": " << e.toStdString();
         }
         QStringList shown;
@@ -355,8 +322,7 @@ TEST_F(AsymmetricVerticalCurvesWindow, NoInputHangsOrShowsInfNanOrHugeNumbers) {
         if (rows > 0) shown << Row(rows - 1);
         shown << w->StatusText();
         for (const QString& s : shown) {
-            EXPECT_FALSE(s.contains("inf", Qt::CaseInsensitive) || s.contains("nan", Qt::CaseInsensitive) ||
-                         s.contains("e+") || s.contains("e-") || (s.size() > 24 && !s.contains(' ')))
+            EXPECT_FALSE(test::ShowsInfNanOrExponent(s) || test::IsHugeNumberText(s))
                 << where.toStdString() << ": " << s.toStdString();
         }
     };
@@ -372,22 +338,18 @@ TEST_F(AsymmetricVerticalCurvesWindow, NoInputHangsOrShowsInfNanOrHugeNumbers) {
     }
 }
 
-class AsymmetricVerticalCurvesReport : public test::PrintFixture, public AsymmetricDriver {
+class AsymmetricVerticalCurvesReport : public test::ReportWindowFixture, public AsymmetricDriver {
 protected:
     void SetUp() override {
-        PrintFixture::SetUp();
-        saved = FormServices();
+        ReportWindowFixture::SetUp();
         App().DefaultSystem = 1;
         Open();
-        InstallReportChain();
     }
     void TearDown() override {
         Close();
-        FormServices() = saved;
-        PrintFixture::TearDown();
+        ReportWindowFixture::TearDown();
     }
     test::RecordingHooks hooks;
-    ToolFormServices saved;
     QTemporaryDir dir;
 };
 
@@ -402,10 +364,8 @@ TEST_F(AsymmetricVerticalCurvesReport, PrintsTitleHeaderEntriesResultsAndTableTo
 
     const QString path = dir.filePath("avc.pdf");
     ASSERT_TRUE(FormReportEngine(*w).ExportPdf(path));
-    if (qEnvironmentVariableIsSet("VELMORA_REPORT_OUT")) QFile::copy(path, qEnvironmentVariable("VELMORA_REPORT_OUT"));
-    QStringList lines;
-    for (const QString& line : test::PdfText(path).split('\n'))
-        if (!line.trimmed().isEmpty()) lines << line.simplified();
+    test::KeepReportCopy(path);
+    const QStringList lines = test::PdfLines(path);
     ASSERT_EQ(lines.size(), 32) << lines.join('\n').toStdString();
     EXPECT_EQ(lines[0], "Oak Street");
     EXPECT_EQ(lines[1], "Unequal tangents");

@@ -1,6 +1,6 @@
 // The Intersect Tangents window driven as a user drives it: typing into the
 // entries in their tab order, Enter and Tab, the units toolbar, Print.
-#include "TestSupport.h"
+#include "WindowTestSupport.h"
 #include "tests/frame/ui/report/ReportTestSupport.h"
 
 #include "frame/ui/AppState.h"
@@ -34,19 +34,7 @@ class TangentsDriver {
 public:
     void Open() {
         main = std::make_unique<MainForm>();
-        QAction* item = nullptr;
-        for (QAction* a : main->GroupMenu(ToolGroup::Streets)->actions())
-            if (a->text() == "Intersect Tangents") item = a;
-        ASSERT_NE(item, nullptr);
-        ASSERT_TRUE(item->isEnabled());
-        QSignalSpy opened(ToolNotifier(), &ToolSignals::toolOpened);
-        item->trigger();
-        ASSERT_EQ(opened.count(), 1);
-        w = qobject_cast<IntersectTangents*>(opened.at(0).at(0).value<QWidget*>());
-        ASSERT_NE(w.data(), nullptr);
-        w->raise();
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        ASSERT_NO_FATAL_FAILURE(w = test::OpenFromMenu<IntersectTangents>(*main, ToolGroup::Streets, "Intersect Tangents"));
     }
     void Close() {
         if (w) delete w.data();
@@ -64,17 +52,12 @@ public:
             ASSERT_TRUE(QTest::qWaitFor([&] { return e->hasFocus(); })) << k;
             QTest::keyClicks(e, values[k]);
             QTest::keyClick(e, Qt::Key_Return);
-            for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+            test::Settle();
         }
     }
     void Retype(int entry, const QString& text) {
-        ValueEditor* e = Entry(entry);
-        e->SetEditValue(QString());
-        e->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return e->hasFocus(); }));
-        QTest::keyClicks(e, text);
-        QTest::keyClick(e, Qt::Key_Tab);
-        for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+        Entry(entry)->SetEditValue(QString());
+        test::TypeInto(Entry(entry), text, Qt::Key_Tab);
     }
     QStringList Row(int r) { return w->dxGrid1()->RowTexts(r); }
     bool ResultCellsEmpty() {
@@ -319,17 +302,16 @@ TEST_F(IntersectTangentsWindow, NoInputHangsOrShowsInfNanOrHugeNumbers) {
             Entry(kOrder[k])->SetEditValue(text);
             Entry(kOrder[k])->setFocus(Qt::TabFocusReason);
             QTest::keyClick(Entry(kOrder[k]), Qt::Key_Tab);
-            for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+            test::Settle();
             QStringList shown = {w->StatusText()};
             for (int r = 0; r < 5; ++r) shown << Row(r);
             for (const QString& s : shown) {
-                EXPECT_FALSE(s.contains("inf", Qt::CaseInsensitive) || s.contains("nan", Qt::CaseInsensitive) ||
-                             s.contains("e+") || s.contains("e-") || (s.size() > 24 && !s.contains(' ')))
+                EXPECT_FALSE(test::ShowsInfNanOrExponent(s) || test::IsHugeNumberText(s))
                     << where.toStdString() << ": " << s.toStdString();
             }
             for (int i = 0; i < 6; ++i) {
                 const QString e = Entry(i)->text();
-                EXPECT_FALSE(e.contains("inf", Qt::CaseInsensitive) || e.contains("nan", Qt::CaseInsensitive))
+                EXPECT_FALSE(test::ShowsInfOrNan(e))
                     << where.toStdString();
                 Entry(i)->SetEditValue(QString());
             }
@@ -337,22 +319,18 @@ TEST_F(IntersectTangentsWindow, NoInputHangsOrShowsInfNanOrHugeNumbers) {
     }
 }
 
-class IntersectTangentsReport : public test::PrintFixture, public TangentsDriver {
+class IntersectTangentsReport : public test::ReportWindowFixture, public TangentsDriver {
 protected:
     void SetUp() override {
-        PrintFixture::SetUp();
-        saved = FormServices();
+        ReportWindowFixture::SetUp();
         App().DefaultSystem = 1;
         Open();
-        InstallReportChain();
     }
     void TearDown() override {
         Close();
-        FormServices() = saved;
-        PrintFixture::TearDown();
+        ReportWindowFixture::TearDown();
     }
     test::RecordingHooks hooks;
-    ToolFormServices saved;
     QTemporaryDir dir;
 };
 
@@ -366,10 +344,8 @@ TEST_F(IntersectTangentsReport, PrintsEntriesInWindowOrderAndTheGridToPdf) {
 
     const QString path = dir.filePath("it.pdf");
     ASSERT_TRUE(FormReportEngine(*w).ExportPdf(path));
-    if (qEnvironmentVariableIsSet("VELMORA_REPORT_OUT")) QFile::copy(path, qEnvironmentVariable("VELMORA_REPORT_OUT"));
-    QStringList lines;
-    for (const QString& line : test::PdfText(path).split('\n'))
-        if (!line.trimmed().isEmpty()) lines << line.simplified();
+    test::KeepReportCopy(path);
+    const QStringList lines = test::PdfLines(path);
     ASSERT_EQ(lines.size(), 20) << lines.join('\n').toStdString();
     EXPECT_EQ(lines[0], "Elm Road");
     EXPECT_EQ(lines[1], "PI check");

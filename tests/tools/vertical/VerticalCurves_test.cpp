@@ -1,6 +1,6 @@
 // The Vertical Curves window driven as a user drives it: typing into the
 // entries, Enter and Tab, the Add and Delete buttons, the units toolbar.
-#include "TestSupport.h"
+#include "WindowTestSupport.h"
 
 #include "frame/ui/AppState.h"
 #include "frame/ui/MainForm.h"
@@ -30,20 +30,7 @@ protected:
         App().DefaultSystem = 1;
         // Opened as the user opens it: Streets, then Vertical Curves.
         main = std::make_unique<MainForm>();
-        QAction* item = nullptr;
-        for (QAction* a : main->GroupMenu(ToolGroup::Streets)->actions()) {
-            if (a->text() == "Vertical Curves") item = a;
-        }
-        ASSERT_NE(item, nullptr);
-        ASSERT_TRUE(item->isEnabled());
-        QSignalSpy opened(ToolNotifier(), &ToolSignals::toolOpened);
-        item->trigger();
-        ASSERT_EQ(opened.count(), 1);
-        vc = qobject_cast<VerticalCurves*>(opened.at(0).at(0).value<QWidget*>());
-        ASSERT_NE(vc.data(), nullptr);
-        vc->raise();
-        vc->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(vc));
+        ASSERT_NO_FATAL_FAILURE(vc = test::OpenFromMenu<VerticalCurves>(*main, ToolGroup::Streets, "Vertical Curves"));
     }
     void TearDown() override {
         if (vc) delete vc.data();
@@ -54,15 +41,7 @@ protected:
     ValueEditor* Result(int i) { return vc->dxTextEdit1(i); }
 
     // Tabs into the entry (its text selected), types and leaves it with the key.
-    void Type(int entry, const QString& text, Qt::Key leave = Qt::Key_Return) {
-        ValueEditor* e = Entry(entry);
-        e->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return e->hasFocus(); }));
-        QTest::keyClicks(e, text);
-        QTest::keyClick(e, leave);
-        // Enter's move and a refusal's return of the focus are queued.
-        for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
-    }
+    void Type(int entry, const QString& text, Qt::Key leave = Qt::Key_Return) { test::TypeInto(Entry(entry), text, leave); }
 
     void TypeCurve(const QStringList& values) {
         for (int i = 0; i < values.size(); ++i) Type(i, values[i]);
@@ -70,19 +49,9 @@ protected:
 
     QStringList Row(int r) { return vc->dxGrid1()->RowTexts(r); }
 
-    void ClickAdd(const QString& station) {
-        ValueEditor* e = Entry(6);
-        e->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return e->hasFocus(); }));
-        QTest::keyClicks(e, station);
-        QTest::mouseClick(vc->findChild<QToolButton*>("btnAdd"), Qt::LeftButton);
-    }
+    void ClickAdd(const QString& station) { test::AddStation(Entry(6), vc->findChild<QToolButton*>("btnAdd"), station); }
 
-    QStringList ListItems() {
-        QStringList items;
-        for (int i = 0; i < vc->lstCustomStations()->count(); ++i) items << vc->lstCustomStations()->item(i)->text();
-        return items;
-    }
+    QStringList ListItems() { return test::ItemTexts(vc->lstCustomStations()); }
 
     test::RecordingHooks hooks;
     std::unique_ptr<MainForm> main;
@@ -346,8 +315,7 @@ TEST_F(VerticalCurvesWindow, NoTypedInputHangsOrShowsInfNanOrHugeNumbers) {
         for (int i = 0; i < 5; ++i) shown << Result(i)->text();
         for (int r = 0; r < vc->dxGrid1()->RowCount() && r < 5; ++r) shown << Row(r);
         for (const QString& s : shown) {
-            EXPECT_FALSE(s.contains("inf", Qt::CaseInsensitive) || s.contains("nan", Qt::CaseInsensitive) ||
-                         s.contains("e+") || s.contains("e-") || s.size() > 24)
+            EXPECT_FALSE(test::ShowsInfNanOrExponent(s) || s.size() > 24)
                 << where.toStdString() << ": " << s.toStdString();
         }
     };

@@ -1,6 +1,6 @@
 // The Vertical Sight Distance window driven as a user drives it: the grades,
 // Lock Grades, the heights and the beam angle, the units toolbar and Print.
-#include "TestSupport.h"
+#include "WindowTestSupport.h"
 
 #include "frame/ui/AppState.h"
 #include "frame/ui/MainForm.h"
@@ -35,19 +35,7 @@ public:
     void Open(int system = 1) {
         App().DefaultSystem = system;
         main = std::make_unique<MainForm>();
-        QAction* item = nullptr;
-        for (QAction* a : main->GroupMenu(ToolGroup::Streets)->actions())
-            if (a->text() == "Vertical Sight Distance") item = a;
-        ASSERT_NE(item, nullptr);
-        ASSERT_TRUE(item->isEnabled());
-        QSignalSpy opened(ToolNotifier(), &ToolSignals::toolOpened);
-        item->trigger();
-        ASSERT_EQ(opened.count(), 1);
-        w = qobject_cast<VerticalSightDistance*>(opened.at(0).at(0).value<QWidget*>());
-        ASSERT_NE(w.data(), nullptr);
-        w->raise();
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        ASSERT_NO_FATAL_FAILURE(w = test::OpenFromMenu<VerticalSightDistance>(*main, ToolGroup::Streets, "Vertical Sight Distance"));
     }
     void Close() {
         if (w) delete w.data();
@@ -57,34 +45,15 @@ public:
 
     ValueEditor* Entry(int i) { return w->dxSpinEdit1(i); }
 
-    static void Settle() {
-        for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
-    }
+    static void Settle() { test::Settle(); }
 
     // Tabs into the entry, replaces its text and leaves it with the key.
     void Type(int entry, const QString& text, Qt::Key leave = Qt::Key_Tab) {
-        ValueEditor* e = Entry(entry);
-        e->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return e->hasFocus(); }));
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Backspace);
-        QTest::keyClicks(e, text);
-        QTest::keyClick(e, leave);
-        Settle();
+        test::TypeInto(Entry(entry), text, leave, test::OldText::Erased);
     }
 
     // Pastes a text over the entry's (Shift+Insert passes the key filter) and leaves it.
-    void Paste(int entry, const QString& text) {
-        ValueEditor* e = Entry(entry);
-        e->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return e->hasFocus(); }));
-        e->selectAll();
-        QApplication::clipboard()->setText(text);
-        QTest::keyClick(e, Qt::Key_Insert, Qt::ShiftModifier);
-        ASSERT_EQ(e->EditValue(), text);
-        QTest::keyClick(e, Qt::Key_Tab);
-        Settle();
-    }
+    void Paste(int entry, const QString& text) { test::PasteInto(Entry(entry), text); }
 
     void Lock() {
         ASSERT_TRUE(w->btnLockGrades()->isEnabled());
@@ -417,8 +386,7 @@ TEST_F(VerticalSightDistanceWindow, HostileEntriesNeverShowNonsense) {
         for (int i = 0; i < 4; ++i)
             if (i != edited) written << Entry(i)->text();
         for (const QString& s : written + QStringList{w->StatusText()}) {
-            EXPECT_FALSE(s.contains("inf", Qt::CaseInsensitive) || s.contains("nan", Qt::CaseInsensitive) ||
-                         s.contains("e+", Qt::CaseInsensitive) || s.contains("e-", Qt::CaseInsensitive))
+            EXPECT_FALSE(test::ShowsInfNanOrExponent(s, Qt::CaseInsensitive))
                 << where.toStdString() << ": " << s.toStdString();
         }
         for (const QString& s : written) EXPECT_LE(s.size(), 20) << where.toStdString() << ": " << s.toStdString();
@@ -470,35 +438,26 @@ TEST_F(VerticalSightDistanceWindow, HostileEntriesNeverShowNonsense) {
 // ---------------------------------------------------------------------------
 // The report.
 
-class VerticalSightDistanceReport : public test::PrintFixture, public SightDriver {
+class VerticalSightDistanceReport : public test::ReportWindowFixture, public SightDriver {
 protected:
     void SetUp() override {
-        PrintFixture::SetUp();
-        savedServices_ = FormServices();
-        InstallReportChain();
+        ReportWindowFixture::SetUp();
         Open();
     }
     void TearDown() override {
         Close();
-        FormServices() = savedServices_;
-        PrintFixture::TearDown();
+        ReportWindowFixture::TearDown();
     }
 
     QStringList PdfLines() {
         const QString path = dir.filePath("vsd.pdf");
         EXPECT_TRUE(FormReportEngine(*w).ExportPdf(path));
-        if (qEnvironmentVariableIsSet("VELMORA_REPORT_OUT")) QFile::copy(path, qEnvironmentVariable("VELMORA_REPORT_OUT"));
-        QStringList lines;
-        for (const QString& line : test::PdfText(path).split('\n'))
-            if (!line.trimmed().isEmpty()) lines << line.simplified();
-        return lines;
+        test::KeepReportCopy(path);
+        return test::PdfLines(path);
     }
 
     test::RecordingHooks hooks;
     QTemporaryDir dir;
-
-private:
-    ToolFormServices savedServices_;
 };
 
 TEST_F(VerticalSightDistanceReport, CrestReportListsFourEntriesAndTheTable) {

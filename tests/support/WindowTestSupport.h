@@ -1,0 +1,178 @@
+#pragma once
+// Shared helpers for the tests that drive a calculator window as a user does:
+// opening it, typing into its entries, reading back what it shows, printing
+// its report to a PDF, and spotting texts no window may ever show.
+#include "TestSupport.h"
+
+#include "frame/ui/Grid.h"
+#include "frame/ui/MainForm.h"
+#include "frame/ui/ToolForm.h"
+#include "frame/ui/ToolTable.h"
+#include "frame/ui/ValueEditor.h"
+#include "frame/ui/report/FormReport.h"
+#include "tests/frame/ui/report/ReportTestSupport.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QListWidget>
+#include <QMenu>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QStringList>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace velmora::test {
+
+// Lets queued work run: Enter's move to the next entry, a refusal's return of
+// the focus and the commits that follow are all posted events.
+inline void Settle(int rounds = 4) {
+    for (int i = 0; i < rounds; ++i) QCoreApplication::processEvents();
+}
+
+// Opens a tool as the user opens it: the group's menu in the main window, then
+// the tool's item. The window comes back once it is active; it stays null when
+// it did not open (the failure is recorded either way).
+template <class Window>
+QPointer<Window> OpenFromMenu(MainForm& main, ToolGroup group, const QString& caption) {
+    QPointer<Window> window;
+    [&] {
+        QAction* item = nullptr;
+        for (QAction* a : main.GroupMenu(group)->actions())
+            if (a->text() == caption) item = a;
+        ASSERT_NE(item, nullptr) << caption.toStdString();
+        ASSERT_TRUE(item->isEnabled()) << caption.toStdString();
+        QSignalSpy opened(ToolNotifier(), &ToolSignals::toolOpened);
+        item->trigger();
+        ASSERT_EQ(opened.count(), 1) << caption.toStdString();
+        window = qobject_cast<Window*>(opened.at(0).at(0).value<QWidget*>());
+        ASSERT_NE(window.data(), nullptr) << caption.toStdString();
+        window->raise();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << caption.toStdString();
+    }();
+    return window;
+}
+
+// Opens a tool by its key, as a command line or a toolbar does, and waits for
+// it to be active.
+template <class Window>
+QPointer<Window> OpenByKey(const QString& key) {
+    QPointer<Window> window;
+    [&] {
+        window = qobject_cast<Window*>(OpenTool(key));
+        ASSERT_TRUE(window) << key.toStdString();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << key.toStdString();
+    }();
+    return window;
+}
+
+// Tabs into a widget and waits until it has the focus.
+inline void FocusEntry(QWidget* entry) {
+    entry->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return entry->hasFocus(); }));
+}
+
+// What typing does to the text already in an entry.
+enum class OldText {
+    Kept,      // typed at the cursor (Tab into an entry selects its text)
+    Selected,  // selected first, so the first key replaces it
+    Erased,    // selected and erased with Backspace first
+};
+
+// Tabs into the entry, types the text key by key and leaves with the key.
+inline void TypeInto(ValueEditor* entry, const QString& text, Qt::Key leave, OldText old = OldText::Kept) {
+    ASSERT_NO_FATAL_FAILURE(FocusEntry(entry));
+    if (old != OldText::Kept) entry->selectAll();
+    if (old == OldText::Erased) QTest::keyClick(entry, Qt::Key_Backspace);
+    QTest::keyClicks(entry, text);
+    QTest::keyClick(entry, leave);
+    Settle();
+}
+
+// Pastes a text over the entry's (Shift+Insert passes the key filter) and
+// leaves it with Tab.
+inline void PasteInto(ValueEditor* entry, const QString& text) {
+    ASSERT_NO_FATAL_FAILURE(FocusEntry(entry));
+    entry->selectAll();
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(entry, Qt::Key_Insert, Qt::ShiftModifier);
+    ASSERT_EQ(entry->EditValue(), text);
+    QTest::keyClick(entry, Qt::Key_Tab);
+    Settle();
+}
+
+// Types a station into the additional-station entry and clicks Add.
+inline void AddStation(ValueEditor* entry, QAbstractButton* add, const QString& station) {
+    ASSERT_NO_FATAL_FAILURE(FocusEntry(entry));
+    QTest::keyClicks(entry, station);
+    QTest::mouseClick(add, Qt::LeftButton);
+}
+
+// The texts of a list's items, top to bottom.
+inline QStringList ItemTexts(const QListWidget* list) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+    return items;
+}
+
+// The texts of one grid column, top to bottom.
+inline QStringList ColumnTexts(const Grid* grid, int column) {
+    QStringList texts;
+    for (int r = 0; r < grid->RowCount(); ++r) texts << grid->CellText(r, column);
+    return texts;
+}
+
+// A number the window must never show: inf or nan in any case, or exponent
+// notation ("e+"/"e-"; with Qt::CaseInsensitive also "E+"/"E-").
+inline bool ShowsInfNanOrExponent(const QString& s, Qt::CaseSensitivity exponent = Qt::CaseSensitive) {
+    return s.contains("inf", Qt::CaseInsensitive) || s.contains("nan", Qt::CaseInsensitive) ||
+           s.contains("e+", exponent) || s.contains("e-", exponent);
+}
+inline bool ShowsInfOrNan(const QString& s) {
+    return s.contains("inf", Qt::CaseInsensitive) || s.contains("nan", Qt::CaseInsensitive);
+}
+// A run of digits longer than any sound result: only rounding noise or an
+// overflow makes one (texts with spaces are sentences, not numbers).
+inline bool IsHugeNumberText(const QString& s, qsizetype longest = 24) { return s.size() > longest && !s.contains(' '); }
+
+// A PDF's non-blank lines, spaces folded, as pdftotext reads them back.
+inline QStringList PdfLines(const QString& path) {
+    QStringList lines;
+    for (const QString& line : PdfText(path).split('\n'))
+        if (!line.trimmed().isEmpty()) lines << line.simplified();
+    return lines;
+}
+
+// Keeps a copy of a printed report where VELMORA_REPORT_OUT says, to look at
+// by eye; with a name, VELMORA_REPORT_OUT is a folder and the copy takes it.
+inline void KeepReportCopy(const QString& path, const QString& name = QString()) {
+    if (!qEnvironmentVariableIsSet("VELMORA_REPORT_OUT")) return;
+    const QString out = qEnvironmentVariable("VELMORA_REPORT_OUT");
+    QFile::copy(path, name.isEmpty() ? out : out + "/" + name);
+}
+
+// A print test of a tool window: the print state of PrintFixture plus the
+// program's report chain behind every Print button, taken back afterwards.
+class ReportWindowFixture : public PrintFixture {
+protected:
+    void SetUp() override {
+        PrintFixture::SetUp();
+        savedServices_ = FormServices();
+        InstallReportChain();
+    }
+    void TearDown() override {
+        FormServices() = savedServices_;
+        PrintFixture::TearDown();
+    }
+
+private:
+    ToolFormServices savedServices_;
+};
+
+}  // namespace velmora::test
