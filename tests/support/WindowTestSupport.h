@@ -4,6 +4,7 @@
 // its report to a PDF, and spotting texts no window may ever show.
 #include "TestSupport.h"
 
+#include "frame/ui/AppState.h"
 #include "frame/ui/Grid.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/ToolForm.h"
@@ -24,7 +25,12 @@
 #include <QStringList>
 #include <QTest>
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
 
 namespace velmora::test {
 
@@ -57,6 +63,44 @@ QPointer<Window> OpenFromMenu(MainForm& main, ToolGroup group, const QString& ca
     }();
     return window;
 }
+
+// Keeps a main window and one tool window opened from its menu, for a test
+// to drive; a file's own driver derives from it and adds the window's words.
+template <class Window>
+class MenuWindowDriver {
+public:
+    MenuWindowDriver(ToolGroup group, QString caption) : group_(group), caption_(std::move(caption)) {}
+
+    // A fresh main window in the unit system, and the tool opened from it.
+    void Open(int system = 1) {
+        App().DefaultSystem = system;
+        OpenInCurrentSystem();
+    }
+    // The same in whatever unit system the program has now.
+    void OpenInCurrentSystem() {
+        main = std::make_unique<MainForm>();
+        ASSERT_NO_FATAL_FAILURE(w = OpenFromMenu<Window>(*main, group_, caption_));
+    }
+    // Another window of the tool from the same main window (made when there is none).
+    QPointer<Window> OpenAnother() {
+        if (!main) main = std::make_unique<MainForm>();
+        return OpenFromMenu<Window>(*main, group_, caption_);
+    }
+    void Close() {
+        if (w) delete w.data();
+        main.reset();
+        App().DefaultSystem = 1;
+    }
+
+    ValueEditor* Entry(int i) { return w->dxSpinEdit1(i); }
+
+    std::unique_ptr<MainForm> main;
+    QPointer<Window> w;
+
+private:
+    ToolGroup group_;
+    QString caption_;
+};
 
 // Opens a tool by its key, as a command line or a toolbar does, and waits for
 // it to be active.
@@ -173,6 +217,35 @@ protected:
 
 private:
     ToolFormServices savedServices_;
+};
+
+// A window test: the driver's window is opened before each test and closed after it.
+template <class Driver>
+class WindowTest : public ::testing::Test, public Driver {
+protected:
+    void SetUp() override {
+        App().DefaultSystem = 1;
+        this->Open();
+    }
+    void TearDown() override { this->Close(); }
+    RecordingHooks hooks;
+};
+
+// A print test of the driver's window, opened before each test.
+template <class Driver>
+class WindowReportTest : public ReportWindowFixture, public Driver {
+protected:
+    void SetUp() override {
+        ReportWindowFixture::SetUp();
+        App().DefaultSystem = 1;
+        this->Open();
+    }
+    void TearDown() override {
+        this->Close();
+        ReportWindowFixture::TearDown();
+    }
+    RecordingHooks hooks;
+    QTemporaryDir dir;
 };
 
 }  // namespace velmora::test

@@ -34,23 +34,18 @@ const QString kWaiting = "Awaiting Valid Data Entry ...";
 const QString kError =
     "An error has occured during calculation, this is probably due to an improbable or out of range known value.";
 
-class HorizontalSightDistanceWindow : public ::testing::Test {
+class HorizontalSightDistanceWindow : public ::testing::Test, public test::MenuWindowDriver<HorizontalSightDistance> {
 protected:
+    HorizontalSightDistanceWindow() : MenuWindowDriver(ToolGroup::Streets, "Horizontal Sight Distances") {}
     void SetUp() override {
         App().DefaultSystem = 1;
         w = Open();
         ASSERT_TRUE(w);
     }
-    void TearDown() override {
-        if (w) delete w.data();
-        App().DefaultSystem = 1;
-    }
+    void TearDown() override { Close(); }
 
     // Opened as the user opens it: Streets, then Horizontal Sight Distances.
-    QPointer<HorizontalSightDistance> Open() {
-        if (!main) main = std::make_unique<MainForm>();
-        return test::OpenFromMenu<HorizontalSightDistance>(*main, ToolGroup::Streets, "Horizontal Sight Distances");
-    }
+    QPointer<HorizontalSightDistance> Open() { return OpenAnother(); }
 
     Grid* G() { return w->dxGrid1(); }
 
@@ -90,8 +85,6 @@ protected:
     QStringList Row(int r) { return G()->RowTexts(r); }
 
     test::RecordingHooks hooks;
-    std::unique_ptr<MainForm> main;
-    QPointer<HorizontalSightDistance> w;
 };
 
 TEST_F(HorizontalSightDistanceWindow, OpensWithOneHundredEmptyRowsAndTheCursorInTheFirstCell) {

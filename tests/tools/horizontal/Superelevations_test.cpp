@@ -38,23 +38,18 @@ void TypeInto(ValueEditor* e, const QString& text, Qt::Key leave = Qt::Key_Retur
     test::TypeInto(e, text, leave, test::OldText::Selected);
 }
 
-class SuperelevationsWindow : public ::testing::Test {
+class SuperelevationsWindow : public ::testing::Test, public test::MenuWindowDriver<Superelevations> {
 protected:
+    SuperelevationsWindow() : MenuWindowDriver(ToolGroup::Streets, "Superelevations") {}
     void SetUp() override {
         App().DefaultSystem = 1;
         w = Open();
         ASSERT_TRUE(w);
     }
-    void TearDown() override {
-        if (w) delete w.data();
-        App().DefaultSystem = 1;
-    }
+    void TearDown() override { Close(); }
 
     // Opened as the user opens it: Streets, then Superelevations.
-    QPointer<Superelevations> Open() {
-        if (!main) main = std::make_unique<MainForm>();
-        return test::OpenFromMenu<Superelevations>(*main, ToolGroup::Streets, "Superelevations");
-    }
+    QPointer<Superelevations> Open() { return OpenAnother(); }
 
     void Type(int entry, const QString& text, Qt::Key leave = Qt::Key_Return) {
         TypeInto(w->dxSpinEdit1(entry), text, leave);
@@ -64,8 +59,6 @@ protected:
     QLabel* Friction() { return w->lblFriction(); }
 
     test::RecordingHooks hooks;
-    std::unique_ptr<MainForm> main;
-    QPointer<Superelevations> w;
 };
 
 TEST_F(SuperelevationsWindow, OpensEmptyWithItsCaptionsAndPrintDisabled) {

@@ -29,18 +29,10 @@ namespace {
 const QStringList kFirstCurve = {"1000", "100", "800", "2", "1300", "-2", "50"};
 
 // Opens the window from the Streets menu and types as a user would.
-class AsymmetricDriver {
+class AsymmetricDriver : public test::MenuWindowDriver<AsymmetricVerticalCurves> {
 public:
-    void Open() {
-        main = std::make_unique<MainForm>();
-        ASSERT_NO_FATAL_FAILURE(w = test::OpenFromMenu<AsymmetricVerticalCurves>(*main, ToolGroup::Streets, "Asymmetric Vertical Curves"));
-    }
-    void Close() {
-        if (w) delete w.data();
-        main.reset();
-    }
-
-    ValueEditor* Entry(int i) { return w->dxSpinEdit1(i); }
+    AsymmetricDriver() : MenuWindowDriver(ToolGroup::Streets, "Asymmetric Vertical Curves") {}
+    void Open() { OpenInCurrentSystem(); }
     ValueEditor* Result(int i) { return w->dxTextEdit1(i); }
 
     void Type(int entry, const QString& text, Qt::Key leave = Qt::Key_Return) { test::TypeInto(Entry(entry), text, leave); }
@@ -56,23 +48,9 @@ public:
     QStringList Row(int r) { return w->dxGrid1()->RowTexts(r); }
     QStringList Stations() { return test::ColumnTexts(w->dxGrid1(), 0); }
     QStringList ListItems() { return test::ItemTexts(w->lstCustomStations()); }
-
-    std::unique_ptr<MainForm> main;
-    QPointer<AsymmetricVerticalCurves> w;
 };
 
-class AsymmetricVerticalCurvesWindow : public ::testing::Test, public AsymmetricDriver {
-protected:
-    void SetUp() override {
-        App().DefaultSystem = 1;
-        Open();
-    }
-    void TearDown() override {
-        Close();
-        App().DefaultSystem = 1;
-    }
-    test::RecordingHooks hooks;
-};
+using AsymmetricVerticalCurvesWindow = test::WindowTest<AsymmetricDriver>;
 
 TEST_F(AsymmetricVerticalCurvesWindow, OpensEmptyWithItsControls) {
     EXPECT_EQ(w->windowTitle(), "Asymmetric Vertical Curves");
@@ -338,20 +316,7 @@ TEST_F(AsymmetricVerticalCurvesWindow, NoInputHangsOrShowsInfNanOrHugeNumbers) {
     }
 }
 
-class AsymmetricVerticalCurvesReport : public test::ReportWindowFixture, public AsymmetricDriver {
-protected:
-    void SetUp() override {
-        ReportWindowFixture::SetUp();
-        App().DefaultSystem = 1;
-        Open();
-    }
-    void TearDown() override {
-        Close();
-        ReportWindowFixture::TearDown();
-    }
-    test::RecordingHooks hooks;
-    QTemporaryDir dir;
-};
+using AsymmetricVerticalCurvesReport = test::WindowReportTest<AsymmetricDriver>;
 
 TEST_F(AsymmetricVerticalCurvesReport, PrintsTitleHeaderEntriesResultsAndTableToPdf) {
     TypeCurve(kFirstCurve);

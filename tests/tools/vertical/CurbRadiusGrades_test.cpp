@@ -31,20 +31,9 @@ namespace {
 enum Row { BegSta, BegElev, Len, MidOrd, Back, Ahead, PiSta, PiTan, PiCorr, HLSta, HLElev, EndSta, EndElev };
 
 // Opens the window through the Streets menu and types as a user types.
-class CurbDriver {
+class CurbDriver : public test::MenuWindowDriver<CurbRadiusGrades> {
 public:
-    void Open(int system = 1) {
-        App().DefaultSystem = system;
-        main = std::make_unique<MainForm>();
-        ASSERT_NO_FATAL_FAILURE(w = test::OpenFromMenu<CurbRadiusGrades>(*main, ToolGroup::Streets, "Curb Radius Grades"));
-    }
-    void Close() {
-        if (w) delete w.data();
-        main.reset();
-        App().DefaultSystem = 1;
-    }
-
-    ValueEditor* Entry(int i) { return w->dxSpinEdit1(i); }
+    CurbDriver() : MenuWindowDriver(ToolGroup::Streets, "Curb Radius Grades") {}
 
     static void Settle() { test::Settle(); }
 
@@ -89,17 +78,9 @@ public:
         EXPECT_EQ(ProfileStations(), QStringList(9, QString()));
         EXPECT_EQ(ProfileElevations(), QStringList(9, QString()));
     }
-
-    std::unique_ptr<MainForm> main;
-    QPointer<CurbRadiusGrades> w;
 };
 
-class CurbRadiusGradesWindow : public ::testing::Test, public CurbDriver {
-protected:
-    void SetUp() override { Open(); }
-    void TearDown() override { Close(); }
-    test::RecordingHooks hooks;
-};
+using CurbRadiusGradesWindow = test::WindowTest<CurbDriver>;
 
 TEST_F(CurbRadiusGradesWindow, OpensWithItsDesignedCaptionsAndPrintDisabled) {
     EXPECT_EQ(w->windowTitle(), "Curb Radius Grades");
@@ -361,17 +342,8 @@ TEST_F(CurbRadiusGradesWindow, HostileEntriesNeverShowNonsense) {
 // ---------------------------------------------------------------------------
 // The report.
 
-class CurbRadiusGradesReport : public test::ReportWindowFixture, public CurbDriver {
+class CurbRadiusGradesReport : public test::WindowReportTest<CurbDriver> {
 protected:
-    void SetUp() override {
-        ReportWindowFixture::SetUp();
-        Open();
-    }
-    void TearDown() override {
-        Close();
-        ReportWindowFixture::TearDown();
-    }
-
     QStringList PrintedLines() {
         previewTicked = true;
         AnswerDialog("Elm Street", "NE corner", 1, true);
@@ -382,9 +354,6 @@ protected:
         test::KeepReportCopy(path);
         return test::PdfLines(path);
     }
-
-    test::RecordingHooks hooks;
-    QTemporaryDir dir;
 };
 
 TEST_F(CurbRadiusGradesReport, SingleCurvePrintsEntriesProfileAndTheDataAndVc1Columns) {

@@ -30,17 +30,10 @@ namespace {
 const int kOrder[] = {0, 1, 2, 4, 5, 3};
 const QStringList kExample = {"1000", "100", "2", "1500", "101.25", "-1.5"};
 
-class TangentsDriver {
+class TangentsDriver : public test::MenuWindowDriver<IntersectTangents> {
 public:
-    void Open() {
-        main = std::make_unique<MainForm>();
-        ASSERT_NO_FATAL_FAILURE(w = test::OpenFromMenu<IntersectTangents>(*main, ToolGroup::Streets, "Intersect Tangents"));
-    }
-    void Close() {
-        if (w) delete w.data();
-        main.reset();
-    }
-    ValueEditor* Entry(int i) { return w->dxSpinEdit1(i); }
+    TangentsDriver() : MenuWindowDriver(ToolGroup::Streets, "Intersect Tangents") {}
+    void Open() { OpenInCurrentSystem(); }
 
     // Types the six values into the window from its first entry on, each
     // ended with Enter, which moves on to the next entry in the window.
@@ -66,23 +59,9 @@ public:
                 if (!w->dxGrid1()->CellText(r, c).isEmpty()) return false;
         return true;
     }
-
-    std::unique_ptr<MainForm> main;
-    QPointer<IntersectTangents> w;
 };
 
-class IntersectTangentsWindow : public ::testing::Test, public TangentsDriver {
-protected:
-    void SetUp() override {
-        App().DefaultSystem = 1;
-        Open();
-    }
-    void TearDown() override {
-        Close();
-        App().DefaultSystem = 1;
-    }
-    test::RecordingHooks hooks;
-};
+using IntersectTangentsWindow = test::WindowTest<TangentsDriver>;
 
 TEST_F(IntersectTangentsWindow, OpensWithItsFiveRowGridAndEntriesInOrder) {
     EXPECT_EQ(w->windowTitle(), "Intersect Tangents");
@@ -319,20 +298,7 @@ TEST_F(IntersectTangentsWindow, NoInputHangsOrShowsInfNanOrHugeNumbers) {
     }
 }
 
-class IntersectTangentsReport : public test::ReportWindowFixture, public TangentsDriver {
-protected:
-    void SetUp() override {
-        ReportWindowFixture::SetUp();
-        App().DefaultSystem = 1;
-        Open();
-    }
-    void TearDown() override {
-        Close();
-        ReportWindowFixture::TearDown();
-    }
-    test::RecordingHooks hooks;
-    QTemporaryDir dir;
-};
+using IntersectTangentsReport = test::WindowReportTest<TangentsDriver>;
 
 TEST_F(IntersectTangentsReport, PrintsEntriesInWindowOrderAndTheGridToPdf) {
     TypeAll(kExample);

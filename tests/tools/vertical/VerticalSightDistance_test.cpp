@@ -30,20 +30,9 @@ namespace {
 
 const QString kDegree = QString::fromUtf8("\xC2\xB0");
 
-class SightDriver {
+class SightDriver : public test::MenuWindowDriver<VerticalSightDistance> {
 public:
-    void Open(int system = 1) {
-        App().DefaultSystem = system;
-        main = std::make_unique<MainForm>();
-        ASSERT_NO_FATAL_FAILURE(w = test::OpenFromMenu<VerticalSightDistance>(*main, ToolGroup::Streets, "Vertical Sight Distance"));
-    }
-    void Close() {
-        if (w) delete w.data();
-        main.reset();
-        App().DefaultSystem = 1;
-    }
-
-    ValueEditor* Entry(int i) { return w->dxSpinEdit1(i); }
+    SightDriver() : MenuWindowDriver(ToolGroup::Streets, "Vertical Sight Distance") {}
 
     static void Settle() { test::Settle(); }
 
@@ -74,17 +63,9 @@ public:
         return rows;
     }
     int Rows() { return w->dxGrid1()->RowCount(); }
-
-    std::unique_ptr<MainForm> main;
-    QPointer<VerticalSightDistance> w;
 };
 
-class VerticalSightDistanceWindow : public ::testing::Test, public SightDriver {
-protected:
-    void SetUp() override { Open(); }
-    void TearDown() override { Close(); }
-    test::RecordingHooks hooks;
-};
+using VerticalSightDistanceWindow = test::WindowTest<SightDriver>;
 
 TEST_F(VerticalSightDistanceWindow, OpensWithOnlyTheGradesShown) {
     EXPECT_EQ(w->windowTitle(), "Vertical Sight Distance");
@@ -438,26 +419,14 @@ TEST_F(VerticalSightDistanceWindow, HostileEntriesNeverShowNonsense) {
 // ---------------------------------------------------------------------------
 // The report.
 
-class VerticalSightDistanceReport : public test::ReportWindowFixture, public SightDriver {
+class VerticalSightDistanceReport : public test::WindowReportTest<SightDriver> {
 protected:
-    void SetUp() override {
-        ReportWindowFixture::SetUp();
-        Open();
-    }
-    void TearDown() override {
-        Close();
-        ReportWindowFixture::TearDown();
-    }
-
     QStringList PdfLines() {
         const QString path = dir.filePath("vsd.pdf");
         EXPECT_TRUE(FormReportEngine(*w).ExportPdf(path));
         test::KeepReportCopy(path);
         return test::PdfLines(path);
     }
-
-    test::RecordingHooks hooks;
-    QTemporaryDir dir;
 };
 
 TEST_F(VerticalSightDistanceReport, CrestReportListsFourEntriesAndTheTable) {
