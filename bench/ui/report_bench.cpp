@@ -1,5 +1,5 @@
 // Laying out a report with a large result grid, and rendering one to PDF.
-// The program's main for these benchmarks is in window_bench.cpp.
+// The program's main for these benchmarks is in BenchMain.cpp.
 #include "frame/ui/report/ReportEngine.h"
 #include "frame/ui/report/ToolReport.h"
 

@@ -1,33 +1,18 @@
 // Opening the Horizontal Sight Distance window (100 rows made at load), a
 // full units switch of its grid, and the Superelevations table.
-// The program's main for these benchmarks is in window_bench.cpp.
+#include "BenchSupport.h"
 #include "frame/ui/Grid.h"
-#include "frame/ui/ToolTable.h"
 #include "tools/horizontal/HorizontalSightDistance.h"
 #include "tools/horizontal/Superelevations.h"
-
-#include <QApplication>
-
-#include <benchmark/benchmark.h>
 
 namespace velmora {
 namespace {
 
-void OpenHorizontalSightDistance(benchmark::State& state) {
-    for (auto _ : state) {
-        QWidget* w = OpenTool("StreetsHorizontalSightDistance");
-        QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(w);
-        state.PauseTiming();
-        delete w;
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
-}
+void OpenHorizontalSightDistance(benchmark::State& state) { bench::OpenWindow(state, "StreetsHorizontalSightDistance"); }
 BENCHMARK(OpenHorizontalSightDistance)->Unit(benchmark::kMillisecond);
 
 void SwitchAFullSightGrid(benchmark::State& state) {
-    auto* w = qobject_cast<HorizontalSightDistance*>(OpenTool("StreetsHorizontalSightDistance"));
+    auto* w = bench::OpenForBench<HorizontalSightDistance>("StreetsHorizontalSightDistance");
     QCoreApplication::processEvents();
     Grid* grid = w->dxGrid1();
     for (int r = 0; r < grid->RowCount(); ++r) {
@@ -45,13 +30,10 @@ void SwitchAFullSightGrid(benchmark::State& state) {
 BENCHMARK(SwitchAFullSightGrid)->Unit(benchmark::kMillisecond);
 
 void CalculateSuperelevationTable(benchmark::State& state) {
-    auto* w = qobject_cast<Superelevations*>(OpenTool("StreetsSuperelevations"));
+    auto* w = bench::OpenForBench<Superelevations>("StreetsSuperelevations");
     QCoreApplication::processEvents();
     w->dxSpinEdit1(0)->SetEditValue("50");
-    for (auto _ : state) {
-        w->RunCalculation();
-        QCoreApplication::processEvents();
-    }
+    bench::Recalculate(state, *w);
     state.counters["rows"] = w->dxGrid1()->RowCount();
     delete w;
 }
