@@ -223,6 +223,7 @@ private:
 template <class Driver>
 class WindowTest : public ::testing::Test, public Driver {
 protected:
+    using Driver::Driver;
     void SetUp() override {
         App().DefaultSystem = 1;
         this->Open();
@@ -235,6 +236,7 @@ protected:
 template <class Driver>
 class WindowReportTest : public ReportWindowFixture, public Driver {
 protected:
+    using Driver::Driver;
     void SetUp() override {
         ReportWindowFixture::SetUp();
         App().DefaultSystem = 1;

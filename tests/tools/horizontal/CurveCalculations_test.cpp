@@ -28,19 +28,11 @@ namespace {
 
 const QString Deg = QString::fromUtf8("\u00B0");
 
-class CurveCalculationsWindow : public ::testing::Test {
+class CurveCalculationsWindow : public test::WindowTest<test::MenuWindowDriver<CurveCalculations>> {
 protected:
-    void SetUp() override {
-        App().DefaultSystem = 1;
-        main = std::make_unique<MainForm>();
-        ASSERT_NO_FATAL_FAILURE(cc = test::OpenFromMenu<CurveCalculations>(*main, ToolGroup::Streets, "Curve Calculations"));
-    }
-    void TearDown() override {
-        if (cc) delete cc.data();
-        App().DefaultSystem = 1;
-    }
+    // Opened as the user opens it: Streets, then Curve Calculations.
+    CurveCalculationsWindow() : WindowTest(ToolGroup::Streets, "Curve Calculations") {}
 
-    ValueEditor* Entry(int i) { return cc->dxSpinEdit1(i); }
     QString Shown(int i) { return Entry(i)->text(); }
     QString Result(int i) { return cc->findChild<ValueEditor*>(QString("dxTextEdit1(%1)").arg(i))->text(); }
     QString Memo() { return cc->dxMemoEdit1()->EditValue(); }
@@ -60,9 +52,8 @@ protected:
         TickAndType(b, vb);
     }
 
-    test::RecordingHooks hooks;
-    std::unique_ptr<MainForm> main;
-    QPointer<CurveCalculations> cc;
+    // The window under test, by the name these tests give it.
+    QPointer<CurveCalculations>& cc = w;
 };
 
 TEST_F(CurveCalculationsWindow, OpensWithEveryEntryDisabledAndTheDegreeRowHidden) {

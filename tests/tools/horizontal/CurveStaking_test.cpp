@@ -26,17 +26,10 @@
 namespace velmora {
 namespace {
 
-class CurveStakingWindow : public ::testing::Test {
+class CurveStakingWindow : public test::WindowTest<test::MenuWindowDriver<CurveStaking>> {
 protected:
-    void SetUp() override {
-        App().DefaultSystem = 1;
-        main = std::make_unique<MainForm>();
-        ASSERT_NO_FATAL_FAILURE(cs = test::OpenFromMenu<CurveStaking>(*main, ToolGroup::Streets, "Curve Staking"));
-    }
-    void TearDown() override {
-        if (cs) delete cs.data();
-        App().DefaultSystem = 1;
-    }
+    // Opened as the user opens it: Streets, then Curve Staking.
+    CurveStakingWindow() : WindowTest(ToolGroup::Streets, "Curve Staking") {}
 
     ValueEditor* F(int index) { return cs->FieldAt(index); }
     QString Shown(int index) { return F(index)->text(); }
@@ -61,9 +54,8 @@ protected:
         test::AddStation(cs->Stations().edtAdditionalStations(), cs->findChild<QToolButton*>("btnAdd"), station);
     }
 
-    test::RecordingHooks hooks;
-    std::unique_ptr<MainForm> main;
-    QPointer<CurveStaking> cs;
+    // The window under test, by the name these tests give it.
+    QPointer<CurveStaking>& cs = w;
 };
 
 TEST_F(CurveStakingWindow, OpensEmptyWithItsNamedControls) {

@@ -35,22 +35,11 @@ namespace {
 
 QString Deg(const char* dms) { return QString::fromUtf8(dms); }
 
-class SpiralCalculationWindow : public test::ReportWindowFixture {
+class SpiralCalculationWindow : public test::WindowReportTest<test::MenuWindowDriver<SpiralCalculation>> {
 protected:
-    void SetUp() override {
-        ReportWindowFixture::SetUp();
-        App().DefaultSystem = 1;
-        // Opened as the user opens it: Streets, then Spiral Calculation.
-        main = std::make_unique<MainForm>();
-        ASSERT_NO_FATAL_FAILURE(sc = test::OpenFromMenu<SpiralCalculation>(*main, ToolGroup::Streets, "Spiral Calculation"));
-    }
-    void TearDown() override {
-        if (sc) delete sc.data();
-        App().DefaultSystem = 1;
-        ReportWindowFixture::TearDown();
-    }
+    // Opened as the user opens it: Streets, then Spiral Calculation.
+    SpiralCalculationWindow() : WindowReportTest(ToolGroup::Streets, "Spiral Calculation") {}
 
-    ValueEditor* Entry(int i) { return sc->dxSpinEdit1(i); }
     Grid* G() { return sc->dxGrid1(); }
     QStringList Row(int r) { return G()->RowTexts(r); }
     QStringList Column(int c) { return test::ColumnTexts(G(), c); }
@@ -72,10 +61,8 @@ protected:
         return shown;
     }
 
-    std::unique_ptr<MainForm> main;
-    QPointer<SpiralCalculation> sc;
-    test::RecordingHooks hooks;
-    QTemporaryDir dir;
+    // The window under test, by the name these tests give it.
+    QPointer<SpiralCalculation>& sc = w;
 };
 
 TEST_F(SpiralCalculationWindow, OpensInSingleSpiralModeWithTenEmptyRowsUnderOneBand) {

@@ -32,20 +32,10 @@ namespace {
 
 QString Deg(const char* dms) { return QString::fromUtf8(dms); }
 
-class SpiralStakingWindow : public test::ReportWindowFixture {
+class SpiralStakingWindow : public test::WindowReportTest<test::MenuWindowDriver<SpiralStaking>> {
 protected:
-    void SetUp() override {
-        ReportWindowFixture::SetUp();
-        App().DefaultSystem = 1;
-        // Opened as the user opens it: Streets, then Spiral Staking.
-        main = std::make_unique<MainForm>();
-        ASSERT_NO_FATAL_FAILURE(ss = test::OpenFromMenu<SpiralStaking>(*main, ToolGroup::Streets, "Spiral Staking"));
-    }
-    void TearDown() override {
-        if (ss) delete ss.data();
-        App().DefaultSystem = 1;
-        ReportWindowFixture::TearDown();
-    }
+    // Opened as the user opens it: Streets, then Spiral Staking.
+    SpiralStakingWindow() : WindowReportTest(ToolGroup::Streets, "Spiral Staking") {}
 
     ValueEditor* F(int index) { return ss->FieldAt(index); }
     Grid* G() { return ss->dxGrid1(); }
@@ -79,10 +69,8 @@ protected:
     }
     QStringList ListItems() { return test::ItemTexts(ss->lstCustomStations()); }
 
-    std::unique_ptr<MainForm> main;
-    QPointer<SpiralStaking> ss;
-    test::RecordingHooks hooks;
-    QTemporaryDir dir;
+    // The window under test, by the name these tests give it.
+    QPointer<SpiralStaking>& ss = w;
 };
 
 TEST_F(SpiralStakingWindow, OpensEmptyWithItsControlsNamed) {

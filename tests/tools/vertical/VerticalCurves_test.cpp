@@ -24,20 +24,11 @@
 namespace velmora {
 namespace {
 
-class VerticalCurvesWindow : public ::testing::Test {
+class VerticalCurvesWindow : public test::WindowTest<test::MenuWindowDriver<VerticalCurves>> {
 protected:
-    void SetUp() override {
-        App().DefaultSystem = 1;
-        // Opened as the user opens it: Streets, then Vertical Curves.
-        main = std::make_unique<MainForm>();
-        ASSERT_NO_FATAL_FAILURE(vc = test::OpenFromMenu<VerticalCurves>(*main, ToolGroup::Streets, "Vertical Curves"));
-    }
-    void TearDown() override {
-        if (vc) delete vc.data();
-        App().DefaultSystem = 1;
-    }
+    // Opened as the user opens it: Streets, then Vertical Curves.
+    VerticalCurvesWindow() : WindowTest(ToolGroup::Streets, "Vertical Curves") {}
 
-    ValueEditor* Entry(int i) { return vc->dxSpinEdit1(i); }
     ValueEditor* Result(int i) { return vc->dxTextEdit1(i); }
 
     // Tabs into the entry (its text selected), types and leaves it with the key.
@@ -53,9 +44,8 @@ protected:
 
     QStringList ListItems() { return test::ItemTexts(vc->lstCustomStations()); }
 
-    test::RecordingHooks hooks;
-    std::unique_ptr<MainForm> main;
-    QPointer<VerticalCurves> vc;
+    // The window under test, by the name these tests give it.
+    QPointer<VerticalCurves>& vc = w;
 };
 
 TEST_F(VerticalCurvesWindow, OpensEmptyInEnglishWithPrintDisabled) {
