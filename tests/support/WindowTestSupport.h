@@ -64,44 +64,6 @@ QPointer<Window> OpenFromMenu(MainForm& main, ToolGroup group, const QString& ca
     return window;
 }
 
-// Keeps a main window and one tool window opened from its menu, for a test
-// to drive; a file's own driver derives from it and adds the window's words.
-template <class Window>
-class MenuWindowDriver {
-public:
-    MenuWindowDriver(ToolGroup group, QString caption) : group_(group), caption_(std::move(caption)) {}
-
-    // A fresh main window in the unit system, and the tool opened from it.
-    void Open(int system = 1) {
-        App().DefaultSystem = system;
-        OpenInCurrentSystem();
-    }
-    // The same in whatever unit system the program has now.
-    void OpenInCurrentSystem() {
-        main = std::make_unique<MainForm>();
-        ASSERT_NO_FATAL_FAILURE(w = OpenFromMenu<Window>(*main, group_, caption_));
-    }
-    // Another window of the tool from the same main window (made when there is none).
-    QPointer<Window> OpenAnother() {
-        if (!main) main = std::make_unique<MainForm>();
-        return OpenFromMenu<Window>(*main, group_, caption_);
-    }
-    void Close() {
-        if (w) delete w.data();
-        main.reset();
-        App().DefaultSystem = 1;
-    }
-
-    ValueEditor* Entry(int i) { return w->dxSpinEdit1(i); }
-
-    std::unique_ptr<MainForm> main;
-    QPointer<Window> w;
-
-private:
-    ToolGroup group_;
-    QString caption_;
-};
-
 // Opens a tool by its key, as a command line or a toolbar does, and waits for
 // it to be active.
 template <class Window>
@@ -200,6 +162,47 @@ inline void KeepReportCopy(const QString& path, const QString& name = QString())
     const QString out = qEnvironmentVariable("VELMORA_REPORT_OUT");
     QFile::copy(path, name.isEmpty() ? out : out + "/" + name);
 }
+
+// Keeps a main window and one tool window opened from its menu, for a test
+// to drive; a file's own driver derives from it and adds the window's words.
+template <class Window>
+class MenuWindowDriver {
+public:
+    MenuWindowDriver(ToolGroup group, QString caption) : group_(group), caption_(std::move(caption)) {}
+
+    // A fresh main window in the unit system, and the tool opened from it.
+    void Open(int system = 1) {
+        App().DefaultSystem = system;
+        OpenInCurrentSystem();
+    }
+    // The same in whatever unit system the program has now.
+    void OpenInCurrentSystem() {
+        main = std::make_unique<MainForm>();
+        ASSERT_NO_FATAL_FAILURE(w = OpenFromMenu<Window>(*main, group_, caption_));
+    }
+    // Another window of the tool from the same main window (made when there is none).
+    QPointer<Window> OpenAnother() {
+        if (!main) main = std::make_unique<MainForm>();
+        return OpenFromMenu<Window>(*main, group_, caption_);
+    }
+    void Close() {
+        if (w) delete w.data();
+        main.reset();
+        App().DefaultSystem = 1;
+    }
+
+    ValueEditor* Entry(int i) { return w->dxSpinEdit1(i); }
+    static void Settle() { test::Settle(); }
+    // Pastes over entry i's text (Shift+Insert passes the key filter) and leaves it with Tab.
+    void Paste(int i, const QString& text) { PasteInto(Entry(i), text); }
+
+    std::unique_ptr<MainForm> main;
+    QPointer<Window> w;
+
+private:
+    ToolGroup group_;
+    QString caption_;
+};
 
 // A print test of a tool window: the print state of PrintFixture plus the
 // program's report chain behind every Print button, taken back afterwards.

@@ -35,15 +35,10 @@ class CurbDriver : public test::MenuWindowDriver<CurbRadiusGrades> {
 public:
     CurbDriver() : MenuWindowDriver(ToolGroup::Streets, "Curb Radius Grades") {}
 
-    static void Settle() { test::Settle(); }
-
     // Tabs into the entry, replaces its text and leaves it with the key.
     void Type(int entry, const QString& text, Qt::Key leave = Qt::Key_Tab) {
         test::TypeInto(Entry(entry), text, leave, test::OldText::Erased);
     }
-
-    // Pastes a text over the entry's (Shift+Insert passes the key filter) and leaves it.
-    void Paste(int entry, const QString& text) { test::PasteInto(Entry(entry), text); }
 
     // Beginning station, elevation, grade, length, ending elevation, grade.
     void TypeReturn(const QStringList& values) {

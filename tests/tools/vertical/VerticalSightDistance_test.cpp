@@ -34,15 +34,10 @@ class SightDriver : public test::MenuWindowDriver<VerticalSightDistance> {
 public:
     SightDriver() : MenuWindowDriver(ToolGroup::Streets, "Vertical Sight Distance") {}
 
-    static void Settle() { test::Settle(); }
-
     // Tabs into the entry, replaces its text and leaves it with the key.
     void Type(int entry, const QString& text, Qt::Key leave = Qt::Key_Tab) {
         test::TypeInto(Entry(entry), text, leave, test::OldText::Erased);
     }
-
-    // Pastes a text over the entry's (Shift+Insert passes the key filter) and leaves it.
-    void Paste(int entry, const QString& text) { test::PasteInto(Entry(entry), text); }
 
     void Lock() {
         ASSERT_TRUE(w->btnLockGrades()->isEnabled());
