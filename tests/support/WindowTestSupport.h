@@ -78,6 +78,15 @@ QPointer<Window> OpenByKey(const QString& key) {
     return window;
 }
 
+// Shows a window on top and waits until it is the active one (only the
+// active window gets focus events).
+inline void ShowActive(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
 // Tabs into a widget and waits until it has the focus.
 inline void FocusEntry(QWidget* entry) {
     entry->setFocus(Qt::TabFocusReason);

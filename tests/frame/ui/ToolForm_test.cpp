@@ -1,7 +1,7 @@
 // The calculator window contract on a window built here from declarations:
 // entry handling by kind, the units switch, the calculation skeleton, the
 // standard controls and their names.
-#include "TestSupport.h"
+#include "WindowTestSupport.h"
 
 #include "frame/core/Checked.h"
 #include "frame/core/EntryRules.h"
@@ -68,29 +68,17 @@ protected:
     void SetUp() override {
         App().DefaultSystem = 1;
         form = new TestForm();
-        form->show();
-        form->raise();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        ASSERT_NO_FATAL_FAILURE(test::ShowActive(form));
     }
     void TearDown() override {
         delete form.data();
         App().DefaultSystem = 1;
     }
 
-    static void Settle() {
-        for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
-    }
-    void Focus(int entry) {
-        ValueEditor* e = form->dxSpinEdit1(entry);
-        e->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return e->hasFocus(); }));
-    }
+    static void Settle() { test::Settle(); }
+    void Focus(int entry) { test::FocusEntry(form->dxSpinEdit1(entry)); }
     void Type(int entry, const QString& text, Qt::Key leave = Qt::Key_Return) {
-        Focus(entry);
-        QTest::keyClicks(form->dxSpinEdit1(entry), text);
-        QTest::keyClick(form->dxSpinEdit1(entry), leave);
-        Settle();
+        test::TypeInto(form->dxSpinEdit1(entry), text, leave);
     }
 
     test::RecordingHooks hooks;

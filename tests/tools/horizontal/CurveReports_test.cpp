@@ -26,12 +26,7 @@ protected:
         App().DefaultSystem = 1;
     }
 
-    void Show(QWidget* w) {
-        w->show();
-        w->raise();
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    }
+    void Show(QWidget* w) { test::ShowActive(w); }
     static void Type(ValueEditor* e, const QString& text) { test::TypeInto(e, text, Qt::Key_Tab, test::OldText::Erased); }
     // Prints with the preview, exports the report and gives its non-empty lines.
     QStringList PrintAndRead(ToolForm& form, const QString& name) {

@@ -7,7 +7,7 @@
 #include "tools/vertical/VerticalCurves.h"
 
 #include "ReportTestSupport.h"
-#include "TestSupport.h"
+#include "WindowTestSupport.h"
 
 #include <QApplication>
 #include <QFile>
@@ -23,22 +23,16 @@ using velmora::test::PrintFixture;
 
 namespace {
 
-class FormReport : public PrintFixture {
+class FormReport : public test::ReportWindowFixture {
 protected:
     void SetUp() override {
-        PrintFixture::SetUp();
-        savedServices_ = FormServices();
-        InstallReportChain();
+        ReportWindowFixture::SetUp();
         window = std::make_unique<VerticalCurves>();
-        window->show();
-        window->raise();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_NO_FATAL_FAILURE(test::ShowActive(window.get()));
     }
     void TearDown() override {
         window.reset();
-        FormServices() = savedServices_;
-        PrintFixture::TearDown();
+        ReportWindowFixture::TearDown();
     }
 
     void Type(int entry, const QString& text) {
@@ -59,9 +53,6 @@ protected:
 
     std::unique_ptr<VerticalCurves> window;
     QTemporaryDir dir;
-
-private:
-    ToolFormServices savedServices_;
 };
 
 TEST_F(FormReport, VerticalCurvesFirstExamplePrintsToPdfWithHeaderAboveTitle) {
