@@ -1,7 +1,7 @@
 // The custom-station group in its two forms, on a small window of its own:
 // the spiral-staking form (a "Station" entry converted with the window) and
 // the curve-staking form (a plain entry, a clear button).
-#include "TestSupport.h"
+#include "WindowTestSupport.h"
 
 #include "frame/ui/AppState.h"
 #include "frame/ui/ToolForm.h"
@@ -47,16 +47,9 @@ class StakingStationListTest : public ::testing::Test {
 protected:
     void Open(StationListVariant variant) {
         form = std::make_unique<StationsForm>(variant);
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        ASSERT_NO_FATAL_FAILURE(test::ShowActive(form.get()));
     }
-    void Add(const QString& text) {
-        ValueEditor* e = form->list->edtAdditionalStations();
-        e->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(e, text);
-        QTest::mouseClick(form->list->btnAdd(), Qt::LeftButton);
-    }
+    void Add(const QString& text) { test::AddStation(form->list->edtAdditionalStations(), form->list->btnAdd(), text); }
     QStringList Items() {
         QStringList items;
         for (const std::string& s : form->list->Items()) items << QString::fromStdString(s);
