@@ -17,15 +17,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFile>
 #include <QListWidget>
 #include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStringList>
-#include <QTest>
-
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
