@@ -1,3 +1,4 @@
+#include "CalcTestSupport.h"
 #include "tools/horizontal/SpiralElementsCalc.h"
 
 #include <gtest/gtest.h>
@@ -9,11 +10,7 @@ using namespace velmora;
 
 namespace {
 
-std::string Dms(int d, int m, int s) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%d\xC2\xB0%02d'%02d\"", d, m, s);
-    return buf;
-}
+using test::Dms;
 
 SpiralElementsInput Input(SpiralMode mode, std::string R, std::string ls1, std::string delta = "",
                           std::string ls2 = "n/a", std::int32_t system = 1) {

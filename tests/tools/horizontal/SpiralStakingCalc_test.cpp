@@ -1,3 +1,4 @@
+#include "CalcTestSupport.h"
 #include "tools/horizontal/SpiralStakingCalc.h"
 
 #include <gtest/gtest.h>
@@ -10,11 +11,7 @@ using namespace velmora;
 
 namespace {
 
-std::string Dms(int d, int m, int s) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%d\xC2\xB0%02d'%02d\"", d, m, s);
-    return buf;
-}
+using test::Dms;
 
 SpiralStakingInput Example(std::string occupied = "1000") {
     SpiralStakingInput in;
