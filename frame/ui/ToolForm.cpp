@@ -8,6 +8,7 @@
 #include "frame/ui/CaptionStrip.h"
 #include "frame/ui/FormBorder.h"
 #include "frame/ui/Help.h"
+#include "frame/ui/QtText.h"
 #include "frame/ui/ToolTable.h"
 #include "frame/ui/UiHooks.h"
 #include "frame/ui/report/FormReport.h"
@@ -39,9 +40,6 @@ namespace velmora {
 namespace {
 
 QString Indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
-
-std::string Std(const QString& s) { return s.toStdString(); }
-QString Qs(const std::string& s) { return QString::fromStdString(s); }
 
 int SystemOfKey(const QString& key) {
     if (key == QLatin1String(EnglishKey.data(), EnglishKey.size())) return EnglishSystem;

@@ -1,5 +1,6 @@
 #include "tools/horizontal/CurveCalculations.h"
 
+#include "frame/ui/QtText.h"
 #include "frame/ui/UiHooks.h"
 #include "frame/ui/report/PrintData.h"
 
@@ -12,8 +13,6 @@
 namespace velmora {
 
 namespace {
-
-QString Qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 const char* const kCheckCaptions[CurveRowCount] = {"Radius",  "Degree of Curve", "Delta",   "Length",
                                                    "Tangent", "Chord",           "External"};

@@ -2,6 +2,7 @@
 
 #include "frame/core/NumberText.h"
 #include "frame/core/Units.h"
+#include "frame/ui/QtText.h"
 #include "tools/horizontal/StakingStationList.h"
 
 #include <QLabel>
@@ -13,9 +14,6 @@
 namespace velmora {
 
 namespace {
-
-QString Qs(const std::string& s) { return QString::fromStdString(s); }
-std::string Std(const QString& s) { return s.toStdString(); }
 
 // Shared index of each entry and each result, in declaration order.
 constexpr std::array<int, 6> kEntryIndex = {0, 1, 2, 3, 4, 7};
@@ -118,13 +116,7 @@ void CurveStaking::Calculate() {
     if (f.radiusSide) UnitLabelAt(8)->setText(plain + Qs(*f.radiusSide));
     if (f.offsetSide) UnitLabelAt(13)->setText(plain + Qs(*f.offsetSide));
 
-    for (const StakingRow& row : res.rows) {
-        const int r = grid->AppendRow();
-        grid->SetCellText(r, 0, Qs(row.station));
-        grid->SetCellText(r, 1, Qs(row.deflection));
-        grid->SetCellText(r, 2, Qs(row.chordFromOccupied));
-        grid->SetCellText(r, 3, Qs(row.chordFromPrevious));
-    }
+    AppendStakingRows(*grid, res.rows);
     grid->EndUpdate();
 
     if (res.succeeded) {

@@ -4,6 +4,7 @@
 #include "frame/core/NumberText.h"
 #include "frame/core/Units.h"
 #include "frame/ui/Grid.h"
+#include "frame/ui/QtText.h"
 #include "frame/ui/grid/GridFamilies.h"
 #include "tools/horizontal/HorizontalSightDistanceCalc.h"
 
@@ -17,9 +18,6 @@
 namespace velmora {
 
 namespace {
-
-QString Qs(const std::string& s) { return QString::fromStdString(s); }
-std::string Std(const QString& s) { return s.toStdString(); }
 
 const QStringList kDesignedCaptions = {"Centerline Radius", "Distance to Obstacle", "Sight Distance on Arc",
                                        "Sight Distance on Chord"};

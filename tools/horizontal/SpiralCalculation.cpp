@@ -1,5 +1,6 @@
 #include "tools/horizontal/SpiralCalculation.h"
 
+#include "frame/ui/QtText.h"
 #include "frame/ui/ToolTable.h"
 #include "frame/ui/report/ReportRoutines.h"
 
@@ -18,9 +19,6 @@
 namespace velmora {
 
 namespace {
-
-QString Qs(const std::string& s) { return QString::fromStdString(s); }
-QString Qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // The holder of the two banded-grid fonts is a window that is never shown:
 // the first report that reads them loads it for good, and the quit question

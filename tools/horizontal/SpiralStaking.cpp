@@ -1,5 +1,6 @@
 #include "tools/horizontal/SpiralStaking.h"
 
+#include "frame/ui/QtText.h"
 #include "tools/horizontal/StakingStationList.h"
 
 #include <QGridLayout>
@@ -13,9 +14,6 @@
 namespace velmora {
 
 namespace {
-
-QString Qs(const std::string& s) { return QString::fromStdString(s); }
-std::string Std(const QString& s) { return s.toStdString(); }
 
 const QString kAwaiting = QStringLiteral("Awaiting valid data entry...");
 
@@ -152,13 +150,7 @@ void SpiralStaking::Calculate() {
     Grid* grid = dxGrid1();
     if (res.rowsCleared) grid->ClearRows();
     grid->BeginUpdate();
-    for (const StakingRow& row : res.rows) {
-        const int r = grid->AppendRow();
-        grid->SetCellText(r, 0, Qs(row.station));
-        grid->SetCellText(r, 1, Qs(row.deflection));
-        grid->SetCellText(r, 2, Qs(row.chordFromOccupied));
-        grid->SetCellText(r, 3, Qs(row.chordFromPrevious));
-    }
+    AppendStakingRows(*grid, res.rows);
     grid->EndUpdate();
 
     if (res.succeeded) {

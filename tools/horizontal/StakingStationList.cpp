@@ -3,6 +3,8 @@
 #include "frame/core/CustomStations.h"
 #include "frame/core/EntryRules.h"
 #include "frame/core/NumberText.h"
+#include "frame/ui/Grid.h"
+#include "frame/ui/QtText.h"
 #include "frame/ui/ToolForm.h"
 #include "frame/ui/UiHooks.h"
 #include "frame/ui/ValueEditor.h"
@@ -95,7 +97,7 @@ std::vector<double> StakingStationList::Values() const { return CustomStationVal
 void StakingStationList::SetItems(const std::vector<std::string>& items) {
     if (!list_) return;
     list_->clear();
-    for (const std::string& item : items) list_->addItem(QString::fromStdString(item));
+    for (const std::string& item : items) list_->addItem(Qs(item));
 }
 
 void StakingStationList::AddClicked() {
@@ -126,6 +128,16 @@ void StakingStationList::DeleteClicked() {
 void StakingStationList::ClearClicked() {
     if (list_) list_->clear();
     if (calculate_) calculate_();
+}
+
+void AppendStakingRows(Grid& grid, const std::vector<StakingRow>& rows) {
+    for (const StakingRow& row : rows) {
+        const int r = grid.AppendRow();
+        grid.SetCellText(r, 0, Qs(row.station));
+        grid.SetCellText(r, 1, Qs(row.deflection));
+        grid.SetCellText(r, 2, Qs(row.chordFromOccupied));
+        grid.SetCellText(r, 3, Qs(row.chordFromPrevious));
+    }
 }
 
 }  // namespace velmora

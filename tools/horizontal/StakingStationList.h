@@ -3,6 +3,8 @@
 // Stations" entry, the window's lstCustomStations and the buttons beside it
 // (add, delete and, for curve staking, clear). The list stays in ascending
 // station order; the window's calculation merges it into its sequence.
+#include "tools/horizontal/StationListCalc.h"
+
 #include <QObject>
 #include <QString>
 
@@ -17,6 +19,7 @@ class QVBoxLayout;
 
 namespace velmora {
 
+class Grid;
 class ToolForm;
 class ValueEditor;
 
@@ -69,5 +72,8 @@ private:
     QToolButton* delete_ = nullptr;
     QToolButton* clear_ = nullptr;
 };
+
+// Appends the staked rows to a staking window's table, one grid row each.
+void AppendStakingRows(Grid& grid, const std::vector<StakingRow>& rows);
 
 }  // namespace velmora

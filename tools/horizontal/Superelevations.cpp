@@ -2,6 +2,7 @@
 
 #include "frame/core/NumberText.h"
 #include "frame/ui/Grid.h"
+#include "frame/ui/QtText.h"
 #include "tools/horizontal/SuperelevationsCalc.h"
 
 #include <QLabel>
@@ -12,8 +13,6 @@
 namespace velmora {
 
 namespace {
-
-QString Qs(const std::string& s) { return QString::fromStdString(s); }
 
 ToolDeclaration SuperelevationsDeclaration() {
     ToolDeclaration d;

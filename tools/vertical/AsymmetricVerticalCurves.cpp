@@ -1,6 +1,7 @@
 #include "tools/vertical/AsymmetricVerticalCurves.h"
 
 #include "frame/core/NumberText.h"
+#include "frame/ui/QtText.h"
 #include "frame/ui/ToolTable.h"
 #include "tools/vertical/AsymmetricVerticalCurvesCalc.h"
 #include "tools/vertical/StationTableView.h"
@@ -13,13 +14,6 @@
 namespace velmora {
 
 namespace {
-
-QString Qs(const std::string& s) { return QString::fromStdString(s); }
-
-std::optional<double> Entered(const ValueEditor* editor) {
-    if (editor->EditValue().isEmpty()) return std::nullopt;
-    return ParseNumber(editor->EditValue().toStdString());
-}
 
 ToolDeclaration AsymmetricVerticalCurvesDeclaration() {
     ToolDeclaration d;
@@ -82,13 +76,13 @@ void AsymmetricVerticalCurves::Calculate() {
     SetStatusText(AsymmetricCurveWaitingText);
 
     AsymmetricCurveInput in;
-    in.piStation = Entered(dxSpinEdit1(0));
-    in.piElevation = Entered(dxSpinEdit1(1));
-    in.beginStation = Entered(dxSpinEdit1(2));
-    in.beginGrade = Entered(dxSpinEdit1(3));
-    in.endStation = Entered(dxSpinEdit1(4));
-    in.endGrade = Entered(dxSpinEdit1(5));
-    in.interval = Entered(dxSpinEdit1(6));
+    in.piStation = EnteredValue(dxSpinEdit1(0));
+    in.piElevation = EnteredValue(dxSpinEdit1(1));
+    in.beginStation = EnteredValue(dxSpinEdit1(2));
+    in.beginGrade = EnteredValue(dxSpinEdit1(3));
+    in.endStation = EnteredValue(dxSpinEdit1(4));
+    in.endGrade = EnteredValue(dxSpinEdit1(5));
+    in.interval = EnteredValue(dxSpinEdit1(6));
     in.customStations = CustomStationValues();
     in.system = mese;
 

@@ -3,6 +3,7 @@
 #include "frame/core/EntryRules.h"
 #include "frame/core/NumberText.h"
 #include "frame/ui/Grid.h"
+#include "frame/ui/QtText.h"
 #include "tools/vertical/SideGrid.h"
 
 #include <QCheckBox>
@@ -13,8 +14,6 @@
 namespace velmora {
 
 namespace {
-
-QString Qs(const std::string& s) { return QString::fromStdString(s); }
 
 // The heading line of the curb-profile block and its nine points.
 constexpr int kProfileHeading = 0;

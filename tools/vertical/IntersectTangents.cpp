@@ -1,6 +1,7 @@
 #include "tools/vertical/IntersectTangents.h"
 
 #include "frame/core/NumberText.h"
+#include "frame/ui/QtText.h"
 #include "frame/ui/ToolTable.h"
 #include "frame/ui/grid/GridHelpers.h"
 #include "tools/vertical/IntersectTangentsCalc.h"
@@ -13,13 +14,6 @@
 namespace velmora {
 
 namespace {
-
-QString Qs(const std::string& s) { return QString::fromStdString(s); }
-
-std::optional<double> Entered(const ValueEditor* editor) {
-    if (editor->EditValue().isEmpty()) return std::nullopt;
-    return ParseNumber(editor->EditValue().toStdString());
-}
 
 // The entries in the order they stand in the window, are tabbed through and
 // are printed: the ending grade comes last.
@@ -138,12 +132,12 @@ void IntersectTangents::Calculate() {
     ClearGridRange(*grid, 0, 4, 1, 3);
 
     IntersectTangentsInput in;
-    in.beginStation = Entered(dxSpinEdit1(0));
-    in.beginElevation = Entered(dxSpinEdit1(1));
-    in.beginGrade = Entered(dxSpinEdit1(2));
-    in.endGrade = Entered(dxSpinEdit1(3));
-    in.endStation = Entered(dxSpinEdit1(4));
-    in.endElevation = Entered(dxSpinEdit1(5));
+    in.beginStation = EnteredValue(dxSpinEdit1(0));
+    in.beginElevation = EnteredValue(dxSpinEdit1(1));
+    in.beginGrade = EnteredValue(dxSpinEdit1(2));
+    in.endGrade = EnteredValue(dxSpinEdit1(3));
+    in.endStation = EnteredValue(dxSpinEdit1(4));
+    in.endElevation = EnteredValue(dxSpinEdit1(5));
     in.system = mese;
 
     const IntersectTangentsResult r = CalculateIntersectTangents(in);

@@ -2,6 +2,7 @@
 
 #include "frame/core/NumberText.h"
 #include "frame/core/Units.h"
+#include "frame/ui/QtText.h"
 #include "frame/ui/UiHooks.h"
 #include "tools/vertical/StationTableView.h"
 
@@ -12,7 +13,6 @@ namespace velmora {
 
 namespace {
 
-QString Qs(const std::string& s) { return QString::fromStdString(s); }
 double Number(const ValueEditor* editor) { return ParseNumber(editor->EditValue().toStdString()); }
 
 const QString kWaiting = QStringLiteral("Waiting for valid inputs");

@@ -4,6 +4,7 @@
 #include "frame/core/NumberText.h"
 #include "frame/core/Units.h"
 #include "frame/ui/Grid.h"
+#include "frame/ui/QtText.h"
 #include "tools/vertical/SideGrid.h"
 
 #include <QLabel>
@@ -12,9 +13,6 @@
 namespace velmora {
 
 namespace {
-
-QString Qs(const std::string& s) { return QString::fromStdString(s); }
-std::string Std(const QString& s) { return s.toStdString(); }
 
 const QString kHeadlightCaption = QStringLiteral("Height of Headlight");
 
