@@ -128,20 +128,10 @@ void CurveStaking::Calculate() {
 
 void CurveStaking::WriteReport(ReportWriter& w) {
     w.SectionHeading("Data Entered");
-    for (int index : {0, 1, 2, 3, 4, 7}) {
-        if (index == 1)
-            w.LineNoUnit(WhatAt(index), FieldAt(index));
-        else
-            w.Line(WhatAt(index), FieldAt(index), UnitLabelAt(index));
-    }
+    AddNumberedFormLines(w, *this, {0, 1, 2, 3, 4, 7}, {1});
     w.DataLines();
     w.SectionHeading("Curve Data");
-    for (int index : {5, 6, 8, 9, 10, 11, 12, 13}) {
-        if (index == 11)
-            w.LineNoUnit(WhatAt(index), FieldAt(index));
-        else
-            w.Line(WhatAt(index), FieldAt(index), UnitLabelAt(index));
-    }
+    AddNumberedFormLines(w, *this, {5, 6, 8, 9, 10, 11, 12, 13}, {11});
     w.DataLines();
     w.SectionHeading("Results");
     w.Grid(GridForReport(*dxGrid1()));

@@ -163,12 +163,7 @@ void SpiralStaking::Calculate() {
 void SpiralStaking::WriteReport(ReportWriter& w) {
     // The entries and the spiral's elements, in index order.
     w.SectionHeading("Data Entered");
-    for (int index : {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13}) {
-        if (index == 10 || index == 13)
-            w.LineNoUnit(WhatAt(index), FieldAt(index));
-        else
-            w.Line(WhatAt(index), FieldAt(index), UnitLabelAt(index));
-    }
+    AddNumberedFormLines(w, *this, {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13}, {10, 13});
     w.DataLines();
     w.SectionHeading("Results");
     w.Grid(GridForReport(*dxGrid1()));

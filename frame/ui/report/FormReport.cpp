@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -68,6 +70,16 @@ ReportGrid GridForReport(const Grid& grid) {
 void AddFormLine(ReportWriter& writer, const QLabel* description, const ValueEditor* editor, const QLabel* unit) {
     writer.Line(description ? description->text() : QString(), editor ? editor->DisplayText() : QString(),
                 unit ? unit->text() : QString());
+}
+
+void AddNumberedFormLines(ReportWriter& writer, const ToolForm& form, std::initializer_list<int> indexes,
+                          std::initializer_list<int> withoutUnit) {
+    for (int index : indexes) {
+        if (std::find(withoutUnit.begin(), withoutUnit.end(), index) != withoutUnit.end())
+            writer.LineNoUnit(form.WhatAt(index), form.FieldAt(index));
+        else
+            writer.Line(form.WhatAt(index), form.FieldAt(index), form.UnitLabelAt(index));
+    }
 }
 
 void StandardFormReport(ToolForm& form, ReportWriter& w) {

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 
 class QLabel;
 
@@ -38,6 +39,11 @@ ReportWindow DescribeForm(const ToolForm& form);
 ReportGrid GridForReport(const Grid& grid);
 // A data line from a description label, an editor (its text in its display format) and a unit label.
 void AddFormLine(ReportWriter& writer, const QLabel* description, const ValueEditor* editor, const QLabel* unit);
+// Lines for the controls numbered by the window's own numbers (entries and
+// results sharing one numbering), in the order given; those listed in
+// withoutUnit print no unit.
+void AddNumberedFormLines(ReportWriter& writer, const ToolForm& form, std::initializer_list<int> indexes,
+                          std::initializer_list<int> withoutUnit = {});
 void StandardFormReport(ToolForm& form, ReportWriter& writer);
 
 // The window's own engine, created on first use and released with the window; landscape for the
