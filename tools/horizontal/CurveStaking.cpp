@@ -38,10 +38,7 @@ ToolDeclaration CurveStakingDeclaration() {
         {"Length", "", "Length"},     {"Tangent", "", "Length"},    {"Delta", "", "Angle"},
         {"Chord", "", "Length"},      {"Offset", "", "Length"},
     };
-    d.gridColumns = {{"Station", "Station"},
-                     {"Angle of Deflection"},
-                     {"Chord from occupied pt", "Station"},
-                     {"Chord from previous pt", "Station"}};
+    d.gridColumns = StakingGridColumns();
     d.hasGrid = true;
     d.guardText = Qs(std::string(StakingStatusAwaiting));
     d.successText = Qs(std::string(StakingStatusOk));

@@ -53,10 +53,7 @@ ToolDeclaration SpiralStakingDeclaration() {
         offset,
         mode,
     };
-    d.gridColumns = {{"Station", "Station"},
-                     {"Angle of Deflection"},
-                     {"Chord from occupied pt", "Station"},
-                     {"Chord from previous pt", "Station"}};
+    d.gridColumns = StakingGridColumns();
     d.hasGrid = true;
     d.guardText = kAwaiting;
     d.successText = "Data entry okay";

@@ -130,6 +130,13 @@ void StakingStationList::ClearClicked() {
     if (calculate_) calculate_();
 }
 
+std::vector<GridColumnDecl> StakingGridColumns() {
+    return {{"Station", "Station"},
+            {"Angle of Deflection"},
+            {"Chord from occupied pt", "Station"},
+            {"Chord from previous pt", "Station"}};
+}
+
 void AppendStakingRows(Grid& grid, const std::vector<StakingRow>& rows) {
     for (const StakingRow& row : rows) {
         const int r = grid.AppendRow();

@@ -20,6 +20,7 @@ class QVBoxLayout;
 namespace velmora {
 
 class Grid;
+struct GridColumnDecl;
 class ToolForm;
 class ValueEditor;
 
@@ -72,6 +73,9 @@ private:
     QToolButton* delete_ = nullptr;
     QToolButton* clear_ = nullptr;
 };
+
+// The staking table's four columns, the same in both staking windows.
+std::vector<GridColumnDecl> StakingGridColumns();
 
 // Appends the staked rows to a staking window's table, one grid row each.
 void AppendStakingRows(Grid& grid, const std::vector<StakingRow>& rows);
