@@ -8,6 +8,12 @@
 
 namespace velmora {
 
+// The status text a calculation shows when its arithmetic fails and it has
+// no text of its own for that failure.
+inline constexpr const char* CalculationErrorText =
+    "An error has occured during calculation, this is probably due to an improbable or out of range "
+    "known value.";
+
 class CalcError : public std::runtime_error {
 public:
     explicit CalcError(const std::string& what) : std::runtime_error(what) {}

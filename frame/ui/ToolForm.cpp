@@ -702,6 +702,8 @@ void ToolForm::CalculationFailed(const QString& text) {
     btnPrint_->setEnabled(false);
 }
 
+void ToolForm::ShowCalculationError() { CalculationFailed(QString::fromUtf8(CalculationErrorText)); }
+
 void ToolForm::CalculationSucceeded(const QString& text) {
     btnPrint_->setEnabled(true);
     if (decl_.recalculateCaption) btnCalculate_->setText("Recalculate");

@@ -265,6 +265,8 @@ protected:
 
     // The skeleton's endings.
     void CalculationFailed(const QString& text);  // status, Print disabled
+    // The shared failure: CalculationErrorText in the status bar, Print disabled.
+    void ShowCalculationError();
     // Print enabled, `Calculated` set, "Recalculate"; the text (the declared
     // success text when empty) goes to the status bar.
     void CalculationSucceeded(const QString& text = {});

@@ -3,6 +3,7 @@
 // from the centreline to an obstacle inside the curve, the sight distance
 // along the arc and along the chord. Qt-free: the window calls
 // RequestHorizontalSightRow when a cell edit of a row is accepted.
+#include "frame/core/Checked.h"
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,9 +35,7 @@ inline constexpr const char* HorizontalSightWaitingText = "Awaiting Valid Data E
 inline constexpr const char* HorizontalSightOkText = "Data OK";
 inline constexpr const char* HorizontalSightRadiusText = "Center Line Radius must be larger than 0";
 inline constexpr const char* HorizontalSightDistanceText = "Distance to Obstacle must be larger than 0";
-inline constexpr const char* HorizontalSightErrorText =
-    "An error has occured during calculation, this is probably due to an improbable or out of range "
-    "known value.";
+inline constexpr const char* HorizontalSightErrorText = CalculationErrorText;
 
 // The row calculation on the two inputs.
 HorizontalSightResult CalculateHorizontalSightRow(double radius, double distance);

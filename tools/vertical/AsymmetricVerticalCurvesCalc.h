@@ -3,6 +3,7 @@
 // lengths meeting above or below the PI, with a station table. Qt-free: the
 // window reads its entries and the list of additional stations, calls
 // CalculateAsymmetricVerticalCurve and shows what comes back.
+#include "frame/core/Checked.h"
 #include "frame/core/CustomStations.h"
 
 #include <cstdint>
@@ -69,9 +70,7 @@ inline constexpr const char* AsymmetricCurveWaitingText = "Awaiting valid data e
 inline constexpr const char* AsymmetricCurveGradeRangeText = "Grade must be between -25% and 25%";
 inline constexpr const char* AsymmetricCurveOkText = "Data entry okay";
 inline constexpr const char* AsymmetricCurveCappedText = "Station table limited to 100,000 rows";
-inline constexpr const char* AsymmetricCurveErrorText =
-    "An error has occured during calculation, this is probably due to an improbable or out of range "
-    "known value.";
+inline constexpr const char* AsymmetricCurveErrorText = CalculationErrorText;
 
 AsymmetricCurveResult CalculateAsymmetricVerticalCurve(const AsymmetricCurveInput& in);
 
