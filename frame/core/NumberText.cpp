@@ -457,4 +457,16 @@ std::string StationTextToNumber(std::string_view text, std::int32_t system) {
 
 std::string FormatMoney(std::string_view text) { return FormatPattern(text, "#,###.00"); }
 
+std::string GeneralText(double value) {
+    if (!std::isfinite(value)) return {};
+    if (value == 0) return "0";
+    // to_chars in general form is printf's "%.15g" without the locale.
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    std::string text(buf, res.ptr);
+    for (char& c : text)
+        if (c == 'e') c = 'E';
+    return text;
+}
+
 }  // namespace velmora

@@ -77,4 +77,10 @@ std::string StationTextToNumber(std::string_view text, std::int32_t system);
 // text that is not numeric comes back unchanged.
 std::string FormatMoney(std::string_view text);
 
+// The general text of a double, as C's "%.15G" writes it in the C locale: at
+// most 15 significant digits, trailing zeros and point dropped, exponent form
+// when the decimal exponent is below -4 or 15 and above ("1E-05",
+// "1.5E+20"). A zero of either sign gives "0"; a non-finite value "".
+std::string GeneralText(double value);
+
 }  // namespace velmora
