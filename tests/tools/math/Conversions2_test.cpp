@@ -1,0 +1,220 @@
+// The Conversions window driven as a user drives it: a category option, the
+// two unit lists, typing the From value, Add to List and Print.
+#include "WindowTestSupport.h"
+
+#include "tools/math/Conversions2.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace velmora {
+namespace {
+
+const QString kDeg = QString::fromUtf8("\u00B0");
+
+class ConverterDriver : public test::MenuWindowDriver<Conversions2> {
+public:
+    // Opened as the user opens it: Math, then Conversions.
+    ConverterDriver() : MenuWindowDriver(ToolGroup::Math, "Conversions") {}
+
+    void ChooseCategory(const QString& name) {
+        for (int i = 0; i < 10; ++i) {
+            if (w->optConversionType(i)->text() == name) {
+                QTest::mouseClick(w->optConversionType(i), Qt::LeftButton);
+                Settle();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no category " << name.toStdString();
+    }
+    // Picks the unit from the box's list.
+    static void ChooseUnit(QComboBox* box, const QString& unit) {
+        const int index = box->findText(unit);
+        ASSERT_GE(index, 0) << unit.toStdString();
+        box->setCurrentIndex(index);
+        Settle();
+        ASSERT_EQ(box->currentText(), unit);
+    }
+    // Types the From value over the old one and leaves it with Tab.
+    void TypeFrom(const QString& text) { test::TypeInto(w->dxSpinFrom(), text, Qt::Key_Tab, test::OldText::Erased); }
+    void Convert(const QString& category, const QString& from, const QString& to, const QString& value) {
+        ChooseCategory(category);
+        ChooseUnit(w->dxPickFrom(), from);
+        ChooseUnit(w->dxPickTo(), to);
+        TypeFrom(value);
+    }
+    QString Result() { return w->dxSpinTo()->text(); }
+    static QStringList Items(const QComboBox* box) {
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
+        return items;
+    }
+};
+
+using ConverterWindow = test::WindowTest<ConverterDriver>;
+
+TEST_F(ConverterWindow, OpensOnAreaWithEmptyBoxesAndPrintDisabled) {
+    EXPECT_EQ(w->windowTitle(), "Conversions");
+    EXPECT_EQ(w->Tag(), "MathConversions");
+    EXPECT_EQ(w->tbarUnits(), nullptr);
+    EXPECT_TRUE(w->optConversionType(0)->isChecked());
+    EXPECT_EQ(w->ConversionCategory(), "Area");
+    const QStringList area = {"sq m", "sq cm", "sq yd", "sq ft", "sq km", "ha", "sq mi", "ac"};
+    EXPECT_EQ(Items(w->dxPickFrom()), area);
+    EXPECT_EQ(Items(w->dxPickTo()), area);
+    EXPECT_EQ(w->dxPickFrom()->currentText(), "");
+    EXPECT_EQ(w->dxPickTo()->currentText(), "");
+    EXPECT_EQ(w->dxSpinFrom()->text(), "");
+    EXPECT_EQ(Result(), "");
+    EXPECT_EQ(w->dxGrid1()->RowCount(), 0);
+    EXPECT_EQ(w->dxGrid1()->ColumnCaption(0), "From");
+    EXPECT_EQ(w->dxGrid1()->ColumnCaption(1), "To");
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+    EXPECT_EQ(w->dxSpinFrom()->accessibleName(), "From Value");
+}
+
+TEST_F(ConverterWindow, ConvertsAtEveryKeystrokeToTheGeneralText) {
+    struct Case {
+        QString category, from, to, value, result;
+    };
+    const std::vector<Case> cases = {
+        {"Distance", "ft", "in", "1", "12"},
+        {"Distance", "mi", "ft", "1", "5280"},
+        {"Flow", "L/m", "cms", "60000", "1"},
+        {"Flow", "gpm", "L/m", "1", "3.78541178399999"},
+        {"Pressure", "atm", "mm Hg", "1", "760.0000000003"},
+        {"Area", "ac", "sq ft", "1", "43560.174240477"},
+        {"Temperature", kDeg + "C", kDeg + "F", "100", "212"},
+        {"Temperature", kDeg + "C", kDeg + "F", "-40", "-40"},
+        {"Temperature", kDeg + "F", kDeg + "C", "98.6", "37"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.from + " -> " + c.to + " " + c.value).toStdString());
+        Convert(c.category, c.from, c.to, c.value);
+        EXPECT_EQ(Result(), c.result);
+        EXPECT_EQ(w->StatusText(), "");
+    }
+    // Each key converts at once: the result follows the typing.
+    Convert("Distance", "ft", "in", "2");
+    ASSERT_EQ(Result(), "24");
+    test::FocusEntry(w->dxSpinFrom());
+    QTest::keyClick(w->dxSpinFrom(), Qt::Key_End);
+    QTest::keyClick(w->dxSpinFrom(), Qt::Key_5);
+    EXPECT_EQ(Result(), "300");
+}
+
+TEST_F(ConverterWindow, MinusOnlyForTemperatures) {
+    Convert("Distance", "m", "cm", "-5");
+    EXPECT_EQ(w->dxSpinFrom()->EditValue(), "5");
+    EXPECT_EQ(Result(), "500");
+    Convert("Temperature", kDeg + "C", kDeg + "K", "-5");
+    EXPECT_EQ(w->dxSpinFrom()->EditValue(), "-5");
+    EXPECT_EQ(Result(), "268.15");
+}
+
+TEST_F(ConverterWindow, NoNumberOrNoUnitEmptiesTheResult) {
+    Convert("Distance", "ft", "in", "1");
+    ASSERT_EQ(Result(), "12");
+    TypeFrom(".");
+    EXPECT_EQ(Result(), "");
+    TypeFrom("3");
+    ASSERT_EQ(Result(), "36");
+    // The From unit box emptied by hand.
+    QLineEdit* box = w->dxPickFrom()->lineEdit();
+    test::FocusEntry(box);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    Settle();
+    EXPECT_EQ(Result(), "");
+    EXPECT_EQ(w->StatusText(), "");
+    // Another category: both lists refilled, no unit chosen, no result.
+    ChooseUnit(w->dxPickFrom(), "ft");
+    ASSERT_EQ(Result(), "36");
+    ChooseCategory("Power");
+    EXPECT_EQ(Items(w->dxPickFrom()), QStringList({"W", "hp"}));
+    EXPECT_EQ(Items(w->dxPickTo()), QStringList({"W", "hp"}));
+    EXPECT_EQ(w->dxPickFrom()->currentText(), "");
+    EXPECT_EQ(w->dxPickTo()->currentText(), "");
+    EXPECT_EQ(w->dxSpinFrom()->text(), "3");
+    EXPECT_EQ(Result(), "");
+}
+
+TEST_F(ConverterWindow, AddToListAppendsTheShownPairAndEnablesPrint) {
+    Convert("Distance", "m", "ft", "5");
+    QTest::mouseClick(w->btnAddToList(), Qt::LeftButton);
+    ASSERT_EQ(w->dxGrid1()->RowCount(), 1);
+    EXPECT_EQ(w->dxGrid1()->RowTexts(0), QStringList({"5 m", "16.4041994750656 ft"}));
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+    TypeFrom(".");
+    QTest::mouseClick(w->btnAddToList(), Qt::LeftButton);
+    ASSERT_EQ(w->dxGrid1()->RowCount(), 2);
+    EXPECT_EQ(w->dxGrid1()->RowTexts(1), QStringList({". m", " ft"}));
+}
+
+TEST_F(ConverterWindow, HostileFromValuesNeverShowInfOrNan) {
+    struct Hostile {
+        QString category, from, to, pasted, result;
+    };
+    const std::vector<Hostile> cases = {
+        {"Distance", "ft", "in", "abc", ""},
+        {"Distance", "ft", "in", "-", ""},
+        {"Distance", "ft", "in", QString(400, '9'), ""},
+        {"Distance", "mi", "mm", "1E+306", ""},
+        {"Distance", "ft", "in", "1E+300", "1.2E+301"},
+        {"Temperature", kDeg + "C", kDeg + "F", "-", ""},
+        {"Temperature", kDeg + "K", kDeg + "R", "1.7E+308", ""},
+        {"Volume", "fl oz", "cu m", "0.0000000001", "2.95735295625E-15"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.from + " -> " + c.to + " " + c.pasted.left(12)).toStdString());
+        Convert(c.category, c.from, c.to, "1");
+        test::PasteInto(w->dxSpinFrom(), c.pasted);
+        EXPECT_EQ(Result(), c.result);
+        EXPECT_FALSE(test::ShowsInfOrNan(Result()));
+        EXPECT_EQ(w->StatusText(), "");
+    }
+}
+
+TEST_F(ConverterWindow, HelpOpensItsPage) {
+    QTest::mouseClick(w->btnCaptionHelpAll(), Qt::LeftButton);
+    ASSERT_EQ(hooks.opened.size(), 1u);
+    EXPECT_TRUE(hooks.opened[0].toLocalFile().endsWith("/help/conversions.html"));
+}
+
+using ConverterReport = test::WindowReportTest<ConverterDriver>;
+
+TEST_F(ConverterReport, PrintsTheConversionsList) {
+    Convert("Distance", "m", "ft", "5");
+    QTest::mouseClick(w->btnAddToList(), Qt::LeftButton);
+    Convert("Temperature", kDeg + "C", kDeg + "F", "100");
+    QTest::mouseClick(w->btnAddToList(), Qt::LeftButton);
+    AnswerDialog("Site 4", "Survey", 1, true);
+    QTest::mouseClick(w->btnPrint(), Qt::LeftButton);
+    ASSERT_EQ(printJobs, 1);
+    const QString path = dir.filePath("conversions.pdf");
+    ASSERT_TRUE(FormReportEngine(*w).ExportPdf(path));
+    test::KeepReportCopy(path, "conversions.pdf");
+    const QStringList lines = test::PdfLines(path);
+    const QString all = lines.join("\n");
+    EXPECT_TRUE(lines.contains("Conversions")) << all.toStdString();
+    EXPECT_FALSE(lines.contains("Data Entered"));
+    EXPECT_FALSE(lines.contains("Results"));
+    for (const QString& line : lines) EXPECT_FALSE(line.endsWith("Units")) << line.toStdString();
+    const qsizetype at = lines.indexOf("Conversions List");
+    ASSERT_GE(at, 0) << all.toStdString();
+    ASSERT_GE(lines.size(), at + 4) << all.toStdString();
+    // The PDF reader may drop the blank between a short value and its unit.
+    const auto bare = [](QString s) { return s.remove(' '); };
+    EXPECT_EQ(lines[at + 1], "From To");
+    EXPECT_EQ(bare(lines[at + 2]), "5m16.4041994750656ft");
+    EXPECT_EQ(bare(lines[at + 3]), "100" + kDeg + "C212" + kDeg + "F");
+}
+
+}  // namespace
+}  // namespace velmora
