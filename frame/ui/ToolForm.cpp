@@ -711,6 +711,14 @@ void ToolForm::CalculationSucceeded(const QString& text) {
     SetStatusText(text.isEmpty() ? decl_.successText : text);
 }
 
+void ToolForm::DisablePrintOnEntryChanges() {
+    for (ValueEditor* entry : entries_) {
+        connect(entry, &ValueEditor::ValueChanged, this, [this] {
+            if (!calculating_) btnPrint_->setEnabled(false);
+        });
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Custom stations.
 

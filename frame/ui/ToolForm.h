@@ -270,6 +270,9 @@ protected:
     // Print enabled, `Calculated` set, "Recalculate"; the text (the declared
     // success text when empty) goes to the status bar.
     void CalculationSucceeded(const QString& text = {});
+    // Every change of an entry's value outside a calculation disables Print:
+    // the shown results no longer belong to the entries.
+    void DisablePrintOnEntryChanges();
 
     // Layout areas the calculator may add to.
     QVBoxLayout* EntryExtras() const { return entryExtras_; }

@@ -66,12 +66,7 @@ CurveStaking::CurveStaking(QWidget* parent) : ToolForm(CurveStakingDeclaration()
     CreateCustomStationList(group, {}, {});
     stations_ = new StakingStationList(*this, group, StationListVariant::CurveStaking, [this] { RunCalculation(); });
 
-    // Any change of an entry makes the shown results stale for a report.
-    for (int k = 0; k < EntryCount(); ++k) {
-        connect(dxSpinEdit1(k), &ValueEditor::ValueChanged, this, [this] {
-            if (!CalculationBusy()) btnPrint()->setEnabled(false);
-        });
-    }
+    DisablePrintOnEntryChanges();
 }
 
 void CurveStaking::OnLoad() { units14_->setText(Qs(UnitLabelFor(mese, "Length"))); }

@@ -68,6 +68,7 @@ TriangleSolution::TriangleSolution(QWidget* parent) : ToolForm(TriangleSolutionD
     Grid* grid = dxGrid1();
     AddGridHeading(*grid, "Results", "Label3");
     grid->setFixedHeight(7 * 24 + 34);
+    DisablePrintOnEntryChanges();
     for (int r = 0; r < TriangleRowCount; ++r) {
         const int row = grid->AppendRow();
         grid->SetCellValue(row, 0, Qs(TriangleRowNames()[static_cast<std::size_t>(r)]));

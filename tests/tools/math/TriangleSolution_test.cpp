@@ -151,6 +151,20 @@ TEST_F(TriangleWindow, ReadsAngleTextsWithTheBoundOf180) {
     }
 }
 
+TEST_F(TriangleWindow, TypingIntoAnEntryDisablesPrintUntilTheNextSuccess) {
+    Solve(0, {"3", "4", "5"});
+    ASSERT_TRUE(w->btnPrint()->isEnabled());
+    test::FocusEntry(Entry(2));
+    QTest::keyClick(Entry(2), Qt::Key_End);
+    QTest::keyClick(Entry(2), Qt::Key_1);
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+    QTest::keyClick(Entry(2), Qt::Key_Backspace);
+    QTest::keyClick(Entry(2), Qt::Key_Tab);
+    Settle();
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+    EXPECT_EQ(Column(1)[6], "6.000");
+}
+
 TEST_F(TriangleWindow, ModeChangeAfterASuccessClearsEntriesAndResults) {
     Solve(0, {"3", "4", "5"});
     ASSERT_EQ(w->StatusText(), kOkay);
