@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -179,6 +180,17 @@ TEST_F(ConverterWindow, HostileFromValuesNeverShowInfOrNan) {
         EXPECT_FALSE(test::ShowsInfOrNan(Result()));
         EXPECT_EQ(w->StatusText(), "");
     }
+}
+
+TEST_F(ConverterWindow, OpensCentredAndDropsAPendingRestartPlace) {
+    App().SavedToolPlace = QPoint(7, 9);
+    QPointer<Conversions2> another = OpenAnother();
+    ASSERT_TRUE(another);
+    EXPECT_FALSE(App().SavedToolPlace.has_value());
+    const QRect screen = another->screen()->geometry();
+    EXPECT_NE(another->pos(), QPoint(7, 9));
+    EXPECT_EQ(another->x(), screen.x() + screen.width() / 2 - another->width() / 2);
+    delete another.data();
 }
 
 TEST_F(ConverterWindow, HelpOpensItsPage) {
