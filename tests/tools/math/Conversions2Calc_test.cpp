@@ -134,7 +134,9 @@ TEST(ConversionUnitsCalc, EveryUnitConvertsToItsBaseUnitAndBack) {
                 const auto inBase = ConvertUnits(category.name, unit.name, base, v);
                 ASSERT_TRUE(inBase.has_value());
                 // Temperatures convert by formula; factor units multiply by the factor.
-                if (category.name != TemperatureCategory) EXPECT_NEAR(*inBase, *factor * v, std::fabs(*factor * v) * 1e-15);
+                if (category.name != TemperatureCategory) {
+                    EXPECT_NEAR(*inBase, *factor * v, std::fabs(*factor * v) * 1e-15);
+                }
                 const auto back = ConvertUnits(category.name, base, unit.name, *inBase);
                 ASSERT_TRUE(back.has_value());
                 EXPECT_NEAR(*back, v, v * 1e-13);

@@ -53,7 +53,9 @@ TEST(TriangleSolutionCalc, SolvesTheWorkedTrianglesOfEveryMode) {
         SCOPED_TRACE(c.entries[0] + ", " + c.entries[1] + ", " + c.entries[2]);
         const TriangleResult s = SolveTriangle(c.mode, c.entries);
         ASSERT_EQ(s.outcome, TriangleResult::Solved);
-        if (!c.first.empty()) EXPECT_EQ(AsVector(s.first), c.first);
+        if (!c.first.empty()) {
+            EXPECT_EQ(AsVector(s.first), c.first);
+        }
         if (c.second.empty()) {
             EXPECT_FALSE(s.second.has_value());
         } else {
