@@ -36,7 +36,7 @@ ToolDeclaration IntersectCrossSectionsDeclaration() {
     d.caption = "Intersect Cross-Sections";
     d.toolKey = "EarthworkIntersectCrossSections";
     d.helpPage = "intersectcrosssections.html";
-    d.designSize = QSize(1000, 720);
+    d.designSize = QSize(1200, 720);
     d.entryHeading = QString();
     d.resultHeading = QString();
     // The slope labels have no tag: "H:V" in both systems.
@@ -217,15 +217,16 @@ void IntersectCrossSections::BuildLayout() {
     upper->addSpacing(8);
     upper->addLayout(entryColumn, 0);
 
-    // Lower row: the three result grids; the intersection grid takes half the width growth.
+    // Lower row: the three result grids; the intersection grid, with the longest captions, takes
+    // the larger share of the width.
     auto* lower = new QHBoxLayout();
     lower->setSpacing(8);
-    lower->addLayout(column(makeLabel("lblExistResult", "Existing Cross-Section", existResult_), existResult_, nullptr), 1);
+    lower->addLayout(column(makeLabel("lblExistResult", "Existing Cross-Section", existResult_), existResult_, nullptr), 2);
     lower->addLayout(column(makeLabel("lblDesignResult", "Design Cross-Section", designResult_), designResult_, nullptr),
-                     1);
+                     2);
     lower->addLayout(column(makeLabel("lblIntersectionResult", "Intersection Areas", intersectionResult_),
                             intersectionResult_, nullptr),
-                     2);
+                     5);
 
     // The two totals on one line below the result grids.
     auto* totals = new QHBoxLayout();
