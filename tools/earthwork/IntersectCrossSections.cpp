@@ -26,7 +26,8 @@ namespace velmora {
 
 namespace {
 
-const QString kMarked = QStringLiteral("Marked");
+// The entry's mark, set on the entry a failed check points the user to.
+constexpr const char* kMarked = "Marked";
 const QString kResultFormat = QString::fromLatin1(XsTotalDisplayFormat);
 // The report's second column of grids and labels.
 constexpr int kReportRightColumn = 300;
@@ -122,6 +123,13 @@ IntersectCrossSections::IntersectCrossSections(QWidget* parent)
     NumberControls({0, 1, 2, 3, 4}, {6, 7});
     BuildLayout();
     connect(qApp, &QApplication::focusChanged, this, &IntersectCrossSections::InputFocusChanged);
+}
+
+IntersectCrossSections::~IntersectCrossSections() {
+    // A cell editor still open commits, and the focus moves, while the window's
+    // children go: none of that may reach this window's handlers any more.
+    disconnect(qApp, nullptr, this, nullptr);
+    for (Grid* grid : xsec_) disconnect(grid, nullptr, this, nullptr);
 }
 
 void IntersectCrossSections::BuildLayout() {
@@ -278,13 +286,13 @@ void IntersectCrossSections::OnLoad() {
 
 bool IntersectCrossSections::EntryMarked(int i) const {
     const ValueEditor* e = dxSpinEdit1(i);
-    return e && e->property("Marked").toBool();
+    return e && e->property(kMarked).toBool();
 }
 
 void IntersectCrossSections::SetMark(int entry, bool marked) {
     ValueEditor* e = dxSpinEdit1(entry);
-    if (!e || e->property("Marked").toBool() == marked) return;
-    e->setProperty("Marked", marked);
+    if (!e || e->property(kMarked).toBool() == marked) return;
+    e->setProperty(kMarked, marked);
     e->setStyleSheet(marked ? QStringLiteral("QLineEdit { background: #fff3b0; }") : QString());
 }
 

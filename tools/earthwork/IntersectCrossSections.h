@@ -18,6 +18,7 @@ class IntersectCrossSections : public ToolForm, public ReportingForm {
     Q_OBJECT
 public:
     explicit IntersectCrossSections(QWidget* parent = nullptr);
+    ~IntersectCrossSections() override;
 
     // 0 the design template, 1 the existing ground.
     Grid* dxGridXSec(int i) const { return i == 0 || i == 1 ? xsec_[static_cast<size_t>(i)] : nullptr; }

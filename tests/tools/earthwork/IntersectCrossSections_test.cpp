@@ -238,6 +238,41 @@ TEST_F(XsWindow, CellEditsShowTheLengthFormatAndDisablePrint) {
     // Letters never reach a cell.
     TypeCell(Existing(), 11, 0, "7a+b");
     EXPECT_EQ(Existing()->CellValue(11, 0), "7");
+
+    // Leaving the grid recalculates: the ground point at 0 dropped to 90 moves the catch points out.
+    TypeCell(Existing(), 2, 1, "90");
+    EXPECT_EQ(Row(Crossings(), 0)[0], "-16.0");
+    test::FocusEntry(Entry(0));
+    test::Settle();
+    EXPECT_EQ(Row(Crossings(), 0), (QStringList{"-20.0", "98.0", "", ""}));
+    EXPECT_EQ(Status(), "Data Entry OK");
+    EXPECT_TRUE(PrintEnabled());
+}
+
+TEST_F(XsWindow, EntriesTakeOnlyTheirKeys) {
+    Type(0, "-2a.5");
+    EXPECT_EQ(Entry(0)->EditValue(), "2.5");
+    Type(4, "-97b");
+    EXPECT_EQ(Entry(4)->EditValue(), "-97");
+    EXPECT_EQ(Status(), "Awaiting valid data ...");
+    EXPECT_FALSE(PrintEnabled());
+}
+
+TEST_F(XsWindow, ResultGridsTakeTheHeightGrowthAndNothingShrinksBelowTheLoadSize) {
+    const QSize load = w->size();
+    const int inputHeight = Existing()->height();
+    const int resultHeight = Crossings()->height();
+    const int inputWidth = Existing()->width();
+    w->resize(load + QSize(300, 200));
+    test::Settle();
+    EXPECT_EQ(Existing()->height(), inputHeight);
+    EXPECT_GE(Crossings()->height(), resultHeight + 190);
+    EXPECT_EQ(w->dxGridExistResult()->height(), Crossings()->height());
+    EXPECT_GT(Existing()->width(), inputWidth + 100);
+    EXPECT_NEAR(Existing()->width(), Design()->width(), 1);
+    w->resize(load - QSize(200, 200));
+    test::Settle();
+    EXPECT_EQ(w->size(), load);
 }
 
 TEST_F(XsWindow, DeleteRowRemovesTheFocusedRowOnlyAndKeepsTheResults) {
@@ -307,6 +342,18 @@ TEST_F(XsWindow, DesignCellThatIsNotANumberTakesTheErrorPath) {
     EXPECT_EQ(Status(), QString::fromUtf8(CalculationErrorText));
     EXPECT_FALSE(PrintEnabled());
     EXPECT_EQ(Crossings()->RowCount(), 2);  // read before the results were cleared
+}
+
+TEST_F(XsWindow, ClosingWithACellBeingEditedIsSafe) {
+    TypeExample("102");
+    Existing()->setFocus();
+    Existing()->SetFocusedRow(6);
+    test::Settle();
+    QTest::keyClicks(Existing(), "5");
+    ASSERT_NE(QApplication::focusWidget(), Existing());
+    delete w.data();  // the open editor commits while the window goes
+    test::Settle();
+    EXPECT_TRUE(w.isNull());
 }
 
 TEST_F(XsWindow, HelpOpensFromTheCaptionStrip) {
