@@ -41,7 +41,7 @@ const std::vector<ToolInfo> kTools = {
     {ToolGroup::Streets, "Superelevations", "StreetsSuperelevations", "Superelevations", "superelevations.html",
      CreateSuperelevations},
     {ToolGroup::Earthwork, "Intersect Cross-Sections", "EarthworkIntersectCrossSections", "IntersectCrossSections", "intersectcrosssections.html",
-     nullptr},
+     CreateIntersectCrossSections},
     {ToolGroup::Earthwork, "Earth Volume Calculations", "EarthworkVolumes", "Volumes", "volumes.html",
      nullptr},
     {ToolGroup::Earthwork, "Contours", "EarthworkContours", "Contours", "contours.html",

@@ -6,6 +6,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <functional>
 
 namespace velmora {
 
@@ -168,6 +169,64 @@ void PrintResultsGrid(const ReportWindow& window, ReportSink& sink, int& y, cons
             const int w = widths[static_cast<size_t>(k)];
             sink.DrawText({x, y, x + w, next}, grid.CellText(r, k), ReportAlign::Right);
             x += w;
+        }
+        y = next;
+    }
+    sink.GridMark(ReportSink::GridPart::End);
+    y = NextLineY(sink, y);
+}
+
+void PrintGrid(const ReportWindow& window, ReportSink& sink, int& y, const ReportGrid& grid, int offset) {
+    PrintGridsSideBySide(window, sink, y, {{grid, offset}});
+}
+
+void PrintGridsSideBySide(const ReportWindow& window, ReportSink& sink, int& y,
+                          const std::vector<PlacedReportGrid>& grids) {
+    struct Layout {
+        std::vector<int> widths;
+        int last = -1;  // the last row printed; -1 for a grid without rows
+    };
+    std::vector<Layout> layouts;
+    int rows = 0;
+    for (const PlacedReportGrid& placed : grids) {
+        Layout layout;
+        for (int k = 0; k < static_cast<int>(placed.grid.columns.size()); ++k)
+            layout.widths.push_back(GridColumnPrintWidth(window, sink, placed.grid, k));
+        layout.last = placed.grid.rows.empty() ? -1 : LastFilledRow(placed.grid);
+        rows = std::max(rows, layout.last + 1);
+        layouts.push_back(std::move(layout));
+    }
+    SetPrintFont(sink, Arial, true, false, 8);
+    y = NextLineY(sink, y);
+    // Draws the shown columns of one grid at the line from top to bottom.
+    const auto drawLine = [&](size_t g, int top, int bottom, const std::function<QString(int column)>& text) {
+        const PlacedReportGrid& placed = grids[g];
+        int x = placed.offset;
+        for (size_t k = 0; k < placed.grid.columns.size(); ++k) {
+            if (!placed.grid.columns[k].visible) continue;
+            const int w = layouts[g].widths[k];
+            sink.DrawText({x, top, x + w, bottom}, text(static_cast<int>(k)), ReportAlign::Right);
+            x += w;
+        }
+        return x;
+    };
+
+    sink.GridMark(ReportSink::GridPart::Header);
+    const int ruleTop = NextLineY(sink, y);
+    std::vector<int> rights;
+    for (size_t g = 0; g < grids.size(); ++g)
+        rights.push_back(drawLine(g, y, ruleTop, [&](int k) { return grids[g].grid.columns[static_cast<size_t>(k)].caption; }));
+    for (size_t g = 0; g < grids.size(); ++g) sink.DrawRule({grids[g].offset, ruleTop, rights[g], ruleTop + 1});
+    y = ruleTop + 5;
+    sink.GridMark(ReportSink::GridPart::Rows);
+
+    SetPrintFont(sink, Arial, false, false, 8);
+    for (int r = 0; r < rows; ++r) {
+        const int next = NextLineY(sink, y);
+        for (size_t g = 0; g < grids.size(); ++g) {
+            if (r > layouts[g].last) continue;
+            const QStringList& cells = grids[g].grid.rows[static_cast<size_t>(r)];
+            drawLine(g, y, next, [&](int k) { return cells.value(k); });
         }
         y = next;
     }

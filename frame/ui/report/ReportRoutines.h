@@ -61,6 +61,19 @@ int LastFilledRow(const ReportGrid& grid);
 int GridColumnPrintWidth(const ReportWindow& window, ReportSink& sink, const ReportGrid& grid, int column);
 void PrintResultsGrid(const ReportWindow& window, ReportSink& sink, int& y, const ReportGrid& grid);
 
+// A grid printed as PrintResultsGrid prints it but from the x offset, and
+// without pick lists (every cell prints its text).
+void PrintGrid(const ReportWindow& window, ReportSink& sink, int& y, const ReportGrid& grid, int offset);
+// Grids printed side by side from one y, each from its own x offset. Their
+// rows share lines, so a page break keeps them level; y ends below the
+// longest as if each had been printed alone.
+struct PlacedReportGrid {
+    const ReportGrid& grid;
+    int offset = 0;
+};
+void PrintGridsSideBySide(const ReportWindow& window, ReportSink& sink, int& y,
+                          const std::vector<PlacedReportGrid>& grids);
+
 // The two fonts of banded grids that set their own fonts: Arial 8.25 bold and Arial 8.25.
 ReportFont ColumnHeaderFont();
 ReportFont NormalFont();

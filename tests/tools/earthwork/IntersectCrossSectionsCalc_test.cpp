@@ -1,0 +1,252 @@
+#include "tools/earthwork/IntersectCrossSectionsCalc.h"
+
+#include "frame/core/Checked.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+using namespace velmora;
+
+namespace {
+
+using Row2 = std::array<std::string, 2>;
+using Row4 = std::array<std::string, 4>;
+
+XsEntries Slopes(double all, double controlElevation) { return {all, all, all, all, controlElevation}; }
+
+const std::vector<XsPoint> kFlatGround = {{-50, 100}, {-25, 100}, {0, 100}, {25, 100}, {50, 100}};
+const std::vector<XsPoint> kCrownedDesign = {{-12, 0}, {0, 0.24}, {12, 0}};
+
+// Ground zigzagging between 99 and 101 every 10 from -60 to 60: a flat
+// template at 100 crosses it in the middle of every segment it spans.
+std::vector<XsPoint> Zigzag() {
+    std::vector<XsPoint> g;
+    for (int i = 0; i <= 12; ++i) g.push_back({-60.0 + 10 * i, i % 2 == 0 ? 99.0 : 101.0});
+    return g;
+}
+
+}  // namespace
+
+TEST(IntersectCrossSectionsCalc, FillExampleCrossesAtSixteenWithOneFillArea) {
+    const XsSolution s = SolveCrossSections(Slopes(2, 102), kFlatGround, kCrownedDesign);
+    EXPECT_EQ(s.outcome, XsOutcome::Intersected);
+    EXPECT_EQ(s.attempts, 1);
+    ASSERT_EQ(s.crossingRows.size(), 2u);
+    EXPECT_EQ(s.crossingRows[0], (Row4{"-16.0", "100.0", "", ""}));
+    EXPECT_EQ(s.crossingRows[1], (Row4{"16.0", "100.0", "58.9", "Fill"}));
+    EXPECT_EQ(s.cutText, "0.0");
+    EXPECT_EQ(s.fillText, "58.9");
+    EXPECT_NEAR(s.crossings[1].area, 58.9, 1e-12);
+    ASSERT_EQ(s.templateRows.size(), 3u);
+    EXPECT_EQ(s.templateRows[1], (Row2{"0.0", "102.2"}));
+    EXPECT_DOUBLE_EQ(s.templ[1].y, 102.24);  // the first attempt caught both ends: no raise
+    ASSERT_EQ(s.groundRows.size(), 5u);
+    EXPECT_EQ(s.groundRows[0], (Row2{"-50.0", "100.0"}));
+    EXPECT_STREQ(CrossSectionStatusText(s.outcome), "Data Entry OK");
+}
+
+TEST(IntersectCrossSectionsCalc, CutExampleCrossesAtEighteenWithOneCutArea) {
+    const XsSolution s = SolveCrossSections(Slopes(2, 97), kFlatGround, kCrownedDesign);
+    EXPECT_EQ(s.outcome, XsOutcome::Intersected);
+    ASSERT_EQ(s.crossingRows.size(), 2u);
+    EXPECT_EQ(s.crossingRows[0], (Row4{"-18.0", "100.0", "", ""}));
+    EXPECT_EQ(s.crossingRows[1], (Row4{"18.0", "100.0", "87.1", "Cut"}));
+    EXPECT_EQ(s.cutText, "87.1");
+    EXPECT_EQ(s.fillText, "0.0");
+}
+
+TEST(IntersectCrossSectionsCalc, SlopeAndControlElevationChecks) {
+    struct Case {
+        XsEntries entries;
+        const char* message;  // nullptr: accepted
+        int marked;
+    };
+    const Case cases[] = {
+        {{0.01, 0.01, 0.01, 0.01, 100}, nullptr, -1},
+        {{99.99, 99.99, 99.99, 99.99, 100}, nullptr, -1},
+        {{2, 2, 2, 2, 9999.99}, nullptr, -1},
+        {{2, 2, 2, 2, -9999.99}, nullptr, -1},
+        {{0.009, 2, 2, 2, 100}, "Cross sections do not intersect", 0},
+        {{2, 2, 100, 2, 100}, "Cross sections do not intersect", 2},
+        {{2, 0.009, 2, 100, 100}, "Cross sections do not intersect", 1},  // entries 1 and 3: 1 is marked
+        {{2, 2, 2, 0, 10000}, "Cross sections do not intersect", 3},      // slopes are checked first
+        {{2, 2, 2, 2, 10000}, "Control elevation out of range", 4},
+        {{2, 2, 2, 2, -10000}, "Control elevation out of range", 4},
+    };
+    for (const Case& c : cases) {
+        const auto refusal = CheckCrossSectionEntries(c.entries);
+        if (!c.message) {
+            EXPECT_FALSE(refusal) << c.entries.beginCut << " " << c.entries.controlElevation;
+            continue;
+        }
+        ASSERT_TRUE(refusal) << c.message;
+        EXPECT_STREQ(refusal->message, c.message);
+        EXPECT_EQ(refusal->entry, c.marked);
+    }
+}
+
+TEST(IntersectCrossSectionsCalc, AreasRoundToTenthsWithZeroCountedAsCut) {
+    // A template peak of height h between crossings at -1 and 1 over flat ground: area h.
+    struct Case {
+        double h;
+        double area;
+        Row4 row;
+        const char* cut;
+        const char* fill;
+    };
+    const Case cases[] = {
+        {0.04, 0.0, {"1.0", "100.0", "0.0", "Cut"}, "0.0", "0.0"},
+        {0.06, 0.1, {"1.0", "100.0", "0.1", "Fill"}, "0.0", "0.1"},
+        {-0.06, -0.1, {"1.0", "100.0", "0.1", "Cut"}, "0.1", "0.0"},
+    };
+    for (const Case& c : cases) {
+        const XsSolution s = SolveCrossSections(Slopes(2, 100), kFlatGround, {{-1, 0}, {0, c.h}, {1, 0}});
+        ASSERT_EQ(s.outcome, XsOutcome::Intersected) << c.h;
+        ASSERT_EQ(s.crossingRows.size(), 2u) << c.h;
+        EXPECT_EQ(s.crossingRows[0][0], "-1.0");
+        EXPECT_EQ(s.crossingRows[1], c.row) << c.h;
+        EXPECT_DOUBLE_EQ(s.crossings[1].area, c.area) << c.h;
+        EXPECT_EQ(s.cutText, c.cut) << c.h;
+        EXPECT_EQ(s.fillText, c.fill) << c.h;
+    }
+}
+
+TEST(IntersectCrossSectionsCalc, ThirtyGroundAndFifteenDesignPointsCalculate) {
+    std::vector<XsPoint> ground;
+    for (int i = 0; i < 30; ++i) ground.push_back({-145.0 + 10 * i, 100});
+    std::vector<XsPoint> design;
+    for (int i = 0; i < 15; ++i) design.push_back({-14.0 + 2 * i, i == 7 ? 0.5 : 0.0});
+    const XsSolution s = SolveCrossSections(Slopes(2, 101), ground, design);
+    EXPECT_EQ(s.outcome, XsOutcome::Intersected);
+    EXPECT_EQ(s.groundRows.size(), 30u);
+    EXPECT_EQ(s.templateRows.size(), 15u);
+    ASSERT_EQ(s.crossingRows.size(), 2u);
+    EXPECT_EQ(s.crossingRows[0][0], "-16.0");
+    EXPECT_EQ(s.crossingRows[1][0], "16.0");
+}
+
+TEST(IntersectCrossSectionsCalc, TenCrossingsAreKeptAndAnEleventhIsTooMany) {
+    // Template from -40 to 40: the two side slopes and eight crossings of the zigzag.
+    const XsSolution ten = SolveCrossSections(Slopes(2, 100), Zigzag(), {{-40, 0}, {40, 0}});
+    EXPECT_EQ(ten.outcome, XsOutcome::Intersected);
+    ASSERT_EQ(ten.crossingRows.size(), 10u);
+    EXPECT_EQ(ten.crossingRows[0][0], "-41.4");
+    EXPECT_EQ(ten.crossingRows[1][0], "-35.0");
+    EXPECT_EQ(ten.crossingRows[9][0], "41.4");
+
+    const XsSolution eleven = SolveCrossSections(Slopes(2, 100), Zigzag(), {{-50, 0}, {50, 0}});
+    EXPECT_EQ(eleven.outcome, XsOutcome::TooManyIntersections);
+    EXPECT_TRUE(eleven.crossingRows.empty());
+    EXPECT_TRUE(eleven.groundRows.empty());
+    EXPECT_STREQ(CrossSectionStatusText(eleven.outcome), "Too many intersections");
+}
+
+TEST(IntersectCrossSectionsCalc, NoCrossingOrACrossingOffTheSurveyedGroundDoesNotIntersect) {
+    // Far above the ground with the flattest fill slopes: nothing reaches the ground.
+    const XsSolution none = SolveCrossSections(Slopes(99.99, 9999), kFlatGround, kCrownedDesign);
+    EXPECT_EQ(none.outcome, XsOutcome::DoesNotIntersect);
+    EXPECT_TRUE(none.crossingRows.empty());
+    EXPECT_EQ(none.cutText, "");
+    EXPECT_STREQ(CrossSectionStatusText(none.outcome), "Design section does not intersect");
+
+    // Ground surveyed only from -10 to 10: the catch points at +-16 lie on its extensions.
+    const XsSolution off = SolveCrossSections(Slopes(2, 102), {{-10, 100}, {10, 100}}, kCrownedDesign);
+    EXPECT_EQ(off.outcome, XsOutcome::DoesNotIntersect);
+    EXPECT_TRUE(off.groundRows.empty());
+
+    // A crossing whose shown offset equals the first ground point's shown offset.
+    const XsSolution edge = SolveCrossSections(Slopes(2, 102), {{-16.04, 100}, {50, 100}}, kCrownedDesign);
+    EXPECT_EQ(edge.outcome, XsOutcome::DoesNotIntersect);
+}
+
+TEST(IntersectCrossSectionsCalc, MissedCatchPointRaisesTheTemplateOnce) {
+    // A V-shaped template that cuts into flat ground while its fill slopes stay above it.
+    const XsSolution s = SolveCrossSections(Slopes(99.99, 100), kFlatGround, {{-10, 20}, {0, -5}, {10, 20}});
+    EXPECT_EQ(s.attempts, 2);
+    EXPECT_EQ(s.outcome, XsOutcome::Intersected);
+    ASSERT_EQ(s.templ.size(), 3u);
+    EXPECT_NEAR(s.templ[0].y, 120.001, 1e-9);
+    EXPECT_NEAR(s.templ[1].y, 95.001, 1e-9);
+    ASSERT_EQ(s.crossingRows.size(), 2u);
+    EXPECT_EQ(s.crossingRows[1], (Row4{"2.0", "100.0", "10.0", "Cut"}));
+}
+
+TEST(IntersectCrossSectionsCalc, GroundAtTheTemplateEndPutsThatEndInFill) {
+    // Ground exactly at the template's first point: the fill slope (2:1) runs down from
+    // it and meets the ground again where it drops steeply; a cut slope (50:1) would not.
+    const std::vector<XsPoint> ground = {{-60, 50}, {-50, 90}, {-10, 100}, {10, 100}, {50, 100}};
+    const XsSolution s = SolveCrossSections({50, 2, 50, 2, 100}, ground, {{-10, 0}, {0, 1}, {10, 0}});
+    ASSERT_EQ(s.outcome, XsOutcome::Intersected);
+    ASSERT_EQ(s.crossingRows.size(), 3u);
+    EXPECT_EQ(s.crossingRows[0], (Row4{"-52.9", "78.6", "", ""}));
+    EXPECT_EQ(s.crossingRows[1][0], "-10.0");
+    EXPECT_EQ(s.crossingRows[1][3], "Cut");
+    EXPECT_EQ(s.crossingRows[2], (Row4{"10.0", "100.0", "10.0", "Fill"}));
+}
+
+TEST(IntersectCrossSectionsCalc, ACrossingAtAGroundPointCountsOnce) {
+    // The template's side slopes meet the ground exactly at the points -20 and 20.
+    const XsSolution s = SolveCrossSections(Slopes(2, 104), {{-40, 100}, {-20, 100}, {20, 100}, {40, 100}},
+                                                {{-12, 0}, {12, 0}});
+    ASSERT_EQ(s.outcome, XsOutcome::Intersected);
+    ASSERT_EQ(s.crossingRows.size(), 2u);
+    EXPECT_EQ(s.crossingRows[0][0], "-20.0");
+    EXPECT_EQ(s.crossingRows[1][0], "20.0");
+    EXPECT_EQ(s.crossingRows[1][2], "128.0");
+}
+
+TEST(IntersectCrossSectionsCalc, ParallelLinesGiveNoCrossing) {
+    EXPECT_FALSE(SegmentCrossing(0, 0, 10, 5, 2, 3, 12, 8));
+    // Ground falling along the end fill slope, 10 below it: no stand-in crossing far out at elevation 0.
+    const XsSolution s = SolveCrossSections(Slopes(2, 160), {{2000, 100}, {2500, 100}, {2600, 50}},
+                                                {{2200, 0}, {2400, 0}});
+    for (const XsCrossing& c : s.crossings) EXPECT_NE(c.x, 3000);
+    EXPECT_EQ(s.attempts, 2);
+    ASSERT_EQ(s.crossingRows.size(), 1u);
+    EXPECT_EQ(s.crossingRows[0][0], "2080.0");
+}
+
+TEST(IntersectCrossSectionsCalc, ImpossibleGeometryTakesTheErrorPath) {
+    const std::vector<XsPoint> design = kCrownedDesign;
+    const struct {
+        const char* what;
+        std::vector<XsPoint> ground;
+        std::vector<XsPoint> design;
+    } cases[] = {
+        {"no ground", {}, design},
+        {"one ground point", {{0, 100}}, design},
+        {"no design point", kFlatGround, {}},
+        {"two ground points at one offset", {{-50, 100}, {0, 100}, {0, 101}, {50, 100}}, design},
+        {"two design points at one offset", kFlatGround, {{-12, 0}, {0, 0.24}, {0, 0.5}, {12, 0}}},
+        {"template right of the ground", {{-50, 100}, {-20, 100}}, {{0, 0}, {10, 0}}},
+        {"template left of the ground", {{20, 100}, {50, 100}}, {{0, 0}, {10, 0}}},
+        {"huge offsets", {{-1e300, 100}, {1e300, 100}}, design},
+        {"offsets beyond what is shown", {{-5e12, 100}, {5e12, 100}}, design},
+    };
+    for (const auto& c : cases) EXPECT_THROW(SolveCrossSections(Slopes(2, 102), c.ground, c.design), CalcError) << c.what;
+}
+
+TEST(IntersectCrossSectionsCalc, PointListsAreReadFromTheCellTexts) {
+    const std::vector<XsCellRow> ground = {
+        {"-50", "100"}, {"", ""}, {"-25", ""}, {"1-2", "100"}, {"0", "100.5"}, {".", "3"}, {"50", "100"}, {"", ""}};
+    const std::vector<XsPoint> g = GroundPointsFromRows(ground);
+    ASSERT_EQ(g.size(), 3u);
+    EXPECT_EQ(g[1].x, 0);
+    EXPECT_EQ(g[1].y, 100.5);
+    EXPECT_EQ(g[2].x, 50);
+
+    // Rows up to the last complete one: blanks passed over, rows after it ignored.
+    const std::vector<XsCellRow> design = {{"-12", "0"}, {"", "5"}, {"0", "0.24"}, {"12", "0"}, {"13", ""}, {"x", ""}};
+    const std::vector<XsPoint> d = DesignPointsFromRows(design);
+    ASSERT_EQ(d.size(), 3u);
+    EXPECT_EQ(d[1].y, 0.24);
+
+    // Text that is not a number among them fails.
+    EXPECT_THROW(DesignPointsFromRows({{"-12", "0"}, {"1-2", ""}, {"12", "0"}}), CalcError);
+    EXPECT_THROW(DesignPointsFromRows({{"-12", "0"}, {"3", "."}, {"12", "0"}}), CalcError);
+    EXPECT_TRUE(DesignPointsFromRows({{"", ""}, {"-", "1"}}).empty());
+}
