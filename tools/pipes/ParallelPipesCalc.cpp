@@ -70,7 +70,7 @@ ParallelPipesSolution SolveParallelPipes(double flow, const std::vector<PipeEntr
         for (int i = 0; i < m; ++i) current[i] = Finite(B[static_cast<size_t>(i)]);
         converged = true;
         for (int i = 0; i < m; ++i)
-            if (!(std::fabs(previous[i] - current[i]) <= std::fabs(tolerance))) converged = false;
+            if (!(std::fabs(previous[i] - current[i]) <= tolerance)) converged = false;
     }
     if (!converged) {
         out.outcome = ParallelPipesSolution::Outcome::NoConvergence;

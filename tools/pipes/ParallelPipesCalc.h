@@ -27,7 +27,7 @@ struct ParallelPipesSolution {
         Solved,
         NoFlow,         // the total flow is 0
         Singular,       // a pivot of exactly 0 in some pass
-        NoConvergence   // not within the tolerance by the last pass
+        NoConvergence   // not within the tolerance by the last pass (a negative flow never is)
     } outcome = Outcome::Solved;
     std::vector<ParallelPipeFlow> pipes;
     int passes = 0;  // passes of the weighted iteration

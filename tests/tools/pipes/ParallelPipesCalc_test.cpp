@@ -64,6 +64,11 @@ TEST(ParallelPipesCalc, ALosslessPipeMakesTheSystemSingularAndZeroFlowWaits) {
     EXPECT_EQ(SolveParallelPipes(1000, {{8, 0, 0.013, 0}, {12, 2000, 0.013, 2}}, EnglishSystem).outcome,
               Outcome::Singular);
     EXPECT_EQ(SolveParallelPipes(0, {{8, 1000, 0.013, 0}}, EnglishSystem).outcome, Outcome::NoFlow);
+    // A negative flow (pasted past the key filter) meets no tolerance and runs out of passes.
+    const ParallelPipesSolution negative =
+        SolveParallelPipes(-1000, {{8, 1000, 0.013, 0}, {12, 2000, 0.013, 2}}, EnglishSystem);
+    EXPECT_EQ(negative.outcome, Outcome::NoConvergence);
+    EXPECT_EQ(negative.passes, 50);
 }
 
 TEST(ParallelPipesCalc, ZeroDiameterAndPipeCountsOutsideOneToTenFail) {
