@@ -6,38 +6,24 @@
 #include "frame/ui/grid/GridFamilies.h"
 #include "frame/ui/grid/GridHelpers.h"
 #include "tools/pipes/ParallelPipesCalc.h"
+#include "tools/pipes/PipeGrid.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 #include <QPushButton>
 
 namespace velmora {
 
 namespace {
 
-const QString kWaiting = QStringLiteral("Awaiting valid data entry...");
-
 ToolDeclaration ParallelPipesDeclaration() {
-    ToolDeclaration d;
-    d.caption = "Parallel Pipes";
-    d.toolKey = "HydraulicsParallelPipes";
-    d.helpPage = "parallelpipes.html";
+    // The unit kinds give the captions their unit.
+    ToolDeclaration d = PipeGridDeclaration("Parallel Pipes", "HydraulicsParallelPipes", "parallelpipes.html",
+                                            "Minor Loss Coefficient",
+                                            {{"Flowrate", "SmallFlow", 90, true, true},
+                                             {"Velocity", "SmallSpeed", 90, true, true},
+                                             {"Headloss", "Length", 90, true, true}});
     d.designSize = QSize(8250 / 15 + 40, 400);
-    d.entries = {{"Flowrate", "SmallFlow", "SmallFlow", {}, {}, GotFocusRule::EditorGotFocus,
-                  LeaveRule::CalculateThenCheck}};
-    // The unit kinds give the captions their unit and convert the cells on a change of system.
-    d.gridColumns = {{"Diameter", "SmallLength", 80, false, true},
-                     {"Length", "Length", 80, false, true},
-                     {"Manning's N", {}, 80, false},
-                     {"Minor Loss Coefficient", {}, 130, false},
-                     {"Flowrate", "SmallFlow", 90, true, true},
-                     {"Velocity", "SmallSpeed", 90, true, true},
-                     {"Headloss", "Length", 90, true, true}};
-    d.hasGrid = true;
-    // The calculation runs on the text before its check: a refused text leaves nothing to print.
-    d.refusalDisablesPrint = true;
-    d.guardText = kWaiting;
-    d.trapText = kWaiting;
     return d;
 }
 
@@ -53,13 +39,7 @@ ParallelPipes::ParallelPipes(QWidget* parent) : ToolForm(ParallelPipesDeclaratio
     instructions->setWordWrap(true);
     EntryExtras()->addWidget(instructions);
 
-    btnDel_ = new QPushButton("Delete Row", this);
-    btnDel_->setObjectName("btnDel");
-    btnDel_->setAutoDefault(false);
-    auto* row = new QHBoxLayout();
-    row->addStretch(1);
-    row->addWidget(btnDel_);
-    EntryExtras()->addLayout(row);
+    btnDel_ = AddDeleteRowButton(this, EntryExtras());
 
     // A typed change leaves no report of the old figures; the entry check's
     // own rewriting of the value does not count.
@@ -68,14 +48,9 @@ ParallelPipes::ParallelPipes(QWidget* parent) : ToolForm(ParallelPipesDeclaratio
     });
 
     Grid* grid = dxGrid1();
-    GridFamilyDecl families;
-    families.keys = {CellKeys::UnsignedDecimal};
-    families.formats = {CellFormat::OfKind("Length"), CellFormat::OfKind("Length"), CellFormat::Fixed("0.00000"),
-                        CellFormat::OfKind("Length")};
-    families.formatNumberColumnsOnly = false;
-    families.shadedColumns = {4, 5, 6};
-    families.afterEdit = AfterEdit::Nothing;
-    families.wrapAfterColumn = 4;
+    GridFamilyDecl families = PipeGridFamilies({CellFormat::OfKind("Length"), CellFormat::OfKind("Length"),
+                                                CellFormat::Fixed("0.00000"), CellFormat::OfKind("Length")});
+    // Delete Row empties the focused row, or the last; the calculation then closes it up.
     families.deleteRow = DeleteRowRule::ClearRowCells;
     families.clearRowWithoutFocus = RowCountAtLoad - 1;
     families.deleteCalculates = true;
@@ -103,16 +78,10 @@ void ParallelPipes::CellEdited(int row, int column) {
 void ParallelPipes::Calculate() {
     Grid* grid = dxGrid1();
     const int count = CloseUpEmptyRows(*grid);
-    std::vector<PipeEntry> pipes;
-    pipes.reserve(static_cast<size_t>(count));
-    for (int r = 0; r < count; ++r) {
-        std::array<std::string, 4> cells;
-        for (int c = 0; c < 4; ++c) cells[static_cast<size_t>(c)] = Std(grid->CellValue(r, c).trimmed());
-        // A cell that holds no number ends here through the calculation's trap.
-        pipes.push_back(ReadPipeCells(cells));
-    }
+    // A cell that holds no number ends here through the calculation's trap.
+    const std::vector<PipeEntry> pipes = ReadPipeRows(*grid, count);
     if (count == 0) {
-        CalculationFailed(kWaiting);
+        CalculationFailed(Declaration().guardText);
         return;
     }
     const ParallelPipesSolution s = SolveParallelPipes(ParseNumber(Std(dxSpinEdit1(0)->EditValue())), pipes, mese);
@@ -120,7 +89,7 @@ void ParallelPipes::Calculate() {
     case ParallelPipesSolution::Outcome::Solved: break;
     case ParallelPipesSolution::Outcome::Singular: CalculationFailed(ParallelSingularText); return;
     case ParallelPipesSolution::Outcome::NoFlow:
-    case ParallelPipesSolution::Outcome::NoConvergence: CalculationFailed(kWaiting); return;
+    case ParallelPipesSolution::Outcome::NoConvergence: CalculationFailed(Declaration().guardText); return;
     }
     for (int r = 0; r < count; ++r) {
         const ParallelPipeFlow& p = s.pipes[static_cast<size_t>(r)];

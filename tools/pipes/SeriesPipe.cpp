@@ -6,44 +6,29 @@
 #include "frame/ui/QtText.h"
 #include "frame/ui/grid/GridFamilies.h"
 #include "frame/ui/grid/GridHelpers.h"
+#include "tools/pipes/PipeGrid.h"
 #include "tools/pipes/SeriesPipeCalc.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 #include <QPushButton>
 
 namespace velmora {
 
 namespace {
 
-const QString kWaiting = QStringLiteral("Awaiting valid data entry...");
-
 ToolDeclaration SeriesPipeDeclaration() {
-    ToolDeclaration d;
-    d.caption = "Series Pipes";
-    d.toolKey = "HydraulicsSeriesPipes";
-    d.helpPage = "seriespipes.html";
+    // Captions are the window's own (see SetColumnCaptions).
+    ToolDeclaration d = PipeGridDeclaration("Series Pipes", "HydraulicsSeriesPipes", "seriespipes.html",
+                                            "Minor Losses",
+                                            {{"Friction Head Loss", "Length", 110, true, true},
+                                             {"Minor Head Loss", "Length", 110, true, true},
+                                             {"Velocity", "SmallSpeed", 90, true, true}});
     d.designSize = QSize(8805 / 15, 6975 / 15 + 60);
     d.resultHeading = "Total Losses:";
-    d.entries = {{"Flowrate", "SmallFlow", "SmallFlow", {}, {}, GotFocusRule::EditorGotFocus,
-                  LeaveRule::CalculateThenCheck}};
     d.results = {{"Friction Head Loss", "Length", "Length"},
                  {"Minor Head Loss", "Length", "Length"},
                  {"Total Head Loss", "Length", "Length"}};
-    // Captions are the window's own (see SetColumnCaptions); the unit kinds
-    // convert the cells on a change of system.
-    d.gridColumns = {{"Diameter", "SmallLength", 80, false, true},
-                     {"Length", "Length", 80, false, true},
-                     {"Manning's N", {}, 80, false},
-                     {"Minor Losses", {}, 80, false},
-                     {"Friction Head Loss", "Length", 110, true, true},
-                     {"Minor Head Loss", "Length", 110, true, true},
-                     {"Velocity", "SmallSpeed", 90, true, true}};
-    d.hasGrid = true;
-    // The calculation runs on the text before its check: a refused text leaves nothing to print.
-    d.refusalDisablesPrint = true;
-    d.guardText = kWaiting;
-    d.trapText = kWaiting;
     return d;
 }
 
@@ -73,27 +58,13 @@ SeriesPipe::SeriesPipe(QWidget* parent) : ToolForm(SeriesPipeDeclaration(), pare
     lblPipeMessage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ResultExtras()->addWidget(lblPipeMessage_);
 
-    btnDel_ = new QPushButton("Delete Row", this);
-    btnDel_->setObjectName("btnDel");
-    btnDel_->setAutoDefault(false);
-    auto* row = new QHBoxLayout();
-    row->addStretch(1);
-    row->addWidget(btnDel_);
-    ResultExtras()->addLayout(row);
+    btnDel_ = AddDeleteRowButton(this, ResultExtras());
     connect(btnDel_, &QPushButton::clicked, this, &SeriesPipe::DeleteRow);
 
     Grid* grid = dxGrid1();
-    GridFamilyDecl families;
-    families.keys = {CellKeys::UnsignedDecimal};
-    families.formats = {CellFormat::OfKind("SmallLength"), CellFormat::OfKind("Length"),
-                        CellFormat::OfKind("Friction"), CellFormat::OfKind("Length")};
-    families.formatNumberColumnsOnly = false;
-    families.shadedColumns = {4, 5, 6};
-    // The edited row is taken from the edit itself: the focus may already have moved on.
-    families.afterEdit = AfterEdit::Nothing;
-    families.wrapAfterColumn = 4;
-    families.deleteRow = DeleteRowRule::None;
-    families_ = new GridFamilies(*this, *grid, std::move(families));
+    families_ = new GridFamilies(*this, *grid,
+                                 PipeGridFamilies({CellFormat::OfKind("SmallLength"), CellFormat::OfKind("Length"),
+                                                   CellFormat::OfKind("Friction"), CellFormat::OfKind("Length")}));
     connect(grid, &Grid::CellEditAccepted, this, &SeriesPipe::CellEdited);
 }
 
@@ -158,7 +129,7 @@ void SeriesPipe::Calculate() {
     for (int k = 0; k < ResultCount(); ++k) dxTextEdit1(k)->SetEditValue(QString());
     if (AnyEntryEmpty(0, 0)) {
         ClearResults();
-        CalculationFailed(kWaiting);
+        CalculationFailed(Declaration().guardText);
         return;
     }
     Grid* grid = dxGrid1();
@@ -168,13 +139,7 @@ void SeriesPipe::Calculate() {
         const int count = CloseUpEmptyRows(*grid);
         for (int r = 0; r < grid->RowCount(); ++r)
             if (!AreRowCellsFilled(*grid, r, 0, 3)) ClearResultCells(r);
-        std::vector<PipeEntry> pipes;
-        pipes.reserve(static_cast<size_t>(count));
-        for (int r = 0; r < count; ++r) {
-            std::array<std::string, 4> cells;
-            for (int c = 0; c < 4; ++c) cells[static_cast<size_t>(c)] = Std(grid->CellValue(r, c).trimmed());
-            pipes.push_back(ReadPipeCells(cells));
-        }
+        const std::vector<PipeEntry> pipes = ReadPipeRows(*grid, count);
         const SeriesPipesSolution s = SolveSeriesPipes(ParseNumber(Std(dxSpinEdit1(0)->EditValue())), pipes, mese);
         for (int r = 0; r < count; ++r) {
             const SeriesPipeLosses& p = s.pipes[static_cast<size_t>(r)];
@@ -189,7 +154,7 @@ void SeriesPipe::Calculate() {
     } catch (const CalcError&) {
         for (int k = 0; k < ResultCount(); ++k) dxTextEdit1(k)->SetEditValue(QString());
         ClearResults();
-        CalculationFailed(kWaiting);
+        CalculationFailed(Declaration().guardText);
         return;
     }
     CalculationSucceeded();

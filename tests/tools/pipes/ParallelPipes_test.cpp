@@ -164,21 +164,12 @@ TEST_F(ParallelPipesWindow, NoEntryHangsOrShowsAnUnsoundNumberAndEveryFailureDis
 }
 
 TEST_F(ParallelPipesWindow, TheMenuItemIsEnabledAndHelpOpensItsPage) {
-    QAction* item = nullptr;
-    for (QAction* a : main->GroupMenu(ToolGroup::Hydraulics)->actions())
-        if (a->text() == "Parallel Pipes") item = a;
-    ASSERT_NE(item, nullptr);
-    EXPECT_TRUE(item->isEnabled());
-    QTest::mouseClick(w->btnCaptionHelpAll(), Qt::LeftButton);
-    ASSERT_EQ(hooks.opened.size(), 1u);
-    const QString path = hooks.opened[0].toLocalFile();
-    EXPECT_TRUE(path.endsWith("/help/parallelpipes.html")) << path.toStdString();
-    EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+    test::ExpectMenuItemAndHelpPage(*main, *w, "Parallel Pipes", "parallelpipes.html", hooks);
 }
 
-class ParallelPipesReport : public test::WindowReportTest<test::MenuWindowDriver<ParallelPipes>> {
+class ParallelPipesReport : public test::PipeReportTest<ParallelPipes> {
 protected:
-    ParallelPipesReport() : WindowReportTest(ToolGroup::Hydraulics, "Parallel Pipes") {}
+    ParallelPipesReport() : PipeReportTest("Parallel Pipes") {}
 };
 
 TEST_F(ParallelPipesReport, PrintsTheFlowAndAllSevenColumns) {
@@ -186,14 +177,8 @@ TEST_F(ParallelPipesReport, PrintsTheFlowAndAllSevenColumns) {
     ASSERT_NO_FATAL_FAILURE(test::TypePipe(w->dxGrid1(), 0, {"8", "1000", "0.013", "0"}));
     ASSERT_NO_FATAL_FAILURE(test::TypePipe(w->dxGrid1(), 1, {"12", "2000", "0.013", "2"}));
     ASSERT_TRUE(w->btnPrint()->isEnabled());
-    previewTicked = true;
-    AnswerDialog("", "", 1, true);
-    QTest::mouseClick(w->btnPrint(), Qt::LeftButton);
-    ASSERT_EQ(previews, 1);
+    const QStringList lines = PrintedLines("parallel.pdf");
     EXPECT_EQ(FormReportEngine(*w).Orientation(), QPageLayout::Landscape);
-    const QString path = dir.filePath("parallel.pdf");
-    ASSERT_TRUE(FormReportEngine(*w).ExportPdf(path));
-    const QStringList lines = test::PdfLines(path);
     const qsizetype data = lines.indexOf("Data Entered");
     ASSERT_GE(data, 0) << lines.join("\n").toStdString();
     EXPECT_EQ(lines[data + 1], "Flowrate = 1000.00 gpm");

@@ -5,7 +5,11 @@
 
 #include "frame/ui/Grid.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QToolButton>
 #include <QStringList>
 #include <QTest>
 
@@ -70,6 +74,41 @@ inline QStringList Cells(const Grid* grid, int row, int first, int last) {
     for (int c = first; c <= last; ++c) out << grid->CellText(row, c);
     return out;
 }
+
+// The tool's item in the Hydraulics menu is enabled, and the help button opens its page beside the program.
+inline void ExpectMenuItemAndHelpPage(MainForm& main, ToolForm& window, const QString& caption, const QString& page,
+                                      const RecordingHooks& hooks) {
+    QAction* item = nullptr;
+    for (QAction* a : main.GroupMenu(ToolGroup::Hydraulics)->actions())
+        if (a->text() == caption) item = a;
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isEnabled());
+    QTest::mouseClick(window.btnCaptionHelpAll(), Qt::LeftButton);
+    ASSERT_EQ(hooks.opened.size(), 1u);
+    const QString path = hooks.opened[0].toLocalFile();
+    EXPECT_TRUE(path.endsWith("/help/" + page)) << path.toStdString();
+    EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+}
+
+// A print test of a Hydraulics window opened from the menu.
+template <class Window>
+class PipeReportTest : public WindowReportTest<MenuWindowDriver<Window>> {
+protected:
+    explicit PipeReportTest(const QString& caption)
+        : WindowReportTest<MenuWindowDriver<Window>>(ToolGroup::Hydraulics, caption) {}
+
+    // Presses Print with the preview ticked and gives the report's lines as its PDF reads back.
+    QStringList PrintedLines(const QString& name) {
+        this->previewTicked = true;
+        this->AnswerDialog("", "", 1, true);
+        QTest::mouseClick(this->w->btnPrint(), Qt::LeftButton);
+        EXPECT_EQ(this->previews, 1);
+        const QString path = this->dir.filePath(name);
+        EXPECT_TRUE(FormReportEngine(*this->w).ExportPdf(path));
+        KeepReportCopy(path, name);
+        return PdfLines(path);
+    }
+};
 
 // A shown number no window may show: inf, nan, an exponent, or beyond 1e12.
 inline bool ShowsUnsoundNumber(const QString& s) {

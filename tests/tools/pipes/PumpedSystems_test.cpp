@@ -192,35 +192,20 @@ TEST_F(PumpedSystemsWindow, TheSeriesButtonShowsOneSharedWindowAndRecreatesItOnc
 }
 
 TEST_F(PumpedSystemsWindow, TheMenuItemIsEnabledAndHelpOpensItsPage) {
-    QAction* item = nullptr;
-    for (QAction* a : main->GroupMenu(ToolGroup::Hydraulics)->actions())
-        if (a->text() == "Pumped Systems") item = a;
-    ASSERT_NE(item, nullptr);
-    EXPECT_TRUE(item->isEnabled());
-    QTest::mouseClick(w->btnCaptionHelpAll(), Qt::LeftButton);
-    ASSERT_EQ(hooks.opened.size(), 1u);
-    const QString path = hooks.opened[0].toLocalFile();
-    EXPECT_TRUE(path.endsWith("/help/pumpedsystems.html")) << path.toStdString();
-    EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+    test::ExpectMenuItemAndHelpPage(*main, *w, "Pumped Systems", "pumpedsystems.html", hooks);
 }
 
-class PumpedSystemsReport : public test::WindowReportTest<test::MenuWindowDriver<PumpedSystems>> {
+class PumpedSystemsReport : public test::PipeReportTest<PumpedSystems> {
 protected:
-    PumpedSystemsReport() : WindowReportTest(ToolGroup::Hydraulics, "Pumped Systems") {}
+    PumpedSystemsReport() : PipeReportTest("Pumped Systems") {}
 };
 
 TEST_F(PumpedSystemsReport, PrintsTheSevenEntriesAndTheResultsGrid) {
     for (int i = 0; i < kExample.size(); ++i)
         test::TypeInto(Entry(i), kExample[i], Qt::Key_Return);
     ASSERT_TRUE(w->btnPrint()->isEnabled()) << w->StatusText().toStdString();
-    previewTicked = true;
-    AnswerDialog("", "", 1, true);
-    QTest::mouseClick(w->btnPrint(), Qt::LeftButton);
-    ASSERT_EQ(previews, 1);
+    const QStringList lines = PrintedLines("pumped.pdf");
     EXPECT_EQ(FormReportEngine(*w).Orientation(), QPageLayout::Portrait);
-    const QString path = dir.filePath("pumped.pdf");
-    ASSERT_TRUE(FormReportEngine(*w).ExportPdf(path));
-    const QStringList lines = test::PdfLines(path);
     const qsizetype data = lines.indexOf("Data Entered");
     ASSERT_GE(data, 0) << lines.join("\n").toStdString();
     EXPECT_EQ(lines.mid(data + 1, 8),

@@ -239,21 +239,12 @@ TEST_F(SeriesPipeWindow, OneHundredAndTwoPipesAreAllComputed) {
 }
 
 TEST_F(SeriesPipeWindow, TheMenuItemIsEnabledAndHelpOpensItsPage) {
-    QAction* item = nullptr;
-    for (QAction* a : main->GroupMenu(ToolGroup::Hydraulics)->actions())
-        if (a->text() == "Series Pipes") item = a;
-    ASSERT_NE(item, nullptr);
-    EXPECT_TRUE(item->isEnabled());
-    QTest::mouseClick(w->btnCaptionHelpAll(), Qt::LeftButton);
-    ASSERT_EQ(hooks.opened.size(), 1u);
-    const QString path = hooks.opened[0].toLocalFile();
-    EXPECT_TRUE(path.endsWith("/help/seriespipes.html")) << path.toStdString();
-    EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+    test::ExpectMenuItemAndHelpPage(*main, *w, "Series Pipes", "seriespipes.html", hooks);
 }
 
-class SeriesPipeReport : public test::WindowReportTest<test::MenuWindowDriver<SeriesPipe>> {
+class SeriesPipeReport : public test::PipeReportTest<SeriesPipe> {
 protected:
-    SeriesPipeReport() : WindowReportTest(ToolGroup::Hydraulics, "Series Pipes") {}
+    SeriesPipeReport() : PipeReportTest("Series Pipes") {}
 };
 
 TEST_F(SeriesPipeReport, PrintsTheFlowTheWrittenCellsAndTheTotalsWithoutTheSentence) {
@@ -261,15 +252,8 @@ TEST_F(SeriesPipeReport, PrintsTheFlowTheWrittenCellsAndTheTotalsWithoutTheSente
     ASSERT_NO_FATAL_FAILURE(test::TypePipe(w->dxGrid1(), 0, {"6", "100", "0.013", "0.5"}));
     ASSERT_NO_FATAL_FAILURE(test::TypePipe(w->dxGrid1(), 1, {"8", "200", "0.012", "1"}));
     ASSERT_TRUE(w->btnPrint()->isEnabled());
-    previewTicked = true;
-    AnswerDialog("Pump main", "Line A", 1, true);
-    QTest::mouseClick(w->btnPrint(), Qt::LeftButton);
-    ASSERT_EQ(previews, 1);
+    const QStringList lines = PrintedLines("series.pdf");
     EXPECT_EQ(FormReportEngine(*w).Orientation(), QPageLayout::Landscape);
-    const QString path = dir.filePath("series.pdf");
-    ASSERT_TRUE(FormReportEngine(*w).ExportPdf(path));
-    test::KeepReportCopy(path, "series.pdf");
-    const QStringList lines = test::PdfLines(path);
     const qsizetype data = lines.indexOf("Data Entered");
     ASSERT_GE(data, 0) << lines.join("\n").toStdString();
     EXPECT_EQ(lines[data + 1], "Flowrate = 448.80 gpm");
