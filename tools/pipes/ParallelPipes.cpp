@@ -20,10 +20,10 @@ ToolDeclaration ParallelPipesDeclaration() {
     // The unit kinds give the captions their unit.
     ToolDeclaration d = PipeGridDeclaration("Parallel Pipes", "HydraulicsParallelPipes", "parallelpipes.html",
                                             "Minor Loss Coefficient",
-                                            {{"Flowrate", "SmallFlow", 90, true, true},
-                                             {"Velocity", "SmallSpeed", 90, true, true},
-                                             {"Headloss", "Length", 90, true, true}});
-    d.designSize = QSize(8250 / 15 + 40, 400);
+                                            {{"Flowrate", "SmallFlow", 115, true, true},
+                                             {"Velocity", "SmallSpeed", 110, true, true},
+                                             {"Headloss", "Length", 105, true, true}});
+    d.designSize = QSize(800, 450);
     return d;
 }
 
@@ -39,7 +39,7 @@ ParallelPipes::ParallelPipes(QWidget* parent) : ToolForm(ParallelPipesDeclaratio
     instructions->setWordWrap(true);
     EntryExtras()->addWidget(instructions);
 
-    btnDel_ = AddDeleteRowButton(this, EntryExtras());
+    btnDel_ = AddDeleteRowButton(this, ResultExtras());
 
     // A typed change leaves no report of the old figures; the entry check's
     // own rewriting of the value does not count.

@@ -19,12 +19,14 @@ ToolDeclaration PipeGridDeclaration(const QString& caption, const QString& toolK
     d.entries = {{"Flowrate", "SmallFlow", "SmallFlow", {}, {}, GotFocusRule::EditorGotFocus,
                   LeaveRule::CalculateThenCheck}};
     // The unit kinds convert the cells on a change of system.
-    d.gridColumns = {{"Diameter", "SmallLength", 80, false, true},
-                     {"Length", "Length", 80, false, true},
-                     {"Manning's N", {}, 80, false},
-                     {minorCaption, {}, 120, false}};
+    d.gridColumns = {{"Diameter", "SmallLength", 95, false, true},
+                     {"Length", "Length", 85, false, true},
+                     {"Manning's N", {}, 90, false},
+                     {minorCaption, {}, minorCaption.size() > 14 ? 155 : 100, false}};
     d.gridColumns.insert(d.gridColumns.end(), resultColumns.begin(), resultColumns.end());
     d.hasGrid = true;
+    // Each column as wide as its caption; the window is made wide enough for all of them.
+    d.gridStretchColumns = false;
     // The calculation runs on the text before its check: a refused text leaves nothing to print.
     d.refusalDisablesPrint = true;
     d.guardText = waiting;

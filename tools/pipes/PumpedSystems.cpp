@@ -8,6 +8,8 @@
 #include "tools/pipes/PumpedSystemsCalc.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QPushButton>
 
 namespace velmora {
@@ -78,6 +80,15 @@ PumpedSystems::PumpedSystems(QWidget* parent) : ToolForm(PumpedSystemsDeclaratio
         });
 
     Grid* grid = dxGrid1();
+    // The bold "Results" heading over the grid.
+    if (auto* body = qobject_cast<QVBoxLayout*>(grid->parentWidget()->layout())) {
+        auto* heading = new QLabel("Results", grid->parentWidget());
+        heading->setObjectName("Label5");
+        QFont bold = heading->font();
+        bold.setBold(true);
+        heading->setFont(bold);
+        body->insertWidget(body->indexOf(grid), heading);
+    }
     for (int c = 0; c < grid->ColumnCount(); ++c) grid->SetColumnReadOnly(c, true);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setMinimumHeight(110);

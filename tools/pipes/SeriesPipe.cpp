@@ -21,10 +21,10 @@ ToolDeclaration SeriesPipeDeclaration() {
     // Captions are the window's own (see SetColumnCaptions).
     ToolDeclaration d = PipeGridDeclaration("Series Pipes", "HydraulicsSeriesPipes", "seriespipes.html",
                                             "Minor Losses",
-                                            {{"Friction Head Loss", "Length", 110, true, true},
-                                             {"Minor Head Loss", "Length", 110, true, true},
-                                             {"Velocity", "SmallSpeed", 90, true, true}});
-    d.designSize = QSize(8805 / 15, 6975 / 15 + 60);
+                                            {{"Friction Head Loss", "Length", 150, true, true},
+                                             {"Minor Head Loss", "Length", 140, true, true},
+                                             {"Velocity", "SmallSpeed", 110, true, true}});
+    d.designSize = QSize(830, 6975 / 15 + 60);
     d.resultHeading = "Total Losses:";
     d.results = {{"Friction Head Loss", "Length", "Length"},
                  {"Minor Head Loss", "Length", "Length"},

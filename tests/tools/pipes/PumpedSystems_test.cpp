@@ -67,6 +67,15 @@ TEST_F(PumpedSystemsWindow, TheOperatingPointIsSettled) {
     EXPECT_TRUE(w->btnPrint()->isEnabled());
 }
 
+TEST_F(PumpedSystemsWindow, ARefusedEntryLeavesNothingToPrint) {
+    TypeAll(kExample);
+    ASSERT_TRUE(w->btnPrint()->isEnabled());
+    // The calculation reads "1.2.3" as 1.2 before the check refuses it: that result is not printed beside it.
+    Type(1, "1.2.3");
+    EXPECT_EQ(w->StatusText(), "Invalid value: must be positive and numeric.");
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+}
+
 TEST_F(PumpedSystemsWindow, EmptyHeadAndCoefficientsCountAsZero) {
     TypeAll({"12", "1000", "0.013"});
     EXPECT_EQ(Results(), (QStringList{"21.40", "0.00", "0.00"}));
