@@ -7,6 +7,8 @@
 #include "frame/ui/ToolTable.h"
 #include "tools/pipes/PumpedSystemsCalc.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -56,6 +58,25 @@ ToolDeclaration PumpedSystemsDeclaration() {
 
 PumpedSystems::PumpedSystems(QWidget* parent) : ToolForm(PumpedSystemsDeclaration(), parent) {
     setObjectName("PumpedSystems");
+    // The pipe's entries and the pump's coefficients each in their own frame.
+    const struct {
+        const char* name;
+        const char* caption;
+        int first;
+        int last;
+    } frames[] = {{"Frame1", "Pipe Data", 0, 3}, {"Frame2", "Pump Curve Coefficients", 4, 6}};
+    for (const auto& f : frames) {
+        auto* box = new QGroupBox(f.caption, this);
+        box->setObjectName(f.name);
+        auto* grid = new QGridLayout(box);
+        grid->setColumnStretch(1, 1);
+        for (int i = f.first; i <= f.last; ++i) {
+            grid->addWidget(DescriptionOfEntry(i), i - f.first, 0);
+            grid->addWidget(dxSpinEdit1(i), i - f.first, 1);
+            grid->addWidget(UnitsOfEntry(i), i - f.first, 2);
+        }
+        EntryExtras()->addWidget(box);
+    }
     cmdPolyOpen_ = new QPushButton("Open Polynomial Equation Calculator", this);
     cmdPolyOpen_->setObjectName("cmdPolyOpen");
     cmdSeriesPipes_ = new QPushButton("Open Series Pipes Calculator", this);
@@ -65,7 +86,7 @@ PumpedSystems::PumpedSystems(QWidget* parent) : ToolForm(PumpedSystemsDeclaratio
         auto* row = new QHBoxLayout();
         row->addWidget(b);
         row->addStretch(1);
-        EntryExtras()->addLayout(row);
+        ResultExtras()->addLayout(row);
     }
     // The polynomial window is not there until its calculator is built.
     cmdPolyOpen_->setEnabled(ToolHasFactory(kPolynomialKey));
