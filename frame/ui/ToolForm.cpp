@@ -611,6 +611,7 @@ bool ToolForm::ValidateEntry(ValueEditor* editor) {
 void ToolForm::RefuseEntry(ValueEditor* editor, const QString& message) {
     Beep();
     SetStatusText(message);
+    if (decl_.refusalDisablesPrint) btnPrint_->setEnabled(false);
     // The focus comes back once the move that left the entry has finished.
     // The field that loses the focus to it is not checked for it, so two
     // refused fields never pass the focus back and forth.

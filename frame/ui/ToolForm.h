@@ -100,6 +100,9 @@ struct ToolDeclaration {
     bool hasCalculateButton = true;
     bool printShiftCapture = true;           // Shift on the Print button forces a preview
     bool recalculateCaption = true;          // "Recalculate" after a success
+    // A refused entry also disables Print: a calculation that ran on its text
+    // before the check must not be printed beside it.
+    bool refusalDisablesPrint = false;
     QString entryHeading = "Data Entry";
     QString resultHeading = "Results";
     std::vector<FieldDecl> entries;

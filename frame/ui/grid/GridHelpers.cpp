@@ -3,6 +3,8 @@
 #include "frame/core/NumberText.h"
 #include "frame/ui/Grid.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 
@@ -49,6 +51,21 @@ int FindNextFreeRow(const Grid& grid) {
         return r == rows - 1 ? -1 : r + 1;
     }
     return 0;
+}
+
+int CloseUpEmptyRows(Grid& grid) {
+    int filled = 0;
+    for (int r = 0; r < grid.RowCount(); ++r) {
+        if (IsRowEmpty(grid, r)) continue;
+        if (r != filled) {
+            QStringList values;
+            for (int c = 0; c < grid.ColumnCount(); ++c) values << grid.CellValue(r, c);
+            grid.SetRowValues(filled, values);
+            grid.SetRowValues(r, QStringList(grid.ColumnCount(), QString()));
+        }
+        ++filled;
+    }
+    return filled;
 }
 
 std::optional<int> FindFirstBlankNode(const Grid& grid, int column) {

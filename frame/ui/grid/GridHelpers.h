@@ -21,6 +21,11 @@ int FindNextFreeRow(const Grid& grid);
 // The first row whose cell in the column is blank after trimming; none when every row has text there.
 std::optional<int> FindFirstBlankNode(const Grid& grid, int column);
 
+// Closes up the wholly empty rows: the other rows move up in their order, all
+// their cells with them, and the empty rows gather at the bottom. Gives the
+// number of rows that are not wholly empty.
+int CloseUpEmptyRows(Grid& grid);
+
 // Every cell of the row is empty.
 bool IsRowEmpty(const Grid& grid, int row);
 // Every cell of the row from firstColumn to lastColumn holds text (blanks trimmed).

@@ -308,4 +308,20 @@ TEST_F(GridFamiliesTest, ClosingTheWindowWithACellBeingEditedIsSafe) {
     SUCCEED();
 }
 
+TEST_F(GridFamiliesTest, ClosingUpMovesEveryFilledRowUpInOrderWithAllItsCells) {
+    auto w = Open({});
+    Grid* grid = w->dxGrid1();
+    Fill(grid, 1, {"a", "", "r1"});
+    Fill(grid, 4, {"", "", "r4"});  // a row with a result cell only is filled too
+    Fill(grid, 99, {"z", "y", "x"});
+    EXPECT_EQ(CloseUpEmptyRows(*grid), 3);
+    EXPECT_EQ(grid->RowTexts(0), QStringList({"a", "", "r1"}));
+    EXPECT_EQ(grid->RowTexts(1), QStringList({"", "", "r4"}));
+    EXPECT_EQ(grid->RowTexts(2), QStringList({"z", "y", "x"}));
+    for (int r = 3; r < grid->RowCount(); ++r) EXPECT_TRUE(IsRowEmpty(*grid, r)) << r;
+    EXPECT_EQ(CloseUpEmptyRows(*grid), 3);  // nothing left to move
+    ClearGridCells(*grid);
+    EXPECT_EQ(CloseUpEmptyRows(*grid), 0);
+}
+
 }  // namespace

@@ -1,0 +1,37 @@
+// Pipes in series: only CalcError escapes, and every figure and text shown is
+// finite, plain and at most 1e12.
+#include "FuzzSupport.h"
+#include "frame/core/NumberText.h"
+#include "tools/pipes/SeriesPipeCalc.h"
+
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace velmora;
+    fuzz::Input in(data, size);
+    const MeasurementSystem system = static_cast<MeasurementSystem>(in.Int(1, 2));
+    const double flow = in.Number();
+    const int count = static_cast<int>(in.Int(0, 12));
+    std::vector<PipeEntry> pipes;
+    for (int i = 0; i < count; ++i) pipes.push_back({in.Number(), in.Number(), in.Number(), in.Number()});
+    fuzz::OnlyCalcError([&] {
+        const SeriesPipesSolution s = SolveSeriesPipes(flow, pipes, system);
+        if (s.pipes.size() != pipes.size()) fuzz::Fail("one result per pipe", "");
+        auto shown = [system](double v, int column) {
+            fuzz::CheckFinite(v, "series figure");
+            fuzz::CheckPlainText(FormatPattern(v, SeriesWrittenFormat(column, system)), "series figure text");
+            fuzz::CheckPlainText(FormatLength(system, v), "series figure text");
+        };
+        for (const auto& p : s.pipes) {
+            shown(p.frictionLoss, 4);
+            shown(p.minorLoss, 5);
+            shown(p.velocity, 6);
+        }
+        shown(s.frictionTotal, 4);
+        shown(s.minorTotal, 4);
+        shown(s.totalLoss, 4);
+        shown(s.equivalentDiameter, 0);
+        fuzz::CheckPlainText(EquivalentPipeSentence(s.equivalentDiameter, system), "sentence", 200);
+    });
+    return 0;
+}

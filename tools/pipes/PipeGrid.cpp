@@ -1,0 +1,72 @@
+#include "tools/pipes/PipeGrid.h"
+
+#include "frame/ui/Grid.h"
+#include "frame/ui/QtText.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velmora {
+
+ToolDeclaration PipeGridDeclaration(const QString& caption, const QString& toolKey, const QString& helpPage,
+                                    const QString& minorCaption, std::vector<GridColumnDecl> resultColumns) {
+    const QString waiting = QStringLiteral("Awaiting valid data entry...");
+    ToolDeclaration d;
+    d.caption = caption;
+    d.toolKey = toolKey;
+    d.helpPage = helpPage;
+    d.entries = {{"Flowrate", "SmallFlow", "SmallFlow", {}, {}, GotFocusRule::EditorGotFocus,
+                  LeaveRule::CalculateThenCheck}};
+    // The unit kinds convert the cells on a change of system.
+    d.gridColumns = {{"Diameter", "SmallLength", 95, false, true},
+                     {"Length", "Length", 85, false, true},
+                     {"Manning's N", {}, 90, false},
+                     {minorCaption, {}, minorCaption.size() > 14 ? 155 : 100, false}};
+    d.gridColumns.insert(d.gridColumns.end(), resultColumns.begin(), resultColumns.end());
+    d.hasGrid = true;
+    // Each column as wide as its caption; the window is made wide enough for all of them.
+    d.gridStretchColumns = false;
+    // The calculation runs on the text before its check: a refused text leaves nothing to print.
+    d.refusalDisablesPrint = true;
+    d.guardText = waiting;
+    d.trapText = waiting;
+    return d;
+}
+
+GridFamilyDecl PipeGridFamilies(std::vector<CellFormat> formats) {
+    GridFamilyDecl families;
+    families.keys = {CellKeys::UnsignedDecimal};
+    families.formats = std::move(formats);
+    families.formatNumberColumnsOnly = false;
+    families.shadedColumns = {4, 5, 6};
+    // The edited row is taken from the edit itself: the focus may already have moved on.
+    families.afterEdit = AfterEdit::Nothing;
+    families.wrapAfterColumn = 4;
+    families.deleteRow = DeleteRowRule::None;
+    return families;
+}
+
+QPushButton* AddDeleteRowButton(QWidget* parent, QVBoxLayout* into) {
+    auto* button = new QPushButton("Delete Row", parent);
+    button->setObjectName("btnDel");
+    button->setAutoDefault(false);
+    auto* row = new QHBoxLayout();
+    row->addStretch(1);
+    row->addWidget(button);
+    into->addLayout(row);
+    return button;
+}
+
+std::vector<PipeEntry> ReadPipeRows(const Grid& grid, int count) {
+    std::vector<PipeEntry> pipes;
+    pipes.reserve(static_cast<size_t>(std::max(count, 0)));
+    for (int r = 0; r < count; ++r) {
+        std::array<std::string, 4> cells;
+        for (int c = 0; c < 4; ++c) cells[static_cast<size_t>(c)] = Std(grid.CellValue(r, c).trimmed());
+        pipes.push_back(ReadPipeCells(cells));
+    }
+    return pipes;
+}
+
+}  // namespace velmora

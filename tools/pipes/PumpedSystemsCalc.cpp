@@ -1,0 +1,93 @@
+#include "tools/pipes/PumpedSystemsCalc.h"
+
+#include "frame/core/Checked.h"
+#include "frame/core/FullPipeManning.h"
+#include "tools/pipes/PipeRowsCalc.h"
+
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+struct OperatingPoint {
+    double pumpHead = 0;
+    double pipeLoss = 0;
+    double net = 0;
+};
+
+OperatingPoint At(const PumpedSystemInput& in, const FullPipeManning& pipe, double D, double liq, double Q) {
+    OperatingPoint p;
+    const double Qp = Finite(liq * Q);
+    p.pumpHead = Finite(Finite(Finite(in.a * Finite(Qp * Qp)) + Finite(in.b * Qp)) + in.h0);
+    p.pipeLoss = pipe.FrictionHeadLoss(Q, D, in.length, in.n);
+    p.net = Finite(p.pumpHead - p.pipeLoss);
+    return p;
+}
+
+constexpr double kCoefficientFactors[3] = {5.9086, 1.342, 0.3048};
+
+}  // namespace
+
+double LiqNum(std::int16_t un) {
+    if (un == 1) return 448.8;
+    if (un == 2) return 3600;
+    return 0;
+}
+
+PumpedSystemSolution SolvePumpedSystem(const PumpedSystemInput& in, MeasurementSystem system) {
+    const FullPipeManning pipe(system);
+    for (double v : {in.diameter, in.length, in.n, in.head, in.a, in.b, in.h0}) ShownPipeFigure(v);
+    const double D = CheckedDiv(in.diameter, pipe.SmallLengthPerLength());
+    const double liq = LiqNum(static_cast<std::int16_t>(system));
+    const double Hs = in.head;
+
+    PumpedSystemSolution out;
+    double lo = 0;
+    double hi = PumpedSystemTopFlow;
+    double Q = 0;
+    OperatingPoint p;
+    for (int pass = 1;; ++pass) {
+        out.passes = pass;
+        Q = (lo + hi) / 2;
+        p = At(in, pipe, D, liq, Q);
+        if (std::fabs(Hs - p.net) < PumpedSystemTolerance) {
+            out.found = true;
+            break;
+        }
+        if (p.net < Hs) hi = Q;
+        if (p.net > Hs) lo = Q;
+        if (pass >= PumpedSystemMaxPasses) return out;
+    }
+
+    // Settle the point on the same balance: it lies in a bracket whose ends
+    // straddle it strictly. Without such a bracket (the balance only touches
+    // the head at the bracket's end) the point stays as the search found it.
+    if (p.net < Hs) hi = Q;
+    if (p.net > Hs) lo = Q;
+    if (p.net != Hs && At(in, pipe, D, liq, lo).net > Hs && At(in, pipe, D, liq, hi).net < Hs) {
+        for (int step = 0; step < 400; ++step) {
+            const double mid = (lo + hi) / 2;
+            if (mid <= lo || mid >= hi) break;
+            const OperatingPoint m = At(in, pipe, D, liq, mid);
+            const double moved = std::fabs(mid - Q);
+            Q = mid;
+            p = m;
+            if (m.net == Hs || moved <= 1e-9 * std::fabs(mid)) break;
+            if (m.net < Hs) hi = mid;
+            if (m.net > Hs) lo = mid;
+        }
+    }
+    out.pumpFlow = ShownPipeFigure(liq * Q);
+    out.pumpHead = ShownPipeFigure(p.pumpHead);
+    out.pipeLoss = ShownPipeFigure(p.pipeLoss);
+    return out;
+}
+
+std::string ConvertPumpCoefficient(std::string_view text, int coefficient, bool towardsMetric) {
+    if (coefficient < 0 || coefficient > 2) return {};
+    const double f = kCoefficientFactors[coefficient];
+    return ConvertText(text, towardsMetric ? f : 1.0 / f, 8);
+}
+
+}  // namespace velmora
