@@ -133,9 +133,12 @@ IntersectingLines::IntersectingLines(QWidget* parent) : ToolForm(IntersectingLin
     }
     grid->setMinimumHeight(7 * 24 + 30);
 
-    // Any change of an entry leaves the shown results without a report.
+    // A typed change leaves the shown results without a report. The window's
+    // own rewrites (the shown angle turned to d.mmss for editing, the entry
+    // check, the units switch) are each followed by a calculation or disable
+    // Print themselves.
     for (int i = 0; i < EntryCount(); ++i)
-        connect(dxSpinEdit1(i), &ValueEditor::ValueChanged, this, [this] { btnPrint()->setEnabled(false); });
+        connect(dxSpinEdit1(i), &QLineEdit::textEdited, this, [this] { btnPrint()->setEnabled(false); });
 }
 
 QRadioButton* IntersectingLines::Option1(int index) const {

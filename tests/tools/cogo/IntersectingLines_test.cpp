@@ -87,6 +87,21 @@ TEST_F(IntersectingLinesWindow, TwoRaysAndTheirStops) {
     EXPECT_TRUE(w->btnPrint()->isEnabled());
     // Success changes no caption.
     EXPECT_EQ(w->btnCalculate()->text(), "Calculate");
+    // Tabbing through an azimuth shows it as d.mmss and back, and keeps Print;
+    // a typed key takes it away.
+    ASSERT_NO_FATAL_FAILURE(test::FocusEntry(Entry(4)));
+    EXPECT_EQ(Entry(4)->text(), "45.0000");
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+    QTest::keyClick(Entry(4), Qt::Key_Tab);
+    test::Settle();
+    EXPECT_EQ(Entry(4)->text(), Dms(45, 0, 0));
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(test::FocusEntry(Entry(1)));
+    QTest::keyClick(Entry(1), Qt::Key_End);
+    QTest::keyClick(Entry(1), Qt::Key_0);
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+    Retype(1, "0");
+    ASSERT_TRUE(w->btnPrint()->isEnabled());
 
     Retype(5, "135");
     EXPECT_TRUE(GridBlank());
