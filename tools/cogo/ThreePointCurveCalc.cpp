@@ -43,28 +43,31 @@ ThreePointCurveResult CalculateThreePointCurve(const ThreePointCurveInput& in) {
         const auto [n1, e1, n2, e2, n3, e3] = v;
         const Course c12 = Between(n1, e1, n2, e2);
         const Course c13 = Between(n1, e1, n3, e3);
-        const Course c23 = Between(n2, e2, n3, e3);
+        Between(n2, e2, n3, e3);
         const double s = std::fabs(std::sin(c12.Azimuth - c13.Azimuth));
         if (s < 0.000005) {
             r.status = ThreePointCollinearText;
             return r;
         }
-        // The chord from the 2nd to the 3rd point over twice the sine of the angle at the 1st.
-        const double radius = Finite(CheckedDiv(c23.Distance, 2 * s));
-        // The angle at the 1st point between the chord to the 2nd and the radius to the centre.
-        const double theta = ClampedArcCos(CheckedDiv(c12.Distance / 2, radius), HalfPiOfPi);
-        const double cn1 = Finite(n1 + radius * std::cos(c12.Azimuth + theta));
-        const double ce1 = Finite(e1 + radius * std::sin(c12.Azimuth + theta));
-        const double cn2 = Finite(n1 + radius * std::cos(c12.Azimuth - theta));
-        const double ce2 = Finite(e1 + radius * std::sin(c12.Azimuth - theta));
-        // The centre is the candidate whose distance to the 3rd point is nearer the
-        // radius: a fixed tolerance picks the wrong one on small and on flat curves.
-        const double miss1 = std::fabs(Finite(std::hypot(n3 - cn1, e3 - ce1)) - radius);
-        const double miss2 = std::fabs(Finite(std::hypot(n3 - cn2, e3 - ce2)) - radius);
-        const bool firstFits = miss1 <= miss2;
-        r.centreNorth = Shown(firstFits ? cn1 : cn2);
-        r.centreEast = Shown(firstFits ? ce1 : ce2);
-        r.radius = Shown(radius);
+        // The centre where the perpendicular bisectors of the chords from the
+        // 1st point meet, worked relative to the 1st point. It is the circle of
+        // the chord-and-angle construction (radius = chord 2-3 over twice the
+        // sine of the angle at the 1st point, the centre turned off chord 1-2),
+        // without that construction's loss of digits: its arc cosine of nearly 1
+        // (the first two points nearly opposite) and the azimuths of nearly
+        // north-south courses cost up to half the digits on large circles.
+        const double bn = n2 - n1;
+        const double be = e2 - e1;
+        const double cn = n3 - n1;
+        const double ce = e3 - e1;
+        const double b2 = Finite(bn * bn + be * be);
+        const double c2 = Finite(cn * cn + ce * ce);
+        const double twiceArea = Finite(2 * (bn * ce - be * cn));
+        const double un = Finite(CheckedDiv(ce * b2 - be * c2, twiceArea));
+        const double ue = Finite(CheckedDiv(bn * c2 - cn * b2, twiceArea));
+        r.radius = Shown(std::hypot(un, ue));
+        r.centreNorth = Shown(n1 + un);
+        r.centreEast = Shown(e1 + ue);
     } catch (const PointsIdentical&) {
         r.status = ThreePointIdenticalText;
         return r;

@@ -35,6 +35,9 @@ TEST(ThreePointCurveCalc, CentreAndRadiusOfTheWorkedCurves) {
         {{"0", "0", "0.2", "0.2", "0.4", "0"}, {"0.200", "0.000", "0.200"}},
         // A flat curve turning left.
         {{"0", "0", "49.999", "-0.25", "99.993", "-1"}, {"0.001", "-4999.675", "4999.675"}},
+        // The first two points nearly opposite on a large circle: an arc cosine
+        // of nearly 1 put the easting at -0.003.
+        {{"0", "0", "99999.999", "0.5", "90000", "30000"}, {"50000.000", "0.001", "50000.000"}},
         // The same points in the other order give the same circle.
         {{"1000", "1400", "1100", "1200", "1000", "1000"}, {"850.000", "1200.000", "250.000"}},
         {{"1200", "1000", "1100", "1100", "1000", "1000"}, {"1100.000", "1000.000", "100.000"}},
