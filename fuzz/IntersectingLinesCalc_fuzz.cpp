@@ -10,15 +10,6 @@
 
 namespace {
 
-// A text taken byte for byte: a length byte, then that many bytes (any
-// bytes, so shown angles with their degree sign can be given too).
-std::string RawText(velmora::fuzz::Input& in, std::size_t maxLength) {
-    const std::size_t n = in.Byte() % (maxLength + 1);
-    std::string s;
-    for (std::size_t i = 0; i < n && !in.Empty(); ++i) s.push_back(static_cast<char>(in.Byte()));
-    return s;
-}
-
 double Cell(const std::string& text) {
     const auto v = velmora::ReadNumericText(text);
     if (!v) velmora::fuzz::Fail("grid number", text);
@@ -32,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Input in(data, size);
     IntersectingLinesInput lines;
     lines.mode = static_cast<IntersectMode>(in.Byte() % 3);
-    for (std::string& e : lines.entries) e = RawText(in, 30);
+    for (std::string& e : lines.entries) e = fuzz::RawText(in, 30);
 
     IntersectingLinesResult r;
     fuzz::OnlyCalcError([&] { r = CalculateIntersectingLines(lines); });

@@ -13,11 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace velmora;
     fuzz::Input in(data, size);
     ThreePointCurveInput curve;
-    for (std::string& e : curve.entries) {
-        // A length byte, then that many bytes as typed.
-        const std::size_t n = in.Byte() % 31;
-        for (std::size_t i = 0; i < n && !in.Empty(); ++i) e.push_back(static_cast<char>(in.Byte()));
-    }
+    for (std::string& e : curve.entries) e = fuzz::RawText(in, 30);
 
     ThreePointCurveResult r;
     fuzz::OnlyCalcError([&] { r = CalculateThreePointCurve(curve); });

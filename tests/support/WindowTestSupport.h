@@ -260,6 +260,21 @@ protected:
     }
     RecordingHooks hooks;
     QTemporaryDir dir;
+
+    // Presses Print with the preview ticked and the dialog answered with the
+    // headings, and reads the previewed report back from a PDF of it, one
+    // entry per printed line; empty when no preview came.
+    QStringList PreviewedLines(const QString& heading, const QString& subheading) {
+        previewTicked = true;
+        AnswerDialog(heading, subheading, 1, true);
+        const int before = previews;
+        QTest::mouseClick(this->w->btnPrint(), Qt::LeftButton);
+        if (previews != before + 1) return {};
+        const QString path = dir.filePath("report.pdf");
+        if (!FormReportEngine(*this->w).ExportPdf(path)) return {};
+        KeepReportCopy(path);
+        return PdfLines(path);
+    }
 };
 
 }  // namespace velmora::test

@@ -9,6 +9,7 @@
 #include "frame/core/SurveyGeometry.h"
 
 #include <cmath>
+#include <iterator>
 #include <string_view>
 
 namespace velmora {
@@ -219,23 +220,21 @@ private:
 
 }  // namespace
 
-const char* IntersectModeCaption(IntersectMode mode) {
-    switch (mode) {
-    case IntersectMode::BearingBearing: return "B/B";
-    case IntersectMode::BearingDistance: return "B/D";
-    case IntersectMode::DistanceDistance: return "D/D";
-    }
-    return "";
+namespace {
+struct ModeNames {
+    const char* caption;
+    const char* text;
+};
+constexpr ModeNames kModeNames[] = {
+    {"B/B", "Bearing/Bearing"}, {"B/D", "Bearing/Distance"}, {"D/D", "Distance/Distance"}};
+const ModeNames& NamesOf(IntersectMode mode) {
+    const auto i = static_cast<size_t>(mode);
+    return kModeNames[i < std::size(kModeNames) ? i : 0];
 }
+}  // namespace
 
-const char* IntersectModeText(IntersectMode mode) {
-    switch (mode) {
-    case IntersectMode::BearingBearing: return "Bearing/Bearing";
-    case IntersectMode::BearingDistance: return "Bearing/Distance";
-    case IntersectMode::DistanceDistance: return "Distance/Distance";
-    }
-    return "";
-}
+const char* IntersectModeCaption(IntersectMode mode) { return NamesOf(mode).caption; }
+const char* IntersectModeText(IntersectMode mode) { return NamesOf(mode).text; }
 
 IntersectingLinesResult CalculateIntersectingLines(const IntersectingLinesInput& in) { return Run(in).Result(); }
 

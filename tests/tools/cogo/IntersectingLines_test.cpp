@@ -291,15 +291,7 @@ TEST_F(IntersectingLinesReport, RayAndCircleReportPrintsToPdfInOrder) {
     ClickMode(1);
     TypeAll({"0", "0", "0", "100", "45", "80"});
     ASSERT_TRUE(w->btnPrint()->isEnabled());
-    previewTicked = true;
-    AnswerDialog("Lot 7", "Corner search", 1, true);
-    QTest::mouseClick(w->btnPrint(), Qt::LeftButton);
-    ASSERT_EQ(previews, 1);
-
-    const QString path = dir.filePath("lines.pdf");
-    ASSERT_TRUE(FormReportEngine(*w).ExportPdf(path));
-    test::KeepReportCopy(path);
-    const QStringList lines = test::PdfLines(path);
+    const QStringList lines = PreviewedLines("Lot 7", "Corner search");
     ASSERT_GE(lines.size(), 22) << lines.join('\n').toStdString();
     EXPECT_EQ(lines[0], "Lot 7");
     EXPECT_EQ(lines[1], "Corner search");
@@ -323,13 +315,7 @@ TEST_F(IntersectingLinesReport, RayAndCircleReportPrintsToPdfInOrder) {
 
 TEST_F(IntersectingLinesReport, BearingModePrintsBothAzimuthsWithoutUnit) {
     TypeAll({"0", "0", "0", "100", "45", "315"});
-    previewTicked = true;
-    AnswerDialog("", "", 1, true);
-    QTest::mouseClick(w->btnPrint(), Qt::LeftButton);
-    ASSERT_EQ(previews, 1);
-    const QString path = dir.filePath("bb.pdf");
-    ASSERT_TRUE(FormReportEngine(*w).ExportPdf(path));
-    const QStringList lines = test::PdfLines(path);
+    const QStringList lines = PreviewedLines("", "");
     EXPECT_TRUE(lines.contains("Mode = Bearing/Bearing")) << lines.join('\n').toStdString();
     EXPECT_TRUE(lines.contains("Azimuth from Beg = " + Dms(45, 0, 0)));
     EXPECT_TRUE(lines.contains("Azimuth from End = " + Dms(315, 0, 0)));

@@ -152,14 +152,7 @@ using ThreePointCurveReport = test::WindowReportTest<CurveDriver>;
 TEST_F(ThreePointCurveReport, PrintsThePointsAndTheRadiusPointToPdf) {
     TypeAll({"1000", "1000", "1100", "1200", "1000", "1400"});
     ASSERT_TRUE(w->btnPrint()->isEnabled());
-    previewTicked = true;
-    AnswerDialog("Cul-de-sac", "Bulb", 1, true);
-    QTest::mouseClick(w->btnPrint(), Qt::LeftButton);
-    ASSERT_EQ(previews, 1);
-    const QString path = dir.filePath("curve.pdf");
-    ASSERT_TRUE(FormReportEngine(*w).ExportPdf(path));
-    test::KeepReportCopy(path);
-    const QStringList lines = test::PdfLines(path);
+    const QStringList lines = PreviewedLines("Cul-de-sac", "Bulb");
     ASSERT_EQ(lines.size(), 21) << lines.join('\n').toStdString();
     EXPECT_EQ(lines[0], "Cul-de-sac");
     EXPECT_EQ(lines[1], "Bulb");
