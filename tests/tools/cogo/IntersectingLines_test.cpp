@@ -24,20 +24,6 @@ public:
     LinesDriver() : MenuWindowDriver(ToolGroup::CoGo, "Intersecting Lines") {}
     void Open() { OpenInCurrentSystem(); }
 
-    // Types the six values from the first entry on, each ended with Enter,
-    // which moves on to the next entry; "" leaves an entry as it is.
-    void TypeAll(const QStringList& values) {
-        for (int i = 0; i < values.size(); ++i) Entry(i)->SetEditValue(QString());
-        Entry(0)->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Entry(0)->hasFocus(); }));
-        for (int i = 0; i < values.size(); ++i) {
-            ValueEditor* e = Entry(i);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return e->hasFocus(); })) << i;
-            QTest::keyClicks(e, values[i]);
-            QTest::keyClick(e, Qt::Key_Return);
-            test::Settle();
-        }
-    }
     void Retype(int i, const QString& text) {
         Entry(i)->SetEditValue(QString());
         test::TypeInto(Entry(i), text, Qt::Key_Tab);
@@ -78,7 +64,7 @@ TEST_F(IntersectingLinesWindow, OpensInBearingModeWithAnEmptyGrid) {
 }
 
 TEST_F(IntersectingLinesWindow, TwoRaysAndTheirStops) {
-    TypeAll({"0", "0", "0", "100", "45", "315"});
+    TypeEntries({"0", "0", "0", "100", "45", "315"});
     EXPECT_EQ(Entry(4)->text(), Dms(45, 0, 0));
     EXPECT_EQ(Row(1), (QStringList{"From Beginning", Dms(45, 0, 0), "70.711", "50.000", "50.000"}));
     EXPECT_EQ(Row(2), (QStringList{"From End", Dms(315, 0, 0), "70.711", "50.000", "50.000"}));
@@ -121,7 +107,7 @@ TEST_F(IntersectingLinesWindow, TwoRaysAndTheirStops) {
 }
 
 TEST_F(IntersectingLinesWindow, AzimuthBeyondAFullTurnStopsWithBlankRows) {
-    TypeAll({"0", "0", "0", "100", "45", "315"});
+    TypeEntries({"0", "0", "0", "100", "45", "315"});
     ASSERT_TRUE(w->btnPrint()->isEnabled());
     // The entry check refuses it and keeps the text ...
     Retype(5, "361");
@@ -136,14 +122,14 @@ TEST_F(IntersectingLinesWindow, AzimuthBeyondAFullTurnStopsWithBlankRows) {
 }
 
 TEST_F(IntersectingLinesWindow, NorthRayMeetsAWestRay) {
-    TypeAll({"3834.2", "1930.212", "4344.37", "2104.519", "0", "270"});
+    TypeEntries({"3834.2", "1930.212", "4344.37", "2104.519", "0", "270"});
     EXPECT_EQ(w->StatusText(), "Data entry okay");
     EXPECT_EQ(Row(1), (QStringList{"From Beginning", Dms(0, 0, 0), "510.170", "4344.370", "1930.212"}));
     EXPECT_EQ(Row(2), (QStringList{"From End", Dms(270, 0, 0), "174.307", "4344.370", "1930.212"}));
 }
 
 TEST_F(IntersectingLinesWindow, DistanceModeRelabelsAndSolvesTwoCircles) {
-    TypeAll({"0", "0", "0", "100", "45", "315"});
+    TypeEntries({"0", "0", "0", "100", "45", "315"});
     ASSERT_TRUE(w->btnPrint()->isEnabled());
     ClickMode(2);
     EXPECT_TRUE(w->Option1(2)->isChecked());
@@ -187,25 +173,25 @@ TEST_F(IntersectingLinesWindow, RayAndCircle) {
     EXPECT_EQ(w->What(5)->text(), "Distance from End");
     EXPECT_EQ(w->UnitLabelAt(4)->text(), "d.mmss");
     EXPECT_EQ(w->UnitLabelAt(5)->text(), "ft");
-    TypeAll({"0", "0", "0", "100", "45", "80"});
+    TypeEntries({"0", "0", "0", "100", "45", "80"});
     EXPECT_EQ(w->StatusText(), "Data entry okay");
     EXPECT_EQ(Row(1).mid(3), (QStringList{"76.458", "76.458"}));
     EXPECT_EQ(Row(5).mid(3), (QStringList{"23.542", "23.542"}));
 
-    TypeAll({"0", "0", "0", "10", "0", "20"});
+    TypeEntries({"0", "0", "0", "10", "0", "20"});
     EXPECT_EQ(w->StatusText(), "Data entry okay");
     EXPECT_EQ(Row(1), (QStringList{"From Beginning", Dms(0, 0, 0), "17.321", "17.321", "0.000"}));
     for (int r : {3, 4, 5, 6}) EXPECT_EQ(Row(r), kBlankRow) << r;
 
     // The ray through the circle's centre.
-    TypeAll({"0", "0", "0", "100", "90", "30"});
+    TypeEntries({"0", "0", "0", "100", "90", "30"});
     EXPECT_EQ(w->StatusText(), "Awaiting valid data entry...");
     EXPECT_FALSE(w->btnPrint()->isEnabled());
 }
 
 TEST_F(IntersectingLinesWindow, MetricConvertsLengthsNotAzimuthsAndRecalculates) {
     ClickMode(2);
-    TypeAll({"0", "0", "0", "100", "60", "60"});
+    TypeEntries({"0", "0", "0", "100", "60", "60"});
     ASSERT_EQ(Row(1)[3], "33.166");
     w->UnitsAction("miMetric")->trigger();
     EXPECT_EQ(w->mese, 2);
@@ -223,7 +209,7 @@ TEST_F(IntersectingLinesWindow, MetricConvertsLengthsNotAzimuthsAndRecalculates)
 
     // Azimuths are not converted.
     ClickMode(0);
-    TypeAll({"0", "0", "0", "100", "45", "315"});
+    TypeEntries({"0", "0", "0", "100", "45", "315"});
     w->UnitsAction("miMetric")->trigger();
     EXPECT_EQ(Entry(4)->text(), Dms(45, 0, 0));
     EXPECT_EQ(Row(1), (QStringList{"From Beginning", Dms(45, 0, 0), "21.553", "15.240", "15.240"}));
@@ -289,7 +275,7 @@ using IntersectingLinesReport = test::WindowReportTest<LinesDriver>;
 
 TEST_F(IntersectingLinesReport, RayAndCircleReportPrintsToPdfInOrder) {
     ClickMode(1);
-    TypeAll({"0", "0", "0", "100", "45", "80"});
+    TypeEntries({"0", "0", "0", "100", "45", "80"});
     ASSERT_TRUE(w->btnPrint()->isEnabled());
     const QStringList lines = PreviewedLines("Lot 7", "Corner search");
     ASSERT_GE(lines.size(), 22) << lines.join('\n').toStdString();
@@ -314,7 +300,7 @@ TEST_F(IntersectingLinesReport, RayAndCircleReportPrintsToPdfInOrder) {
 }
 
 TEST_F(IntersectingLinesReport, BearingModePrintsBothAzimuthsWithoutUnit) {
-    TypeAll({"0", "0", "0", "100", "45", "315"});
+    TypeEntries({"0", "0", "0", "100", "45", "315"});
     const QStringList lines = PreviewedLines("", "");
     EXPECT_TRUE(lines.contains("Mode = Bearing/Bearing")) << lines.join('\n').toStdString();
     EXPECT_TRUE(lines.contains("Azimuth from Beg = " + Dms(45, 0, 0)));

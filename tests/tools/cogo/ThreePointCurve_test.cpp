@@ -20,19 +20,6 @@ public:
     CurveDriver() : MenuWindowDriver(ToolGroup::CoGo, "Three-Point Curve") {}
     void Open() { OpenInCurrentSystem(); }
 
-    // Types the six values from the first entry on, each ended with Enter.
-    void TypeAll(const QStringList& values) {
-        for (int i = 0; i < 6; ++i) Entry(i)->SetEditValue(QString());
-        Entry(0)->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Entry(0)->hasFocus(); }));
-        for (int i = 0; i < values.size(); ++i) {
-            ValueEditor* e = Entry(i);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return e->hasFocus(); })) << i;
-            QTest::keyClicks(e, values[i]);
-            QTest::keyClick(e, Qt::Key_Return);
-            test::Settle();
-        }
-    }
     QStringList Results() {
         return {w->dxTextEdit1(0)->text(), w->dxTextEdit1(1)->text(), w->dxTextEdit1(2)->text()};
     }
@@ -76,7 +63,7 @@ TEST_F(ThreePointCurveWindow, WorkedCurvesAndTheirFailures) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.points.join(' ').toStdString());
-        TypeAll(c.points);
+        TypeEntries(c.points);
         EXPECT_EQ(w->StatusText(), c.status);
         EXPECT_EQ(Results(), c.shown);
         EXPECT_EQ(w->btnPrint()->isEnabled(), c.status == "Data entry okay");
@@ -85,7 +72,7 @@ TEST_F(ThreePointCurveWindow, WorkedCurvesAndTheirFailures) {
 }
 
 TEST_F(ThreePointCurveWindow, UnitsSwitchConvertsTheResultsInPlace) {
-    TypeAll({"1000", "1000", "1100", "1100", "1200", "1000"});
+    TypeEntries({"1000", "1000", "1100", "1100", "1200", "1000"});
     ASSERT_EQ(Results(), (QStringList{"1100.000", "1000.000", "100.000"}));
     w->SetStatusText("marker");
     w->UnitsAction("miMetric")->trigger();
@@ -102,7 +89,7 @@ TEST_F(ThreePointCurveWindow, UnitsSwitchConvertsTheResultsInPlace) {
 }
 
 TEST_F(ThreePointCurveWindow, RefusedEntryIsCheckedAfterTheCalculation) {
-    TypeAll({"1000", "1000", "1100", "1200", "1000", "1400"});
+    TypeEntries({"1000", "1000", "1100", "1200", "1000", "1400"});
     ASSERT_EQ(w->StatusText(), "Data entry okay");
     // ".." passes the keys but not the check: the calculation reads it as 0 first.
     Entry(5)->SetEditValue(QString());
@@ -150,7 +137,7 @@ TEST_F(ThreePointCurveWindow, HostileEntriesNeverHangOrShowUnprintableNumbers) {
 using ThreePointCurveReport = test::WindowReportTest<CurveDriver>;
 
 TEST_F(ThreePointCurveReport, PrintsThePointsAndTheRadiusPointToPdf) {
-    TypeAll({"1000", "1000", "1100", "1200", "1000", "1400"});
+    TypeEntries({"1000", "1000", "1100", "1200", "1000", "1400"});
     ASSERT_TRUE(w->btnPrint()->isEnabled());
     const QStringList lines = PreviewedLines("Cul-de-sac", "Bulb");
     ASSERT_EQ(lines.size(), 21) << lines.join('\n').toStdString();
