@@ -119,7 +119,7 @@ private:
 
         IntersectPoint s1;
         IntersectPoint s2;
-        bool second = mode != IntersectMode::BearingBearing;
+        const bool second = mode != IntersectMode::BearingBearing;
         bool single = false;
         double az1 = 0;
         switch (mode) {
