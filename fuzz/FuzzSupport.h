@@ -71,6 +71,15 @@ private:
     std::size_t pos_ = 0;
 };
 
+// A text taken byte for byte: a length byte (up to maxLength), then that many
+// bytes, any bytes, so a seed file can spell out typed and shown texts as they are.
+inline std::string RawText(Input& in, std::size_t maxLength) {
+    const std::size_t n = in.Byte() % (maxLength + 1);
+    std::string s;
+    for (std::size_t i = 0; i < n && !in.Empty(); ++i) s.push_back(static_cast<char>(in.Byte()));
+    return s;
+}
+
 inline void CheckFinite(double x, const char* what) {
     if (!std::isfinite(x)) Fail(what, "not finite");
 }

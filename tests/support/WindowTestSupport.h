@@ -204,6 +204,19 @@ public:
     static void Settle() { test::Settle(); }
     // Pastes over entry i's text (Shift+Insert passes the key filter) and leaves it with Tab.
     void Paste(int i, const QString& text) { PasteInto(Entry(i), text); }
+    // Empties entries 0 to 5, tabs into the first and types the values into
+    // the entries from it on, each ended with Enter, which moves on to the next.
+    void TypeEntries(const QStringList& values) {
+        for (int i = 0; i < w->EntryCount() && i < 6; ++i) Entry(i)->SetEditValue(QString());
+        ASSERT_NO_FATAL_FAILURE(FocusEntry(Entry(0)));
+        for (int i = 0; i < values.size(); ++i) {
+            ValueEditor* e = Entry(i);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return e->hasFocus(); })) << i;
+            QTest::keyClicks(e, values[i]);
+            QTest::keyClick(e, Qt::Key_Return);
+            test::Settle();
+        }
+    }
 
     std::unique_ptr<MainForm> main;
     QPointer<Window> w;
@@ -260,6 +273,21 @@ protected:
     }
     RecordingHooks hooks;
     QTemporaryDir dir;
+
+    // Presses Print with the preview ticked and the dialog answered with the
+    // headings, and reads the previewed report back from a PDF of it, one
+    // entry per printed line; empty when no preview came.
+    QStringList PreviewedLines(const QString& heading, const QString& subheading) {
+        previewTicked = true;
+        AnswerDialog(heading, subheading, 1, true);
+        const int before = previews;
+        QTest::mouseClick(this->w->btnPrint(), Qt::LeftButton);
+        if (previews != before + 1) return {};
+        const QString path = dir.filePath("report.pdf");
+        if (!FormReportEngine(*this->w).ExportPdf(path)) return {};
+        KeepReportCopy(path);
+        return PdfLines(path);
+    }
 };
 
 }  // namespace velmora::test

@@ -1,0 +1,215 @@
+#include "tools/cogo/IntersectingLinesCalc.h"
+
+#include "CalcTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace velmora;
+using test::Dms;
+
+namespace {
+
+using Row = std::array<std::string, IntersectGridColumns>;
+const Row kBlank = {"", "", "", "", ""};
+
+IntersectingLinesResult Solve(IntersectMode mode, std::array<std::string, 6> entries) {
+    IntersectingLinesInput in;
+    in.mode = mode;
+    in.entries = std::move(entries);
+    return CalculateIntersectingLines(in);
+}
+
+constexpr auto BB = IntersectMode::BearingBearing;
+constexpr auto BD = IntersectMode::BearingDistance;
+constexpr auto DD = IntersectMode::DistanceDistance;
+
+void ExpectRowsBlank(const IntersectingLinesResult& r, std::initializer_list<int> rows) {
+    for (int row : rows) EXPECT_EQ(r.cells[static_cast<size_t>(row)], kBlank) << "row " << row;
+}
+
+}  // namespace
+
+TEST(IntersectingLinesCalc, TwoRaysMeetAheadOfBothPoints) {
+    const auto r = Solve(BB, {"0", "0", "0", "100", Dms(45, 0, 0), Dms(315, 0, 0)});
+    ASSERT_TRUE(r.solved);
+    EXPECT_EQ(r.status, "Data entry okay");
+    EXPECT_EQ(r.cells[1], (Row{"From Beginning", Dms(45, 0, 0), "70.711", "50.000", "50.000"}));
+    EXPECT_EQ(r.cells[2], (Row{"From End", Dms(315, 0, 0), "70.711", "50.000", "50.000"}));
+    ExpectRowsBlank(r, {0, 3, 4, 5, 6});
+    EXPECT_FALSE(r.hasSecond);
+    // The entries may also hold d.mmss texts.
+    EXPECT_EQ(Solve(BB, {"0", "0", "0", "100", "45", "315"}).cells, r.cells);
+}
+
+TEST(IntersectingLinesCalc, RaysThatDoNotMeetAheadAndOtherStops) {
+    struct Case {
+        const char* what;
+        IntersectMode mode;
+        std::array<std::string, 6> entries;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"crossing behind the end point", BB, {"0", "0", "0", "100", "45", "135"}, "Rays do not intersect ..."},
+        {"crossing behind the beginning point", BB, {"0", "0", "0", "100", "225", "315"}, "Rays do not intersect ..."},
+        {"parallel rays", BB, {"0", "0", "0", "100", "45", "45"}, "Parallel lines, no solution"},
+        {"one point", BB, {"10", "20", "10", "20", "45", "315"}, "Line definition in Coordinates is a point"},
+        {"one point, distances", DD, {"10", "20", "10", "20", "5", "5"}, "Line definition in Coordinates is a point"},
+        {"an empty entry", BB, {"0", "0", "0", "", "45", "315"}, "Awaiting valid data entry..."},
+        {"beginning azimuth beyond a turn", BB, {"0", "0", "0", "100", "361", "315"}, "Awaiting valid data entry..."},
+        {"end azimuth beyond a turn", BB, {"0", "0", "0", "100", "45", "400"}, "Awaiting valid data entry..."},
+        {"beginning azimuth beyond a turn, B/D", BD, {"0", "0", "0", "100", "360.0001", "80"},
+         "Awaiting valid data entry..."},
+        {"sixty minutes", BB, {"0", "0", "0", "100", Dms(44, 60, 0), "315"}, "Awaiting valid data entry..."},
+        {"sixty seconds", BD, {"0", "0", "0", "100", "45.0060", "80"}, "Awaiting valid data entry..."},
+        {"circles apart", DD, {"0", "0", "0", "100", "30", "30"}, "Awaiting valid data entry..."},
+        {"circle inside circle", DD, {"0", "0", "0", "100", "10", "150"}, "Awaiting valid data entry..."},
+        {"zero distance", DD, {"0", "0", "0", "100", "0", "150"}, "Awaiting valid data entry..."},
+        {"zero end distance", BD, {"0", "0", "0", "100", "45", "0"}, "Awaiting valid data entry..."},
+        {"negative end distance", BD, {"0", "0", "0", "100", "45", "-80"}, "Awaiting valid data entry..."},
+        {"ray missing the circle", BD, {"0", "0", "0", "100", "0", "99"}, "Awaiting valid data entry..."},
+        // The ray through the centre has no triangle to solve.
+        {"ray through the centre", BD, {"0", "0", "0", "100", "90", "30"}, "Awaiting valid data entry..."},
+        {"both crossings behind", BD, {"0", "0", "0", "100", "270", "30"}, "Rays do not intersect ..."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto r = Solve(c.mode, c.entries);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_FALSE(r.solved);
+        // Only the beginning-side ray test leaves the caption it wrote.
+        const bool captioned = c.mode == BD && std::string(c.status) == "Rays do not intersect ...";
+        EXPECT_EQ(r.cells[0][0], captioned ? "1st Solution" : "");
+        ExpectRowsBlank(r, {1, 2, 3, 4, 5, 6});
+    }
+}
+
+TEST(IntersectingLinesCalc, TwoCirclesGiveTheLeftSolutionFirst) {
+    const auto r = Solve(DD, {"0", "0", "0", "100", "60", "60"});
+    ASSERT_TRUE(r.solved);
+    EXPECT_EQ(r.cells[0], (Row{"1st Solution", "", "", "", ""}));
+    EXPECT_EQ(r.cells[1], (Row{"From Beginning", Dms(56, 26, 34), "60.000", "33.166", "50.000"}));
+    EXPECT_EQ(r.cells[2], (Row{"From End", Dms(303, 33, 26), "60.000", "33.166", "50.000"}));
+    EXPECT_EQ(r.cells[3], kBlank);
+    EXPECT_EQ(r.cells[4], (Row{"2nd Solution", "", "", "", ""}));
+    EXPECT_EQ(r.cells[5], (Row{"From Begining", Dms(123, 33, 26), "60.000", "-33.166", "50.000"}));
+    EXPECT_EQ(r.cells[6], (Row{"From End", Dms(236, 26, 34), "60.000", "-33.166", "50.000"}));
+}
+
+TEST(IntersectingLinesCalc, TouchingCirclesGiveOneSolution) {
+    for (auto entries : {std::array<std::string, 6>{"0", "0", "0", "100", "40", "60"},
+                         std::array<std::string, 6>{"0", "0", "0", "100", "140", "40"}}) {
+        const auto r = Solve(DD, entries);
+        ASSERT_TRUE(r.solved) << entries[4];
+        EXPECT_EQ(r.cells[0][0], "1st Solution");
+        EXPECT_FALSE(r.hasSecond);
+        ExpectRowsBlank(r, {3, 4, 5, 6});
+        if (entries[4] == "40") {
+            EXPECT_EQ(r.cells[1], (Row{"From Beginning", Dms(90, 0, 0), "40.000", "0.000", "40.000"}));
+            EXPECT_EQ(r.cells[2], (Row{"From End", Dms(270, 0, 0), "60.000", "0.000", "40.000"}));
+        } else {
+            EXPECT_EQ(r.cells[1][3], "0.000");
+            EXPECT_EQ(r.cells[1][4], "140.000");
+        }
+    }
+}
+
+TEST(IntersectingLinesCalc, RayAndCircleGiveTheFartherCrossingFirst) {
+    const auto r = Solve(BD, {"0", "0", "0", "100", Dms(45, 0, 0), "80"});
+    ASSERT_TRUE(r.solved);
+    EXPECT_EQ(r.cells[0][0], "1st Solution");
+    EXPECT_EQ(r.cells[1], (Row{"From Beginning", Dms(45, 0, 0), "108.127", "76.458", "76.458"}));
+    EXPECT_EQ(r.cells[2][0], "From End");
+    EXPECT_EQ(r.cells[2][2], "80.000");
+    EXPECT_EQ(r.cells[4][0], "2nd Solution");
+    EXPECT_EQ(r.cells[5], (Row{"From Begining", Dms(45, 0, 0), "33.294", "23.542", "23.542"}));
+    EXPECT_EQ(r.cells[6][2], "80.000");
+    // An end distance is read with its decimals.
+    const auto decimals = Solve(BD, {"0", "0", "0", "100", "45", "150.25"});
+    ASSERT_TRUE(decimals.solved);
+    EXPECT_EQ(decimals.cells[2][2], "150.250");
+}
+
+TEST(IntersectingLinesCalc, CircleAroundTheBeginningShowsOnlyTheCrossingAhead) {
+    const auto r = Solve(BD, {"0", "0", "0", "10", "0", "20"});
+    ASSERT_TRUE(r.solved);
+    EXPECT_EQ(r.cells[1], (Row{"From Beginning", Dms(0, 0, 0), "17.321", "17.321", "0.000"}));
+    EXPECT_FALSE(r.hasSecond);
+    ExpectRowsBlank(r, {3, 4, 5, 6});
+    // The same with the ray pointing south: the crossing behind it is refused
+    // by the ahead test, not by the whole degrees.
+    const auto south = Solve(BD, {"0", "0", "0", "10", "180", "20"});
+    ASSERT_TRUE(south.solved);
+    EXPECT_EQ(south.cells[1][3], "-17.321");
+    EXPECT_FALSE(south.hasSecond);
+}
+
+TEST(IntersectingLinesCalc, RayGrazingTheCircleWithinAThousandthTouches) {
+    // The ray north along easting 0 passes 30 from the centre (50, 30).
+    const auto r = Solve(BD, {"0", "0", "50", "30", "0", "29.9995"});
+    ASSERT_TRUE(r.solved);
+    EXPECT_EQ(r.cells[1][3], "50.000");
+    EXPECT_EQ(r.cells[1][4], "0.000");
+    EXPECT_FALSE(r.hasSecond);
+    EXPECT_EQ(Solve(BD, {"0", "0", "50", "30", "0", "29.998"}).status, "Awaiting valid data entry...");
+}
+
+TEST(IntersectingLinesCalc, NorthRaysCountAFullTurnAsNoTurn) {
+    // The crossing lies a rounding error west of the north ray.
+    const auto r = Solve(BB, {"3834.2", "1930.212", "4344.37", "2104.519", Dms(0, 0, 0), Dms(270, 0, 0)});
+    ASSERT_TRUE(r.solved) << r.status;
+    EXPECT_EQ(r.cells[1][2], "510.170");
+    EXPECT_EQ(r.cells[1][3], "4344.370");
+    EXPECT_EQ(r.cells[1][4], "1930.212");
+    EXPECT_EQ(r.cells[2], (Row{"From End", Dms(270, 0, 0), "174.307", "4344.370", "1930.212"}));
+    // 360° is the north ray too, at either end.
+    const auto full = Solve(BB, {"0", "0", "100", "100", Dms(360, 0, 0), Dms(270, 0, 0)});
+    ASSERT_TRUE(full.solved) << full.status;
+    EXPECT_EQ(full.cells[1][3], "100.000");
+    EXPECT_EQ(full.cells[1][4], "0.000");
+    const auto southEnd = Solve(BB, {"0", "0", "-100", "100", Dms(90, 0, 0), Dms(360, 0, 0)});
+    ASSERT_TRUE(southEnd.solved) << southEnd.status;
+    EXPECT_EQ(southEnd.cells[1][3], "0.000");
+    EXPECT_EQ(southEnd.cells[1][4], "100.000");
+    // A circle crossed by a north ray shows both crossings.
+    const auto circle = Solve(BD, {"0", "0", "100", "10", Dms(360, 0, 0), "20"});
+    ASSERT_TRUE(circle.solved) << circle.status;
+    EXPECT_TRUE(circle.hasSecond);
+    EXPECT_EQ(circle.cells[1][3], "117.321");
+    EXPECT_EQ(circle.cells[5][3], "82.679");
+}
+
+TEST(IntersectingLinesCalc, SolutionOnAnEndPointIsNoSolution) {
+    // The crossing is the end point itself: its course to the end has no direction.
+    const auto r = Solve(BB, {"0", "0", "100", "0", "0", "90"});
+    EXPECT_FALSE(r.solved);
+    EXPECT_EQ(r.status, "Awaiting valid data entry...");
+    EXPECT_EQ(r.cells[1], (Row{"From Beginning", Dms(0, 0, 0), "100.000", "100.000", "0.000"}));
+    ExpectRowsBlank(r, {2, 3, 4, 5, 6});
+    // Off by a rounding error the course is any direction: no solution either way.
+    EXPECT_FALSE(Solve(BB, {"0", "0", "50", "50", "45", "315"}).solved);
+}
+
+TEST(IntersectingLinesCalc, HugeAndTinyValuesNeverShowUnprintableNumbers) {
+    const std::array<std::array<std::string, 6>, 6> inputs = {{
+        {"12345678901234567890", "0", "0", "100", "45", "315"},
+        {"0", "0", "12345678901234567890", "12345678901234567890", "45", "80"},
+        {"0", "0", "0", "0.000000001", "45", "315"},
+        {"0", "0", "0.000000001", "0.000000001", "0.000000001", "0.000000001"},
+        {std::string(400, '9'), "0", "0", "100", "45", "315"},
+        {"0", "0", "0", "100", "1e5", "1e5"},
+    }};
+    for (const auto& entries : inputs) {
+        for (IntersectMode mode : {BB, BD, DD}) {
+            const auto r = Solve(mode, entries);
+            for (const auto& row : r.cells) {
+                for (const std::string& cell : row) {
+                    EXPECT_LE(cell.size(), 20u) << cell;
+                    for (const char* bad : {"inf", "nan", "e+", "e-", "E+", "E-"})
+                        EXPECT_EQ(cell.find(bad), std::string::npos) << cell;
+                }
+            }
+        }
+    }
+}

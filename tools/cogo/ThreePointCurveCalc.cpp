@@ -1,0 +1,85 @@
+#include "tools/cogo/ThreePointCurveCalc.h"
+
+#include "frame/core/Checked.h"
+#include "frame/core/Constants.h"
+#include "frame/core/EntryRules.h"
+#include "frame/core/NumberText.h"
+#include "frame/core/SurveyGeometry.h"
+
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+// Doubles no longer carry the three decimals the fields show beyond this.
+constexpr double kLargestShown = 1e12;
+
+double Shown(double value) {
+    if (!(std::fabs(Finite(value)) <= kLargestShown)) throw CalcError("result out of range");
+    return value;
+}
+
+// A course between two of the points; coincident points have none.
+struct PointsIdentical {};
+Course Between(double n1, double e1, double n2, double e2) {
+    const double dN = Finite(n2 - n1);
+    const double dE = Finite(e2 - e1);
+    if (dN == 0 && dE == 0) throw PointsIdentical{};
+    return InverseCourse(dN, dE);
+}
+
+}  // namespace
+
+ThreePointCurveResult CalculateThreePointCurve(const ThreePointCurveInput& in) {
+    ThreePointCurveResult r;
+    r.status = ThreePointWaitingText;
+    for (const std::string& e : in.entries) {
+        if (IsEntryEmpty(e)) return r;
+    }
+    try {
+        std::array<double, 6> v{};
+        for (size_t i = 0; i < v.size(); ++i) v[i] = Finite(ParseNumber(in.entries[i]));
+        const auto [n1, e1, n2, e2, n3, e3] = v;
+        const Course c12 = Between(n1, e1, n2, e2);
+        const Course c13 = Between(n1, e1, n3, e3);
+        Between(n2, e2, n3, e3);
+        const double s = std::fabs(std::sin(c12.Azimuth - c13.Azimuth));
+        if (s < 0.000005) {
+            r.status = ThreePointCollinearText;
+            return r;
+        }
+        // The centre where the perpendicular bisectors of the chords from the
+        // 1st point meet, worked relative to the 1st point. It is the circle of
+        // the chord-and-angle construction (radius = chord 2-3 over twice the
+        // sine of the angle at the 1st point, the centre turned off chord 1-2),
+        // without that construction's loss of digits: its arc cosine of nearly 1
+        // (the first two points nearly opposite) and the azimuths of nearly
+        // north-south courses cost up to half the digits on large circles.
+        const double bn = n2 - n1;
+        const double be = e2 - e1;
+        const double cn = n3 - n1;
+        const double ce = e3 - e1;
+        const double b2 = Finite(bn * bn + be * be);
+        const double c2 = Finite(cn * cn + ce * ce);
+        const double twiceArea = Finite(2 * (bn * ce - be * cn));
+        const double un = Finite(CheckedDiv(ce * b2 - be * c2, twiceArea));
+        const double ue = Finite(CheckedDiv(bn * c2 - cn * b2, twiceArea));
+        r.radius = Shown(std::hypot(un, ue));
+        r.centreNorth = Shown(n1 + un);
+        r.centreEast = Shown(e1 + ue);
+    } catch (const PointsIdentical&) {
+        r.status = ThreePointIdenticalText;
+        return r;
+    } catch (const CalcError&) {
+        r.status = CalculationErrorText;
+        return r;
+    }
+    r.texts = {FormatPattern(r.centreNorth, ThreePointResultFormat), FormatPattern(r.centreEast, ThreePointResultFormat),
+               FormatPattern(r.radius, ThreePointResultFormat)};
+    r.solved = true;
+    r.status = ThreePointOkText;
+    return r;
+}
+
+}  // namespace velmora
