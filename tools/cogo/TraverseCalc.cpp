@@ -96,8 +96,11 @@ void Inverse(Run& run, const TraverseEntries& e) {
     const Course c = InverseCourse(Finite(n2 - s.north), Finite(e2 - s.east));
     const double az = NormalizeAzimuth(c.Azimuth);
     s.azimuth = az;
-    s.north = s.north + c.Distance * std::cos(az);
-    s.east = s.east + c.Distance * std::sin(az);
+    // The point typed is the new point: moving along the course would leave
+    // a rounding residue, and an inverse back to the shown point would then
+    // give a meaningless direction instead of refusing coincident points.
+    s.north = n2;
+    s.east = e2;
     run.step.rows.push_back(Row(DirectionText(az, s.bearings), "D=", c.Distance, s.north, s.east, "Inverse"));
     run.Succeed(TraverseOutcome::Appended);
 }

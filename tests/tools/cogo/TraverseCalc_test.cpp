@@ -87,6 +87,11 @@ TEST(Traverse, InverseGoesToThePointAndCoincidentPointsFail) {
     EXPECT_EQ(Shown(s.rows[0]),
               (Cells{"", "NE", Dms(45, 0, 0), "D=", "141.42", "N=", "100.00", "E=", "100.00", "Inverse"}));
     EXPECT_NEAR(Deg(s.state.azimuth), 45, 1e-12);
+    // It arrives exactly at the point typed, so an inverse back to it is refused.
+    s = Step(At(10, 20), "I", "110", "120");
+    EXPECT_EQ(s.state.north, 110);
+    EXPECT_EQ(s.state.east, 120);
+    EXPECT_EQ(Step(s.state, "I", "110", "120").outcome, TraverseOutcome::Failed);
     // An empty northing reads 0: due West.
     s = Step(At(0, 0), "I", "", "-50");
     EXPECT_EQ(s.rows[0].texts[1], "SW");
