@@ -71,6 +71,12 @@ bool OwnEnabled(const QWidget* w) { return !w->testAttribute(Qt::WA_Disabled); }
 
 bool Blank(const ValueEditor* e) { return e->EditValue().trimmed().isEmpty(); }
 
+void NoHeightForWidth(QWidget* w) {
+    QSizePolicy policy = w->sizePolicy();
+    policy.setHeightForWidth(false);
+    w->setSizePolicy(policy);
+}
+
 ToolDeclaration TraversesInversesDeclaration() {
     ToolDeclaration d;
     d.caption = "Traverse/Inverse";
@@ -180,8 +186,10 @@ void TraversesInverses::BuildLayout() {
     label4->setWordWrap(true);
     // With a buddy the label reads "&&" as one "&", as the button does.
     label4->setBuddy(StartNorth());
-    // Room for the wrapped lines however the window computes its least height.
-    label4->setMinimumHeight(label4->fontMetrics().lineSpacing() * 3 + 6);
+    // Three lines are kept for it: a height that followed the width would
+    // leave the window's least height short of its frames.
+    label4->setFixedHeight(label4->fontMetrics().lineSpacing() * 3 + 6);
+    NoHeightForWidth(label4);
     left->addWidget(label4);
 
     QGroupBox* format = box(3, "Results Format");
@@ -216,6 +224,9 @@ void TraversesInverses::BuildLayout() {
     dataGrid->setColumnStretch(1, 1);
     for (int i = 0; i <= 2; ++i) entryRow(dataGrid, i, i + 2);
     dataLayout->addLayout(dataGrid);
+    // The frame keeps the room of its fullest set-up, so the window does not
+    // jump when a mode hides the distance options or the vertical angle.
+    data->setMinimumHeight(data->sizeHint().height());
     left->addWidget(data);
     command1_ = button("Command1", "2. Add && Calculate");
     command1_->setAccessibleName("Add and Calculate");
@@ -263,7 +274,8 @@ void TraversesInverses::BuildLayout() {
     label2_ = new QLabel(NoBearingText, body);
     label2_->setObjectName("Label2");
     label2_->setFrameShape(QFrame::Box);
-    label2_->setWordWrap(true);
+    // The line feed of its text breaks the line; word wrapping would make its
+    // height follow its width at every new text, and the window's frames with it.
     label2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label2_->setMinimumWidth(label2_->fontMetrics().horizontalAdvance("NW 359°59'59\"") + 16);
     label2_->setMinimumHeight(label2_->fontMetrics().lineSpacing() * 2 + 10);

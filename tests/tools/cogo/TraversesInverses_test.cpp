@@ -9,6 +9,7 @@
 #include "tools/cogo/TraversesInverses.h"
 
 #include <QGroupBox>
+#include <QToolButton>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -373,6 +374,148 @@ TEST_F(TraverseWindow, HostileEntriesNeverShowNonsense) {
     EXPECT_GE(Rows(), 1000);
     for (const QString& cell : LastRow()) EXPECT_FALSE(test::ShowsInfNanOrExponent(cell, Qt::CaseInsensitive));
     EXPECT_EQ(Status(), "Data entry okay");
+}
+
+TEST_F(TraverseWindow, ModeSetUpRelabelsAndEmptiesTheEntries) {
+    Lock();
+    // The first step opens the curve and the spiral.
+    Step(NE, "0", "0");
+    Click(w->optSlopeDistance());
+    struct Expected {
+        int mode;
+        const char* first;
+        const char* firstKind;
+        const char* firstUnit;
+        const char* second;
+        const char* secondUnit;
+        bool secondEnabled;
+        bool vertical;
+    };
+    const Expected table[] = {
+        {SW, "SW Angle", "PositiveAngle", "d.mmss", "Distance", "ft", true, true},
+        {AZ, "AZ Angle", "PositiveAngle", "d.mmss", "Distance", "ft", true, true},
+        {Inverse, "New Northing", "Elevation", "ft", "New Easting", "ft", true, false},
+        {ResetNW, "NW Angle ", "PositiveAngle", "d.mmss", "n/a", "", false, false},
+        {Curve, "Delta ", "PositiveAngle", "d.mmss", "Radius (neg=left)", "ft", true, false},
+        {Spiral, "Length of Spiral", "Length", "ft", "Radius (neg=left)", "ft", true, false},
+    };
+    for (const Expected& e : table) {
+        for (int i = 0; i <= 1; ++i) w->dxSpinEdit3(i)->SetEditValue("7");
+        Mode(e.mode);
+        const std::string what = std::to_string(e.mode);
+        EXPECT_EQ(w->Thing(0)->text(), e.first) << what;
+        EXPECT_EQ(w->dxSpinEdit3(0)->Tag(), e.firstKind) << what;
+        EXPECT_EQ(w->dxSpinEdit3(0)->accessibleName(), e.first) << what;
+        EXPECT_EQ(w->Units(2)->text(), e.firstUnit) << what;
+        EXPECT_EQ(w->Thing(1)->text(), e.second) << what;
+        EXPECT_EQ(w->Units(3)->text(), e.secondUnit) << what;
+        EXPECT_EQ(w->dxSpinEdit3(1)->isEnabled(), e.secondEnabled) << what;
+        EXPECT_EQ(w->Thing(1)->isEnabled(), e.secondEnabled) << what;
+        EXPECT_EQ(w->optSlopeDistance()->isHidden(), !e.vertical) << what;
+        EXPECT_EQ(w->dxSpinEdit3(2)->isHidden(), !e.vertical) << what;
+        EXPECT_EQ(w->Thing(2)->isHidden(), !e.vertical) << what;
+        for (int i = 0; i <= 2; ++i) EXPECT_EQ(w->dxSpinEdit3(i)->EditValue(), "") << what << " entry " << i;
+        EXPECT_EQ(w->selectedOption(), e.mode);
+        EXPECT_FALSE(w->Command1()->isEnabled()) << what;
+    }
+}
+
+TEST_F(TraverseWindow, LeavingAnEntryWarnsOfItsLimitAndKeepsTheText) {
+    Lock();
+    Step(NE, "0", "0");
+    struct Case {
+        int mode;
+        int entry;
+        const char* text;
+        const char* status;
+    };
+    const Case cases[] = {
+        {NE, 0, "90.3000", "Invalid value. Must be less than 90"},  // read as 90.3
+        {ResetSW, 0, "91", "Invalid value. Must be less than 90"},
+        {AZ, 0, "361", "Invalid value. Must be less than 360"},
+        {DL, 0, "190", "Invalid value. Must be less than 180"},
+        {Curve, 0, "350", ""},
+        {NE, 2, "200", "Invalid value. Must be between -90 and 180."},
+        {NE, 2, "-95", "Invalid value. Must be between -90 and 180."},
+    };
+    for (const Case& c : cases) {
+        Mode(c.mode);
+        if (c.entry == 2 && w->dxSpinEdit3(2)->isHidden()) Click(w->optSlopeDistance());
+        w->SetStatusText("");
+        const int beeps = hooks.beeps;
+        Data(c.entry, c.text);
+        EXPECT_EQ(Status(), c.status) << c.text;
+        EXPECT_EQ(hooks.beeps, beeps + (*c.status ? 1 : 0)) << c.text;
+        if (*c.status) {
+            EXPECT_EQ(w->dxSpinEdit3(c.entry)->EditValue(), c.text);
+            EXPECT_TRUE(w->dxSpinEdit3(c.entry)->hasFocus()) << c.text;
+        }
+    }
+    // An accepted angle is shown in degrees, minutes and seconds.
+    Mode(NE);
+    Data(0, "45.3015");
+    EXPECT_EQ(w->dxSpinEdit3(0)->text(), Dms(45, 30, 15));
+    // A key typed into a data entry clears the status bar.
+    w->SetStatusText("Data entry okay");
+    ASSERT_NO_FATAL_FAILURE(test::FocusEntry(w->dxSpinEdit3(1)));
+    QTest::keyClicks(w->dxSpinEdit3(1), "1");
+    EXPECT_EQ(Status(), "");
+}
+
+TEST_F(TraverseWindow, CurveAndSpiralNeedADirection) {
+    Lock();
+    Step(NE, "95", "1");  // refused, but every mode is open afterwards
+    Step(Curve, "90", "100");
+    EXPECT_EQ(Status(), "Bearing must be 0 or greater.");
+    Step(Spiral, "100", "500");
+    EXPECT_EQ(Status(), "Bearing must be 0 or greater.");
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_FALSE(PrintOn());
+    // A spiral of no length is refused before anything is computed.
+    Step(NE, "0", "0");
+    Step(Spiral, "0", "500");
+    EXPECT_EQ(Status(), "Angle must be greater than 0.");
+    Step(Spiral, "100", "0");
+    EXPECT_EQ(Status(), QString::fromUtf8(CalculationErrorText));
+    EXPECT_EQ(Rows(), 1);
+    EXPECT_FALSE(PrintOn());
+}
+
+TEST_F(TraverseWindow, TheLogTakesTheWindowsGrowth) {
+    Lock();
+    Step(NE, "0", "100");
+    const int gridWidth = w->dxGrid1()->width();
+    const int gridHeight = w->dxGrid1()->height();
+    w->resize(w->width() + 200, w->height() + 150);
+    test::Settle();
+    EXPECT_EQ(w->dxGrid1()->width(), gridWidth + 200);
+    EXPECT_EQ(w->dxGrid1()->height(), gridHeight + 150);
+    EXPECT_GT(w->Label2()->x(), w->dxGrid1()->geometry().right());
+}
+
+TEST_F(TraverseWindow, HelpOpensItsPage) {
+    QTest::mouseClick(w->btnCaptionHelpAll(), Qt::LeftButton);
+    ASSERT_EQ(hooks.opened.size(), 1u);
+    EXPECT_TRUE(hooks.opened[0].toLocalFile().endsWith("/help/traverseinverse.html"));
+}
+
+TEST_F(TraverseWindow, OpensInMetricWhenThatIsTheDefault) {
+    App().DefaultSystem = 2;
+    QPointer<TraversesInverses> metric = qobject_cast<TraversesInverses*>(OpenTool("CogoTraversesInverses"));
+    ASSERT_TRUE(metric);
+    EXPECT_EQ(metric->mese, 2);
+    EXPECT_TRUE(metric->UnitsAction("miMetric")->isChecked());
+    EXPECT_EQ(metric->Units(0)->text(), "m");
+    metric->StartNorth()->SetEditValue("10");
+    metric->StartEast()->SetEditValue("20");
+    metric->LockStartPoint();
+    metric->Option1(NE)->setChecked(true);
+    metric->SetUpMode(NE);
+    metric->dxSpinEdit3(0)->SetEditValue("0");
+    metric->dxSpinEdit3(1)->SetEditValue("12.3456");
+    metric->AddCourse();
+    EXPECT_EQ(metric->dxGrid1()->RowTexts(0).mid(3, 6), (QStringList{"D=", "12.346", "N=", "22.346", "E=", "20.000"}));
+    delete metric.data();
 }
 
 class TraverseReport : public test::WindowReportTest<TraverseDriver> {};
