@@ -24,9 +24,21 @@ double Shown(double v) {
     return v;
 }
 
+// The number of an entry. A text in exponent form is read whole (dropping
+// its "e" would turn 1e400 into 1400); one beyond the range of a double is no
+// number and fails. Any other text is read as the program always reads it.
+double EntryNumber(std::string_view text) {
+    if (text.find_first_of("eE") == std::string_view::npos) return ParseNumber(text);
+    const std::optional<double> whole = ReadNumericText(text);
+    if (!whole) throw CalcError("not a number");
+    return *whole;
+}
+
 // The decimal degrees of an angle entry: an empty entry reads 0; a text the
-// angle reading refuses has no value.
-std::optional<double> EntryDegrees(std::string_view text) {
+// angle reading refuses has no value. Directions and central angles are never
+// negative: a minus sign, which the shown form would drop, is refused.
+std::optional<double> EntryDegrees(std::string_view text, bool allowSign = false) {
+    if (!allowSign && text.find('-') != std::string_view::npos) return std::nullopt;
     const std::string t = NormalizeAngleText(text);
     if (t.empty()) return 0.0;
     return DmsEntryToDegrees(t);
@@ -72,8 +84,8 @@ void QuadrantOrTurnedCourse(Run& run, int course, const TraverseEntries& e) {
     if (!angle) return run.Refuse(ImproperAngleText);
     const CourseAzimuthResult to = CourseAzimuth(course, *angle, s.azimuth);
     if (to.Refused()) return run.Refuse(to.refusal);
-    const double d = ParseNumber(e.second);
-    const std::optional<double> vertical = EntryDegrees(e.vertical);
+    const double d = EntryNumber(e.second);
+    const std::optional<double> vertical = EntryDegrees(e.vertical, true);
     if (!vertical) return run.Refuse(ImproperAngleText);
     const double v = *vertical * Pi / 180;
     // The larger of the two reduces a slope distance whether the angle is
@@ -90,8 +102,8 @@ void QuadrantOrTurnedCourse(Run& run, int course, const TraverseEntries& e) {
 
 void Inverse(Run& run, const TraverseEntries& e) {
     TraverseState& s = run.s;
-    const double n2 = ParseNumber(NormalizeAngleText(e.first));
-    const double e2 = ParseNumber(e.second);
+    const double n2 = EntryNumber(NormalizeAngleText(e.first));
+    const double e2 = EntryNumber(e.second);
     // Coincident points have no direction: InverseCourse fails.
     const Course c = InverseCourse(Finite(n2 - s.north), Finite(e2 - s.east));
     const double az = NormalizeAzimuth(c.Azimuth);
@@ -111,7 +123,7 @@ void Curve(Run& run, const TraverseEntries& e) {
     const std::optional<double> deltaDegrees = EntryDegrees(e.first);
     if (!deltaDegrees) return run.Refuse(ImproperAngleText);
     const double delta = *deltaDegrees * Pi / 180;
-    double r = Finite(ParseNumber(e.second));
+    double r = Finite(EntryNumber(e.second));
     const double side = Sign(r);
     r = std::fabs(r);
     const double length = Finite(r * delta);
@@ -143,9 +155,9 @@ void Curve(Run& run, const TraverseEntries& e) {
 void Spiral(Run& run, const TraverseEntries& e) {
     TraverseState& s = run.s;
     if (s.azimuth < 0) return run.Refuse(NoBearingYetText);
-    const double ls = Finite(ParseNumber(NormalizeAngleText(e.first)));
+    const double ls = Finite(EntryNumber(NormalizeAngleText(e.first)));
     if (ls <= 0) return run.Refuse(SpiralLengthText);
-    const double r = Finite(ParseNumber(e.second));
+    const double r = Finite(EntryNumber(e.second));
     // A radius of 0 fails here, as a division by zero.
     double k = SpiralRateFromRadius(r, ls);
     const double side = Sign(k);

@@ -49,6 +49,16 @@ TEST(Traverse, QuadrantCourseFromTheLockedPoint) {
     EXPECT_EQ(s.state.azimuth, 0);
 }
 
+TEST(Traverse, NumbersInExponentFormAreReadWhole) {
+    TraverseStep s = Step(At(0, 0), "1", "0", "1e2");
+    EXPECT_EQ(Shown(s.rows[0])[4], "100.00");
+    s = Step(At(0, 0), "I", "2.5E1", "0");
+    EXPECT_EQ(s.state.north, 25);
+    // A negative vertical angle reduces like a positive one.
+    s = Step(At(0, 0), "1", "0", "100", "-5" "\xC2\xB0" "00'00\"");
+    EXPECT_EQ(Shown(s.rows[0])[4], "99.62");
+}
+
 TEST(Traverse, SlopeDistanceTakesTheLargerOfSineAndCosine) {
     struct Case {
         const char* vertical;
@@ -200,6 +210,12 @@ TEST(Traverse, RefusalsLeaveTheTraverseAsItWas) {
         {s0, "S", "1000000", "1", "", TraverseOutcome::Failed, CalculationErrorText},
         {s0, "1", "10", "100", "10.6000", TraverseOutcome::Refused, "Improper Angle"},
         {s0, "X", "10", "100", "", TraverseOutcome::Failed, CalculationErrorText},
+        // A text in exponent form is read whole: 1e400 is no number, not 1400.
+        {s0, "1", "10", "1e400", "", TraverseOutcome::Failed, CalculationErrorText},
+        {s0, "I", "1e400", "0", "", TraverseOutcome::Failed, CalculationErrorText},
+        // A shown angle would lose its minus sign: refused, not read as 5.
+        {s0, "R4", "-5" "\xC2\xB0" "00'00\"", "", "", TraverseOutcome::Refused, "Improper Angle"},
+        {s0, "C", "-90", "100", "", TraverseOutcome::Refused, "Improper Angle"},
     };
     for (const Case& c : cases) {
         const TraverseStep s = Step(c.state, c.tag, c.first, c.second, c.vertical);

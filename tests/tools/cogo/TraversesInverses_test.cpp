@@ -328,39 +328,48 @@ TEST_F(TraverseWindow, UnitsSwitchConvertsTheLogAndKeepsThePointAndDirection) {
 TEST_F(TraverseWindow, HostileEntriesNeverShowNonsense) {
     Lock();
     Step(NE, "0", "1");
+    const QString error = QString::fromUtf8(CalculationErrorText);
     struct Case {
         int mode;
         QString first;
         QString second;
+        QString status;
     };
     const Case cases[] = {
-        {NE, "1e5", "1e5"},
-        {NE, "10", "12345678901234567890"},
-        {NE, "10", "1e400"},
-        {AZ, "359.9999", "99999999999999999999"},
-        {Spiral, "100", "0"},
-        {Spiral, "0", "500"},
-        {Spiral, "1000000", "1"},
-        {Curve, "400", "100"},
-        {Curve, "90", "1E+300"},
-        {Inverse, "100", "0"},
-        {Inverse, "100", "0"},  // the point the inverse above reached: coincident
-        {ResetNW, "-5", ""},
+        {NE, "1e5", "1e5", "Improper Angle"},
+        {NE, "10", "12345678901234567890", error},
+        {NE, "10", "1e400", error},
+        {NE, "10", "1E+300", error},
+        {AZ, "359.9999", "99999999999999999999", "Improper Angle"},
+        {Spiral, "100", "0", error},
+        {Spiral, "0", "500", "Angle must be greater than 0."},
+        {Spiral, "1000000", "1", error},
+        {Spiral, "1e-300", "1", "Angle must be greater than 0."},  // rounded to 0 on leaving
+        {Curve, "400", "100", "Improper Angle"},
+        {Curve, "90", "1E+300", error},
+        {Inverse, "100", "0", "Data entry okay"},
+        {Inverse, "100", "0", error},  // the point the inverse above reached
+        {Inverse, "1e13", "0", error},
+        {ResetNW, "-5", "", "Improper Angle"},
     };
     for (const Case& c : cases) {
         const int before = Rows();
         Mode(c.mode);
         test::PasteInto(w->dxSpinEdit3(0), c.first);
         if (!c.second.isEmpty()) test::PasteInto(w->dxSpinEdit3(1), c.second);
-        if (w->Command1()->isEnabled()) Add();
-        const QString what = c.first + " " + c.second;
+        const std::string what = (c.first + " " + c.second).toStdString();
+        ASSERT_TRUE(w->Command1()->isEnabled()) << what;
+        Add();
+        EXPECT_EQ(Status(), c.status) << what;
+        const bool ok = c.status == "Data entry okay";
+        EXPECT_EQ(PrintOn(), ok) << what;
+        EXPECT_EQ(Rows(), before + (ok ? 1 : 0)) << what;
         for (int r = 0; r < Rows(); ++r)
             for (const QString& cell : Row(r)) {
-                EXPECT_FALSE(test::ShowsInfNanOrExponent(cell, Qt::CaseInsensitive)) << what.toStdString() << cell.toStdString();
-                EXPECT_FALSE(test::IsHugeNumberText(cell, 20)) << what.toStdString() << cell.toStdString();
+                EXPECT_FALSE(test::ShowsInfNanOrExponent(cell, Qt::CaseInsensitive)) << what << cell.toStdString();
+                EXPECT_FALSE(test::IsHugeNumberText(cell, 20)) << what << cell.toStdString();
             }
-        EXPECT_FALSE(test::ShowsInfNanOrExponent(w->Label2()->text())) << what.toStdString();
-        if (Rows() == before) EXPECT_FALSE(PrintOn()) << what.toStdString() << " " << Status().toStdString();
+        EXPECT_FALSE(test::ShowsInfNanOrExponent(w->Label2()->text())) << what;
     }
 
     // A thousand courses: the log only grows and the window keeps answering.
