@@ -66,6 +66,31 @@ constexpr int kCellPadding = 14;
 
 bool IsCourse(int index) { return index >= kFirstMode && index <= 10; }
 
+// What a mode asks for in the data entries: captions, value kinds and unit
+// kinds. A caption starting with a blank follows the mode's code.
+struct ModeEntries {
+    const char* firstCaption;
+    const char* firstKind;
+    const char* firstUnit;
+    const char* secondCaption;
+    const char* secondKind;  // nullptr: unchanged
+    const char* secondUnit;
+    bool secondEnabled;
+};
+constexpr ModeEntries kCourseEntries = {" Angle", "PositiveAngle", "Angle", "Distance", "Length", "Length", true};
+constexpr ModeEntries kInverseEntries = {"New Northing", "Elevation", "Length", "New Easting", "Elevation", "Length", true};
+constexpr ModeEntries kCurveEntries = {"Delta ", "PositiveAngle", "Angle", "Radius (neg=left)", "Elevation", "Elevation", true};
+constexpr ModeEntries kSpiralEntries = {"Length of Spiral", "Length", "Length", "Radius (neg=left)", "Elevation", "Length", true};
+constexpr ModeEntries kResetEntries = {" Angle ", "PositiveAngle", "Angle", "n/a", nullptr, "", false};
+
+const ModeEntries& EntriesOfMode(int index) {
+    if (IsCourse(index)) return kCourseEntries;
+    if (index == kInverse) return kInverseEntries;
+    if (index == kCurve) return kCurveEntries;
+    if (index == kSpiral) return kSpiralEntries;
+    return kResetEntries;
+}
+
 // The entry's own enabled setting, whatever its frame's.
 bool OwnEnabled(const QWidget* w) { return !w->testAttribute(Qt::WA_Disabled); }
 
@@ -153,7 +178,8 @@ void TraversesInverses::BuildLayout() {
     auto button = [body](const char* name, const QString& text) {
         auto* b = new QPushButton(text, body);
         b->setObjectName(name);
-        b->setAutoDefault(false);
+        // Enter on the focused button presses it, as Space does.
+        b->setAutoDefault(true);
         b->setEnabled(false);
         return b;
     };
@@ -407,56 +433,16 @@ void TraversesInverses::SetUpMode(int index) {
         ValueEditor* first = dxSpinEdit3(0);
         ValueEditor* second = dxSpinEdit3(1);
         for (int i = 0; i <= 2; ++i) dxSpinEdit3(i)->SetEditValue(QString());
+        const ModeEntries& m = EntriesOfMode(index);
+        // The courses and resets name their code: "NW Angle", "AZ Angle ".
         const QString code = QString::fromLatin1(kOptions[index].caption).left(2);
-        QString firstCaption, firstKind, firstUnit, secondCaption, secondKind, secondUnit;
-        bool secondEnabled = true;
-        if (course) {
-            firstCaption = code + " Angle";
-            firstKind = "PositiveAngle";
-            firstUnit = "Angle";
-            secondCaption = "Distance";
-            secondKind = "Length";
-            secondUnit = "Length";
-        } else if (index == kInverse) {
-            firstCaption = "New Northing";
-            firstKind = "Elevation";
-            firstUnit = "Length";
-            secondCaption = "New Easting";
-            secondKind = "Elevation";
-            secondUnit = "Length";
-        } else if (index == kCurve) {
-            firstCaption = "Delta ";
-            firstKind = "PositiveAngle";
-            firstUnit = "Angle";
-            secondCaption = "Radius (neg=left)";
-            secondKind = "Elevation";
-            secondUnit = "Elevation";
-        } else if (index == kSpiral) {
-            firstCaption = "Length of Spiral";
-            firstKind = "Length";
-            firstUnit = "Length";
-            secondCaption = "Radius (neg=left)";
-            secondKind = "Elevation";
-            secondUnit = "Length";
-        } else {
-            firstCaption = code + " Angle ";
-            firstKind = "PositiveAngle";
-            firstUnit = "Angle";
-            secondCaption = "n/a";
-            secondKind = second->Tag();
-            secondUnit = "";
-            secondEnabled = false;
-        }
-        SetDescription(Thing(0), firstCaption);
-        first->SetTag(firstKind);
-        Units(2)->setProperty("Tag", firstUnit);
-        SetDescription(Thing(1), secondCaption);
-        second->SetTag(secondKind);
-        Units(3)->setProperty("Tag", secondUnit);
-        second->setEnabled(secondEnabled);
-        Thing(1)->setEnabled(secondEnabled);
-        Units(3)->setEnabled(secondEnabled);
-        if (!secondEnabled) SetDescription(Thing(1), "n/a");
+        SetDescription(Thing(0), m.firstCaption[0] == ' ' ? code + m.firstCaption : QString(m.firstCaption));
+        first->SetTag(m.firstKind);
+        Units(2)->setProperty("Tag", QString(m.firstUnit));
+        SetDescription(Thing(1), m.secondCaption);
+        if (m.secondKind) second->SetTag(m.secondKind);
+        Units(3)->setProperty("Tag", QString(m.secondUnit));
+        for (QWidget* w : std::initializer_list<QWidget*>{second, Thing(1), Units(3)}) w->setEnabled(m.secondEnabled);
         Thing(2)->setVisible(!dxSpinEdit3(2)->isHidden());
         Units(4)->setVisible(!dxSpinEdit3(2)->isHidden());
         const std::string key = SystemKey(mese);
@@ -584,6 +570,8 @@ void TraversesInverses::Calculate() {
     btnPrint()->setEnabled(step.Changed());
     if (step.Changed()) dxGrid1()->scrollToBottom();
 }
+
+void TraversesInverses::ConvertTraverseUnits(const QString& key) { UnitsSwitch(key); }
 
 void TraversesInverses::ConvertGrid(const QString& key) {
     const int system = key == kEnglishKey ? EnglishSystem : MetricSystem;

@@ -45,6 +45,9 @@ public:
     void CheckDataEntry(int index);
     void UpdateAddButton();
     void UpdateLockButton();
+    // The units toolbar's click: the frame's switch, then the log, the current
+    // point and the mode set-up of the new system (ConvertGrid).
+    void ConvertTraverseUnits(const QString& key);
     void HorizontalDistanceSetUp();
     void SlopeDistanceSetUp();
 

@@ -317,6 +317,10 @@ TEST_F(TraverseWindow, UnitsSwitchConvertsTheLogAndKeepsThePointAndDirection) {
     EXPECT_EQ(Row(0)[6], "100.00");
     EXPECT_EQ(Row(1)[6], "132.81");
 
+    // The start point's conversion does not open the lock again.
+    EXPECT_FALSE(w->Command2()->isEnabled());
+    EXPECT_EQ(w->StartNorth()->text(), "0.00");
+
     // The button of the system in force changes nothing, not even the entries.
     Mode(NE);
     Data(0, "10");
@@ -500,6 +504,38 @@ TEST_F(TraverseWindow, TheLogTakesTheWindowsGrowth) {
     EXPECT_EQ(w->dxGrid1()->width(), gridWidth + 200);
     EXPECT_EQ(w->dxGrid1()->height(), gridHeight + 150);
     EXPECT_GT(w->Label2()->x(), w->dxGrid1()->geometry().right());
+}
+
+TEST_F(TraverseWindow, EnterMovesThroughTheEntriesAndPressesAdd) {
+    Lock();
+    Mode(NE);
+    ASSERT_TRUE(w->dxSpinEdit3(0)->hasFocus());
+    QTest::keyClicks(w->dxSpinEdit3(0), "30");
+    QTest::keyClick(w->dxSpinEdit3(0), Qt::Key_Return);
+    test::Settle();
+    ASSERT_TRUE(w->dxSpinEdit3(1)->hasFocus());
+    QTest::keyClicks(w->dxSpinEdit3(1), "100");
+    QTest::keyClick(w->dxSpinEdit3(1), Qt::Key_Return);
+    test::Settle();
+    ASSERT_TRUE(w->Command1()->hasFocus());
+    QTest::keyClick(w->Command1(), Qt::Key_Return);
+    test::Settle();
+    ASSERT_EQ(Rows(), 1);
+    EXPECT_EQ(Row(0).mid(1, 5), (QStringList{"NE", Dms(30, 0, 0), "D=", "100.00", "N="}));
+    EXPECT_TRUE(w->dxSpinEdit3(0)->hasFocus());
+}
+
+TEST_F(TraverseWindow, UnitsSwitchBeforeTheLockConvertsTheStartPoint) {
+    Type(w->StartNorth(), "100");
+    w->ConvertTraverseUnits("miMetric");
+    EXPECT_EQ(w->StartNorth()->text(), "30.480");
+    EXPECT_EQ(w->Units(0)->text(), "m");
+    EXPECT_FALSE(w->Command2()->isEnabled());
+    Type(w->StartEast(), "10");
+    Click(w->Command2());
+    EXPECT_EQ(w->dxGrid1()->ColumnCaption(6), "30.480");
+    Step(NE, "0", "1");
+    EXPECT_EQ(LastRow()[6], "31.480");
 }
 
 TEST_F(TraverseWindow, HelpOpensItsPage) {
