@@ -145,8 +145,12 @@ TraversesInverses::TraversesInverses(QWidget* parent) : ToolForm(TraversesInvers
         ValueEditor* e = dxSpinEdit3(i);
         connect(e, &ValueEditor::ValueChanged, this, &TraversesInverses::UpdateAddButton);
         connect(e, &ValueEditor::LostFocus, this, [this, i](Qt::FocusReason reason) {
-            // Switching windows is not leaving the entry; nor is the move a refusal makes.
-            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
+            // Switching windows is not leaving the entry, nor is a move the program
+            // makes (a refusal taking the focus back, the next input marked): two
+            // refused entries never pass the focus back and forth.
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+                reason == Qt::OtherFocusReason)
+                return;
             if (!isVisible() || CalculationBusy()) return;
             CheckDataEntry(i);
         });

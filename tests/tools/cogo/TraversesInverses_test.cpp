@@ -475,6 +475,18 @@ TEST_F(TraverseWindow, LeavingAnEntryWarnsOfItsLimitAndKeepsTheText) {
     EXPECT_EQ(Status(), "");
 }
 
+TEST_F(TraverseWindow, TwoRefusedEntriesDoNotPassTheFocusBackAndForth) {
+    Lock();
+    Mode(NE);
+    w->dxSpinEdit3(1)->SetEditValue("abc");
+    const int beeps = hooks.beeps;
+    Data(0, "95");
+    test::Settle(20);
+    EXPECT_EQ(hooks.beeps, beeps + 1);
+    EXPECT_TRUE(w->dxSpinEdit3(0)->hasFocus());
+    EXPECT_EQ(Status(), "Invalid value. Must be less than 90");
+}
+
 TEST_F(TraverseWindow, CurveAndSpiralNeedADirection) {
     Lock();
     Step(NE, "95", "1");  // refused, but every mode is open afterwards
