@@ -282,6 +282,8 @@ void TraversesInverses::BuildLayout() {
     auto* resetLayout = new QGridLayout(reset);
     for (int i = kFirstReset; i <= kLastMode; ++i) {
         modes->addButton(option(i, reset), i);
+        // The resets share their captions with the courses.
+        options_[i]->setAccessibleName("Reset to " + QString::fromLatin1(kOptions[i].caption).left(2));
         const int k = i - kFirstReset;
         resetLayout->addWidget(options_[i], k / 2, k % 2);
     }

@@ -73,6 +73,7 @@ TEST_F(TraverseWindow, OpensWithOnlyTheFormatAndStartPointOpen) {
     EXPECT_TRUE(w->Option1(NW)->isChecked());
     EXPECT_EQ(w->Option1(NW)->property("Tag").toString(), "4");
     EXPECT_EQ(w->Option1(ResetAZ)->property("Tag").toString(), "R5");
+    EXPECT_EQ(w->Option1(ResetSW)->accessibleName(), "Reset to SW");
     EXPECT_FALSE(w->Frame(1)->isEnabled());
     EXPECT_FALSE(w->Frame(2)->isEnabled());
     EXPECT_FALSE(w->Command1()->isEnabled());
@@ -302,20 +303,23 @@ TEST_F(TraverseWindow, MinutesOfSixtyGiveImproperAngleAndNoRow) {
 TEST_F(TraverseWindow, UnitsSwitchConvertsTheLogAndKeepsThePointAndDirection) {
     Lock();
     Step(NE, "0", "100");
+    Step(ResetNW + 1, "0");  // the "NE" reset: a row without numbers
     w->UnitsAction("miMetric")->trigger();
     test::Settle();
+    EXPECT_EQ(Row(1), (QStringList{"", "NE", Dms(0, 0, 0), "", "", "", "", "", "", ""}));
     EXPECT_EQ(Row(0)[4], "30.480");
     EXPECT_EQ(Row(0)[6], "30.480");
     EXPECT_EQ(w->dxGrid1()->ColumnCaption(6), "0.000");
     EXPECT_EQ(w->dxGrid1()->ColumnCaption(8), "0.000");
-    EXPECT_EQ(w->Units(3)->text(), "m");
+    EXPECT_EQ(w->Units(0)->text(), "m");
     EXPECT_EQ(w->Label2()->text(), "Bearing:\nNE " + Dms(0, 0, 0));
     Step(DR, "0", "10");
     EXPECT_EQ(LastRow()[6], "40.480");
     w->UnitsAction("miEnglish")->trigger();
     test::Settle();
     EXPECT_EQ(Row(0)[6], "100.00");
-    EXPECT_EQ(Row(1)[6], "132.81");
+    EXPECT_EQ(Row(1)[4], "");
+    EXPECT_EQ(Row(2)[6], "132.81");
 
     // The start point's conversion does not open the lock again.
     EXPECT_FALSE(w->Command2()->isEnabled());
@@ -326,7 +330,7 @@ TEST_F(TraverseWindow, UnitsSwitchConvertsTheLogAndKeepsThePointAndDirection) {
     Data(0, "10");
     w->UnitsAction("miEnglish")->trigger();
     EXPECT_EQ(w->dxSpinEdit3(0)->EditValue(), Dms(10, 0, 0));
-    EXPECT_EQ(Row(1)[6], "132.81");
+    EXPECT_EQ(Row(2)[6], "132.81");
 }
 
 TEST_F(TraverseWindow, HostileEntriesNeverShowNonsense) {
