@@ -47,7 +47,7 @@ const std::vector<ToolInfo> kTools = {
     {ToolGroup::Earthwork, "Contours", "EarthworkContours", "Contours", "contours.html",
      nullptr},
     {ToolGroup::CoGo, "Traverse/Inverse", "CogoTraversesInverses", "TraversesInverses", "traverseinverse.html",
-     nullptr},
+     CreateTraversesInverses},
     {ToolGroup::CoGo, "Intersecting Lines", "CogoIntersectingLines", "IntersectingLines", "intersectlines.html",
      CreateIntersectingLines},
     {ToolGroup::CoGo, "Spiral Intersection", "CogoIntersectingSpirals", "IntersectingSpirals", "intersectspirals.html",
