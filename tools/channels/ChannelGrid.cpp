@@ -1,0 +1,54 @@
+#include "tools/channels/ChannelGrid.h"
+
+#include "frame/ui/Grid.h"
+#include "frame/ui/QtText.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace velmora {
+
+void ShowTextRows(Grid& grid, const std::vector<std::vector<std::string>>& rows) {
+    grid.BeginUpdate();
+    grid.ClearRows();
+    for (const auto& cells : rows) {
+        QStringList values;
+        for (const std::string& cell : cells) values << Qs(cell);
+        grid.SetRowValues(grid.AppendRow(), values);
+    }
+    grid.EndUpdate();
+}
+
+void PlaceResultGridBesideEntries(ToolForm& form) {
+    Grid* grid = form.dxGrid1();
+    QWidget* body = grid->parentWidget();
+    auto* bodyLayout = qobject_cast<QVBoxLayout*>(body->layout());
+    if (!bodyLayout) return;
+    auto* top = bodyLayout->count() > 0 ? qobject_cast<QHBoxLayout*>(bodyLayout->itemAt(0)->layout()) : nullptr;
+    if (!top) return;
+    bodyLayout->removeWidget(grid);
+
+    auto* line = new QFrame(body);
+    line->setObjectName("Line1");
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Sunken);
+    top->addWidget(line);
+
+    auto* right = new QVBoxLayout();
+    auto* heading = new QLabel("Results", body);
+    heading->setObjectName("Label1");
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    right->addWidget(heading);
+    right->addWidget(grid, 1);
+    top->addLayout(right, 2);
+    bodyLayout->setStretch(0, 1);
+
+    for (int c = 0; c < grid->ColumnCount(); ++c) grid->SetColumnReadOnly(c, true);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+}  // namespace velmora
