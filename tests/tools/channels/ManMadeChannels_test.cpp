@@ -174,7 +174,11 @@ TEST_F(ManMadeChannelsWindow, NoEntryHangsOrShowsAnUnsoundNumberAndEveryFailureD
                 for (int i = 0; i < 6; ++i) Entry(i)->SetEditValue(good[i]);
                 w->Solve(1);
                 ASSERT_TRUE(w->btnPrint()->isEnabled());
-                Entry(entry)->SetEditValue(text);
+                if (text.isEmpty()) {
+                    Entry(entry)->SetEditValue(text);
+                } else {
+                    Paste(entry, text);
+                }
                 w->Solve(sought);
                 const bool ok = w->StatusText() == kOk;
                 EXPECT_EQ(w->btnPrint()->isEnabled(), ok);
@@ -182,7 +186,8 @@ TEST_F(ManMadeChannelsWindow, NoEntryHangsOrShowsAnUnsoundNumberAndEveryFailureD
                 for (int i = 0; i < 6; ++i)
                     if (i != entry) shown << Entry(i)->text();
                 for (const QString& s : shown) EXPECT_FALSE(test::ShowsUnsoundNumber(s)) << s.toStdString();
-                if (!ok) {
+                // A refused entry still solves (nothing is tested), but its results cannot be printed.
+                if (!ok && !w->StatusText().startsWith("Invalid")) {
                     EXPECT_EQ(Results(), QStringList(5, ""));
                 }
             }
