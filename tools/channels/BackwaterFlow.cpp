@@ -1,11 +1,10 @@
 #include "tools/channels/BackwaterFlow.h"
 
-#include "frame/core/EntryRules.h"
 #include "frame/core/NumberText.h"
 #include "frame/ui/Grid.h"
 #include "frame/ui/QtText.h"
 #include "tools/channels/BackwaterFlowCalc.h"
-#include "tools/channels/ChannelGrid.h"
+#include "tools/channels/ChannelForm.h"
 
 namespace velmora {
 
@@ -13,33 +12,20 @@ namespace {
 
 constexpr int kIntervalEntry = 7;
 
-FieldDecl Row(const char* description, const char* kind, const char* unitTag, const char* unitCaption = "") {
-    FieldDecl f{description, kind, unitTag};
-    f.unitCaption = unitCaption;
-    return f;
-}
-
-// The two slope entries take digits and the point only.
-FieldDecl SlopeEntry(const char* description, const char* unitCaption) {
-    FieldDecl f = Row(description, "Slope", "", unitCaption);
-    f.keyFilter = [](char16_t key) { return AllowUnsignedDecimal(key); };
-    return f;
-}
-
 ToolDeclaration BackwaterFlowDeclaration() {
     ToolDeclaration d;
     d.caption = "Backwater Flow";
     d.toolKey = "HydraulicsBackwaterFlow";
     d.helpPage = "backwaterflow.html";
     d.designSize = QSize(9345 / 15 + 60, 5850 / 15);
-    d.entries = {Row("Flowrate", "Flow", "Flow"),
-                 Row("Bottom Width", "Length", "Length"),
-                 SlopeEntry("Side Slope (H:V)", "H:V"),
-                 SlopeEntry("Channel Slope (V:H)", "V:H"),
-                 Row("Mannings N", "Friction", "Misc", "-"),
-                 Row("Surface Elevation", "Length", "Length"),
-                 Row("Starting Invert Elevation", "Length", "Length"),
-                 Row("Horizontal Interval (x)", "Length", "Length")};
+    d.entries = {ChannelField("Flowrate", "Flow", "Flow"),
+                 ChannelField("Bottom Width", "Length", "Length"),
+                 ChannelSlopeEntry("Side Slope (H:V)", "H:V"),
+                 ChannelSlopeEntry("Channel Slope (V:H)", "V:H"),
+                 ChannelField("Mannings N", "Friction", "Misc", "-"),
+                 ChannelField("Surface Elevation", "Length", "Length"),
+                 ChannelField("Starting Invert Elevation", "Length", "Length"),
+                 ChannelField("Horizontal Interval (x)", "Length", "Length")};
     // Captions are the window's own (see SetColumnCaptions).
     d.gridColumns = {{"X"}, {"WS"}, {"Y"}, {"V"}, {"S(p)"}};
     d.hasGrid = true;
@@ -100,18 +86,7 @@ void BackwaterFlow::Calculate() {
     CalculationSucceeded();
 }
 
-void BackwaterFlow::WriteReport(ReportWriter& writer) {
-    writer.SectionHeading("Data Entered");
-    for (int i = 0; i < EntryCount(); ++i) {
-        if (i == 4)
-            writer.LineNoUnit(DescriptionOfEntry(i), dxSpinEdit1(i));
-        else
-            AddFormLine(writer, DescriptionOfEntry(i), dxSpinEdit1(i), UnitsOfEntry(i));
-    }
-    writer.DataLines();
-    writer.SectionHeading("Results");
-    writer.Grid(GridForReport(*dxGrid1()));
-}
+void BackwaterFlow::WriteReport(ReportWriter& writer) { WriteEntriesThenGrid(writer, *this, {4}); }
 
 QWidget* CreateBackwaterFlow() { return new BackwaterFlow(); }
 

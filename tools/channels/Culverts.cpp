@@ -3,7 +3,7 @@
 #include "frame/core/NumberText.h"
 #include "frame/ui/Grid.h"
 #include "frame/ui/QtText.h"
-#include "tools/channels/ChannelGrid.h"
+#include "tools/channels/ChannelForm.h"
 #include "tools/channels/CulvertsCalc.h"
 
 namespace velmora {
@@ -76,18 +76,7 @@ void Culverts::Calculate() {
     CalculationSucceeded();
 }
 
-void Culverts::WriteReport(ReportWriter& writer) {
-    writer.SectionHeading("Data Entered");
-    for (int i = 0; i < EntryCount(); ++i) {
-        if (i >= 2 && i <= 4)
-            writer.LineNoUnit(DescriptionOfEntry(i), dxSpinEdit1(i));
-        else
-            AddFormLine(writer, DescriptionOfEntry(i), dxSpinEdit1(i), UnitsOfEntry(i));
-    }
-    writer.DataLines();
-    writer.SectionHeading("Results");
-    writer.Grid(GridForReport(*dxGrid1()));
-}
+void Culverts::WriteReport(ReportWriter& writer) { WriteEntriesThenGrid(writer, *this, {2, 3, 4}); }
 
 QWidget* CreateCulverts() { return new Culverts(); }
 

@@ -1,9 +1,9 @@
 #include "tools/channels/ManMadeChannels.h"
 
 #include "frame/core/Checked.h"
-#include "frame/core/EntryRules.h"
 #include "frame/core/NumberText.h"
 #include "frame/ui/QtText.h"
+#include "tools/channels/ChannelForm.h"
 #include "tools/channels/ManMadeChannelsCalc.h"
 
 #include <QFrame>
@@ -19,19 +19,6 @@ constexpr int kFirstResult = 6;
 constexpr int kLastResult = 10;
 const QString kResultFormat = QStringLiteral("###0.00");
 
-FieldDecl Row(const char* description, const char* kind, const char* unitTag, const char* unitCaption = "") {
-    FieldDecl f{description, kind, unitTag};
-    f.unitCaption = unitCaption;
-    return f;
-}
-
-// The two slope entries take digits and the point only.
-FieldDecl SlopeEntry(const char* description, const char* unitCaption) {
-    FieldDecl f = Row(description, "Slope", "", unitCaption);
-    f.keyFilter = [](char16_t key) { return AllowUnsignedDecimal(key); };
-    return f;
-}
-
 ToolDeclaration ManMadeChannelsDeclaration() {
     ToolDeclaration d;
     d.caption = "Man-Made Channels";
@@ -42,19 +29,19 @@ ToolDeclaration ManMadeChannelsDeclaration() {
     d.recalculateCaption = false;
     d.entryHeading = "";
     d.resultHeading = "";
-    d.entries = {Row("Flow Depth", "Length", "Length"),
-                 Row("Flowrate", "Flow", "Flow"),
-                 Row("Bottom Width", "Length", "Length"),
-                 SlopeEntry("Side Slope (H:V)", "H:V"),
-                 SlopeEntry("Channel Slope (V:H)", "V:H"),
-                 Row("Manning's N", "Friction", "Friction")};
+    d.entries = {ChannelField("Flow Depth", "Length", "Length"),
+                 ChannelField("Flowrate", "Flow", "Flow"),
+                 ChannelField("Bottom Width", "Length", "Length"),
+                 ChannelSlopeEntry("Side Slope (H:V)", "H:V"),
+                 ChannelSlopeEntry("Channel Slope (V:H)", "V:H"),
+                 ChannelField("Manning's N", "Friction", "Friction")};
     for (FieldDecl& f : d.entries)
         if (f.leave == LeaveRule::CheckThenCalculate) f.leave = LeaveRule::CheckOnly;
-    d.results = {Row("Wetted Area", "Area", "Area"),
-                 Row("Wetted Perimeter", "Length", "Length"),
-                 Row("Velocity", "SmallSpeed", "SmallSpeed"),
-                 Row("Froude No.", "", "Misc", "-"),
-                 Row("Flow Regime", "", "Misc", "-")};
+    d.results = {ChannelField("Wetted Area", "Area", "Area"),
+                 ChannelField("Wetted Perimeter", "Length", "Length"),
+                 ChannelField("Velocity", "SmallSpeed", "SmallSpeed"),
+                 ChannelField("Froude No.", "", "Misc", "-"),
+                 ChannelField("Flow Regime", "", "Misc", "-")};
     d.unitsRecalculation = Recalculation::Never;
     // Print takes the focus after a solve, which checks the entry left; a
     // refused entry must not be printed beside the results it gave.

@@ -1,6 +1,6 @@
 // The Backwater Flow window driven as a user drives it: the eight entries,
 // each calculating when left, the units toolbar, Print.
-#include "tests/tools/pipes/PipeWindowTestSupport.h"
+#include "ChannelWindowTestSupport.h"
 
 #include "tools/channels/BackwaterFlow.h"
 
@@ -118,31 +118,21 @@ TEST_F(BackwaterFlowWindow, ASwitchBeforeAnyProfileOnlyConvertsAndRelabels) {
 }
 
 TEST_F(BackwaterFlowWindow, NoEntryHangsOrShowsAnUnsoundNumberAndEveryFailureDisablesPrint) {
-    const QString hostile[] = {"1e308", "-5", "abc", ".", "0", "99999999999", ""};
+    const QStringList failures = {kWaiting, "Flow regime is super-critical flow.", "Flow begins below normal depth.",
+                                  "Solution not determined in 50 iterations."};
     for (int entry = 0; entry < 8; ++entry) {
-        for (const QString& text : hostile) {
+        for (const QString& text : test::HostileTexts()) {
             SCOPED_TRACE((QString("entry %1 = '%2'").arg(entry).arg(text)).toStdString());
-            for (int i = 0; i < 8; ++i) Entry(i)->SetEditValue(kExample[i]);
-            w->RunCalculation();
-            ASSERT_TRUE(w->btnPrint()->isEnabled());
-            if (text.isEmpty()) {
-                Entry(entry)->SetEditValue(text);
-                w->RunCalculation();
-            } else {
-                Paste(entry, text);
-            }
+            ASSERT_NO_FATAL_FAILURE(test::EnterAndCalculate(*w, kExample));
+            test::EnterHostile(*w, entry, text);
             const bool ok = w->StatusText() == kOk;
             EXPECT_EQ(w->btnPrint()->isEnabled(), ok);
             if (!ok) {
                 EXPECT_EQ(G()->RowCount(), 0);
-                EXPECT_TRUE(QStringList({kWaiting, "Flow regime is super-critical flow.",
-                                         "Flow begins below normal depth.", "Solution not determined in 50 iterations."})
-                                .contains(w->StatusText()))
-                    << w->StatusText().toStdString();
+                EXPECT_TRUE(failures.contains(w->StatusText())) << w->StatusText().toStdString();
             }
             EXPECT_LE(G()->RowCount(), 101);
-            for (int r = 0; r < G()->RowCount(); ++r)
-                for (const QString& s : Row(r)) EXPECT_FALSE(test::ShowsUnsoundNumber(s)) << s.toStdString();
+            test::ExpectSoundCells(G());
         }
     }
 }
@@ -151,26 +141,22 @@ TEST_F(BackwaterFlowWindow, TheMenuItemIsEnabledAndHelpOpensItsPage) {
     test::ExpectMenuItemAndHelpPage(*main, *w, "Backwater Flow", "backwaterflow.html", hooks);
 }
 
-class BackwaterFlowReport : public test::PipeReportTest<BackwaterFlow> {
+class BackwaterFlowReport : public test::ChannelReportTest<BackwaterFlow> {
 protected:
-    BackwaterFlowReport() : PipeReportTest("Backwater Flow") {}
+    BackwaterFlowReport() : ChannelReportTest("Backwater Flow") {}
 };
 
 TEST_F(BackwaterFlowReport, PrintsTheEntriesThenTheProfile) {
-    for (int i = 0; i < kExample.size(); ++i) test::TypeInto(Entry(i), kExample[i], Qt::Key_Tab);
-    ASSERT_TRUE(w->btnPrint()->isEnabled());
-    const QStringList lines = PrintedLines("backwater.pdf");
-    const qsizetype data = lines.indexOf("Data Entered");
-    ASSERT_GE(data, 0) << lines.join("\n").toStdString();
-    EXPECT_EQ(lines.mid(data + 1, 8),
-              (QStringList{"Flowrate = 100.00 cfs", "Bottom Width = 10.00 ft", "Side Slope (H:V) = 2.0000 H:V",
-                           "Channel Slope (V:H) = 0.0010 V:H", "Mannings N = 0.013", "Surface Elevation = 105.00 ft",
-                           "Starting Invert Elevation = 100.00 ft", "Horizontal Interval (x) = 100.00 ft"}));
-    const qsizetype results = lines.indexOf("Results");
-    ASSERT_EQ(results, data + 9) << lines.join("\n").toStdString();
-    EXPECT_EQ(lines[results + 1], "X (ft) WS (ft) Y (ft) V (fps) S(p) (ft/ft)");
-    EXPECT_EQ(lines[results + 2], "0.00 105.00 5.00 1.00 0.0000");
-    EXPECT_TRUE(lines.contains("4200.00 105.94 1.74 4.25 0.0010")) << lines.join("\n").toStdString();
+    const QStringList results = PrintEntriesAndResults(
+        kExample,
+        {"Flowrate = 100.00 cfs", "Bottom Width = 10.00 ft", "Side Slope (H:V) = 2.0000 H:V",
+         "Channel Slope (V:H) = 0.0010 V:H", "Mannings N = 0.013", "Surface Elevation = 105.00 ft",
+         "Starting Invert Elevation = 100.00 ft", "Horizontal Interval (x) = 100.00 ft"},
+        "backwater.pdf");
+    ASSERT_GE(results.size(), 3);
+    EXPECT_EQ(results[1], "X (ft) WS (ft) Y (ft) V (fps) S(p) (ft/ft)");
+    EXPECT_EQ(results[2], "0.00 105.00 5.00 1.00 0.0000");
+    EXPECT_TRUE(results.contains("4200.00 105.94 1.74 4.25 0.0010")) << results.join("\n").toStdString();
 }
 
 }  // namespace

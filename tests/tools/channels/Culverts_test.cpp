@@ -1,6 +1,6 @@
 // The Culverts window driven as a user drives it: the nine entries, each
 // calculating when left, the units toolbar, Print.
-#include "tests/tools/pipes/PipeWindowTestSupport.h"
+#include "ChannelWindowTestSupport.h"
 
 #include "tools/channels/Culverts.h"
 
@@ -101,29 +101,18 @@ TEST_F(CulvertsWindow, ASwitchRecalculatesTheTableAndLeavesTheCoefficients) {
 }
 
 TEST_F(CulvertsWindow, NoEntryHangsOrShowsAnUnsoundNumberAndEveryFailureDisablesPrint) {
-    const QString hostile[] = {"1e308", "-5", "abc", ".", "0", "99999999999", ""};
     for (int entry = 0; entry < 9; ++entry) {
-        for (const QString& text : hostile) {
+        for (const QString& text : test::HostileTexts()) {
             SCOPED_TRACE((QString("entry %1 = '%2'").arg(entry).arg(text)).toStdString());
-            for (int i = 0; i < 9; ++i) Entry(i)->SetEditValue(kExample[i]);
-            w->RunCalculation();
-            ASSERT_TRUE(w->btnPrint()->isEnabled());
-            if (text.isEmpty()) {
-                Entry(entry)->SetEditValue(text);
-                w->RunCalculation();
-            } else {
-                Paste(entry, text);
-            }
+            ASSERT_NO_FATAL_FAILURE(test::EnterAndCalculate(*w, kExample));
+            test::EnterHostile(*w, entry, text);
             const bool ok = w->StatusText() == kOk;
             EXPECT_EQ(w->btnPrint()->isEnabled(), ok);
-            if (ok) {
-                EXPECT_EQ(G()->RowCount(), 16);
-            } else {
+            EXPECT_EQ(G()->RowCount(), ok ? 16 : 0);
+            if (!ok) {
                 EXPECT_EQ(w->StatusText(), kWaiting);
-                EXPECT_EQ(G()->RowCount(), 0);
             }
-            for (int r = 0; r < G()->RowCount(); ++r)
-                for (const QString& s : Row(r)) EXPECT_FALSE(test::ShowsUnsoundNumber(s)) << s.toStdString();
+            test::ExpectSoundCells(G());
         }
     }
 }
@@ -132,27 +121,22 @@ TEST_F(CulvertsWindow, TheMenuItemIsEnabledAndHelpOpensItsPage) {
     test::ExpectMenuItemAndHelpPage(*main, *w, "Culverts", "culverts.html", hooks);
 }
 
-class CulvertsReport : public test::PipeReportTest<Culverts> {
+class CulvertsReport : public test::ChannelReportTest<Culverts> {
 protected:
-    CulvertsReport() : PipeReportTest("Culverts") {}
+    CulvertsReport() : ChannelReportTest("Culverts") {}
 };
 
 TEST_F(CulvertsReport, PrintsTheEntriesThenTheTable) {
-    for (int i = 0; i < kExample.size(); ++i) test::TypeInto(Entry(i), kExample[i], Qt::Key_Tab);
-    ASSERT_TRUE(w->btnPrint()->isEnabled());
-    const QStringList lines = PrintedLines("culverts.pdf");
-    const qsizetype data = lines.indexOf("Data Entered");
-    ASSERT_GE(data, 0) << lines.join("\n").toStdString();
-    EXPECT_EQ(lines.mid(data + 1, 9),
-              (QStringList{"Diameter = 36.00 in", "Length = 100.00 ft", "Manning's N = 0.013",
-                           "Ent+Exit Coefficients = 1.500", "Inlet Control Coefficients = 0.600",
-                           "Invert Elevation Out = 99.00 ft", "Invert Elevation In = 100.00 ft",
-                           "Tailwater Elevation = 0.00 ft", "Elevation Increment = 1.00 ft"}));
-    const qsizetype results = lines.indexOf("Results");
-    ASSERT_EQ(results, data + 10) << lines.join("\n").toStdString();
-    EXPECT_EQ(lines[results + 1], "Headwater (ft) Control Flow (cfs)");
-    EXPECT_EQ(lines[results + 2], "103.00 OC 38.04");
-    EXPECT_EQ(lines[results + 17], "118.00 IC 138.25");
+    const QStringList results = PrintEntriesAndResults(
+        kExample,
+        {"Diameter = 36.00 in", "Length = 100.00 ft", "Manning's N = 0.013", "Ent+Exit Coefficients = 1.500",
+         "Inlet Control Coefficients = 0.600", "Invert Elevation Out = 99.00 ft", "Invert Elevation In = 100.00 ft",
+         "Tailwater Elevation = 0.00 ft", "Elevation Increment = 1.00 ft"},
+        "culverts.pdf");
+    ASSERT_GE(results.size(), 18);
+    EXPECT_EQ(results[1], "Headwater (ft) Control Flow (cfs)");
+    EXPECT_EQ(results[2], "103.00 OC 38.04");
+    EXPECT_EQ(results[17], "118.00 IC 138.25");
 }
 
 }  // namespace

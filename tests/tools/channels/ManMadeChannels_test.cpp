@@ -1,6 +1,6 @@
 // The Man-Made Channels window driven as a user drives it: typing five
 // quantities, pressing the Solve button of the sixth, the units toolbar, Print.
-#include "tests/tools/pipes/PipeWindowTestSupport.h"
+#include "ChannelWindowTestSupport.h"
 
 #include "frame/core/Checked.h"
 #include "tools/channels/ManMadeChannels.h"
@@ -165,20 +165,15 @@ TEST_F(ManMadeChannelsWindow, MetricConvertsWithoutSolvingAndKeepsPrint) {
 
 TEST_F(ManMadeChannelsWindow, NoEntryHangsOrShowsAnUnsoundNumberAndEveryFailureDisablesPrint) {
     const QStringList good = {"2", "131.327", "10", "2", "0.001", "0.013"};
-    const QString hostile[] = {"1e308", "-5", "abc", ".", "0", "99999999999", ""};
     for (int entry = 0; entry < 6; ++entry) {
-        for (const QString& text : hostile) {
+        for (const QString& text : test::HostileTexts()) {
             for (int sought : {0, 1, 2, 3, 4, 5}) {
                 if (sought == entry) continue;
                 SCOPED_TRACE((QString("entry %1 = '%2', solve %3").arg(entry).arg(text).arg(sought)).toStdString());
                 for (int i = 0; i < 6; ++i) Entry(i)->SetEditValue(good[i]);
                 w->Solve(1);
                 ASSERT_TRUE(w->btnPrint()->isEnabled());
-                if (text.isEmpty()) {
-                    Entry(entry)->SetEditValue(text);
-                } else {
-                    Paste(entry, text);
-                }
+                test::EnterHostile(*w, entry, text);
                 w->Solve(sought);
                 const bool ok = w->StatusText() == kOk;
                 EXPECT_EQ(w->btnPrint()->isEnabled(), ok);

@@ -1,14 +1,30 @@
-#include "tools/channels/ChannelGrid.h"
+#include "tools/channels/ChannelForm.h"
 
+#include "frame/core/EntryRules.h"
 #include "frame/ui/Grid.h"
 #include "frame/ui/QtText.h"
+#include "frame/ui/report/FormReport.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace velmora {
+
+FieldDecl ChannelField(const char* description, const char* kind, const char* unitTag, const char* unitCaption) {
+    FieldDecl f{description, kind, unitTag};
+    f.unitCaption = unitCaption;
+    return f;
+}
+
+FieldDecl ChannelSlopeEntry(const char* description, const char* unitCaption) {
+    FieldDecl f = ChannelField(description, "Slope", "", unitCaption);
+    f.keyFilter = [](char16_t key) { return AllowUnsignedDecimal(key); };
+    return f;
+}
 
 void ShowTextRows(Grid& grid, const std::vector<std::vector<std::string>>& rows) {
     grid.BeginUpdate();
@@ -49,6 +65,19 @@ void PlaceResultGridBesideEntries(ToolForm& form) {
 
     for (int c = 0; c < grid->ColumnCount(); ++c) grid->SetColumnReadOnly(c, true);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+void WriteEntriesThenGrid(ReportWriter& writer, ToolForm& form, std::initializer_list<int> withoutUnit) {
+    writer.SectionHeading("Data Entered");
+    for (int i = 0; i < form.EntryCount(); ++i) {
+        if (std::find(withoutUnit.begin(), withoutUnit.end(), i) != withoutUnit.end())
+            writer.LineNoUnit(form.DescriptionOfEntry(i), form.dxSpinEdit1(i));
+        else
+            AddFormLine(writer, form.DescriptionOfEntry(i), form.dxSpinEdit1(i), form.UnitsOfEntry(i));
+    }
+    writer.DataLines();
+    writer.SectionHeading("Results");
+    writer.Grid(GridForReport(*form.dxGrid1()));
 }
 
 }  // namespace velmora
