@@ -60,8 +60,12 @@ void PlaceResultGridBesideEntries(ToolForm& form) {
     heading->setFont(bold);
     right->addWidget(heading);
     right->addWidget(grid, 1);
-    top->addLayout(right, 2);
+    // The entries keep their width; the grid takes the window's growth and is
+    // wide enough for its captions.
+    for (int i = 0; i < top->count(); ++i) top->setStretch(i, 0);
+    top->addLayout(right, 1);
     bodyLayout->setStretch(0, 1);
+    grid->setMinimumWidth(grid->ColumnCount() * 95 + 24);
 
     for (int c = 0; c < grid->ColumnCount(); ++c) grid->SetColumnReadOnly(c, true);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
