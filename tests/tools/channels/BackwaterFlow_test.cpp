@@ -137,6 +137,17 @@ TEST_F(BackwaterFlowWindow, NoEntryHangsOrShowsAnUnsoundNumberAndEveryFailureDis
     }
 }
 
+TEST_F(BackwaterFlowWindow, OpensInMetricWithMetricCaptions) {
+    Close();
+    Open(2);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(Captions(), (QStringList{"X (m)", "WS (m)", "Y (m)", "V (mps)", "S(p) (m/m)"}));
+    EXPECT_EQ(w->UnitsOfEntry(0)->text(), "cms");
+    TypeAll({"2.8316847", "3.048", "2", "0.001", "0.013", "32.004", "30.48", "30.48"});
+    ASSERT_EQ(G()->RowCount(), 43);
+    EXPECT_EQ(Row(0), (QStringList{"0.000", "32.004", "1.524", "0.305", "0.0000"}));
+}
+
 TEST_F(BackwaterFlowWindow, TheMenuItemIsEnabledAndHelpOpensItsPage) {
     test::ExpectMenuItemAndHelpPage(*main, *w, "Backwater Flow", "backwaterflow.html", hooks);
 }

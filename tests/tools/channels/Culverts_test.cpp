@@ -117,6 +117,20 @@ TEST_F(CulvertsWindow, NoEntryHangsOrShowsAnUnsoundNumberAndEveryFailureDisables
     }
 }
 
+TEST_F(CulvertsWindow, OpensInMetricWithMetricCaptions) {
+    Close();
+    Open(2);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(G()->ColumnCaption(0), "Headwater (m)");
+    EXPECT_EQ(G()->ColumnCaption(2), "Flow (cms)");
+    EXPECT_EQ(w->UnitsOfEntry(0)->text(), "mm");
+    TypeAll({"914.4", "30.48", "0.013", "1.5", "0.6", "30.1752", "30.48", "0", "0.3048"});
+    EXPECT_EQ(Row(0), (QStringList{"31.394", "OC", "1.077"}));
+    // A typed increment is kept to 3 decimals (0.305), a converted one to 5 (0.3048).
+    EXPECT_EQ(Entry(8)->EditValue(), "0.305");
+    EXPECT_EQ(Row(15), (QStringList{"35.969", "IC", "3.915"}));
+}
+
 TEST_F(CulvertsWindow, TheMenuItemIsEnabledAndHelpOpensItsPage) {
     test::ExpectMenuItemAndHelpPage(*main, *w, "Culverts", "culverts.html", hooks);
 }
