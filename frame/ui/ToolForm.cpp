@@ -487,6 +487,7 @@ void ToolForm::ConvertGridColumns(const QString& key, bool wasEnglish) {
 
 void ToolForm::UnitsSwitch(const QString& key) {
     if (SystemOfKey(key) == 0) return;
+    OnUnitsSwitching(key);
     // A cell being typed is taken in the system it was typed in.
     if (grid_) grid_->CommitOpenEditor();
     const bool wasEnglish = isEnglish_;

@@ -264,6 +264,7 @@ protected:
     virtual void Calculate() = 0;
     virtual void OnLoad() {}                             // own load steps (step 9)
     virtual void OnUnitsSwitched(const QString& /*key*/) {}  // own work for the new system
+    virtual void OnUnitsSwitching(const QString& /*key*/) {}  // own work before anything is converted
     virtual void ConvertGrid(const QString& /*key*/) {}
 
     // The skeleton's endings.

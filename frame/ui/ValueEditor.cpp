@@ -17,6 +17,7 @@ ValueEditor::ValueEditor(Role role, QWidget* parent) : QLineEdit(parent), role_(
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
         value_ = text;
         writtenAsIs_ = false;
+        shownAs_.clear();
         emit ValueChanged();
     });
 }
@@ -24,6 +25,7 @@ ValueEditor::ValueEditor(Role role, QWidget* parent) : QLineEdit(parent), role_(
 void ValueEditor::SetEditValue(const QString& value) {
     value_ = value;
     writtenAsIs_ = false;
+    shownAs_.clear();
     Refresh();
     emit ValueChanged();
 }
@@ -33,6 +35,15 @@ void ValueEditor::SetEditValue(double value) { SetEditValue(QString::fromStdStri
 void ValueEditor::SetWrittenText(const QString& text) {
     value_ = text;
     writtenAsIs_ = true;
+    shownAs_.clear();
+    Refresh();
+    emit ValueChanged();
+}
+
+void ValueEditor::SetEditValueShownAs(const QString& value, const QString& format) {
+    value_ = value;
+    writtenAsIs_ = false;
+    shownAs_ = format;
     Refresh();
     emit ValueChanged();
 }
@@ -43,8 +54,9 @@ void ValueEditor::SetDisplayFormat(const QString& format) {
 }
 
 QString ValueEditor::DisplayText() const {
-    if (writtenAsIs_ || format_.isEmpty()) return value_;
-    return QString::fromStdString(FormatPattern(value_.toStdString(), format_.toStdString()));
+    const QString& format = shownAs_.isEmpty() ? format_ : shownAs_;
+    if (writtenAsIs_ || format.isEmpty()) return value_;
+    return QString::fromStdString(FormatPattern(value_.toStdString(), format.toStdString()));
 }
 
 void ValueEditor::Refresh() {

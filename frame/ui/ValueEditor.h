@@ -37,6 +37,9 @@ public:
     void SetEditValue(const QString& value);  // shown through the display format
     void SetEditValue(double value);          // full precision, never in exponent form
     void SetWrittenText(const QString& text);  // shown exactly as written
+    // Keeps the full value but shows it through this format until the value
+    // is set again (a solved quantity written with its own format).
+    void SetEditValueShownAs(const QString& value, const QString& format);
     void Clear() { SetEditValue(QString()); }
     bool IsEmpty() const { return value_.isEmpty(); }
 
@@ -69,6 +72,7 @@ private:
     QString tag_;
     QString value_;
     QString format_;
+    QString shownAs_;
     bool writtenAsIs_ = false;
     bool editing_ = false;
 };

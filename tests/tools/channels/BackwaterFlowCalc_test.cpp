@@ -1,0 +1,93 @@
+#include "tools/channels/BackwaterFlowCalc.h"
+
+#include "frame/core/Checked.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+BackwaterInput Example() { return {100, 10, 2, 0.001, 0.013, 105, 100, 100}; }
+
+using Texts = std::vector<std::string>;
+
+TEST(BackwaterFlowCalc, TheWorkedProfileEndsAtItsFortyThirdStation) {
+    const BackwaterProfile p = ComputeBackwater(Example(), EnglishSystem);
+    ASSERT_EQ(p.outcome, BackwaterOutcome::Profile);
+    ASSERT_EQ(p.rows.size(), 43u);
+    EXPECT_EQ(BackwaterRowTexts(p.rows[0], EnglishSystem), (Texts{"0.00", "105.00", "5.00", "1.00", "0.0000"}));
+    EXPECT_EQ(BackwaterRowTexts(p.rows[1], EnglishSystem), (Texts{"100.00", "105.00", "4.90", "1.03", "0.0000"}));
+    EXPECT_EQ(p.secondRowPasses, 2);
+    EXPECT_EQ(BackwaterRowTexts(p.rows[9], EnglishSystem), (Texts{"900.00", "105.01", "4.11", "1.33", "0.0000"}));
+    // Each depth is the balanced one, not the first within 0.001 of it: rows 12, 24 and 35 read
+    // 105.01 3.91, 105.07 2.77 and V 3.70 where the 0.001 stop gave 105.02 3.92, 105.08 2.78 and 3.69.
+    EXPECT_EQ(BackwaterRowTexts(p.rows[11], EnglishSystem), (Texts{"1100.00", "105.01", "3.91", "1.43", "0.0000"}));
+    EXPECT_EQ(BackwaterRowTexts(p.rows[21], EnglishSystem)[3], "2.12");
+    EXPECT_EQ(BackwaterRowTexts(p.rows[23], EnglishSystem), (Texts{"2300.00", "105.07", "2.77", "2.32", "0.0002"}));
+    EXPECT_EQ(BackwaterRowTexts(p.rows[30], EnglishSystem)[1], "105.20");
+    EXPECT_EQ(BackwaterRowTexts(p.rows[34], EnglishSystem)[3], "3.70");
+    EXPECT_EQ(BackwaterRowTexts(p.rows[42], EnglishSystem), (Texts{"4200.00", "105.94", "1.74", "4.25", "0.0010"}));
+    // The first row's friction slope is its depth's own, not 0.
+    EXPECT_NEAR(p.rows[0].frictionSlope, 0.000017, 5e-7);
+}
+
+TEST(BackwaterFlowCalc, TheSameProfileInMetric) {
+    BackwaterInput in = {2.8316847, 3.048, 2, 0.001, 0.013, 32.004, 30.48, 30.48};
+    const BackwaterProfile p = ComputeBackwater(in, MetricSystem);
+    ASSERT_EQ(p.rows.size(), 43u);
+    EXPECT_EQ(BackwaterRowTexts(p.rows[0], MetricSystem), (Texts{"0.000", "32.004", "1.524", "0.305", "0.0000"}));
+    EXPECT_EQ(BackwaterRowTexts(p.rows[42], MetricSystem)[0], "1280.160");
+    EXPECT_EQ(BackwaterRowTexts(p.rows[42], MetricSystem)[4], "0.0010");
+}
+
+TEST(BackwaterFlowCalc, TheRegimeIsTestedBeforeTheNormalDepth) {
+    BackwaterInput in = Example();
+    in.surface = 101.6;
+    EXPECT_EQ(ComputeBackwater(in, EnglishSystem).outcome, BackwaterOutcome::BelowNormalDepth);
+    in.surface = 101;
+    const BackwaterProfile p = ComputeBackwater(in, EnglishSystem);
+    EXPECT_EQ(p.outcome, BackwaterOutcome::SuperCritical);
+    EXPECT_TRUE(p.rows.empty());
+    EXPECT_EQ(BackwaterMessage(p.outcome), "Flow regime is super-critical flow.");
+    EXPECT_EQ(BackwaterMessage(BackwaterOutcome::BelowNormalDepth), "Flow begins below normal depth.");
+    EXPECT_EQ(BackwaterMessage(BackwaterOutcome::NoSolution), "Solution not determined in 50 iterations.");
+}
+
+TEST(BackwaterFlowCalc, AProfileThatNeverNearsUniformFlowStopsAtOneHundredIntervals) {
+    BackwaterInput in = Example();
+    in.interval = 10;
+    const BackwaterProfile p = ComputeBackwater(in, EnglishSystem);
+    ASSERT_EQ(p.rows.size(), 101u);
+    EXPECT_EQ(BackwaterRowTexts(p.rows[100], EnglishSystem)[0], "1000.00");
+}
+
+TEST(BackwaterFlowCalc, InputsWithoutAProfileFail) {
+    const auto with = [](auto change) {
+        BackwaterInput in = Example();
+        change(in);
+        return in;
+    };
+    const BackwaterInput cases[] = {
+        with([](BackwaterInput& in) { in.interval = 0; }),
+        with([](BackwaterInput& in) { in.interval = -100; }),
+        with([](BackwaterInput& in) { in.surface = 100; }),      // no depth: no area
+        with([](BackwaterInput& in) { in.surface = 99; }),       // below the invert
+        with([](BackwaterInput& in) { in.roughness = 0; }),
+        with([](BackwaterInput& in) { in.interval = 1e11; }),    // stations beyond 1e12
+        with([](BackwaterInput& in) { in.flow = 1e300; }),
+    };
+    for (const BackwaterInput& in : cases) EXPECT_THROW(ComputeBackwater(in, EnglishSystem), CalcError);
+    // A flat channel with no flow has no friction slope to compare with.
+    EXPECT_THROW(ComputeBackwater(with([](BackwaterInput& in) {
+                     in.flow = 0;
+                     in.channelSlope = 0;
+                 }),
+                                  EnglishSystem),
+                 CalcError);
+}
+
+}  // namespace
+}  // namespace velmora

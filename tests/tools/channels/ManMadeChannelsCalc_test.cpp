@@ -1,0 +1,141 @@
+#include "tools/channels/ManMadeChannelsCalc.h"
+
+#include "frame/core/Checked.h"
+#include "frame/core/NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+// y 2, Q 131.327, b 10, z 2, S 0.001, n 0.013.
+const ChannelQuantities kExample = {2, 131.327, 10, 2, 0.001, 0.013};
+
+std::string Shown(double v, const char* format = "###0.00") { return FormatPattern(v, format); }
+
+TEST(ManMadeChannelsCalc, TheTrapezoidRelations) {
+    EXPECT_DOUBLE_EQ(TrapezoidArea(2, 10, 2), 28);
+    EXPECT_DOUBLE_EQ(TrapezoidPerimeter(2, 10, 2), 4 * std::sqrt(5.0) + 10);
+    EXPECT_DOUBLE_EQ(TrapezoidTopWidth(2, 10, 2), 18);
+    const double Q = ManningFlow(28, TrapezoidPerimeter(2, 10, 2), 0.001, 0.013, 1.486);
+    EXPECT_NEAR(Q, 131.32686, 5e-6);
+    // The slope that carries that flow is the slope it was computed on.
+    EXPECT_NEAR(ManningSlope(28, TrapezoidPerimeter(2, 10, 2), Q, 0.013, 1.486), 0.001, 1e-15);
+    EXPECT_NEAR(FroudeNumber(Q, 18, 28, 32.2), 0.6627, 5e-5);
+}
+
+TEST(ManMadeChannelsCalc, SolvingTheFlowrateGivesTheWorkedExample) {
+    ChannelQuantities q = kExample;
+    q[Flowrate] = 0;
+    const ChannelSolve s = SolveChannelQuantity(q, Flowrate, EnglishSystem);
+    ASSERT_TRUE(s.value);
+    EXPECT_EQ(Shown(*s.value, "###0.000"), "131.327");
+    q[Flowrate] = *s.value;
+    const ChannelResults r = ComputeChannelResults(q, EnglishSystem);
+    EXPECT_EQ((std::vector<std::string>{Shown(r.area), Shown(r.perimeter), Shown(r.velocity), Shown(r.froude)}),
+              (std::vector<std::string>{"28.00", "18.94", "4.69", "0.66"}));
+    EXPECT_EQ(r.regime, "Sub-Critical");
+}
+
+TEST(ManMadeChannelsCalc, EachSoughtQuantityComesBackFromTheOtherFive) {
+    ChannelQuantities exact = kExample;
+    exact[Flowrate] = *SolveChannelQuantity(kExample, Flowrate, EnglishSystem).value;
+    for (ChannelQuantity sought : {FlowDepth, BottomWidth, SideSlope, ChannelSlope, Roughness}) {
+        SCOPED_TRACE(sought);
+        ChannelQuantities q = exact;
+        q[sought] = 0;
+        const ChannelSolve s = SolveChannelQuantity(q, sought, EnglishSystem);
+        ASSERT_TRUE(s.value);
+        // Settled: the exact root to 1e-9, not the first midpoint within 0.005 cfs.
+        EXPECT_NEAR(*s.value, exact[sought], 1e-8 * exact[sought]);
+    }
+    // The search meets its own 0.005 test at the 22nd pass, 1.9999743 ft.
+    ChannelQuantities q = kExample;
+    const ChannelSearch search = SearchChannelQuantity(q, FlowDepth, EnglishSystem);
+    EXPECT_EQ(search.passes, 22);
+    EXPECT_EQ(Shown(*search.value, "###0.000"), "2.000");
+}
+
+TEST(ManMadeChannelsCalc, FailedSearchesGiveTheirOwnMessages) {
+    struct Case {
+        ChannelQuantity sought;
+        ChannelQuantities q;
+        const char* message;
+    };
+    const Case cases[] = {
+        // More than 500 ft of depth would be needed.
+        {FlowDepth, {0, 1e9, 10, 2, 0.001, 0.013}, "Flow depth not determined in 50 iterations"},
+        {BottomWidth, {2, 1e9, 0, 2, 0.001, 0.013}, "Channel bottom width not determined in 50 itertaions"},
+        // The rectangle already carries more than Q.
+        {SideSlope, {2, 50, 10, 0, 0.001, 0.013}, "Channel side slope not determined in 50 iterations"},
+    };
+    for (const Case& c : cases) {
+        const ChannelSolve s = SolveChannelQuantity(c.q, c.sought, EnglishSystem);
+        EXPECT_FALSE(s.value);
+        EXPECT_EQ(s.message, c.message);
+    }
+}
+
+TEST(ManMadeChannelsCalc, TheRegimeComesFromTheUnroundedFroudeNumber) {
+    EXPECT_EQ(FlowRegime(0.999), "Sub-Critical");
+    EXPECT_EQ(Shown(0.999), "1.00");
+    EXPECT_EQ(FlowRegime(1.0), "Critical");
+    EXPECT_EQ(FlowRegime(1.001), "Super-Critical");
+    EXPECT_EQ(Shown(1.001), "1.00");
+}
+
+TEST(ManMadeChannelsCalc, ADepthForNoFlowIsTinyWithNoVelocity) {
+    ChannelQuantities q = kExample;
+    q[Flowrate] = 0;
+    const ChannelSolve s = SolveChannelQuantity(q, FlowDepth, EnglishSystem);
+    ASSERT_TRUE(s.value);
+    EXPECT_EQ(Shown(*s.value, "###0.000"), "0.000");
+    q[FlowDepth] = *s.value;
+    const ChannelResults r = ComputeChannelResults(q, EnglishSystem);
+    EXPECT_EQ(Shown(r.velocity), "0.00");
+    EXPECT_EQ(Shown(r.froude), "0.00");
+    EXPECT_EQ(r.regime, "Sub-Critical");
+}
+
+TEST(ManMadeChannelsCalc, ArithmeticWithoutAValueFails) {
+    struct Case {
+        ChannelQuantity sought;
+        ChannelQuantities q;
+    };
+    const Case cases[] = {
+        {Flowrate, {2, 0, 10, 2, 0.001, 0}},          // no roughness
+        {Roughness, {2, 0, 10, 2, 0.001, 0}},         // no flow
+        {ChannelSlope, {0, 100, 0, 2, 0, 0.013}},     // no area
+        {Flowrate, {2, 0, 10, 2, -0.001, 0.013}},     // a root of a negative slope
+        {Flowrate, {-2, 0, 10, 0, 0.001, 0.013}},     // a negative area under 5/3
+        {Flowrate, {1e300, 0, 10, 2, 0.001, 0.013}},  // overflow
+        {Flowrate, {2e5, 0, 1e6, 2, 0.001, 0.013}},   // beyond 1e12 cfs
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sought);
+        EXPECT_THROW(SolveChannelQuantity(c.q, c.sought, EnglishSystem), CalcError);
+    }
+    // A flow depth of 0 has no area for the Froude number and velocity.
+    EXPECT_THROW(ComputeChannelResults({0, 100, 10, 2, 0.001, 0.013}, EnglishSystem), CalcError);
+    EXPECT_THROW(ChannelConstantsFor(3), CalcError);
+}
+
+TEST(ManMadeChannelsCalc, MetricUsesItsOwnConstants) {
+    // 0.6096 m, 3.048 m: the same channel; Q in cms.
+    ChannelQuantities q = {0.6096, 0, 3.048, 2, 0.001, 0.013};
+    const ChannelSolve s = SolveChannelQuantity(q, Flowrate, MetricSystem);
+    ASSERT_TRUE(s.value);
+    EXPECT_EQ(Shown(*s.value, "###0.000"), "3.719");
+    q[Flowrate] = *s.value;
+    const ChannelResults r = ComputeChannelResults(q, MetricSystem);
+    EXPECT_EQ(Shown(r.area, "###0.000"), "2.601");
+    EXPECT_EQ(Shown(r.velocity, "###0.000"), "1.430");
+    EXPECT_EQ(Shown(r.froude), "0.66");
+}
+
+}  // namespace
+}  // namespace velmora

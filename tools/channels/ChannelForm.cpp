@@ -1,0 +1,87 @@
+#include "tools/channels/ChannelForm.h"
+
+#include "frame/core/EntryRules.h"
+#include "frame/ui/Grid.h"
+#include "frame/ui/QtText.h"
+#include "frame/ui/report/FormReport.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace velmora {
+
+FieldDecl ChannelField(const char* description, const char* kind, const char* unitTag, const char* unitCaption) {
+    FieldDecl f{description, kind, unitTag};
+    f.unitCaption = unitCaption;
+    return f;
+}
+
+FieldDecl ChannelSlopeEntry(const char* description, const char* unitCaption) {
+    FieldDecl f = ChannelField(description, "Slope", "", unitCaption);
+    f.keyFilter = [](char16_t key) { return AllowUnsignedDecimal(key); };
+    return f;
+}
+
+void ShowTextRows(Grid& grid, const std::vector<std::vector<std::string>>& rows) {
+    grid.BeginUpdate();
+    grid.ClearRows();
+    for (const auto& cells : rows) {
+        QStringList values;
+        for (const std::string& cell : cells) values << Qs(cell);
+        grid.SetRowValues(grid.AppendRow(), values);
+    }
+    grid.EndUpdate();
+}
+
+void PlaceResultGridBesideEntries(ToolForm& form) {
+    Grid* grid = form.dxGrid1();
+    QWidget* body = grid->parentWidget();
+    auto* bodyLayout = qobject_cast<QVBoxLayout*>(body->layout());
+    if (!bodyLayout) return;
+    auto* top = bodyLayout->count() > 0 ? qobject_cast<QHBoxLayout*>(bodyLayout->itemAt(0)->layout()) : nullptr;
+    if (!top) return;
+    bodyLayout->removeWidget(grid);
+
+    auto* line = new QFrame(body);
+    line->setObjectName("Line1");
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Sunken);
+    top->addWidget(line);
+
+    auto* right = new QVBoxLayout();
+    auto* heading = new QLabel("Results", body);
+    heading->setObjectName("Label1");
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    right->addWidget(heading);
+    right->addWidget(grid, 1);
+    // The entries keep their width; the grid takes the window's growth and is
+    // wide enough for its captions.
+    for (int i = 0; i < top->count(); ++i) top->setStretch(i, 0);
+    top->addLayout(right, 1);
+    bodyLayout->setStretch(0, 1);
+    grid->setMinimumWidth(grid->ColumnCount() * 95 + 24);
+
+    for (int c = 0; c < grid->ColumnCount(); ++c) grid->SetColumnReadOnly(c, true);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+void WriteEntriesThenGrid(ReportWriter& writer, ToolForm& form, std::initializer_list<int> withoutUnit) {
+    writer.SectionHeading("Data Entered");
+    for (int i = 0; i < form.EntryCount(); ++i) {
+        if (std::find(withoutUnit.begin(), withoutUnit.end(), i) != withoutUnit.end())
+            writer.LineNoUnit(form.DescriptionOfEntry(i), form.dxSpinEdit1(i));
+        else
+            AddFormLine(writer, form.DescriptionOfEntry(i), form.dxSpinEdit1(i), form.UnitsOfEntry(i));
+    }
+    writer.DataLines();
+    writer.SectionHeading("Results");
+    writer.Grid(GridForReport(*form.dxGrid1()));
+}
+
+}  // namespace velmora

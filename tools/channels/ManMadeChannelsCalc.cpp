@@ -1,0 +1,175 @@
+#include "tools/channels/ManMadeChannelsCalc.h"
+
+#include "frame/core/Checked.h"
+#include "frame/core/Constants.h"
+
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+constexpr double kSearchLow = 0;
+constexpr double kSearchHigh = 500;
+constexpr int kSearchPasses = 50;
+constexpr double kFlowTolerance = 0.005;
+// Halving passes after the tolerance is met; [0, 500] is narrower than 1e-9
+// of any root above 1e-30 well within them.
+constexpr int kSettlePasses = 100;
+constexpr double kSettleTolerance = 1e-9;
+
+double FlowWith(const ChannelQuantities& q, ChannelQuantity sought, double x, double k) {
+    ChannelQuantities t = q;
+    t[sought] = x;
+    const double A = TrapezoidArea(t[FlowDepth], t[BottomWidth], t[SideSlope]);
+    const double P = TrapezoidPerimeter(t[FlowDepth], t[BottomWidth], t[SideSlope]);
+    return ManningFlow(A, P, t[ChannelSlope], t[Roughness], k);
+}
+
+}  // namespace
+
+ChannelConstants ChannelConstantsFor(MeasurementSystem system) {
+    const auto s = static_cast<std::int16_t>(system == EnglishSystem || system == MetricSystem ? system : 0);
+    const auto k = ManningK(s);
+    const auto g = GravityFor(s);
+    if (!k || !g) throw CalcError("no channel constants for this measurement system");
+    return {*k, *g};
+}
+
+double TrapezoidArea(double y, double b, double z) { return Finite(Finite(Finite(z) * Finite(y) * y) + Finite(b) * y); }
+
+double TrapezoidPerimeter(double y, double b, double z) {
+    return Finite(Finite(2 * Finite(y) * CheckedSqrt(Finite(Finite(z) * z) + 1)) + Finite(b));
+}
+
+double TrapezoidTopWidth(double y, double b, double z) { return Finite(Finite(2 * Finite(z) * Finite(y)) + Finite(b)); }
+
+double ManningFlow(double A, double P, double S, double n, double k) {
+    const double numerator = Finite(CheckedDiv(k, n) * CheckedPow(A, 5.0 / 3.0));
+    return CheckedDiv(Finite(numerator * CheckedPow(S, 0.5)), CheckedPow(P, 2.0 / 3.0));
+}
+
+double ManningSlope(double A, double P, double Q, double n, double k) {
+    const double r = CheckedDiv(Finite(Finite(n) * Finite(Q) * CheckedPow(P, 2.0 / 3.0)),
+                                Finite(k * CheckedPow(A, 5.0 / 3.0)));
+    return Finite(r * r);
+}
+
+double FroudeNumber(double Q, double T, double A, double g) {
+    return CheckedSqrt(CheckedDiv(Finite(Finite(Finite(Q) * Q) * Finite(T)), Finite(g * CheckedPow(A, 3))));
+}
+
+double ShownChannelFigure(double value) {
+    if (std::abs(Finite(value)) > LargestShownChannelFigure) throw CalcError("figure too large to show");
+    return value;
+}
+
+ChannelSearch SearchChannelQuantity(const ChannelQuantities& q, ChannelQuantity sought, MeasurementSystem system) {
+    const double k = ChannelConstantsFor(system).k;
+    const double Q = Finite(q[Flowrate]);
+    double low = kSearchLow;
+    double high = kSearchHigh;
+    ChannelSearch out;
+    for (int pass = 1; pass <= kSearchPasses; ++pass) {
+        const double x = (low + high) / 2;
+        const double Qc = FlowWith(q, sought, x, k);
+        if (std::abs(Qc - Q) < kFlowTolerance) {
+            out.passes = pass;
+            // The search found its root; the same halving goes on until the
+            // shown digits are those of the exact root.
+            double settled = x;
+            for (int extra = 0; extra < kSettlePasses; ++extra) {
+                const double Qs = FlowWith(q, sought, settled, k);
+                if (Qs > Q) {
+                    high = settled;
+                } else if (Qs < Q) {
+                    low = settled;
+                } else {
+                    break;
+                }
+                const double next = (low + high) / 2;
+                const bool agreed = std::abs(next - settled) <= kSettleTolerance * std::abs(next);
+                settled = next;
+                if (agreed) break;
+            }
+            out.value = settled;
+            return out;
+        }
+        if (Qc > Q) {
+            high = x;
+        } else if (Qc < Q) {
+            low = x;
+        }
+    }
+    out.passes = kSearchPasses;
+    return out;
+}
+
+ChannelSolve SolveChannelQuantity(const ChannelQuantities& q, ChannelQuantity sought, MeasurementSystem system) {
+    const double k = ChannelConstantsFor(system).k;
+    const double y = q[FlowDepth];
+    const double b = q[BottomWidth];
+    const double z = q[SideSlope];
+    ChannelSolve out;
+    switch (sought) {
+    case Flowrate: {
+        const double A = TrapezoidArea(y, b, z);
+        const double P = TrapezoidPerimeter(y, b, z);
+        out.value = ManningFlow(A, P, q[ChannelSlope], q[Roughness], k);
+        break;
+    }
+    case ChannelSlope: {
+        const double A = TrapezoidArea(y, b, z);
+        const double P = TrapezoidPerimeter(y, b, z);
+        out.value = ManningSlope(A, P, q[Flowrate], q[Roughness], k);
+        break;
+    }
+    case Roughness: {
+        const double A = TrapezoidArea(y, b, z);
+        const double P = TrapezoidPerimeter(y, b, z);
+        const double numerator = Finite(k * CheckedPow(A, 5.0 / 3.0) * CheckedPow(q[ChannelSlope], 0.5));
+        out.value = CheckedDiv(numerator, Finite(Finite(q[Flowrate]) * CheckedPow(P, 2.0 / 3.0)));
+        break;
+    }
+    case FlowDepth:
+    case BottomWidth:
+    case SideSlope: {
+        out.value = SearchChannelQuantity(q, sought, system).value;
+        if (!out.value) {
+            out.message = sought == FlowDepth     ? "Flow depth not determined in 50 iterations"
+                          : sought == BottomWidth ? "Channel bottom width not determined in 50 itertaions"
+                                                  : "Channel side slope not determined in 50 iterations";
+            return out;
+        }
+        break;
+    }
+    }
+    ShownChannelFigure(*out.value);
+    return out;
+}
+
+std::string SolvedQuantityFormat(ChannelQuantity sought) { return sought == ChannelSlope ? "###0.0000" : "###0.000"; }
+
+std::string FlowRegime(double froude) {
+    if (froude < 1) return "Sub-Critical";
+    if (froude > 1) return "Super-Critical";
+    return "Critical";
+}
+
+ChannelResults ComputeChannelResults(const ChannelQuantities& q, MeasurementSystem system) {
+    const ChannelConstants c = ChannelConstantsFor(system);
+    const double y = q[FlowDepth];
+    const double b = q[BottomWidth];
+    const double z = q[SideSlope];
+    const double Q = Finite(q[Flowrate]);
+    ChannelResults r;
+    r.area = ShownChannelFigure(TrapezoidArea(y, b, z));
+    r.perimeter = ShownChannelFigure(TrapezoidPerimeter(y, b, z));
+    const double T = TrapezoidTopWidth(y, b, z);
+    r.froude = ShownChannelFigure(FroudeNumber(Q, T, r.area, c.g));
+    r.velocity = ShownChannelFigure(CheckedDiv(Q, r.area));
+    r.regime = FlowRegime(r.froude);
+    return r;
+}
+
+}  // namespace velmora
