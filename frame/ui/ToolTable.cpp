@@ -89,7 +89,7 @@ const std::vector<ToolInfo> kTools = {
     {ToolGroup::Hydraulics, "Pressure Surge", "HydraulicsPressureSurge", "PressureSurge", "pressuresurge.html",
      nullptr},
     {ToolGroup::Hydraulics, "Thrust Forces", "HydraulicsThrustForces", "ThrustForces", "thrustforces.html",
-     nullptr},
+     CreateThrustForces},
     {ToolGroup::Hydraulics, "Buoyant Forces", "HydraulicsBuoyantForces", "BuoyantForces", "buoyantforces.html",
      nullptr},
     {ToolGroup::Hydraulics, "Reservoir Routing", "HydraulicsReservoirRouting", "ReservoirRouting", "reservoirrouting.html",
