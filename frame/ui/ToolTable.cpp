@@ -91,7 +91,7 @@ const std::vector<ToolInfo> kTools = {
     {ToolGroup::Hydraulics, "Thrust Forces", "HydraulicsThrustForces", "ThrustForces", "thrustforces.html",
      CreateThrustForces},
     {ToolGroup::Hydraulics, "Buoyant Forces", "HydraulicsBuoyantForces", "BuoyantForces", "buoyantforces.html",
-     nullptr},
+     CreateBuoyantForces},
     {ToolGroup::Hydraulics, "Reservoir Routing", "HydraulicsReservoirRouting", "ReservoirRouting", "reservoirrouting.html",
      nullptr},
     {ToolGroup::Math, "Conversions", "MathConversions", "Conversions2", "conversions.html",

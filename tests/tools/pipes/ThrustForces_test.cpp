@@ -52,6 +52,19 @@ TEST_F(ThrustForcesWindow, OpensWithTenEmptyLegsAndItsCaptions) {
     test::ExpectMenuItemAndHelpPage(*main, *w, "Thrust Forces", "thrustforces.html", hooks);
 }
 
+TEST_F(ThrustForcesWindow, TheTableTakesTheWindowsWidthButKeepsItsHeight) {
+    const int height = G()->height(), width = G()->width();
+    w->resize(w->width() + 120, w->height() + 200);
+    test::Settle();
+    EXPECT_EQ(G()->height(), height);
+    EXPECT_EQ(G()->width(), width + 120);
+    const QRect button = w->DeleteRowButton()->geometry();
+    EXPECT_EQ(button.right(), G()->geometry().right());
+    EXPECT_LE(button.bottom(), G()->geometry().top());
+    // All ten legs are in view.
+    EXPECT_GE(G()->viewport()->height(), 10 * G()->rowHeight(0));
+}
+
 TEST_F(ThrustForcesWindow, OneLegThenABend) {
     Pressure("100");
     Leg(0, {"12", "0", "0"});
