@@ -12,6 +12,7 @@
 #include "tools/pipes/BuoyantForcesCalc.h"
 #include "tools/pipes/PipeGrid.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QGroupBox>
@@ -124,6 +125,8 @@ BuoyantForces::BuoyantForces(std::shared_ptr<bool> cylinderChosen, QWidget* pare
         UnitsOfResult(i)->setObjectName(QStringLiteral("Units(%1)").arg(i + 1));
     }
     UnitsOfResult(2)->setVisible(false);
+    // Room for the longer of the fluid's two unit captions.
+    Units(0)->setMinimumWidth(Units(0)->fontMetrics().horizontalAdvance("lbs/cu ft") + 4);
 
     newShape_ = FrameFields(this, EntryExtras(), "New Shape",
                             {dxSpinEdit1(1), dxSpinEdit1(2), dxSpinEdit1(3), dxSpinEdit1(4), dxSpinEdit1(5)});

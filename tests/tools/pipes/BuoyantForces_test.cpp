@@ -67,6 +67,7 @@ TEST_F(BuoyantForcesWindow, OpensInCubeWithTwoTablesOfAHundredRows) {
     EXPECT_EQ(Entry(0)->EditValue(), "62.4");
     EXPECT_TRUE(Entry(0)->hasFocus());
     EXPECT_EQ(w->Units(0)->text(), "lbs/cu ft");
+    EXPECT_GE(w->Units(0)->width(), w->Units(0)->sizeHint().width());
     EXPECT_TRUE(w->optCube()->isChecked());
     EXPECT_EQ(w->NewShapeFrame()->title(), "New Shape");
     EXPECT_EQ(ShapeLabels(), (QStringList{"Length", "Width", "Height", "Weight per Area", "Weight Added"}));
@@ -176,6 +177,21 @@ TEST_F(BuoyantForcesWindow, TheTwoTablesShareTheWindowsGrowthWithTheirDeleteButt
         EXPECT_EQ(button.right(), table->geometry().right()) << t;
         EXPECT_LE(button.bottom(), table->geometry().top()) << t;
     }
+}
+
+TEST_F(BuoyantForcesWindow, FullTablesCountEveryShapeAndAnAddWithNoFreeRowStaysOnItsRow) {
+    for (int r = 0; r < 100; ++r) {
+        Boxes()->SetRowValues(r, {"1", "1", "1", "10", "0"});
+        Cylinders()->SetRowValues(r, {"1", "1", "10", "0"});
+    }
+    Boxes()->SetFocusedRow(99);
+    ASSERT_NO_FATAL_FAILURE(AddShape({"2", "1", "1", "10", "0"}));
+    EXPECT_EQ(Boxes()->FocusedRow(), 99);
+    EXPECT_EQ(Boxes()->CellText(99, 0), "2.00");
+    // 99 unit cubes, one of twice the size and 100 cylinders of radius and height 1:
+    // V = 99 + 2 + 100 pi, G = 10 (99 * 6 + 10 + 100 * 4 pi).
+    EXPECT_EQ(Results(), (QStringList{"18,606.37", "25,905.94", "0.72"}));
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
 }
 
 TEST_F(BuoyantForcesWindow, ShapeEntriesTakeTheSignsTheirQuantitiesAllow) {
