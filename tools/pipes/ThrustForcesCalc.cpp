@@ -1,0 +1,123 @@
+#include "tools/pipes/ThrustForcesCalc.h"
+
+#include "frame/core/AngleText.h"
+#include "frame/core/Checked.h"
+#include "frame/core/Constants.h"
+#include "frame/core/NumberText.h"
+#include "frame/core/SurveyGeometry.h"
+#include "tools/pipes/StandardText.h"
+
+#include <cmath>
+#include <optional>
+
+namespace velmora {
+
+namespace {
+
+constexpr double kLargestShown = 1e12;
+
+std::string_view Trimmed(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+double Radians(double degrees) { return degrees * Pi / 180.0; }
+double Degrees(double radians) { return radians * 180.0 / Pi; }
+
+double Shown(double force) {
+    Finite(force);
+    if (std::abs(force) > kLargestShown) throw CalcError("thrust beyond the shown range");
+    return force;
+}
+
+// The shown direction: the sign only when the rounded angle is not zero.
+std::string SignedDms(double degrees) {
+    const std::string size = DegreesToDmsDisplay(std::abs(degrees));
+    if (degrees < 0 && size != DegreesToDmsDisplay(0.0)) return "-" + size;
+    return size;
+}
+
+}  // namespace
+
+double SignedDmsDegrees(std::string_view text) {
+    text = Trimmed(text);
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    const std::optional<double> degrees = DmsEntryToDegrees(text);
+    if (!degrees) throw CalcError("not an angle");
+    return negative ? -*degrees : *degrees;
+}
+
+ThrustResult CalculateThrust(std::string_view pressureText, const std::vector<ThrustLegCells>& rows,
+                             MeasurementSystem system) {
+    ThrustResult result;
+    struct Leg {
+        double diameter;
+        const ThrustLegCells* cells;
+    };
+    std::vector<Leg> legs;
+    for (const ThrustLegCells& row : rows) {
+        const auto d = ReadNumericText(Trimmed(row.diameter));
+        const auto h = ReadNumericText(Trimmed(row.horizontal));
+        const auto v = ReadNumericText(Trimmed(row.vertical));
+        if (!d || !h || !v) continue;
+        // Tested as typed, before any reading as degrees.
+        if (*h < 0 || *h > 360) {
+            result.outcome = ThrustResult::Outcome::HorizontalOutOfRange;
+            return result;
+        }
+        if (*v < -90 || *v > 90) {
+            result.outcome = ThrustResult::Outcome::VerticalOutOfRange;
+            return result;
+        }
+        legs.push_back({*d, &row});
+    }
+    const double p = ParseNumber(pressureText);
+    if (p == 0 || legs.empty()) return result;
+    Finite(p);
+
+    double X = 0, Y = 0, Z = 0;
+    for (const Leg& leg : legs) {
+        const std::optional<double> h = DmsEntryToDegrees(Trimmed(leg.cells->horizontal));
+        if (!h) throw CalcError("not an angle");
+        const double v = SignedDmsDegrees(leg.cells->vertical);
+        // The fitting is pushed away from the leg.
+        const double hr = Radians(*h + 180.0);
+        const double vr = Radians(-v);
+        const double F = Finite(p * Pi * Finite(leg.diameter * leg.diameter) / 4.0);
+        X = Finite(X + F * std::cos(vr) * std::sin(hr));
+        Y = Finite(Y + F * std::cos(vr) * std::cos(hr));
+        Z = Finite(Z + F * std::sin(vr));
+    }
+    double R = CheckedSqrt(Finite(Y * Y + X * X + Z * Z));
+    double H = CheckedSqrt(Finite(Y * Y + X * X));
+    double ah = ClampedArcCos(CheckedDiv(Y, H), HalfPiOfPi);
+    if (X < 0) ah = 2.0 * Pi - ah;
+    double av = ClampedArcCos(CheckedDiv(H, R), HalfPiOfPi);
+    if (Z < 0) av = -av;
+    if (system == MetricSystem) {
+        const double scale = ThrustKgPerNewton / 1000.0;
+        R *= scale;
+        H *= scale;
+        Z *= scale;
+    }
+    result.outcome = ThrustResult::Outcome::Solved;
+    result.legs = static_cast<int>(legs.size());
+    result.total = Shown(R);
+    result.horizontal = Shown(H);
+    result.vertical = Shown(std::abs(Z));
+    result.horizontalDegrees = Finite(Degrees(ah));
+    result.verticalDegrees = Finite(Degrees(av));
+    result.totalText = StandardText(result.total);
+    result.horizontalText = StandardText(result.horizontal);
+    result.verticalText = StandardText(result.vertical);
+    result.directed = result.total >= ThrustSmallestDirected;
+    if (result.directed) {
+        result.horizontalAngleText = DegreesToDmsDisplay(result.horizontalDegrees);
+        result.verticalAngleText = SignedDms(result.verticalDegrees);
+    }
+    return result;
+}
+
+}  // namespace velmora
