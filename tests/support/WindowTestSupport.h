@@ -19,6 +19,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPointer>
@@ -134,6 +135,42 @@ inline QStringList ItemTexts(const QListWidget* list) {
     QStringList items;
     for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
     return items;
+}
+
+// Puts the cursor on a grid cell and types the text key by key into whatever
+// has the focus (the first key opens the cell's editor), then leaves the cell
+// with the key.
+inline void TypeIntoCell(Grid* grid, int row, int column, const QString& text, Qt::Key leave = Qt::Key_Return) {
+    grid->setFocus(Qt::OtherFocusReason);
+    grid->SetFocusedRow(row);
+    grid->SetFocusedColumn(column);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->hasFocus(); }));
+    for (QChar c : text) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClicks(focus, QString(c));
+    }
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, leave);
+    Settle(6);
+}
+
+// Opens a grid cell's editor with F2, pastes the text over its contents
+// (Shift+Insert passes the key filter) and leaves the cell with Return.
+inline void PasteIntoCell(Grid* grid, int row, int column, const QString& text) {
+    grid->setFocus(Qt::OtherFocusReason);
+    grid->SetFocusedRow(row);
+    grid->SetFocusedColumn(column);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->hasFocus(); }));
+    QTest::keyClick(grid, Qt::Key_F2);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_TRUE(editor && editor != grid && grid->isAncestorOf(editor));
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) line->selectAll();
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(editor, Qt::Key_Insert, Qt::ShiftModifier);
+    QTest::keyClick(editor, Qt::Key_Return);
+    Settle(6);
 }
 
 // The texts of one grid column, top to bottom.
