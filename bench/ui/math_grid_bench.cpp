@@ -24,19 +24,20 @@ void FillGrid(Grid& grid) {
     }
 }
 
-void RecalculateWeightedAverage101(benchmark::State& state) {
-    auto* w = bench::OpenForBench<WeightedAverage>("MathWeightedAverage");
+// The window's calculation over a grid filled to its last row.
+template <class Window>
+void RecalculateFilledGrid(benchmark::State& state, const char* key) {
+    auto* w = bench::OpenForBench<Window>(key);
     FillGrid(*w->dxGrid1());
     bench::Recalculate(state, *w);
     delete w;
 }
+void RecalculateWeightedAverage101(benchmark::State& state) {
+    RecalculateFilledGrid<WeightedAverage>(state, "MathWeightedAverage");
+}
 BENCHMARK(RecalculateWeightedAverage101)->Unit(benchmark::kMicrosecond);
-
 void RecalculateRegression101(benchmark::State& state) {
-    auto* w = bench::OpenForBench<LinearRegression>("MathLinearRegression");
-    FillGrid(*w->dxGrid1());
-    bench::Recalculate(state, *w);
-    delete w;
+    RecalculateFilledGrid<LinearRegression>(state, "MathLinearRegression");
 }
 BENCHMARK(RecalculateRegression101)->Unit(benchmark::kMicrosecond);
 

@@ -297,6 +297,34 @@ protected:
     }
     RecordingHooks hooks;
     QTemporaryDir dir;
+
+    // Presses Print with the dialog answered, exports the report to a PDF of
+    // that name and gives back its lines.
+    QStringList PrintedLines(const QString& name) {
+        QStringList lines;
+        [&] {
+            AnswerDialog("Report", QString(), 1, true);
+            const int before = printJobs;
+            QTest::mouseClick(this->w->btnPrint(), Qt::LeftButton);
+            ASSERT_EQ(printJobs, before + 1);
+            const QString path = dir.filePath(name);
+            ASSERT_TRUE(FormReportEngine(*this->w).ExportPdf(path));
+            KeepReportCopy(path, name);
+            lines = PdfLines(path);
+        }();
+        return lines;
+    }
 };
+
+// The report lines right after the heading are the expected ones, and no line
+// is a unit-system line (for windows without units).
+inline void ExpectLinesAfter(const QStringList& lines, const QString& heading, const QStringList& expected) {
+    const std::string all = lines.join("\n").toStdString();
+    for (const QString& line : lines) EXPECT_FALSE(line.endsWith("Units")) << line.toStdString();
+    const qsizetype at = lines.indexOf(heading);
+    ASSERT_GE(at, 0) << all;
+    ASSERT_GE(lines.size(), at + 1 + expected.size()) << all;
+    for (qsizetype i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[at + 1 + i], expected[i]) << all;
+}
 
 }  // namespace velmora::test

@@ -211,18 +211,8 @@ TEST_F(InterpolationReport, PrintsThePointsAndTheStoredCells) {
     Cell(0, 0, "2.5");
     Cell(1, 1, "7");
     ASSERT_TRUE(w->btnPrint()->isEnabled());
-    AnswerDialog("Table", "", 1, true);
-    QTest::mouseClick(w->btnPrint(), Qt::LeftButton);
-    ASSERT_EQ(printJobs, 1);
-    const QString path = dir.filePath("interpolation.pdf");
-    ASSERT_TRUE(FormReportEngine(*w).ExportPdf(path));
-    test::KeepReportCopy(path, "interpolation.pdf");
-    const QStringList lines = test::PdfLines(path);
-    const QString all = lines.join("\n");
-    EXPECT_TRUE(lines.contains("Interpolation")) << all.toStdString();
-    for (const QString& line : lines) EXPECT_FALSE(line.endsWith("Units")) << line.toStdString();
-    const qsizetype at = lines.indexOf("Data Entered");
-    ASSERT_GE(at, 0) << all.toStdString();
+    const QStringList lines = PrintedLines("interpolation.pdf");
+    EXPECT_TRUE(lines.contains("Interpolation")) << lines.join("\n").toStdString();
     const QStringList expected = {"X1 = " + Entry(0)->DisplayText(),
                                   "Y1 = " + Entry(1)->DisplayText(),
                                   "X2 = " + Entry(2)->DisplayText(),
@@ -231,8 +221,7 @@ TEST_F(InterpolationReport, PrintsThePointsAndTheStoredCells) {
                                   "X Y",
                                   "2.50000 25.00000",
                                   "0.70000 7.00000"};
-    ASSERT_GE(lines.size(), at + 1 + expected.size()) << all.toStdString();
-    for (qsizetype i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[at + 1 + i], expected[i]) << all.toStdString();
+    test::ExpectLinesAfter(lines, "Data Entered", expected);
 }
 
 }  // namespace

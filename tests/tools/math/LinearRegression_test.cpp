@@ -154,18 +154,8 @@ TEST_F(RegressionReport, PrintsTheGridAndTheFiveResults) {
     Row(0, "1", "3");
     Row(1, "2", "1");
     ASSERT_TRUE(w->btnPrint()->isEnabled());
-    AnswerDialog("Fit", "", 1, true);
-    QTest::mouseClick(w->btnPrint(), Qt::LeftButton);
-    ASSERT_EQ(printJobs, 1);
-    const QString path = dir.filePath("regression.pdf");
-    ASSERT_TRUE(FormReportEngine(*w).ExportPdf(path));
-    test::KeepReportCopy(path, "regression.pdf");
-    const QStringList lines = test::PdfLines(path);
-    const QString all = lines.join("\n");
-    EXPECT_TRUE(lines.contains("Linear Regression")) << all.toStdString();
-    for (const QString& line : lines) EXPECT_FALSE(line.endsWith("Units")) << line.toStdString();
-    const qsizetype at = lines.indexOf("Data Entered");
-    ASSERT_GE(at, 0) << all.toStdString();
+    const QStringList lines = PrintedLines("regression.pdf");
+    EXPECT_TRUE(lines.contains("Linear Regression")) << lines.join("\n").toStdString();
     const QStringList expected = {"X Y",
                                   "1 3",
                                   "2 1",
@@ -175,8 +165,7 @@ TEST_F(RegressionReport, PrintsTheGridAndTheFiveResults) {
                                   "Std Deviation Y = 1.414214",
                                   "Corr. Coefficient R = 1.000000",
                                   "Regression Equation = Y = 5.000000 + -2.000000 * X"};
-    ASSERT_GE(lines.size(), at + 1 + expected.size()) << all.toStdString();
-    for (qsizetype i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[at + 1 + i], expected[i]) << all.toStdString();
+    test::ExpectLinesAfter(lines, "Data Entered", expected);
 }
 
 }  // namespace

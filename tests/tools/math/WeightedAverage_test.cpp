@@ -164,22 +164,11 @@ TEST_F(WeightedReport, PrintsTheGridAndTheResults) {
     Row(0, "2", "10");
     Row(1, "3", "20");
     ASSERT_TRUE(w->btnPrint()->isEnabled());
-    AnswerDialog("Samples", "Lab", 1, true);
-    QTest::mouseClick(w->btnPrint(), Qt::LeftButton);
-    ASSERT_EQ(printJobs, 1);
-    const QString path = dir.filePath("weighted.pdf");
-    ASSERT_TRUE(FormReportEngine(*w).ExportPdf(path));
-    test::KeepReportCopy(path, "weighted.pdf");
-    const QStringList lines = test::PdfLines(path);
-    const QString all = lines.join("\n");
-    EXPECT_TRUE(lines.contains("Weighted Average")) << all.toStdString();
-    for (const QString& line : lines) EXPECT_FALSE(line.endsWith("Units")) << line.toStdString();
-    const qsizetype at = lines.indexOf("Data Entered");
-    ASSERT_GE(at, 0) << all.toStdString();
+    const QStringList lines = PrintedLines("weighted.pdf");
+    EXPECT_TRUE(lines.contains("Weighted Average")) << lines.join("\n").toStdString();
     const QStringList expected = {"Weight Value", "2 10", "3 20", "Results", "# of Values = 2.00",
                                   "Total Weighting = 5", "Weighted Average = 16.000"};
-    ASSERT_GE(lines.size(), at + 1 + expected.size()) << all.toStdString();
-    for (qsizetype i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[at + 1 + i], expected[i]) << all.toStdString();
+    test::ExpectLinesAfter(lines, "Data Entered", expected);
 }
 
 }  // namespace
