@@ -91,6 +91,14 @@ TEST_F(InterpolationWindow, ARowSolvesStoresFiveDecimalsShowsTwoAndMovesOn) {
     Cell(3, 1, "-50");
     EXPECT_EQ(Stored(3), (QStringList{"-5.00000", "-50.00000"}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return G()->FocusedRow() == 4 && G()->FocusedColumn() == 0; }, 1000));
+    // Left with Tab the cursor also goes one cell on; leaving the cell it lands in unchanged solves nothing.
+    test::TypeIntoCell(G(), 5, 0, "4", Qt::Key_Tab);
+    EXPECT_EQ(Stored(5), (QStringList{"4.00000", "40.00000"}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return G()->FocusedRow() == 5 && G()->FocusedColumn() == 1; }, 1000));
+    Cell(7, 1, "30");
+    EXPECT_EQ(Stored(5), (QStringList{"4.00000", "40.00000"}));
+    EXPECT_EQ(Stored(7), (QStringList{"3.00000", "30.00000"}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return G()->FocusedRow() == 8 && G()->FocusedColumn() == 0; }, 1000));
 }
 
 TEST_F(InterpolationWindow, AVerticalLineHasNoYButGivesX) {
