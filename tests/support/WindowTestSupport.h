@@ -19,6 +19,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPointer>
@@ -134,6 +135,42 @@ inline QStringList ItemTexts(const QListWidget* list) {
     QStringList items;
     for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
     return items;
+}
+
+// Puts the cursor on a grid cell and types the text key by key into whatever
+// has the focus (the first key opens the cell's editor), then leaves the cell
+// with the key.
+inline void TypeIntoCell(Grid* grid, int row, int column, const QString& text, Qt::Key leave = Qt::Key_Return) {
+    grid->setFocus(Qt::OtherFocusReason);
+    grid->SetFocusedRow(row);
+    grid->SetFocusedColumn(column);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->hasFocus(); }));
+    for (QChar c : text) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClicks(focus, QString(c));
+    }
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, leave);
+    Settle(6);
+}
+
+// Opens a grid cell's editor with F2, pastes the text over its contents
+// (Shift+Insert passes the key filter) and leaves the cell with Return.
+inline void PasteIntoCell(Grid* grid, int row, int column, const QString& text) {
+    grid->setFocus(Qt::OtherFocusReason);
+    grid->SetFocusedRow(row);
+    grid->SetFocusedColumn(column);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->hasFocus(); }));
+    QTest::keyClick(grid, Qt::Key_F2);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_TRUE(editor && editor != grid && grid->isAncestorOf(editor));
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) line->selectAll();
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(editor, Qt::Key_Insert, Qt::ShiftModifier);
+    QTest::keyClick(editor, Qt::Key_Return);
+    Settle(6);
 }
 
 // The texts of one grid column, top to bottom.
@@ -274,6 +311,7 @@ protected:
     RecordingHooks hooks;
     QTemporaryDir dir;
 
+<<<<<<< HEAD
     // Presses Print with the preview ticked and the dialog answered with the
     // headings, and reads the previewed report back from a PDF of it, one
     // entry per printed line; empty when no preview came.
@@ -287,7 +325,35 @@ protected:
         if (!FormReportEngine(*this->w).ExportPdf(path)) return {};
         KeepReportCopy(path);
         return PdfLines(path);
+=======
+    // Presses Print with the dialog answered, exports the report to a PDF of
+    // that name and gives back its lines.
+    QStringList PrintedLines(const QString& name) {
+        QStringList lines;
+        [&] {
+            AnswerDialog("Report", QString(), 1, true);
+            const int before = printJobs;
+            QTest::mouseClick(this->w->btnPrint(), Qt::LeftButton);
+            ASSERT_EQ(printJobs, before + 1);
+            const QString path = dir.filePath(name);
+            ASSERT_TRUE(FormReportEngine(*this->w).ExportPdf(path));
+            KeepReportCopy(path, name);
+            lines = PdfLines(path);
+        }();
+        return lines;
+>>>>>>> math30
     }
 };
+
+// The report lines right after the heading are the expected ones, and no line
+// is a unit-system line (for windows without units).
+inline void ExpectLinesAfter(const QStringList& lines, const QString& heading, const QStringList& expected) {
+    const std::string all = lines.join("\n").toStdString();
+    for (const QString& line : lines) EXPECT_FALSE(line.endsWith("Units")) << line.toStdString();
+    const qsizetype at = lines.indexOf(heading);
+    ASSERT_GE(at, 0) << all;
+    ASSERT_GE(lines.size(), at + 1 + expected.size()) << all;
+    for (qsizetype i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[at + 1 + i], expected[i]) << all;
+}
 
 }  // namespace velmora::test

@@ -8,6 +8,10 @@
 #include "frame/ui/grid/GridHelpers.h"
 
 #include <QAbstractButton>
+#include <QBoxLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -134,7 +138,7 @@ void GridFamilies::FocusedRowChanged(int /*oldRow*/, int newRow) {
 }
 
 void GridFamilies::DeleteRow() {
-    if (!FormAlive()) return;
+    if (!FormAlive() || locked_) return;
     const int rows = grid_.RowCount();
     const int focused = grid_.FocusedRow();
     switch (decl_.deleteRow) {
@@ -159,6 +163,35 @@ void GridFamilies::DeleteRow() {
 
 void GridFamilies::ConnectDeleteButton(QAbstractButton* button) {
     if (button) connect(button, &QAbstractButton::clicked, this, &GridFamilies::DeleteRow);
+}
+
+QPushButton* GridFamilies::AddDeleteRowButton() {
+    if (deleteButton_) return deleteButton_;
+    QWidget* body = grid_.parentWidget();
+    auto* button = new QPushButton("Delete Row", body);
+    button->setObjectName("btnDel");
+    button->setAutoDefault(false);
+    auto* row = new QHBoxLayout();
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch(1);
+    row->addWidget(button);
+    if (auto* layout = qobject_cast<QBoxLayout*>(body ? body->layout() : nullptr))
+        layout->insertLayout(layout->indexOf(&grid_), row);
+    ConnectDeleteButton(button);
+    deleteButton_ = button;
+    button->setEnabled(!locked_);
+    return button;
+}
+
+void GridFamilies::SetLocked(bool locked) {
+    locked_ = locked;
+    grid_.setEditTriggers(locked ? QAbstractItemView::NoEditTriggers
+                                 : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                       QAbstractItemView::AnyKeyPressed);
+    QPalette palette = grid_.palette();
+    palette.setColor(QPalette::Base, locked ? ButtonFace : grid_.style()->standardPalette().color(QPalette::Base));
+    grid_.setPalette(palette);
+    if (deleteButton_) deleteButton_->setEnabled(!locked);
 }
 
 }  // namespace velmora

@@ -14,6 +14,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QPushButton;
 
 namespace velmora {
 
@@ -83,6 +84,13 @@ public:
     // The Delete Row button's click.
     void DeleteRow();
     void ConnectDeleteButton(QAbstractButton* button);
+    // A "Delete Row" button (btnDel) on the grid's top right, connected to DeleteRow.
+    QPushButton* AddDeleteRowButton();
+
+    // A locked grid takes no edits, shows the button-face background, and its
+    // Delete Row button is disabled (and does nothing).
+    void SetLocked(bool locked);
+    bool Locked() const { return locked_; }
 
     // The single family steps, for windows and tests that call them directly.
     char16_t FilterKey(int column, char16_t key) const;
@@ -100,6 +108,8 @@ private:
     Grid& grid_;
     GridFamilyDecl decl_;
     bool moving_ = false;
+    bool locked_ = false;
+    QPointer<QPushButton> deleteButton_;
 };
 
 }  // namespace velmora

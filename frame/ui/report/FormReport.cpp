@@ -67,6 +67,14 @@ ReportGrid GridForReport(const Grid& grid) {
     return out;
 }
 
+ReportGrid GridValuesForReport(const Grid& grid) {
+    ReportGrid out = GridForReport(grid);
+    for (int r = 0; r < static_cast<int>(out.rows.size()); ++r)
+        for (int c = 0; c < out.rows[static_cast<size_t>(r)].size(); ++c)
+            out.rows[static_cast<size_t>(r)][c] = grid.CellValue(r, c);
+    return out;
+}
+
 void AddFormLine(ReportWriter& writer, const QLabel* description, const ValueEditor* editor, const QLabel* unit) {
     writer.Line(description ? description->text() : QString(), editor ? editor->DisplayText() : QString(),
                 unit ? unit->text() : QString());

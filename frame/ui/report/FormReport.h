@@ -37,6 +37,8 @@ void RegisterFormReport(const QString& toolKey, FormReportDefinition definition)
 ReportWindow DescribeForm(const ToolForm& form);
 // A grid as printed: its columns (hidden ones marked) and the shown texts of its rows.
 ReportGrid GridForReport(const Grid& grid);
+// The same with the cells' stored texts, for grids whose cells are shown rounded.
+ReportGrid GridValuesForReport(const Grid& grid);
 // A data line from a description label, an editor (its text in its display format) and a unit label.
 void AddFormLine(ReportWriter& writer, const QLabel* description, const ValueEditor* editor, const QLabel* unit);
 // Lines for the controls numbered by the window's own numbers (entries and

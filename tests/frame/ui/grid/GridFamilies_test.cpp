@@ -325,3 +325,38 @@ TEST_F(GridFamiliesTest, ClosingUpMovesEveryFilledRowUpInOrderWithAllItsCells) {
 }
 
 }  // namespace
+
+TEST_F(GridFamiliesTest, ALockedGridTakesNoEditsAndItsDeleteRowButtonIsOff) {
+    GridFamilyDecl decl;
+    decl.keys = {CellKeys::SignedDecimal};
+    auto w = Open(std::move(decl));
+    Grid* grid = w->dxGrid1();
+    QPushButton* button = w->families->AddDeleteRowButton();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->objectName(), "btnDel");
+    EXPECT_EQ(button->text(), "Delete Row");
+    EXPECT_EQ(w->families->AddDeleteRowButton(), button);
+    const QColor open = grid->palette().color(QPalette::Base);
+
+    w->families->SetLocked(true);
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(grid->palette().color(QPalette::Base), GridFamilies::ButtonFace);
+    grid->setFocus();
+    grid->SetFocusedRow(0);
+    grid->SetFocusedColumn(0);
+    QTest::keyClicks(grid, "5");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->CellValue(0, 0), "");
+    Fill(grid, 0, {"1", "2", "3"});
+    w->families->DeleteRow();
+    EXPECT_EQ(grid->CellValue(0, 0), "1");
+
+    w->families->SetLocked(false);
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_EQ(grid->palette().color(QPalette::Base), open);
+    TypeIntoCell(grid, 1, 0, "-4");
+    EXPECT_EQ(grid->CellValue(1, 0), "-4");
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(grid->RowCount(), 100);
+}

@@ -1,0 +1,236 @@
+// The Interpolation window driven as a user drives it: the four point
+// entries, the locked and open grid, typing either coordinate of a row, the
+// three options on a point change, Delete Row, hostile texts, printing.
+#include "WindowTestSupport.h"
+
+#include "frame/ui/grid/GridFamilies.h"
+#include "tools/math/Interpolation.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+const QString kError =
+    "An error has occured during calculation, this is probably due to an improbable or out of range known value.";
+const QString kLocked = "Complete point data first to define interpolation line.";
+const QString kOpen = "Enter either value and the other coordinate will be interpolated.";
+
+class InterpolationDriver : public test::MenuWindowDriver<Interpolation> {
+public:
+    InterpolationDriver() : MenuWindowDriver(ToolGroup::Math, "Interpolation") {}
+
+    Grid* G() { return w->dxGrid1(); }
+    QPushButton* DeleteRow() { return w->findChild<QPushButton*>("btnDel"); }
+    QString Label1() { return w->findChild<QLabel*>("Label1")->text(); }
+    // Types each point over what the entry held and leaves it with Enter.
+    void Points(const QStringList& xy) {
+        for (int i = 0; i < xy.size(); ++i) test::TypeInto(Entry(i), xy[i], Qt::Key_Return, test::OldText::Erased);
+    }
+    void Cell(int row, int column, const QString& text) { test::TypeIntoCell(G(), row, column, text); }
+    // Clicked on its circle: only the circle and the caption take the click.
+    static void Choose(QRadioButton* option) {
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+    }
+    QStringList Stored(int row) { return {G()->CellValue(row, 0), G()->CellValue(row, 1)}; }
+    QStringList Shown(int row) { return G()->RowTexts(row); }
+    bool Locked() {
+        return w->Families()->Locked() && G()->editTriggers() == QAbstractItemView::NoEditTriggers &&
+               G()->palette().color(QPalette::Base) == GridFamilies::ButtonFace && !DeleteRow()->isEnabled() &&
+               !w->btnPrint()->isEnabled() && Label1() == kLocked;
+    }
+};
+
+using InterpolationWindow = test::WindowTest<InterpolationDriver>;
+
+TEST_F(InterpolationWindow, OpensLockedWithTheFocusInX1) {
+    EXPECT_EQ(w->windowTitle(), "Interpolation");
+    EXPECT_EQ(w->Tag(), "MathInterpolation");
+    EXPECT_EQ(w->tbarUnits(), nullptr);
+    EXPECT_EQ(G()->RowCount(), 101);
+    EXPECT_EQ(G()->ColumnCaption(0), "X");
+    EXPECT_EQ(G()->ColumnCaption(1), "Y");
+    const QStringList names = {"X1", "Y1", "X2", "Y2"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(w->What(i)->text(), names[i]);
+        EXPECT_EQ(Entry(i)->accessibleName(), names[i]);
+        EXPECT_EQ(Entry(i)->EditValue(), "");
+    }
+    EXPECT_TRUE(w->optNone()->isChecked());
+    EXPECT_EQ(w->optNone()->text(), "None (Clears Table)");
+    EXPECT_EQ(w->optHoldX()->text(), "X Values");
+    EXPECT_EQ(w->optHoldY()->text(), "Y Values");
+    EXPECT_TRUE(Entry(0)->hasFocus());
+    EXPECT_TRUE(Locked());
+    // Nothing can be typed into the grid before the points are complete.
+    Cell(0, 0, "5");
+    EXPECT_EQ(Stored(0), (QStringList{"", ""}));
+    Points({"0", "0", "10"});
+    EXPECT_TRUE(Locked());
+    Points({"0", "0", "10", "100"});
+    EXPECT_FALSE(w->Families()->Locked());
+    EXPECT_TRUE(DeleteRow()->isEnabled());
+    EXPECT_EQ(Label1(), kOpen);
+    EXPECT_NE(G()->palette().color(QPalette::Base), GridFamilies::ButtonFace);
+}
+
+TEST_F(InterpolationWindow, ARowSolvesStoresFiveDecimalsShowsTwoAndMovesOn) {
+    Points({"0", "0", "10", "100"});
+    Cell(0, 0, "2.5");
+    EXPECT_EQ(Stored(0), (QStringList{"2.50000", "25.00000"}));
+    EXPECT_EQ(Shown(0), (QStringList{"2.50", "25.00"}));
+    EXPECT_EQ(w->StatusText(), "Data Entry OK");
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return G()->FocusedRow() == 0 && G()->FocusedColumn() == 1; }, 1000));
+    // From the Y column the cursor goes on to the next row's X.
+    Cell(3, 1, "-50");
+    EXPECT_EQ(Stored(3), (QStringList{"-5.00000", "-50.00000"}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return G()->FocusedRow() == 4 && G()->FocusedColumn() == 0; }, 1000));
+    // Left with Tab the cursor also goes one cell on; leaving the cell it lands in unchanged solves nothing.
+    test::TypeIntoCell(G(), 5, 0, "4", Qt::Key_Tab);
+    EXPECT_EQ(Stored(5), (QStringList{"4.00000", "40.00000"}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return G()->FocusedRow() == 5 && G()->FocusedColumn() == 1; }, 1000));
+    Cell(7, 1, "30");
+    EXPECT_EQ(Stored(5), (QStringList{"4.00000", "40.00000"}));
+    EXPECT_EQ(Stored(7), (QStringList{"3.00000", "30.00000"}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return G()->FocusedRow() == 8 && G()->FocusedColumn() == 0; }, 1000));
+}
+
+TEST_F(InterpolationWindow, AVerticalLineHasNoYButGivesX) {
+    Points({"1", "5", "1", "9"});
+    Cell(0, 0, "3");
+    EXPECT_EQ(Stored(0), (QStringList{"3.00000", "No solution"}));
+    EXPECT_EQ(Shown(0), (QStringList{"3.00", "No solution"}));
+    Cell(1, 1, "7");
+    EXPECT_EQ(Stored(1), (QStringList{"1.00000", "7.00000"}));
+}
+
+TEST_F(InterpolationWindow, APointChangeRecomputesOrClearsEvenAOneRowTable) {
+    Points({"0", "0", "10", "100"});
+    Cell(0, 0, "2.5");
+    ASSERT_EQ(Stored(0), (QStringList{"2.50000", "25.00000"}));
+    Choose(w->optHoldX());
+    EXPECT_TRUE(w->optHoldX()->isChecked());
+    EXPECT_EQ(Stored(0), (QStringList{"2.50000", "25.00000"}));
+    test::TypeInto(Entry(3), "200", Qt::Key_Return, test::OldText::Erased);
+    EXPECT_EQ(Stored(0), (QStringList{"2.50000", "50.00000"}));
+    EXPECT_EQ(w->StatusText(), "Data Entry OK");
+
+    Choose(w->optHoldY());
+    test::TypeInto(Entry(2), "20", Qt::Key_Return, test::OldText::Erased);
+    EXPECT_EQ(Stored(0), (QStringList{"5.00000", "50.00000"}));
+    EXPECT_EQ(w->StatusText(), "Awaiting valid data ...");
+
+    Choose(w->optNone());
+    test::TypeInto(Entry(1), "1", Qt::Key_Return, test::OldText::Erased);
+    EXPECT_EQ(G()->RowCount(), 100);
+    EXPECT_EQ(Stored(0), (QStringList{"", ""}));
+}
+
+TEST_F(InterpolationWindow, AnEmptiedPointLocksTheGridWhateverTheOption) {
+    Points({"0", "0", "10", "100"});
+    Cell(0, 0, "2.5");
+    ASSERT_TRUE(w->btnPrint()->isEnabled());
+    Choose(w->optHoldX());
+    test::TypeInto(Entry(1), "", Qt::Key_Return, test::OldText::Erased);
+    EXPECT_TRUE(Locked());
+    Cell(1, 0, "4");
+    EXPECT_EQ(Stored(1), (QStringList{"", ""}));
+    QTest::mouseClick(DeleteRow(), Qt::LeftButton);
+    EXPECT_EQ(Stored(0), (QStringList{"2.50000", "25.00000"}));
+}
+
+TEST_F(InterpolationWindow, DeleteRowKeeps101RowsAndSolvesTheRowThatMovesUp) {
+    Points({"0", "0", "10", "100"});
+    Cell(0, 0, "1");
+    Cell(1, 0, "2");
+    G()->SetFocusedRow(0);
+    G()->SetFocusedColumn(0);
+    QTest::mouseClick(DeleteRow(), Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(G()->RowCount(), 101);
+    EXPECT_EQ(Stored(0), (QStringList{"2.00000", "20.00000"}));
+    EXPECT_EQ(w->StatusText(), "Data Entry OK");
+    EXPECT_FALSE(DeleteRow()->hasFocus());
+}
+
+TEST_F(InterpolationWindow, HostileEntriesAndCellsNeverHangShowInfNanOrLeavePrintOn) {
+    const QString refused = "Invalid number: Must be numeric.";
+    struct Case {
+        int entry;  // -1: pasted into cell (0, 0)
+        QString text;
+        QString status;
+    };
+    const std::vector<Case> cases = {
+        {0, "abc", refused},
+        {1, "-", refused},
+        {2, ".", refused},
+        {3, QString(400, '9'), refused},
+        {-1, QString(400, '9'), kError},
+        {-1, "1E+300", kError},
+        {3, "1E+300", kError},
+        {2, "1E+300", kError},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((QString::number(c.entry) + " " + c.text.left(20)).toStdString());
+        Points({"0", "0", "10", "100"});
+        Cell(0, 0, "2.5");
+        ASSERT_TRUE(w->btnPrint()->isEnabled());
+        if (c.entry >= 0) {
+            Paste(c.entry, c.text);
+            // A refused entry keeps the focus; an accepted one lets the row be asked on the new points.
+            if (c.status != refused) test::PasteIntoCell(G(), 0, 0, "3");
+        } else {
+            test::PasteIntoCell(G(), 0, 0, c.text);
+        }
+        EXPECT_EQ(w->StatusText(), c.status);
+        EXPECT_FALSE(w->btnPrint()->isEnabled());
+        for (int r = 0; r < 2; ++r)
+            for (const QString& s : Shown(r) + Stored(r)) {
+                EXPECT_FALSE(test::ShowsInfOrNan(s)) << s.toStdString();
+                EXPECT_FALSE(test::IsHugeNumberText(s, 30) && s != c.text) << s.toStdString();
+            }
+        // The refused entry is put right before the next case leaves it.
+        if (c.status == refused) test::TypeInto(Entry(c.entry), "5", Qt::Key_Return, test::OldText::Erased);
+    }
+    // Equal points: no line either way, and no failure.
+    Points({"3", "3", "3", "3"});
+    Cell(0, 0, "1");
+    EXPECT_EQ(Stored(0), (QStringList{"1.00000", "No solution"}));
+    Cell(1, 1, "1");
+    EXPECT_EQ(Stored(1), (QStringList{"No solution", "1.00000"}));
+}
+
+TEST_F(InterpolationWindow, HelpOpensItsPage) {
+    QTest::mouseClick(w->btnCaptionHelpAll(), Qt::LeftButton);
+    ASSERT_EQ(hooks.opened.size(), 1u);
+    EXPECT_TRUE(hooks.opened[0].toLocalFile().endsWith("/help/interpolation.html"));
+}
+
+using InterpolationReport = test::WindowReportTest<InterpolationDriver>;
+
+TEST_F(InterpolationReport, PrintsThePointsAndTheStoredCells) {
+    Points({"0", "0", "10", "100"});
+    Cell(0, 0, "2.5");
+    Cell(1, 1, "7");
+    ASSERT_TRUE(w->btnPrint()->isEnabled());
+    const QStringList lines = PrintedLines("interpolation.pdf");
+    EXPECT_TRUE(lines.contains("Interpolation")) << lines.join("\n").toStdString();
+    const QStringList expected = {"X1 = " + Entry(0)->DisplayText(),
+                                  "Y1 = " + Entry(1)->DisplayText(),
+                                  "X2 = " + Entry(2)->DisplayText(),
+                                  "Y2 = " + Entry(3)->DisplayText(),
+                                  "Results",
+                                  "X Y",
+                                  "2.50000 25.00000",
+                                  "0.70000 7.00000"};
+    test::ExpectLinesAfter(lines, "Data Entered", expected);
+}
+
+}  // namespace
+}  // namespace velmora

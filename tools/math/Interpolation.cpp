@@ -1,0 +1,243 @@
+#include "tools/math/Interpolation.h"
+
+#include "frame/core/Checked.h"
+#include "frame/core/EntryRules.h"
+#include "frame/ui/Grid.h"
+#include "frame/ui/QtText.h"
+#include "frame/ui/grid/GridFamilies.h"
+#include "frame/ui/grid/GridHelpers.h"
+#include "tools/math/MathLayout.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <optional>
+
+namespace velmora {
+
+namespace {
+
+constexpr int kPointCount = 4;
+constexpr int kRowsAfterClearing = 100;
+
+ToolDeclaration InterpolationDeclaration() {
+    ToolDeclaration d;
+    d.caption = "Interpolation";
+    d.toolKey = "MathInterpolation";
+    d.helpPage = "interpolation.html";
+    d.designSize = QSize(6915 / 15, 6150 / 15);
+    d.hasUnits = false;
+    d.hasCalculateButton = false;
+    d.recalculateCaption = false;
+    d.entryHeading = "Point Data";
+    for (const char* name : {"X1", "Y1", "X2", "Y2"}) {
+        FieldDecl entry{name, "MathNumber", {}};
+        entry.gotFocus = GotFocusRule::SelectAllOnly;
+        entry.leave = LeaveRule::CheckThenCalculate;
+        d.entries.push_back(entry);
+    }
+    d.gridColumns = {{"X", {}, 100, false}, {"Y", {}, 100, false}};
+    d.hasGrid = true;
+    d.guardText = InterpolationWaitingText;
+    d.successText = InterpolationOkText;
+    d.trapText = CalculationErrorText;
+    return d;
+}
+
+}  // namespace
+
+Interpolation::Interpolation(QWidget* parent) : ToolForm(InterpolationDeclaration(), parent) {
+    setObjectName("Interpolation");
+
+    auto* frame = new QGroupBox("Recalculate on Point Change", this);
+    frame->setObjectName("Frame2");
+    auto* options = new QVBoxLayout(frame);
+    optNone_ = new QRadioButton("None (Clears Table)", frame);
+    optNone_->setObjectName("optNone");
+    optHoldX_ = new QRadioButton("X Values", frame);
+    optHoldX_->setObjectName("optHoldX");
+    optHoldY_ = new QRadioButton("Y Values", frame);
+    optHoldY_->setObjectName("optHoldY");
+    for (QRadioButton* option : {optNone_, optHoldX_, optHoldY_}) options->addWidget(option);
+    optNone_->setChecked(true);
+    EntryExtras()->addWidget(frame);
+
+    label1_ = new QLabel(InterpolationLockedText, this);
+    label1_->setObjectName("Label1");
+    label1_->setWordWrap(true);
+    EntryExtras()->addWidget(label1_);
+
+    Grid* grid = dxGrid1();
+    for (int r = 0; r < MathGridRowsAtLoad; ++r) grid->AppendRow();
+    GridFamilyDecl families;
+    families.keys = {CellKeys::SignedDecimal};
+    // Cells keep "0.00000"; they are shown to two decimals.
+    families.formats = {CellFormat::Fixed(InterpolationShownPattern)};
+    families.formatNumberColumnsOnly = false;
+    families.afterEdit = AfterEdit::Nothing;
+    families.deleteRow = DeleteRowRule::DeleteAndAppend;
+    families_ = new GridFamilies(*this, *grid, std::move(families));
+    grid->cellDisplay = [this](int row, int column, QString& text, QColor& background) {
+        const QString stored = text;
+        families_->DisplayCell(row, column, text, background);
+        // A typed number past what the window solves for is shown as typed, not as hundreds of digits.
+        if (const std::optional<double> v = ReadNumericText(Std(stored)); v && std::fabs(*v) > MathLargestShown)
+            text = stored;
+    };
+    // Connected after the families' own Delete Row, so it runs once the row has gone.
+    connect(families_->AddDeleteRowButton(), &QPushButton::clicked, this, &Interpolation::AfterDeleteRow);
+    connect(grid, &Grid::CellEditAccepted, this, &Interpolation::AfterCellEdit);
+    families_->SetLocked(true);
+}
+
+void Interpolation::OnLoad() {
+    KeepCells();
+    btnPrint()->setEnabled(false);
+    LockOrOpenGrid();
+    dxSpinEdit1(0)->setFocus(Qt::OtherFocusReason);
+}
+
+PointChangeRule Interpolation::Rule() const {
+    if (optHoldX_->isChecked()) return PointChangeRule::HoldX;
+    if (optHoldY_->isChecked()) return PointChangeRule::HoldY;
+    return PointChangeRule::ClearTable;
+}
+
+InterpolationPoints Interpolation::Points() const {
+    std::array<std::string, kPointCount> texts;
+    for (int i = 0; i < kPointCount; ++i) texts[static_cast<size_t>(i)] = Std(dxSpinEdit1(i)->EditValue());
+    return ReadInterpolationPoints(texts);
+}
+
+QString Interpolation::PointRefusal() const {
+    for (int i = 0; i < kPointCount; ++i) {
+        const EntryCheck check = CheckEntry("MathNumber", Std(dxSpinEdit1(i)->EditValue()));
+        if (check.outcome == EntryCheck::Refused) return Qs(check.message);
+    }
+    return {};
+}
+
+void Interpolation::Calculate() {
+    if (solveRow_ >= 0)
+        SolveFocusedRow(solveRow_, solveColumn_);
+    else
+        RecalculateTable();
+}
+
+void Interpolation::SolveFocusedRow(int row, int column) {
+    Grid& grid = *dxGrid1();
+    if (row < 0 || row >= grid.RowCount() || (column != 0 && column != 1)) return;
+    // A point that is not a number gives no line: nothing is solved on it.
+    if (const QString refusal = PointRefusal(); !refusal.isEmpty()) {
+        CalculationFailed(refusal);
+        return;
+    }
+    MathTextRow cells{Std(grid.CellValue(row, 0)), Std(grid.CellValue(row, 1))};
+    const auto typed = column == 0 ? InterpolationColumn::X : InterpolationColumn::Y;
+    if (!SolveInterpolationRow(Points(), typed, cells)) return;
+    grid.SetCellValue(row, 0, Qs(cells[0]));
+    grid.SetCellValue(row, 1, Qs(cells[1]));
+    CalculationSucceeded(InterpolationOkText);
+}
+
+void Interpolation::RecalculateTable() {
+    const QString refusal = PointRefusal();
+    SetStatusText(InterpolationWaitingText);
+    Grid& grid = *dxGrid1();
+    bool anyData = false;
+    for (int r = 0; r < grid.RowCount() && !anyData; ++r) anyData = !IsRowEmpty(grid, r);
+    if (anyData) {
+        const PointChangeRule rule = Rule();
+        if (rule == PointChangeRule::ClearTable) {
+            grid.BeginUpdate();
+            grid.ClearRows();
+            for (int r = 0; r < kRowsAfterClearing; ++r) grid.AppendRow();
+            grid.EndUpdate();
+        } else {
+            std::vector<MathTextRow> rows = GridTextRows(grid);
+            bool failed = false;
+            try {
+                RecalculateInterpolationRows(Points(), rule, rows);
+            } catch (const CalcError&) {
+                failed = true;
+            }
+            // Rows recomputed before a failure keep their new texts.
+            WriteGridTextRows(grid, rows);
+            if (failed)
+                ShowCalculationError();
+            else if (rule == PointChangeRule::HoldX && grid.RowCount() > 0)
+                SetStatusText(InterpolationOkText);
+        }
+    }
+    KeepCells();
+    LockOrOpenGrid();
+    // A refused point stays refused: its message stands and nothing is printed with it.
+    if (!refusal.isEmpty()) CalculationFailed(refusal);
+}
+
+void Interpolation::LockOrOpenGrid() {
+    const bool missing = AnyEntryEmpty(0, kPointCount - 1);
+    families_->SetLocked(missing);
+    label1_->setText(missing ? InterpolationLockedText : InterpolationOpenText);
+    if (missing) btnPrint()->setEnabled(false);
+}
+
+void Interpolation::KeepCells() { cells_ = GridTextRows(*dxGrid1()); }
+
+void Interpolation::AfterCellEdit(int row, int column) {
+    if (families_->Locked() || column < 0 || column > 1) return;
+    if (row >= 0 && row < static_cast<int>(cells_.size()) &&
+        cells_[static_cast<size_t>(row)][static_cast<size_t>(column)] == Std(dxGrid1()->CellValue(row, column)))
+        return;
+    solveRow_ = row;
+    solveColumn_ = column;
+    RunCalculation();
+    solveRow_ = -1;
+    solveColumn_ = -1;
+    KeepCells();
+    // The cursor moves one cell on once the view has finished closing the editor.
+    QPointer<Grid> grid(dxGrid1());
+    QTimer::singleShot(0, this, [grid, row, column] {
+        if (!grid) return;
+        const bool lastColumn = column + 1 >= grid->ColumnCount();
+        const int nextRow = lastColumn ? row + 1 : row;
+        if (nextRow >= grid->RowCount()) return;
+        grid->SetFocusedRow(nextRow);
+        grid->SetFocusedColumn(lastColumn ? 0 : column + 1);
+    });
+}
+
+void Interpolation::AfterDeleteRow() {
+    Grid& grid = *dxGrid1();
+    if (grid.RowCount() >= 1) {
+        solveRow_ = grid.FocusedRow();
+        solveColumn_ = grid.FocusedColumn();
+        RunCalculation();
+        solveRow_ = -1;
+        solveColumn_ = -1;
+    } else {
+        btnPrint()->setEnabled(false);
+    }
+    KeepCells();
+    // The focus moves on from the button, as a Tab would take it.
+    focusNextChild();
+}
+
+void Interpolation::WriteReport(ReportWriter& writer) {
+    writer.SectionHeading(QStringLiteral("Data Entered"));
+    for (int i = 0; i < kPointCount; ++i) writer.LineNoUnit(What(i), dxSpinEdit1(i));
+    writer.DataLines();
+    writer.SectionHeading(QStringLiteral("Results"));
+    // The stored texts ("0.00000"), not the two decimals the grid shows.
+    writer.Grid(GridValuesForReport(*dxGrid1()));
+}
+
+QWidget* CreateInterpolation() { return new Interpolation(); }
+
+}  // namespace velmora

@@ -1,0 +1,62 @@
+#pragma once
+// The "Interpolation" window: a line through two points, and a grid in which
+// either coordinate of a row gives the other one. A point change clears the
+// table or recomputes it from its X or its Y values, as the option says; the
+// grid is locked while a point is missing.
+#include "frame/ui/ToolForm.h"
+#include "frame/ui/report/FormReport.h"
+#include "tools/math/InterpolationCalc.h"
+
+class QRadioButton;
+
+namespace velmora {
+
+class GridFamilies;
+
+class Interpolation : public ToolForm, public ReportingForm {
+    Q_OBJECT
+public:
+    explicit Interpolation(QWidget* parent = nullptr);
+
+    QRadioButton* optNone() const { return optNone_; }
+    QRadioButton* optHoldX() const { return optHoldX_; }
+    QRadioButton* optHoldY() const { return optHoldY_; }
+    GridFamilies* Families() const { return families_; }
+
+    // A grid cell's accepted edit, and the Delete Row that follows the families' own.
+    void AfterCellEdit(int row, int column);
+    void AfterDeleteRow();
+
+    void WriteReport(ReportWriter& writer) override;
+
+protected:
+    // The table's answer to a point entry left: RecalculateTable.
+    void Calculate() override;
+    void OnLoad() override;
+
+private:
+    void RecalculateTable();
+    void SolveFocusedRow(int row, int column);
+    void LockOrOpenGrid();
+    PointChangeRule Rule() const;
+    InterpolationPoints Points() const;
+    // The first point entry's refusal message, when one holds a text that is not a number.
+    QString PointRefusal() const;
+
+    QRadioButton* optNone_ = nullptr;
+    QRadioButton* optHoldX_ = nullptr;
+    QRadioButton* optHoldY_ = nullptr;
+    QLabel* label1_ = nullptr;
+    GridFamilies* families_ = nullptr;
+    // The cells as last written or accepted. Qt opens the next cell's editor after a Tab, and
+    // leaving it accepts the cell unchanged: such an edit is no edit and solves nothing.
+    void KeepCells();
+    std::vector<MathTextRow> cells_;
+    // The row solve RunCalculation is asked for; -1 for the table step.
+    int solveRow_ = -1;
+    int solveColumn_ = -1;
+};
+
+QWidget* CreateInterpolation();
+
+}  // namespace velmora

@@ -1,0 +1,61 @@
+#include "tools/math/LinearRegressionCalc.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora {
+
+RegressionResult CalculateRegression(const std::vector<MathTextRow>& rows) {
+    RegressionResult result;
+    if (rows.size() < 2) return result;
+    const MathNumberPairs read = ReadNumberPairs(rows);
+    if (read.incomplete) {
+        result.outcome = RegressionResult::IncompleteRow;
+        return result;
+    }
+    const auto& pairs = read.pairs;
+    if (pairs.size() < 2) return result;
+    const double n = static_cast<double>(pairs.size());
+
+    // A constant X has no slope; a constant Y leaves R as 0/0. Told apart exactly,
+    // since the means of equal values need not come out equal to them.
+    const auto [x0, y0] = pairs.front();
+    const bool allXEqual = std::all_of(pairs.begin(), pairs.end(), [x0 = x0](const auto& p) { return p.first == x0; });
+    const bool allYEqual = std::all_of(pairs.begin(), pairs.end(), [y0 = y0](const auto& p) { return p.second == y0; });
+    if (allXEqual || allYEqual) throw CalcError("degenerate fit");
+
+    double sumX = 0, sumY = 0;
+    for (const auto& [x, y] : pairs) {
+        sumX = Finite(sumX + x);
+        sumY = Finite(sumY + y);
+    }
+    const double meanX = sumX / n, meanY = sumY / n;
+    double sxx = 0, syy = 0, sxy = 0;
+    for (const auto& [x, y] : pairs) {
+        const double dx = Finite(x - meanX), dy = Finite(y - meanY);
+        sxx = Finite(sxx + dx * dx);
+        syy = Finite(syy + dy * dy);
+        sxy = Finite(sxy + dx * dy);
+    }
+    const double b = MathShown(CheckedDiv(sxy, sxx));
+    const double a = MathShown(meanY - b * meanX);
+    const double sx = MathShown(CheckedSqrt(sxx / (n - 1)));
+    const double sy = MathShown(CheckedSqrt(syy / (n - 1)));
+    const double r = Finite(CheckedDiv(sx * b, sy));
+
+    result.count = static_cast<std::int64_t>(pairs.size());
+    result.intercept = a;
+    result.slope = b;
+    result.sx = sx;
+    result.sy = sy;
+    result.r = r;
+    result.countText = " " + std::to_string(result.count);
+    result.sxText = FormatPattern(sx, "###0.000000");
+    result.syText = FormatPattern(sy, "###0.000000");
+    result.rText = FormatPattern(std::fabs(r), "0.000000");
+    result.equationText = "Y = " + FormatPattern(a, "###0.000000") + " + " + FormatPattern(b, "###0.000000") + " * X";
+    result.outcome = RegressionResult::Solved;
+    return result;
+}
+
+}  // namespace velmora
