@@ -311,7 +311,6 @@ protected:
     RecordingHooks hooks;
     QTemporaryDir dir;
 
-<<<<<<< HEAD
     // Presses Print with the preview ticked and the dialog answered with the
     // headings, and reads the previewed report back from a PDF of it, one
     // entry per printed line; empty when no preview came.
@@ -325,7 +324,8 @@ protected:
         if (!FormReportEngine(*this->w).ExportPdf(path)) return {};
         KeepReportCopy(path);
         return PdfLines(path);
-=======
+    }
+
     // Presses Print with the dialog answered, exports the report to a PDF of
     // that name and gives back its lines.
     QStringList PrintedLines(const QString& name) {
@@ -341,7 +341,6 @@ protected:
             lines = PdfLines(path);
         }();
         return lines;
->>>>>>> math30
     }
 };
 
