@@ -1,5 +1,7 @@
 #include "frame/ui/Grid.h"
 
+#include "frame/ui/EditGuard.h"
+
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -27,6 +29,14 @@ public:
         if (editor) {
             editor->setProperty("velmoraGridColumn", index.column());
             editor->installEventFilter(const_cast<GridCellDelegate*>(this));
+            // Pasted text passes the column's key filter too.
+            if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+                const int column = index.column();
+                Grid* grid = grid_;
+                InstallPasteGuard(line, [grid, column](char16_t key) -> char16_t {
+                    return grid->cellKeyFilter ? grid->cellKeyFilter(column, key) : key;
+                });
+            }
         }
         return editor;
     }
@@ -44,7 +54,7 @@ protected:
         if (event->type() == QEvent::KeyPress && grid_->cellKeyFilter) {
             auto* key = static_cast<QKeyEvent*>(event);
             const QString text = key->text();
-            if (text.size() == 1 && key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter &&
+            if (text.size() == 1 && !IsEditingShortcut(key) && key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter &&
                 key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab && key->key() != Qt::Key_Escape) {
                 const int column = object->property("velmoraGridColumn").toInt();
                 const char16_t typed = text.at(0).unicode();

@@ -6,6 +6,7 @@
 #include "frame/core/Units.h"
 #include "frame/ui/AppState.h"
 #include "frame/ui/CaptionStrip.h"
+#include "frame/ui/EditGuard.h"
 #include "frame/ui/FormBorder.h"
 #include "frame/ui/Help.h"
 #include "frame/ui/QtText.h"
@@ -26,6 +27,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 #include <QToolBar>
@@ -133,9 +135,9 @@ void ToolForm::BuildCaptionStrip(QVBoxLayout* root) {
         layout->addWidget(b);
         return b;
     };
-    btnCaptionHelp_ = add("?", "btnCaptionHelpAll", "Help");
-    btnCaptionMin_ = add(QString::fromUtf8("\u2013"), "btnCaptionMin", "Minimize");
-    btnCaptionClose_ = add(QString::fromUtf8("\u00D7"), "btnCaptionClose", "Close");
+    btnCaptionHelp_ = add(CaptionHelpGlyph(), "btnCaptionHelpAll", "Help");
+    btnCaptionMin_ = add(CaptionMinimizeGlyph(), "btnCaptionMin", "Minimize");
+    btnCaptionClose_ = add(CaptionCloseGlyph(), "btnCaptionClose", "Close");
     connect(btnCaptionHelp_, &QToolButton::clicked, this, &ToolForm::ShowHelp);
     connect(btnCaptionMin_, &QToolButton::clicked, this, &ToolForm::MinimizeForm);
     connect(btnCaptionClose_, &QToolButton::clicked, this, &ToolForm::CloseForm);
@@ -272,7 +274,9 @@ void ToolForm::BuildCommandStrip(QVBoxLayout* root) {
     strip->setContentsMargins(8, 4, 8, 4);
     btnNewProblem_ = new QPushButton("New Problem", commandStrip_);
     btnNewProblem_->setObjectName("btnNewProblem");
-    btnNewProblem_->setAutoDefault(false);
+    // Enter presses a command button that has the focus, as Space does (a
+    // plain window has no default button, so Enter pressed elsewhere never does).
+    btnNewProblem_->setAutoDefault(true);
     connect(btnNewProblem_, &QPushButton::clicked, this, &ToolForm::NewProblem);
     strip->addWidget(btnNewProblem_);
 
@@ -301,7 +305,7 @@ void ToolForm::BuildCommandStrip(QVBoxLayout* root) {
     auto makeButton = [this, strip](const char* name, const QString& text) {
         auto* b = new QPushButton(text, commandStrip_);
         b->setObjectName(name);
-        b->setAutoDefault(false);
+        b->setAutoDefault(true);
         b->setDefault(false);
         b->setMinimumWidth(81);
         strip->addWidget(b);
@@ -534,7 +538,7 @@ void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
     RegisterEditor(editor);
     handling_[editor] = std::move(handling);
     connect(editor, &ValueEditor::GotFocus, this, [this, editor](Qt::FocusReason) {
-        if (handling_[editor].gotFocus == GotFocusRule::EditorGotFocus) {
+        if (handling_[editor].gotFocus == GotFocusRule::EditorGotFocus && !editor->IsLocked()) {
             EditorGotFocus(editor);
         } else {
             editor->SelectAll();
@@ -550,8 +554,9 @@ void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
         }
         const QString text = event->text();
         // Keys that type nothing keep their editing meaning (some platforms give
-        // Delete and Escape a control character as text).
-        if (text.isEmpty() || event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete ||
+        // Delete and Escape a control character as text); Ctrl+A/C/V/X/Z are
+        // the line edit's own (a paste is filtered by the paste guard).
+        if (text.isEmpty() || IsEditingShortcut(event) || event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete ||
             event->key() == Qt::Key_Escape)
             return false;
         for (QChar c : text) {
@@ -561,6 +566,10 @@ void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
         }
         return false;
     };
+    InstallPasteGuard(editor, [this, editor](char16_t key) -> char16_t {
+        const EntryHandling& h = handling_[editor];
+        return h.keyFilter ? h.keyFilter(key) : FilterKey(Std(editor->Tag()), key);
+    });
 }
 
 void ToolForm::EditorGotFocus(ValueEditor* editor) {
@@ -629,7 +638,7 @@ void ToolForm::RefuseEntry(ValueEditor* editor, const QString& message) {
 void ToolForm::EntryLeft(ValueEditor* editor, Qt::FocusReason reason) {
     // Switching to another window is not leaving the field.
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
-    if (refocusing_ || !isVisible()) return;
+    if (refocusing_ || !isVisible() || editor->IsLocked()) return;
     const auto it = handling_.find(editor);
     if (it == handling_.end()) return;
     switch (it->second.leave) {
@@ -783,6 +792,27 @@ void ToolForm::CloseForm() {
     // Never deleted inside its own handler: closing defers the deletion.
     setAttribute(Qt::WA_DeleteOnClose, true);
     close();
+}
+
+void ToolForm::KeepPlaceWhileResizing(const std::function<void()>& change) {
+    const QPoint before = pos();
+    change();
+    if (!isVisible()) return;
+    if (layout()) layout()->activate();
+    QPoint place = before;
+    if (QScreen* s = screen()) {
+        // The whole window on the screen, its top-left corner first.
+        const QRect area = s->availableGeometry();
+        const QSize size = frameGeometry().size();
+        place.setX(std::max(area.left(), std::min(place.x(), area.right() + 1 - size.width())));
+        place.setY(std::max(area.top(), std::min(place.y(), area.bottom() + 1 - size.height())));
+    }
+    if (pos() != place) move(place);
+    // A window manager may still place the resized window anew: put it back once.
+    QPointer<ToolForm> self(this);
+    QTimer::singleShot(0, this, [self, place] {
+        if (self && self->isVisible() && self->pos() != place) self->move(place);
+    });
 }
 
 void ToolForm::MinimizeForm() { setWindowState(windowState() | Qt::WindowMinimized); }

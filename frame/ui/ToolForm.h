@@ -245,6 +245,11 @@ public:
     void DeleteSelectedCustomStations();
     std::vector<double> CustomStationValues() const;
 
+    // Runs a change that may make the window grow or shrink (a mode change
+    // showing or hiding controls): the window keeps its top-left corner and
+    // stays on its screen.
+    void KeepPlaceWhileResizing(const std::function<void()>& change);
+
     // Lifecycle families.
     void CloseForm();
     void MinimizeForm();

@@ -110,13 +110,13 @@ inline void TypeInto(ValueEditor* entry, const QString& text, Qt::Key leave, Old
     Settle();
 }
 
-// Pastes a text over the entry's (Shift+Insert passes the key filter) and
-// leaves it with Tab.
+// Puts a text over the entry's whole, past the key filter (a user's paste
+// is filtered like typing; this is text the entry's check alone must judge),
+// and leaves it with Tab.
 inline void PasteInto(ValueEditor* entry, const QString& text) {
     ASSERT_NO_FATAL_FAILURE(FocusEntry(entry));
     entry->selectAll();
-    QApplication::clipboard()->setText(text);
-    QTest::keyClick(entry, Qt::Key_Insert, Qt::ShiftModifier);
+    entry->insert(text);
     ASSERT_EQ(entry->EditValue(), text);
     QTest::keyClick(entry, Qt::Key_Tab);
     Settle();
@@ -202,7 +202,7 @@ public:
 
     ValueEditor* Entry(int i) { return w->dxSpinEdit1(i); }
     static void Settle() { test::Settle(); }
-    // Pastes over entry i's text (Shift+Insert passes the key filter) and leaves it with Tab.
+    // Puts a text over entry i's, past the key filter, and leaves it with Tab.
     void Paste(int i, const QString& text) { PasteInto(Entry(i), text); }
 
     std::unique_ptr<MainForm> main;

@@ -90,6 +90,8 @@ CurveCalculations::CurveCalculations(QWidget* parent) : ToolForm(CurveCalculatio
         checks_[i] = box;
         dxSpinEdit1(i)->setAccessibleName(kCheckCaptions[i]);
         connect(box, &QCheckBox::clicked, this, [this, i] { CheckClicked(i); });
+        // The description's underlined letter ticks the box, as a click does.
+        What(i)->setBuddy(box);
         if (entryGrid) {
             int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
             entryGrid->getItemPosition(entryGrid->indexOf(What(i)), &row, &column, &rowSpan, &columnSpan);
@@ -122,6 +124,7 @@ CurveCalculations::CurveCalculations(QWidget* parent) : ToolForm(CurveCalculatio
     memo_->setObjectName("dxMemoEdit1");
     memo_->setAccessibleName("Known Values");
     memo_->setReadOnly(true);
+    memo_->setFocusPolicy(Qt::ClickFocus);
     memo_->setFixedHeight(48);
     knownLabel->setBuddy(memo_);
     ResultExtras()->addSpacing(8);
@@ -129,6 +132,23 @@ CurveCalculations::CurveCalculations(QWidget* parent) : ToolForm(CurveCalculatio
     ResultExtras()->addWidget(memo_);
 
     connect(dxSpinEdit1(CurveDelta), &ValueEditor::LostFocus, this, &CurveCalculations::DeltaLeft);
+    OrderTabs();
+}
+
+void CurveCalculations::OrderTabs() {
+    std::vector<QWidget*> chain;
+    for (int i = 0; i < CurveRowCount; ++i) {
+        chain.push_back(checks_[i]);
+        chain.push_back(dxSpinEdit1(i));
+    }
+    chain.insert(chain.end(), {btnNewProblem(), btnPrint(), btnClose()});
+    for (size_t k = 1; k < chain.size(); ++k) setTabOrder(chain[k - 1], chain[k]);
+}
+
+void CurveCalculations::ShowEntry(int index, bool usable) {
+    ValueEditor* entry = dxSpinEdit1(index);
+    entry->SetLocked(!usable);
+    entry->setEnabled(usable || !entry->IsEmpty());
 }
 
 QCheckBox* CurveCalculations::Check1(int i) const {
@@ -148,12 +168,8 @@ void CurveCalculations::OnLoad() {
 void CurveCalculations::syncKnownEntries() {
     for (int i = 0; i < CurveRowCount; ++i) {
         ValueEditor* entry = dxSpinEdit1(i);
-        if (checks_[i]->isChecked()) {
-            entry->setEnabled(true);
-        } else {
-            entry->setEnabled(false);
-            entry->SetEditValue(QString());
-        }
+        if (!checks_[i]->isChecked()) entry->SetEditValue(QString());
+        ShowEntry(i, checks_[i]->isChecked());
     }
 }
 
@@ -161,7 +177,7 @@ void CurveCalculations::enableControls() {
     const CurveTickState state = CurveTickRules(Ticks());
     for (int i = 0; i < CurveRowCount; ++i) {
         checks_[i]->setEnabled(state.boxEnabled[i]);
-        dxSpinEdit1(i)->setEnabled(state.entryEnabled[i]);
+        ShowEntry(i, state.entryEnabled[i]);
     }
 }
 
@@ -181,6 +197,7 @@ void CurveCalculations::DeltaLeft(Qt::FocusReason reason) {
         return;
     if (!isVisible()) return;
     ValueEditor* delta = dxSpinEdit1(CurveDelta);
+    if (delta->IsLocked()) return;
     if (CurveDeltaEntryTooLarge(delta->EditValue().toStdString())) {
         RefuseEntry(delta, Qs(CurveStatusDeltaLeave));
         return;
@@ -197,11 +214,13 @@ void CurveCalculations::Calculate() {
 
     for (int i = 0; i < CurveRowCount; ++i) {
         const QString text = QString::fromStdString(res.entries[i]);
-        if (text == dxSpinEdit1(i)->EditValue()) continue;
-        if (text.isEmpty())
-            dxSpinEdit1(i)->SetEditValue(QString());
-        else
-            dxSpinEdit1(i)->SetWrittenText(text);
+        if (text != dxSpinEdit1(i)->EditValue()) {
+            if (text.isEmpty())
+                dxSpinEdit1(i)->SetEditValue(QString());
+            else
+                dxSpinEdit1(i)->SetWrittenText(text);
+        }
+        ShowEntry(i, checks_[i]->isChecked());
     }
     dxTextEdit1(0)->SetWrittenText(QString::fromStdString(res.middleOrdinate));
     dxTextEdit1(1)->SetWrittenText(QString::fromStdString(res.sectionArea));

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace velmora {
 
 namespace {
@@ -49,7 +51,8 @@ VerticalSightDistance::VerticalSightDistance(QWidget* parent)
 
     btnLockGrades_ = new QPushButton("Lock Grades", this);
     btnLockGrades_->setObjectName("btnLockGrades");
-    btnLockGrades_->setAutoDefault(false);
+    // Enter presses it when it has the focus, as Space does.
+    btnLockGrades_->setAutoDefault(true);
     btnLockGrades_->setEnabled(false);
     auto* lockRow = new QHBoxLayout();
     lockRow->addStretch(1);
@@ -87,6 +90,11 @@ VerticalSightDistance::VerticalSightDistance(QWidget* parent)
     for (int i = 0; i < EntryCount(); ++i) What(i)->setMinimumWidth(captionWidth);
     Units(3)->setMinimumWidth(Units(3)->fontMetrics().horizontalAdvance("d.mmss") + 4);
     resize(Declaration().designSize.expandedTo(minimumSizeHint()));
+
+    // Tab: the grades, Lock Grades, the second stage, then the command buttons.
+    QWidget* chain[] = {dxSpinEdit1(0), dxSpinEdit1(1), btnLockGrades_, dxSpinEdit1(2), dxSpinEdit1(3),
+                        btnNewProblem(), btnPrint(), btnClose()};
+    for (size_t k = 1; k < std::size(chain); ++k) setTabOrder(chain[k - 1], chain[k]);
 }
 
 QLabel* VerticalSightDistance::Label1(int i) const {
@@ -138,8 +146,9 @@ void VerticalSightDistance::LockGrades() {
     defaultHeight_->setText(Qs(lock.defaults.height));
     defaultObject_->setText(Qs(lock.defaults.objectOrAngle));
 
-    dxSpinEdit1(0)->setEnabled(false);
-    dxSpinEdit1(1)->setEnabled(false);
+    // The locked grades stay readable: read-only, not greyed.
+    dxSpinEdit1(0)->SetLocked(true);
+    dxSpinEdit1(1)->SetLocked(true);
     btnLockGrades_->setEnabled(false);
     dxSpinEdit1(2)->setEnabled(true);
     dxSpinEdit1(3)->setEnabled(true);

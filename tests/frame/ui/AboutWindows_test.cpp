@@ -77,8 +77,9 @@ TEST_F(AboutTest, EscInTheAboutWindowOpensTheLicenceWindow) {
 TEST_F(AboutTest, TheLicenceTextIsReadWholeInTheWesternCodePage) {
     WriteLicense(QByteArray("Line one\r\n\x93Quoted\x94 caf\xE9 \x80 5\x99\r\nEnd\n\x81", 35));
     frmLicense* license = ShowLicense();
+    // One paragraph: the box wraps it to its own width.
     EXPECT_EQ(license->txtText->toPlainText(),
-              QString::fromUtf8("Line one\n\u201CQuoted\u201D caf\u00E9 \u20AC 5\u2122\nEnd\n\u0081"));
+              QString::fromUtf8("Line one \u201CQuoted\u201D caf\u00E9 \u20AC 5\u2122 End \u0081"));
     EXPECT_EQ(license->txtText->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(license->size(), QSize(487, 306));
     EXPECT_FALSE(CFormBorder::Of(license)->Sizeable());
