@@ -78,8 +78,12 @@ private:
     void ShowMenu(const QPoint& at) {
         QMenu* menu = edit_->createStandardContextMenu();
         menu->setAttribute(Qt::WA_DeleteOnClose);
+        // The standard menu's Paste: named in newer Qt, known by its shortcut's text in older.
+        const QString pasteKey =
+            QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
         for (QAction* action : menu->actions()) {
-            if (action->objectName() != QLatin1String("edit-paste")) continue;
+            if (action->objectName() != QLatin1String("edit-paste") && !action->text().endsWith(pasteKey)) continue;
+            action->setObjectName(QStringLiteral("edit-paste"));
             QObject::disconnect(action, &QAction::triggered, edit_, nullptr);
             QPointer<PasteGuard> self(this);
             connect(action, &QAction::triggered, this, [self] {
