@@ -122,6 +122,24 @@ inline void PasteInto(ValueEditor* entry, const QString& text) {
     Settle();
 }
 
+// The object names of the widgets Tab visits from the focused one, `count`
+// presses at most (it stops when the focus leaves the window). Every stop
+// must be visible and have a size: there are no invisible Tab stops.
+inline QStringList TabWalk(QWidget* window, int count) {
+    QStringList names;
+    for (int k = 0; k < count; ++k) {
+        QWidget* at = QApplication::focusWidget();
+        if (!at) break;
+        QTest::keyClick(at, Qt::Key_Tab);
+        Settle();
+        QWidget* next = QApplication::focusWidget();
+        if (!next || next->window() != window) break;
+        EXPECT_TRUE(next->isVisible() && !next->size().isEmpty()) << next->objectName().toStdString();
+        names << next->objectName();
+    }
+    return names;
+}
+
 // Types a station into the additional-station entry and clicks Add.
 inline void AddStation(ValueEditor* entry, QAbstractButton* add, const QString& station) {
     ASSERT_NO_FATAL_FAILURE(FocusEntry(entry));
