@@ -380,14 +380,15 @@ void MainForm::ShowLabelMenu(int index, bool fromKeyboard) {
     const MenuLabel* label = mnuLabel[static_cast<std::size_t>(index)];
     // Just under the label, in window coordinates.
     const QPoint corner(Picture3->x() + label->x(), Picture3->y() + label->y() + label->height());
-    QMenu* menu = menus[index];
-    menu->popup(mapToGlobal(corner));
-    if (fromKeyboard) {
-        for (QAction* a : menu->actions()) {
-            if (a->isVisible() && a->isEnabled() && !a->isSeparator()) {
-                menu->setActiveAction(a);
-                break;
-            }
+    menus[index]->popup(mapToGlobal(corner));
+    if (fromKeyboard) SelectFirstItem(menus[index]);
+}
+
+void MainForm::SelectFirstItem(QMenu* menu) {
+    for (QAction* a : menu->actions()) {
+        if (a->isVisible() && a->isEnabled() && !a->isSeparator()) {
+            menu->setActiveAction(a);
+            return;
         }
     }
 }
@@ -414,7 +415,7 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event) {
             (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Down)) {
             QMenu* menu = button->menu();
             menu->popup(button->mapToGlobal(QPoint(0, button->height())));
-            if (!menu->actions().isEmpty()) menu->setActiveAction(menu->actions().first());
+            SelectFirstItem(menu);
             return true;
         }
     }

@@ -120,6 +120,8 @@ private:
     void ShowToolbarCustomizeMenu(const QPoint& pos);
     void ApplyDesktopColor();
     void CentreOnScreen();
+    // Makes a menu's first usable item the current one, for the keyboard.
+    static void SelectFirstItem(QMenu* menu);
 
     CFormBorder* border_ = nullptr;
     std::unique_ptr<InstanceLock> instanceLock_;

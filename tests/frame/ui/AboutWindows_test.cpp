@@ -147,10 +147,12 @@ TEST_F(ShellTest, HelpPagesOpenFromTheFolderBesideTheProgram) {
     EXPECT_EQ(hooks.opened.size(), 1u);
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_TRUE(hooks.messages[0].text.contains("benefitcostratio.html"));
-    // The desktop failing to open an existing page is the desktop's to report.
+    // No program that can open it: the program's own help window shows it, without a message.
     hooks.openSucceeds = false;
     ShowHelpFile("benifitcostratio.html");
     EXPECT_EQ(hooks.messages.size(), 1u);
+    ASSERT_NE(OpenHelpWindow(), nullptr);
+    delete OpenHelpWindow();
 }
 
 TEST_F(ShellTest, TheProgramFolderIsTheProgramFilesOwnByDefault) {
