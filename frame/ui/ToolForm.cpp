@@ -125,7 +125,8 @@ void ToolForm::Build() {
 void ToolForm::BuildCaptionStrip(QVBoxLayout* root) {
     auto* strip = new CaptionStrip(decl_.caption, this);
     strip->setObjectName("Picture1(1)");
-    strip->setFixedHeight(38);  // 570 twips
+    // 570 twips, or the caption's own height where its font needs more.
+    strip->setFixedHeight(std::max(38, strip->sizeHint().height()));
     captionStrip_ = strip;
     auto* layout = static_cast<QHBoxLayout*>(strip->layout());
     layout->setSpacing(4);

@@ -5,10 +5,13 @@
 #include "frame/ui/report/PrintData.h"
 
 #include <QCheckBox>
+#include <QTextDocument>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayoutItem>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace velmora {
 
@@ -125,7 +128,9 @@ CurveCalculations::CurveCalculations(QWidget* parent) : ToolForm(CurveCalculatio
     memo_->setAccessibleName("Known Values");
     memo_->setReadOnly(true);
     memo_->setFocusPolicy(Qt::ClickFocus);
-    memo_->setFixedHeight(48);
+    // Two lines of its font, whatever the scale.
+    memo_->setFixedHeight(std::max(48, memo_->fontMetrics().lineSpacing() * 2 + 2 * memo_->frameWidth() +
+                                           2 * static_cast<int>(memo_->document()->documentMargin()) + 2));
     knownLabel->setBuddy(memo_);
     ResultExtras()->addSpacing(8);
     ResultExtras()->addWidget(knownLabel);

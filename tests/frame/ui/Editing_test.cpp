@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace velmora {
 namespace {
 
@@ -53,6 +55,20 @@ protected:
     ValueEditor* Entry(int i) { return form->dxSpinEdit1(i); }
     static void Key(QWidget* w, Qt::Key key, Qt::KeyboardModifiers m = Qt::ControlModifier) { QTest::keyClick(w, key, m); }
 
+    // Types the text, then Ctrl+A selects it, Ctrl+C copies it, Ctrl+X cuts it
+    // and Ctrl+Z brings it back; `held` reads what the field holds.
+    static void TypeSelectCopyCutUndo(QLineEdit* edit, const QString& text, const std::function<QString()>& held) {
+        QTest::keyClicks(edit, text);
+        Key(edit, Qt::Key_A);
+        EXPECT_EQ(edit->selectedText(), text);
+        Key(edit, Qt::Key_C);
+        EXPECT_EQ(QApplication::clipboard()->text(), text);
+        Key(edit, Qt::Key_X);
+        EXPECT_EQ(held(), "");
+        Key(edit, Qt::Key_Z);
+        EXPECT_EQ(held(), text);
+    }
+
     test::RecordingHooks hooks;
     QPointer<EditingForm> form;
 };
@@ -60,17 +76,7 @@ protected:
 TEST_F(EditingTest, CtrlACVXZWorkInAnEntryAndTheValueFollows) {
     ValueEditor* e = Entry(0);
     ASSERT_NO_FATAL_FAILURE(test::FocusEntry(e));
-    QTest::keyClicks(e, "400");
-    Key(e, Qt::Key_A);
-    EXPECT_EQ(e->selectedText(), "400");
-    Key(e, Qt::Key_C);
-    EXPECT_EQ(QApplication::clipboard()->text(), "400");
-    Key(e, Qt::Key_X);
-    EXPECT_EQ(e->text(), "");
-    EXPECT_EQ(e->EditValue(), "");
-    Key(e, Qt::Key_Z);
-    EXPECT_EQ(e->text(), "400");
-    EXPECT_EQ(e->EditValue(), "400");
+    ASSERT_NO_FATAL_FAILURE(TypeSelectCopyCutUndo(e, "400", [e] { return e->EditValue(); }));
     Key(e, Qt::Key_A);
     QApplication::clipboard()->setText("12.5");
     Key(e, Qt::Key_V);
@@ -164,15 +170,7 @@ TEST_F(EditingTest, GridCellEditorsTakeTheShortcutsAndFilterPastes) {
     grid->edit(grid->model()->index(0, 0));
     auto* cell = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(cell, nullptr);
-    QTest::keyClicks(cell, "123");
-    Key(cell, Qt::Key_A);
-    EXPECT_EQ(cell->selectedText(), "123");
-    Key(cell, Qt::Key_C);
-    EXPECT_EQ(QApplication::clipboard()->text(), "123");
-    Key(cell, Qt::Key_X);
-    EXPECT_EQ(cell->text(), "");
-    Key(cell, Qt::Key_Z);
-    EXPECT_EQ(cell->text(), "123");
+    ASSERT_NO_FATAL_FAILURE(TypeSelectCopyCutUndo(cell, "123", [cell] { return cell->text(); }));
     Key(cell, Qt::Key_A);
     QApplication::clipboard()->setText("4a");
     Key(cell, Qt::Key_V);

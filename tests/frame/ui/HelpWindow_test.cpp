@@ -4,9 +4,11 @@
 // sharing one stylesheet.
 #include "ShellFixture.h"
 
+#include "frame/ui/AboutWindows.h"
 #include "frame/ui/Help.h"
 
 #include <QDir>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -100,6 +102,30 @@ TEST_F(ShellTest, EveryBuiltCalculatorsPageIsInTheIndexLinksBackAndSharesTheStyl
         EXPECT_TRUE(text.contains("href=\"Index.html\"")) << page.toStdString() << " has no link to the index";
         EXPECT_TRUE(text.contains("href=\"style.css\"")) << page.toStdString() << " has not the stylesheet";
     }
+}
+
+TEST(LicenceText, HardWrappedLinesBecomeParagraphsAndListItemsKeepTheirLines) {
+    EXPECT_EQ(ReflowLicenseText("TITLE\n\nThis software is provided \nfor calculation.\n\n\nYou may install it."),
+              "TITLE\n\nThis software is provided for calculation.\n\nYou may install it.");
+    EXPECT_EQ(ReflowLicenseText("Terms:\n1. first\n2. second\n- third\n  indented"),
+              "Terms:\n1. first\n2. second\n- third\n  indented");
+    EXPECT_EQ(ReflowLicenseText("\n\n  \n"), "");
+}
+
+TEST_F(ShellTest, TheLicenceWindowShowsParagraphsWithoutATextCursor) {
+    QTemporaryDir folder;
+    QFile f(folder.filePath("license.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("One line\r\nbroken here.\r\n\r\nNext.\r\n");
+    f.close();
+    SetProgramFolder(folder.path());
+    frmLicense* license = ShowLicense();
+    EXPECT_EQ(license->txtText->toPlainText(), "One line broken here.\n\nNext.");
+    EXPECT_TRUE(license->txtText->isReadOnly());
+    EXPECT_FALSE(license->txtText->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    EXPECT_FALSE(license->txtText->textInteractionFlags() & Qt::TextEditable);
+    EXPECT_EQ(license->txtText->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    license->close();
 }
 
 }  // namespace
