@@ -299,6 +299,14 @@ void ToolForm::BuildCommandStrip(QVBoxLayout* root) {
             group->addAction(a);
             connect(a, &QAction::triggered, this, [this, a] { UnitsSwitch(a->data().toString()); });
         }
+        // The two buttons are Tab stops, switched with Space, like the command buttons.
+        for (QAction* a : {miEnglish_, miMetric_}) {
+            if (QWidget* b = tbarUnits_->widgetForAction(a)) {
+                b->setFocusPolicy(Qt::StrongFocus);
+                b->setObjectName(QStringLiteral("tbarUnits(%1)").arg(a->objectName()));
+                b->setAccessibleName(a->text() + QStringLiteral(" units"));
+            }
+        }
         strip->addWidget(tbarUnits_);
     }
     strip->addStretch(1);
@@ -793,6 +801,24 @@ void ToolForm::CloseForm() {
     // Never deleted inside its own handler: closing defers the deletion.
     setAttribute(Qt::WA_DeleteOnClose, true);
     close();
+}
+
+std::vector<QWidget*> ToolForm::CommandStripControls() const {
+    std::vector<QWidget*> controls{btnNewProblem_};
+    if (tbarUnits_) {
+        for (QAction* a : {miEnglish_, miMetric_}) {
+            if (QWidget* b = tbarUnits_->widgetForAction(a)) controls.push_back(b);
+        }
+    }
+    controls.insert(controls.end(), {btnPrint_, btnClose_});
+    return controls;
+}
+
+void ToolForm::SetTabChain(const std::vector<QWidget*>& fields) {
+    std::vector<QWidget*> chain = fields;
+    const std::vector<QWidget*> strip = CommandStripControls();
+    chain.insert(chain.end(), strip.begin(), strip.end());
+    for (size_t k = 1; k < chain.size(); ++k) setTabOrder(chain[k - 1], chain[k]);
 }
 
 void ToolForm::KeepPlaceWhileResizing(const std::function<void()>& change) {

@@ -276,6 +276,12 @@ protected:
     // success text when empty) goes to the status bar.
     void CalculationSucceeded(const QString& text = {});
 
+    // The command strip's Tab stops from left to right: New Problem, the
+    // units buttons, Print, Close.
+    std::vector<QWidget*> CommandStripControls() const;
+    // Tab goes through the given fields in their order, then the command strip.
+    void SetTabChain(const std::vector<QWidget*>& fields);
+
     // Layout areas the calculator may add to.
     QVBoxLayout* EntryExtras() const { return entryExtras_; }
     QVBoxLayout* ResultExtras() const { return resultExtras_; }

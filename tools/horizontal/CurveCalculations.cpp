@@ -146,8 +146,7 @@ void CurveCalculations::OrderTabs() {
         chain.push_back(checks_[i]);
         chain.push_back(dxSpinEdit1(i));
     }
-    chain.insert(chain.end(), {btnNewProblem(), btnPrint(), btnClose()});
-    for (size_t k = 1; k < chain.size(); ++k) setTabOrder(chain[k - 1], chain[k]);
+    SetTabChain(chain);
 }
 
 void CurveCalculations::ShowEntry(int index, bool usable) {

@@ -10,8 +10,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include <iterator>
-
 namespace velmora {
 
 namespace {
@@ -92,9 +90,7 @@ VerticalSightDistance::VerticalSightDistance(QWidget* parent)
     resize(Declaration().designSize.expandedTo(minimumSizeHint()));
 
     // Tab: the grades, Lock Grades, the second stage, then the command buttons.
-    QWidget* chain[] = {dxSpinEdit1(0), dxSpinEdit1(1), btnLockGrades_, dxSpinEdit1(2), dxSpinEdit1(3),
-                        btnNewProblem(), btnPrint(), btnClose()};
-    for (size_t k = 1; k < std::size(chain); ++k) setTabOrder(chain[k - 1], chain[k]);
+    SetTabChain({dxSpinEdit1(0), dxSpinEdit1(1), btnLockGrades_, dxSpinEdit1(2), dxSpinEdit1(3)});
 }
 
 QLabel* VerticalSightDistance::Label1(int i) const {

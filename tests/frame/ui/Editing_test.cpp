@@ -221,6 +221,19 @@ TEST_F(EditingTest, AWindowThatGrowsKeepsItsPlaceAndStaysOnTheScreen) {
     EXPECT_TRUE(screen.contains(form->frameGeometry())) << form->frameGeometry().x() << "," << form->frameGeometry().y();
 }
 
+TEST_F(EditingTest, TheCommandStripIsReachedByTabAndSpaceSwitchesTheUnits) {
+    ASSERT_NO_FATAL_FAILURE(test::FocusEntry(Entry(1)));
+    // The entries, the grid, then the strip from left to right.
+    const QStringList walk = test::TabWalk(form, 5);
+    EXPECT_EQ(walk, (QStringList{"dxGrid1", "btnNewProblem", "tbarUnits(miEnglish)", "tbarUnits(miMetric)", "btnClose"}));
+    QWidget* metric = form->findChild<QWidget*>("tbarUnits(miMetric)");
+    ASSERT_NE(metric, nullptr);
+    metric->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(metric, Qt::Key_Space);
+    EXPECT_FALSE(form->IsEnglish());
+    EXPECT_TRUE(form->UnitsAction("miMetric")->isChecked());
+}
+
 TEST(PastedText, IsFilteredCharacterByCharacter) {
     const CharFilter digits = [](char16_t c) -> char16_t { return c >= u'0' && c <= u'9' ? c : 0; };
     EXPECT_EQ(FilterPastedText("  42\t", digits), std::optional<QString>("42"));

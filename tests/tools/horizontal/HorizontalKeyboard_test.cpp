@@ -28,13 +28,16 @@ TEST_F(CurveCalculationsKeys, TabGoesTickBoxThenItsEntryRowByRowThenTheButtons) 
     QTest::mouseClick(w->Check1(0), Qt::LeftButton);
     w->Check1(0)->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->Check1(0)->hasFocus(); }));
-    EXPECT_EQ(test::TabWalk(w, 8), (QStringList{"dxSpinEdit1(0)", "Check1(2)", "Check1(3)", "Check1(4)", "Check1(5)",
-                                              "Check1(6)", "btnNewProblem", "btnClose"}));
+    EXPECT_EQ(test::TabWalk(w, 10),
+              (QStringList{"dxSpinEdit1(0)", "Check1(2)", "Check1(3)", "Check1(4)", "Check1(5)", "Check1(6)",
+                           "btnNewProblem", "tbarUnits(miEnglish)", "tbarUnits(miMetric)", "btnClose"}));
     // With Delta ticked too, the other boxes are disabled and Tab passes them by.
     QTest::mouseClick(w->Check1(2), Qt::LeftButton);
     w->dxSpinEdit1(0)->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->dxSpinEdit1(0)->hasFocus(); }));
-    EXPECT_EQ(test::TabWalk(w, 4), (QStringList{"Check1(2)", "dxSpinEdit1(2)", "btnNewProblem", "btnClose"}));
+    EXPECT_EQ(test::TabWalk(w, 6),
+              (QStringList{"Check1(2)", "dxSpinEdit1(2)", "btnNewProblem", "tbarUnits(miEnglish)",
+                           "tbarUnits(miMetric)", "btnClose"}));
 }
 
 TEST_F(CurveCalculationsKeys, AltWithAnUnderlinedLetterTicksItsBoxAndGoesToTheEntry) {
