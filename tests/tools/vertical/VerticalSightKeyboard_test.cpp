@@ -51,8 +51,11 @@ TEST_F(SightKeys, TabStopsAreAllVisibleBeforeAndAfterTheLock) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->Locked(); }));
     walk = test::TabWalk(w, 3);
     EXPECT_EQ(walk.mid(0, 1), QStringList{"dxSpinEdit1(3)"});
-    // The locked grades are read-only and no longer Tab stops.
-    EXPECT_FALSE(test::TabWalk(w, 8).contains("dxSpinEdit1(0)"));
+    // The locked grades are read-only and no longer Tab stops; the table of
+    // results is one stop, not one per cell.
+    const QStringList round = test::TabWalk(w, 8);
+    EXPECT_FALSE(round.contains("dxSpinEdit1(0)"));
+    EXPECT_EQ(round.count("dxGrid1"), 1);
 }
 
 }  // namespace
