@@ -89,8 +89,10 @@ TEST_F(ShellTest, EveryBuiltCalculatorsPageIsInTheIndexLinksBackAndSharesTheStyl
     const QDir help(ProgramFolder() + "/help");
     ASSERT_TRUE(help.exists("Index.html"));
     ASSERT_TRUE(help.exists("style.css"));
+    // The one line every page carries (the program's own help window needs its type too).
+    const QString styleLink = "<link rel=\"stylesheet\" type=\"text/css\" href=\"style.css\">";
     const QString index = ReadAll(help.filePath("Index.html"));
-    EXPECT_TRUE(index.contains("href=\"style.css\""));
+    EXPECT_TRUE(index.contains(styleLink));
     for (const ToolInfo& info : ToolTable()) {
         if (!ToolHasFactory(QString::fromLatin1(info.key))) continue;
         EXPECT_TRUE(help.exists(QString::fromLatin1(info.helpPage))) << info.helpPage;
@@ -100,7 +102,7 @@ TEST_F(ShellTest, EveryBuiltCalculatorsPageIsInTheIndexLinksBackAndSharesTheStyl
         const QString text = ReadAll(help.filePath(page));
         EXPECT_TRUE(index.contains("href=\"" + page + "\"")) << page.toStdString() << " is not listed in the index";
         EXPECT_TRUE(text.contains("href=\"Index.html\"")) << page.toStdString() << " has no link to the index";
-        EXPECT_TRUE(text.contains("href=\"style.css\"")) << page.toStdString() << " has not the stylesheet";
+        EXPECT_TRUE(text.contains(styleLink)) << page.toStdString() << " has not the stylesheet";
     }
 }
 

@@ -5,6 +5,8 @@
 // each window is also saved there as a picture to look at.
 #include "WindowTestSupport.h"
 
+#include "frame/ui/AboutWindows.h"
+#include "frame/ui/Help.h"
 #include "frame/ui/MainForm.h"
 
 #include <QAbstractButton>
@@ -60,12 +62,26 @@ TEST(Screens, MainWindowAndThreeCalculatorsShowEveryCaptionWhole) {
     test::Settle();
     ExpectNothingClipped(&main, "MainForm");
     Keep(&main, "main");
+    // About and the licence, with the licence text shipped beside the program.
+    for (QWidget* about : {static_cast<QWidget*>(ShowAbout()), static_cast<QWidget*>(ShowLicense())}) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(about));
+        ExpectNothingClipped(about, about->objectName());
+        Keep(about, about->objectName());
+        delete about;
+    }
 
     // Each with a problem on screen, as a user sees it.
     const auto tickAndType = [](ToolForm* w, int row, const QString& text) {
         QTest::mouseClick(w->findChild<QCheckBox*>(QString("Check1(%1)").arg(row)), Qt::LeftButton);
         test::TypeInto(w->dxSpinEdit1(row), text, Qt::Key_Tab, test::OldText::Erased);
     };
+    // The program's own help window on a shipped page.
+    QWidget* help = ShowHelpWindow(ProgramFolder() + "/help/curvecalculations.html");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+    ExpectNothingClipped(help, "HelpWindow");
+    Keep(help, "help");
+    delete help;
+
     struct Shot {
         const char* caption;
         const char* file;
