@@ -285,6 +285,17 @@ void Grid::updateGeometries() {
     bandLayoutBusy_ = false;
 }
 
+void Grid::keyPressEvent(QKeyEvent* event) {
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (tab && event->modifiers().testFlag(Qt::ControlModifier)) {
+        const bool back = event->key() == Qt::Key_Backtab || event->modifiers().testFlag(Qt::ShiftModifier);
+        QWidget::focusNextPrevChild(!back);
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
 void Grid::PlaceBandHeader() {
     if (bands_.isEmpty()) {
         if (bandHeader_) bandHeader_->hide();

@@ -34,8 +34,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <QAbstractScrollArea>
+
 #include <algorithm>
 #include <exception>
+#include <set>
 
 namespace velmora {
 
@@ -426,6 +429,9 @@ void ToolForm::Load() {
     }
     SetGridCaptions(key);
     OnLoad();
+    // Tab follows what the window shows: every panel top to bottom, a row's
+    // controls left to right, then the command strip.
+    OrderTabsByLayout();
     if (tbarUnits_ && decl_.unitsToolbarTied && services.showUnitsToolbar)
         tbarUnits_->setVisible(services.showUnitsToolbar());
     if (decl_.clearsEditorsAtLoad) ClearTextAndSpinEdits();
@@ -807,22 +813,56 @@ void ToolForm::CloseForm() {
     close();
 }
 
-std::vector<QWidget*> ToolForm::CommandStripControls() const {
-    std::vector<QWidget*> controls{btnNewProblem_};
-    if (tbarUnits_) {
-        for (QAction* a : {miEnglish_, miMetric_}) {
-            if (QWidget* b = tbarUnits_->widgetForAction(a)) controls.push_back(b);
+namespace {
+
+// The focusable widgets of a layout in reading order: box layouts in their
+// item order, grid layouts row by row, nested layouts and the layouts of
+// child widgets in place. Hidden widgets count too, so a control shown later
+// already has its place.
+class LayoutOrder {
+public:
+    std::vector<QWidget*> widgets;
+
+    void Layout(QLayout* layout) {
+        if (!layout || !seenLayouts_.insert(layout).second) return;
+        if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+            for (int r = 0; r < grid->rowCount(); ++r) {
+                for (int c = 0; c < grid->columnCount(); ++c) Item(grid->itemAtPosition(r, c));
+            }
+            return;
+        }
+        for (int i = 0; i < layout->count(); ++i) Item(layout->itemAt(i));
+    }
+
+private:
+    void Item(QLayoutItem* item) {
+        if (!item) return;
+        if (QWidget* w = item->widget()) {
+            Widget(w);
+        } else {
+            Layout(item->layout());
         }
     }
-    controls.insert(controls.end(), {btnPrint_, btnClose_});
-    return controls;
-}
+    void Widget(QWidget* w) {
+        if (!seenWidgets_.insert(w).second) return;
+        // Also those that take the focus only by click now (a locked entry):
+        // unlocked, their place is kept.
+        if (w->focusPolicy() != Qt::NoFocus) widgets.push_back(w);
+        // A table, list or text box is one stop; its inside is its own.
+        if (qobject_cast<QAbstractScrollArea*>(w)) return;
+        Layout(w->layout());
+    }
 
-void ToolForm::SetTabChain(const std::vector<QWidget*>& fields) {
-    std::vector<QWidget*> chain = fields;
-    const std::vector<QWidget*> strip = CommandStripControls();
-    chain.insert(chain.end(), strip.begin(), strip.end());
-    for (size_t k = 1; k < chain.size(); ++k) setTabOrder(chain[k - 1], chain[k]);
+    std::set<QLayout*> seenLayouts_;
+    std::set<QWidget*> seenWidgets_;
+};
+
+}  // namespace
+
+void ToolForm::OrderTabsByLayout() {
+    LayoutOrder order;
+    order.Layout(layout());
+    for (size_t k = 1; k < order.widgets.size(); ++k) setTabOrder(order.widgets[k - 1], order.widgets[k]);
 }
 
 void ToolForm::KeepPlaceWhileResizing(const std::function<void()>& change) {

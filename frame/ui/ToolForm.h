@@ -245,6 +245,10 @@ public:
     void DeleteSelectedCustomStations();
     std::vector<double> CustomStationValues() const;
 
+    // Sets the Tab order to the reading order of the window's layouts (done
+    // at the load; a window that rearranges its controls later calls it again).
+    void OrderTabsByLayout();
+
     // Runs a change that may make the window grow or shrink (a mode change
     // showing or hiding controls): the window keeps its top-left corner and
     // stays on its screen.
@@ -275,12 +279,6 @@ protected:
     // Print enabled, `Calculated` set, "Recalculate"; the text (the declared
     // success text when empty) goes to the status bar.
     void CalculationSucceeded(const QString& text = {});
-
-    // The command strip's Tab stops from left to right: New Problem, the
-    // units buttons, Print, Close.
-    std::vector<QWidget*> CommandStripControls() const;
-    // Tab goes through the given fields in their order, then the command strip.
-    void SetTabChain(const std::vector<QWidget*>& fields);
 
     // Layout areas the calculator may add to.
     QVBoxLayout* EntryExtras() const { return entryExtras_; }

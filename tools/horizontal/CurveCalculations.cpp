@@ -137,16 +137,6 @@ CurveCalculations::CurveCalculations(QWidget* parent) : ToolForm(CurveCalculatio
     ResultExtras()->addWidget(memo_);
 
     connect(dxSpinEdit1(CurveDelta), &ValueEditor::LostFocus, this, &CurveCalculations::DeltaLeft);
-    OrderTabs();
-}
-
-void CurveCalculations::OrderTabs() {
-    std::vector<QWidget*> chain;
-    for (int i = 0; i < CurveRowCount; ++i) {
-        chain.push_back(checks_[i]);
-        chain.push_back(dxSpinEdit1(i));
-    }
-    SetTabChain(chain);
 }
 
 void CurveCalculations::ShowEntry(int index, bool usable) {

@@ -36,8 +36,6 @@ private:
     // A usable entry is editable; one that is not is read-only, and looks
     // disabled only while it holds nothing (a solved value stays readable).
     void ShowEntry(int index, bool usable);
-    // Tab: each tick box, then its entry, row by row, then the command buttons.
-    void OrderTabs();
     void CheckClicked(int index);
     void DeltaLeft(Qt::FocusReason reason);
     CurveTicks Ticks() const;

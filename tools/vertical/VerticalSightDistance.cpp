@@ -56,7 +56,8 @@ VerticalSightDistance::VerticalSightDistance(QWidget* parent)
     lockRow->addStretch(1);
     lockRow->addWidget(btnLockGrades_);
     EntryExtras()->addLayout(lockRow);
-    connect(btnLockGrades_, &QPushButton::clicked, this, &VerticalSightDistance::LockGrades);
+    // The second stage the lock shows may grow the window: it stays in place.
+    connect(btnLockGrades_, &QPushButton::clicked, this, [this] { KeepPlaceWhileResizing([this] { LockGrades(); }); });
 
     // The default texts of the second stage live in two labels that are never shown.
     defaultHeight_ = new QLabel("Label3", this);
@@ -89,8 +90,6 @@ VerticalSightDistance::VerticalSightDistance(QWidget* parent)
     Units(3)->setMinimumWidth(Units(3)->fontMetrics().horizontalAdvance("d.mmss") + 4);
     resize(Declaration().designSize.expandedTo(minimumSizeHint()));
 
-    // Tab: the grades, Lock Grades, the second stage, then the command buttons.
-    SetTabChain({dxSpinEdit1(0), dxSpinEdit1(1), btnLockGrades_, dxSpinEdit1(2), dxSpinEdit1(3)});
 }
 
 QLabel* VerticalSightDistance::Label1(int i) const {

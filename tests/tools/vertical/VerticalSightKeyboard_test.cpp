@@ -49,13 +49,14 @@ TEST_F(SightKeys, TabStopsAreAllVisibleBeforeAndAfterTheLock) {
     TypeGrades();
     QTest::keyClick(w->btnLockGrades(), Qt::Key_Space);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->Locked(); }));
-    walk = test::TabWalk(w, 3);
-    EXPECT_EQ(walk.mid(0, 1), QStringList{"dxSpinEdit1(3)"});
-    // The locked grades are read-only and no longer Tab stops; the table of
-    // results is one stop, not one per cell.
-    const QStringList round = test::TabWalk(w, 8);
-    EXPECT_FALSE(round.contains("dxSpinEdit1(0)"));
-    EXPECT_EQ(round.count("dxGrid1"), 1);
+    // From the height: the object, the table (one stop), the command strip, and
+    // round again to the height; the locked grades are no longer stops (Lock
+    // Grades keeps its place below the entries whenever it is enabled).
+    QStringList round = test::TabWalk(w, 9);
+    round.removeAll("btnLockGrades");
+    EXPECT_EQ(round.mid(0, 8),
+              (QStringList{"dxSpinEdit1(3)", "dxGrid1", "btnNewProblem", "tbarUnits(miEnglish)", "tbarUnits(miMetric)",
+                           "btnPrint", "btnClose", "dxSpinEdit1(2)"}));
 }
 
 }  // namespace
