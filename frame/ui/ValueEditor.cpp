@@ -69,6 +69,7 @@ void ValueEditor::focusInEvent(QFocusEvent* event) {
 }
 
 void ValueEditor::focusOutEvent(QFocusEvent* event) {
+    selectOnClick_ = false;
     QLineEdit::focusOutEvent(event);
     // A popup (the box's own context menu) takes the focus only for a moment:
     // the entry stays in editing form and is not left.
