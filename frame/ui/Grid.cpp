@@ -2,6 +2,7 @@
 
 #include "frame/ui/EditGuard.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -290,6 +291,20 @@ void Grid::keyPressEvent(QKeyEvent* event) {
     if (tab && event->modifiers().testFlag(Qt::ControlModifier)) {
         const bool back = event->key() == Qt::Key_Backtab || event->modifiers().testFlag(Qt::ShiftModifier);
         QWidget::focusNextPrevChild(!back);
+        event->accept();
+        return;
+    }
+    // A paste on a cell that is not being edited opens its editor and pastes
+    // there, through the column's key filter, over the old value.
+    const QModelIndex current = currentIndex();
+    if (event->matches(QKeySequence::Paste) && current.isValid() && state() != QAbstractItemView::EditingState &&
+        (model_->flags(current) & Qt::ItemIsEditable)) {
+        edit(current);
+        if (auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget()); line && viewport()->isAncestorOf(line)) {
+            line->selectAll();
+            QKeyEvent paste(QEvent::KeyPress, event->key(), event->modifiers());
+            QCoreApplication::sendEvent(line, &paste);
+        }
         event->accept();
         return;
     }

@@ -180,6 +180,20 @@ TEST_F(EditingTest, GridCellEditorsTakeTheShortcutsAndFilterPastes) {
     Key(cell, Qt::Key_V);
     QTest::keyClick(cell, Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return grid->CellValue(0, 0) == "45"; }));
+
+    // On a cell not being edited: Ctrl+C copies it, Ctrl+V opens it and pastes over it.
+    grid->setFocus();
+    grid->SetFocusedRow(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->hasFocus(); }));
+    Key(grid, Qt::Key_C);
+    EXPECT_EQ(QApplication::clipboard()->text(), "45");
+    QApplication::clipboard()->setText("78");
+    Key(grid, Qt::Key_V);
+    auto* opened = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->text(), "78");
+    QTest::keyClick(opened, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->CellValue(0, 0) == "78"; }));
 }
 
 TEST_F(EditingTest, ResultsAndLockedEntriesAreReadOnlyButNotDisabled) {
