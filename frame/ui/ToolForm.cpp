@@ -15,6 +15,7 @@
 #include "frame/ui/report/FormReport.h"
 #include "frame/ui/report/PrintData.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -33,8 +34,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <QAbstractScrollArea>
 
 #include <algorithm>
 #include <exception>
@@ -575,8 +574,8 @@ void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
         // Keys that type nothing keep their editing meaning (some platforms give
         // Delete and Escape a control character as text); Ctrl+A/C/V/X/Z are
         // the line edit's own (a paste is filtered by the paste guard).
-        if (text.isEmpty() || IsEditingShortcut(event) || event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete ||
-            event->key() == Qt::Key_Escape)
+        if (text.isEmpty() || IsEditingShortcut(event) || event->key() == Qt::Key_Backspace ||
+            event->key() == Qt::Key_Delete || event->key() == Qt::Key_Escape)
             return false;
         for (QChar c : text) {
             const char16_t key = c.unicode();
