@@ -27,6 +27,9 @@ void ExpectNothingClipped(QWidget* window, const QString& name) {
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(window) || w->size().isEmpty()) continue;
         const QString what = name + " / " + w->objectName();
+        // Nor is a caption cut by the box it sits in.
+        if ((qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)) && w->parentWidget())
+            EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << what.toStdString();
         if (auto* label = qobject_cast<QLabel*>(w)) {
             if (label->text().isEmpty() || label->pixmap().isNull() == false) continue;
             const int needed = label->wordWrap() || label->textFormat() == Qt::RichText
@@ -114,6 +117,22 @@ TEST(Screens, MainWindowAndThreeCalculatorsShowEveryCaptionWhole) {
         ExpectNothingClipped(w, shot.caption);
         Keep(w, shot.file);
         delete w.data();
+    }
+}
+
+TEST(Screens, EveryBuiltCalculatorShowsEveryCaptionWhole) {
+    App().DefaultSystem = 1;
+    MainForm main;
+    for (const ToolInfo& info : ToolTable()) {
+        if (!ToolHasFactory(QString::fromLatin1(info.key))) continue;
+        for (const char* key : {"miEnglish", "miMetric"}) {
+            QPointer<ToolForm> w = test::OpenFromMenu<ToolForm>(main, info.group, info.menuText);
+            ASSERT_TRUE(w) << info.menuText;
+            if (QAction* units = w->UnitsAction(key)) units->trigger();
+            test::Settle();
+            ExpectNothingClipped(w, QString::fromLatin1(info.menuText) + " " + key);
+            delete w.data();
+        }
     }
 }
 
