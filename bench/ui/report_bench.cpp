@@ -3,6 +3,8 @@
 #include "frame/ui/report/ReportEngine.h"
 #include "frame/ui/report/ToolReport.h"
 
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -38,6 +40,25 @@ void RenderGridReportToPdf(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(engine.ExportPdf(dir.filePath("bench.pdf")));
 }
 BENCHMARK(RenderGridReportToPdf)->Arg(9)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The pass that counts the pages before they are drawn ("Page N of M").
+void CountReportPages(benchmark::State& state) {
+    const ReportGrid grid = StationTable(static_cast<int>(state.range(0)));
+    ReportEngine engine;
+    BuildReport(engine, ReportWindow{QStringLiteral("Vertical Curves"), 1, 600}, [&](ReportWriter& w) { w.Grid(grid); });
+    QTemporaryDir dir;
+    QPdfWriter writer(dir.filePath("count.pdf"));
+    writer.setResolution(1200);
+    writer.setPageLayout(engine.PageLayout());
+    for (auto _ : state) {
+        QPainter idle;
+        PainterSink counter(idle, writer);
+        counter.CountPagesOnly();
+        engine.ReplayInto(counter);
+        benchmark::DoNotOptimize(counter.PageCount());
+    }
+}
+BENCHMARK(CountReportPages)->Arg(9)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velmora

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -72,6 +73,34 @@ QString DecodeLicenseBytes(const QByteArray& bytes) {
         }
     }
     return text;
+}
+
+QString ReflowLicenseText(const QString& text) {
+    static const QRegularExpression listItem(QStringLiteral("^(\\s|[-*\\x{2022}]\\s|\\d+[.)]\\s|\\([A-Za-z0-9]+\\)\\s)"));
+    QStringList paragraphs;
+    QString current;
+    const auto flush = [&] {
+        if (!current.isEmpty()) paragraphs << current;
+        current.clear();
+    };
+    for (const QString& raw : text.split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed().isEmpty() ? QString() : raw;
+        if (line.isEmpty()) {
+            flush();
+            continue;
+        }
+        if (current.isEmpty()) {
+            current = line;
+        } else if (listItem.match(line).hasMatch()) {
+            current += QLatin1Char('\n') + line;
+        } else {
+            // Trailing blanks of the broken line go; the join is one blank.
+            while (!current.isEmpty() && current.back().isSpace()) current.chop(1);
+            current += QLatin1Char(' ') + line.trimmed();
+        }
+    }
+    flush();
+    return paragraphs.join(QStringLiteral("\n\n"));
 }
 
 // ---------------------------------------------------------------------------
@@ -152,6 +181,10 @@ frmLicense::frmLicense(QWidget* parent) : QWidget(parent) {
     txtText->setObjectName(QStringLiteral("txtText"));
     txtText->setGeometry(Tw(120), Tw(660), Tw(7035), Tw(3195));
     txtText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Read-only, and no text cursor: the mouse selects text to copy, the keys scroll.
+    txtText->setReadOnly(true);
+    txtText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    txtText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
     GreyLine(this, 3960, 60, 7200);
 
@@ -179,7 +212,7 @@ void frmLicense::LoadLicenseText() {
         return;
     }
     const QByteArray bytes = file.readAll();
-    txtText->setPlainText(DecodeLicenseBytes(bytes));
+    txtText->setPlainText(ReflowLicenseText(DecodeLicenseBytes(bytes)));
 }
 
 frmAbout* ShowAbout() {

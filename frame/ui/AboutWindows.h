@@ -58,5 +58,10 @@ frmLicense* OpenLicenseWindow();
 // The licence file's bytes as text, one character per byte of the Windows
 // western code page; line ends become line feeds.
 QString DecodeLicenseBytes(const QByteArray& bytes);
+// A hard-wrapped text as paragraphs: the lines of a paragraph (up to a blank
+// line) joined into one, so the box wraps them to its own width. A line that
+// is indented or starts a list item keeps its own line; blank lines between
+// paragraphs become one.
+QString ReflowLicenseText(const QString& text);
 
 }  // namespace velmora

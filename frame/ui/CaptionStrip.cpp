@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace velmora {
 
 CaptionStrip::CaptionStrip(const QString& caption, QWidget* parent) : QWidget(parent) {
@@ -27,6 +29,10 @@ CaptionStrip::CaptionStrip(const QString& caption, QWidget* parent) : QWidget(pa
     layout->addStretch(1);
 }
 
+QString CaptionHelpGlyph() { return QStringLiteral("?"); }
+QString CaptionMinimizeGlyph() { return QString(QChar(0x2013)); }  // en dash
+QString CaptionCloseGlyph() { return QString(QChar(0x00D7)); }     // multiplication sign
+
 void CaptionStrip::SetCaption(const QString& caption) { captionLabel_->setText(caption); }
 
 QToolButton* CaptionStrip::AddButton(const QString& text, const QString& objectName, const QString& toolTip) {
@@ -36,7 +42,10 @@ QToolButton* CaptionStrip::AddButton(const QString& text, const QString& objectN
     b->setToolTip(toolTip);
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);
-    b->setFixedSize(17, 17);  // 255 twips
+    // 255 twips, or larger when the font's glyph needs it.
+    const QFontMetrics metrics(b->font());
+    const int side = std::max({17, metrics.height() + 2, metrics.horizontalAdvance(text) + 6});
+    b->setFixedSize(side, side);
     b->setStyleSheet(QStringLiteral("QToolButton { color: white; font-weight: bold; border: 1px solid #d8a0b0; }"
                                     "QToolButton:hover { background: #b3264f; }"));
     return b;

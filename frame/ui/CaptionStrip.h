@@ -14,6 +14,11 @@ class CFormBorder;
 
 inline const QColor CaptionStripColor(153, 0, 51);
 
+// The glyphs of the caption buttons, the same on every window.
+QString CaptionHelpGlyph();
+QString CaptionMinimizeGlyph();
+QString CaptionCloseGlyph();
+
 class CaptionStrip : public QWidget {
     Q_OBJECT
 public:
@@ -23,7 +28,7 @@ public:
     // Routes the strip's mouse to the window's frame.
     void Attach(CFormBorder* border);
     // A caption button (minimise, help, close) in the strip's style, 17 x 17
-    // pixels, not focusable; the caller places it.
+    // pixels or as large as its glyph needs, not focusable; the caller places it.
     QToolButton* AddButton(const QString& text, const QString& objectName, const QString& toolTip);
 
 private:

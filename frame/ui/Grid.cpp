@@ -1,5 +1,8 @@
 #include "frame/ui/Grid.h"
 
+#include "frame/ui/EditGuard.h"
+
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -27,6 +30,14 @@ public:
         if (editor) {
             editor->setProperty("velmoraGridColumn", index.column());
             editor->installEventFilter(const_cast<GridCellDelegate*>(this));
+            // Pasted text passes the column's key filter too.
+            if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+                const int column = index.column();
+                Grid* grid = grid_;
+                InstallPasteGuard(line, [grid, column](char16_t key) -> char16_t {
+                    return grid->cellKeyFilter ? grid->cellKeyFilter(column, key) : key;
+                });
+            }
         }
         return editor;
     }
@@ -44,7 +55,7 @@ protected:
         if (event->type() == QEvent::KeyPress && grid_->cellKeyFilter) {
             auto* key = static_cast<QKeyEvent*>(event);
             const QString text = key->text();
-            if (text.size() == 1 && key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter &&
+            if (text.size() == 1 && !IsEditingShortcut(key) && key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter &&
                 key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab && key->key() != Qt::Key_Escape) {
                 const int column = object->property("velmoraGridColumn").toInt();
                 const char16_t typed = text.at(0).unicode();
@@ -273,6 +284,31 @@ void Grid::updateGeometries() {
     bandLayoutBusy_ = true;
     PlaceBandHeader();
     bandLayoutBusy_ = false;
+}
+
+void Grid::keyPressEvent(QKeyEvent* event) {
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (tab && event->modifiers().testFlag(Qt::ControlModifier)) {
+        const bool back = event->key() == Qt::Key_Backtab || event->modifiers().testFlag(Qt::ShiftModifier);
+        QWidget::focusNextPrevChild(!back);
+        event->accept();
+        return;
+    }
+    // A paste on a cell that is not being edited opens its editor and pastes
+    // there, through the column's key filter, over the old value.
+    const QModelIndex current = currentIndex();
+    if (event->matches(QKeySequence::Paste) && current.isValid() && state() != QAbstractItemView::EditingState &&
+        (model_->flags(current) & Qt::ItemIsEditable)) {
+        edit(current);
+        if (auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget()); line && viewport()->isAncestorOf(line)) {
+            line->selectAll();
+            QKeyEvent paste(QEvent::KeyPress, event->key(), event->modifiers());
+            QCoreApplication::sendEvent(line, &paste);
+        }
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 void Grid::PlaceBandHeader() {

@@ -133,6 +133,8 @@ public:
 
 protected:
     void updateGeometries() override;
+    // Ctrl+Tab and Ctrl+Shift+Tab leave the table, however many cells Tab would visit.
+    void keyPressEvent(QKeyEvent* event) override;
 
 signals:
     void CellEditAccepted(int row, int column);  // after the cell holds its new value

@@ -12,8 +12,15 @@ QString ProgramFolder();
 void SetProgramFolder(const QString& folder);
 
 // Opens ProgramFolder()/help/<page> with the desktop's program for it; a
-// missing page gives a short message instead.
+// missing page gives a short message instead. When no program on the machine
+// can open it, the page opens in the program's own help window.
 void ShowHelpPage(QWidget* parent, const QString& page);
+
+// The program's own help window: the help folder's pages in a text browser
+// with their links, Back and Contents. Opens (or raises) it on the file.
+QWidget* ShowHelpWindow(const QString& path);
+// The help window while it is open, else null.
+QWidget* OpenHelpWindow();
 // The same with no owner window.
 void ShowHelpFile(const QString& page);
 

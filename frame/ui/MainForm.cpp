@@ -11,10 +11,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
 #include <QWidgetAction>
@@ -77,24 +79,37 @@ MainForm::MainForm(QWidget* parent) : QWidget(parent) {
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(0, 0, width(), Tw(570));
 
-    btnCaptionMin = Picture1->AddButton(QStringLiteral("_"), QStringLiteral("btnCaptionMin"), QStringLiteral("Minimize"));
-    btnCaptionClose = Picture1->AddButton(QStringLiteral("X"), QStringLiteral("btnCaptionClose"), QStringLiteral("Close"));
+    btnCaptionMin = Picture1->AddButton(CaptionMinimizeGlyph(), QStringLiteral("btnCaptionMin"), QStringLiteral("Minimize"));
+    btnCaptionClose = Picture1->AddButton(CaptionCloseGlyph(), QStringLiteral("btnCaptionClose"), QStringLiteral("Close"));
     connect(btnCaptionMin, &QToolButton::clicked, this, [this] { showMinimized(); });
     connect(btnCaptionClose, &QToolButton::clicked, this, [this] { close(); });
 
     Picture3 = new QWidget(Picture2);
     Picture3->setObjectName(QStringLiteral("Picture3"));
-    Picture3->setGeometry(0, Tw(600), Tw(8355), Tw(255));
     const std::array<const char*, 3> labelTexts = {"File", "Options", "Help"};
     const std::array<int, 3> labelLefts = {120, 840, 1800};
+    const std::array<Qt::Key, 3> labelKeys = {Qt::Key_F, Qt::Key_O, Qt::Key_H};
+    // Sized from the font, so no letter is cut at any scale.
+    const QFontMetrics metrics(font());
+    const int labelHeight = std::max(Tw(255), metrics.height() + 2);
+    Picture3->setGeometry(0, Tw(600), Tw(8355), Tw(60) + labelHeight);
     for (int i = 0; i < 3; ++i) {
-        auto* label = new MenuLabel(QString::fromLatin1(labelTexts[static_cast<std::size_t>(i)]), Picture3);
+        const QString text = QString::fromLatin1(labelTexts[static_cast<std::size_t>(i)]);
+        // The first letter is underlined: Alt with it opens the menu.
+        auto* label = new MenuLabel(QStringLiteral("<u>%1</u>%2").arg(text.left(1), text.mid(1)), Picture3);
         label->setObjectName(QStringLiteral("mnuLabel%1").arg(i));
-        label->setGeometry(Tw(labelLefts[static_cast<std::size_t>(i)]), Tw(60), Tw(735), Tw(255));
+        label->setTextFormat(Qt::RichText);
+        label->setAccessibleName(text);
+        label->setGeometry(Tw(labelLefts[static_cast<std::size_t>(i)]), Tw(60),
+                           std::max(Tw(735), metrics.horizontalAdvance(text) + 4), labelHeight);
         label->setCursor(Qt::PointingHandCursor);
         connect(label, &MenuLabel::clicked, this, [this, i] { ShowLabelMenu(i); });
+        auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | labelKeys[static_cast<std::size_t>(i)]), this);
+        connect(shortcut, &QShortcut::activated, this, [this, i] { ShowLabelMenu(i, true); });
         mnuLabel[static_cast<std::size_t>(i)] = label;
     }
+    // F10 opens the first menu, as it opens a menu bar; Left and Right move between the three.
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] { ShowLabelMenu(0, true); });
 
     // The hidden top-level menus, shown only as pop-ups under their labels.
     mnuFile = new QMenu(QStringLiteral("File"), this);
@@ -118,6 +133,7 @@ MainForm::MainForm(QWidget* parent) : QWidget(parent) {
     connect(mnuOptionDefaults, &QAction::triggered, this, [this] { ReturnToDefaultSettings(); });
 
     mnuHelp = new QMenu(QStringLiteral("Help"), this);
+    for (QMenu* m : {mnuFile, mnuOptions, mnuHelp}) m->installEventFilter(this);
     mnuHelpTool = mnuHelp->addAction(QStringLiteral("Help"));
     mnuHelpAbout = mnuHelp->addAction(QStringLiteral("About"));
     // Never shown and never clickable: its tick shows the calculators' units toolbar.
@@ -138,7 +154,7 @@ MainForm::MainForm(QWidget* parent) : QWidget(parent) {
     connect(Toolbar1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { ShowToolbarCustomizeMenu(pos); });
     BuildToolbar();
-    Toolbar1->setGeometry(0, Tw(960), width(), Tw(570));
+    Toolbar1->setGeometry(0, std::max(Tw(960), Picture3->geometry().bottom() + 3), width(), Tw(570));
 
     // Wide enough for every group button.
     setMinimumWidth(std::max(Tw(6380), Toolbar1->sizeHint().width()));
@@ -168,9 +184,12 @@ void MainForm::BuildToolbar() {
         button->setObjectName(QStringLiteral("btn") + name);
         button->setText(name);
         button->setMenu(menu);
-        // The face does nothing; the arrow drops the menu.
-        button->setPopupMode(QToolButton::MenuButtonPopup);
+        // A click on the face or the arrow drops the menu, as do Space, Enter and Down.
+        button->setPopupMode(QToolButton::InstantPopup);
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setFocusPolicy(Qt::StrongFocus);
+        button->setAccessibleName(name);
+        button->installEventFilter(this);
         auto* action = new QWidgetAction(this);
         action->setDefaultWidget(button);
         action->setText(name);
@@ -352,13 +371,55 @@ void MainForm::ReturnToDefaultSettings() {
     SetDefaultUnits(1);
 }
 
-void MainForm::ShowLabelMenu(int index) {
+void MainForm::ShowLabelMenu(int index, bool fromKeyboard) {
     QMenu* menus[] = {mnuFile, mnuOptions, mnuHelp};
     if (index < 0 || index > 2) return;
+    for (QMenu* m : menus) {
+        if (m != menus[index] && m->isVisible()) m->hide();
+    }
     const MenuLabel* label = mnuLabel[static_cast<std::size_t>(index)];
     // Just under the label, in window coordinates.
     const QPoint corner(Picture3->x() + label->x(), Picture3->y() + label->y() + label->height());
     menus[index]->popup(mapToGlobal(corner));
+    if (fromKeyboard) SelectFirstItem(menus[index]);
+}
+
+void MainForm::SelectFirstItem(QMenu* menu) {
+    for (QAction* a : menu->actions()) {
+        if (a->isVisible() && a->isEnabled() && !a->isSeparator()) {
+            menu->setActiveAction(a);
+            return;
+        }
+    }
+}
+
+bool MainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        // Left and Right in an open label menu move to the neighbouring one.
+        QMenu* menus[] = {mnuFile, mnuOptions, mnuHelp};
+        for (int i = 0; i < 3; ++i) {
+            if (watched != menus[i] || key->modifiers() != Qt::NoModifier) continue;
+            if (key->key() == Qt::Key_Right && !(menus[i]->activeAction() && menus[i]->activeAction()->menu())) {
+                ShowLabelMenu((i + 1) % 3, true);
+                return true;
+            }
+            if (key->key() == Qt::Key_Left) {
+                ShowLabelMenu((i + 2) % 3, true);
+                return true;
+            }
+        }
+        // A group button drops its menu with Enter or Down as with Space.
+        auto* button = qobject_cast<QToolButton*>(watched);
+        if (button && button->menu() &&
+            (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Down)) {
+            QMenu* menu = button->menu();
+            menu->popup(button->mapToGlobal(QPoint(0, button->height())));
+            SelectFirstItem(menu);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainForm::resizeEvent(QResizeEvent* event) {

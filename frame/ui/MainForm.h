@@ -71,7 +71,8 @@ public:
     void SetDefaultUnits(int system);
     void ReturnToDefaultSettings();
     // Pops up the menu of a menu label (0 File, 1 Options, 2 Help) just under it.
-    void ShowLabelMenu(int index);
+    // From the keyboard (Alt+letter, F10) its first item is made the current one.
+    void ShowLabelMenu(int index, bool fromKeyboard = false);
 
     // The toolbar's layout: read back, applied, and kept in the settings.
     ToolbarLayout CurrentToolbarLayout() const;
@@ -112,12 +113,15 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildToolbar();
     void ShowToolbarCustomizeMenu(const QPoint& pos);
     void ApplyDesktopColor();
     void CentreOnScreen();
+    // Makes a menu's first usable item the current one, for the keyboard.
+    static void SelectFirstItem(QMenu* menu);
 
     CFormBorder* border_ = nullptr;
     std::unique_ptr<InstanceLock> instanceLock_;

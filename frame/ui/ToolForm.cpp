@@ -6,6 +6,7 @@
 #include "frame/core/Units.h"
 #include "frame/ui/AppState.h"
 #include "frame/ui/CaptionStrip.h"
+#include "frame/ui/EditGuard.h"
 #include "frame/ui/FormBorder.h"
 #include "frame/ui/Help.h"
 #include "frame/ui/QtText.h"
@@ -14,6 +15,7 @@
 #include "frame/ui/report/FormReport.h"
 #include "frame/ui/report/PrintData.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -26,6 +28,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 #include <QToolBar>
@@ -34,6 +37,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <set>
 
 namespace velmora {
 
@@ -123,7 +127,8 @@ void ToolForm::Build() {
 void ToolForm::BuildCaptionStrip(QVBoxLayout* root) {
     auto* strip = new CaptionStrip(decl_.caption, this);
     strip->setObjectName("Picture1(1)");
-    strip->setFixedHeight(38);  // 570 twips
+    // 570 twips, or the caption's own height where its font needs more.
+    strip->setFixedHeight(std::max(38, strip->sizeHint().height()));
     captionStrip_ = strip;
     auto* layout = static_cast<QHBoxLayout*>(strip->layout());
     layout->setSpacing(4);
@@ -133,9 +138,9 @@ void ToolForm::BuildCaptionStrip(QVBoxLayout* root) {
         layout->addWidget(b);
         return b;
     };
-    btnCaptionHelp_ = add("?", "btnCaptionHelpAll", "Help");
-    btnCaptionMin_ = add(QString::fromUtf8("\u2013"), "btnCaptionMin", "Minimize");
-    btnCaptionClose_ = add(QString::fromUtf8("\u00D7"), "btnCaptionClose", "Close");
+    btnCaptionHelp_ = add(CaptionHelpGlyph(), "btnCaptionHelpAll", "Help");
+    btnCaptionMin_ = add(CaptionMinimizeGlyph(), "btnCaptionMin", "Minimize");
+    btnCaptionClose_ = add(CaptionCloseGlyph(), "btnCaptionClose", "Close");
     connect(btnCaptionHelp_, &QToolButton::clicked, this, &ToolForm::ShowHelp);
     connect(btnCaptionMin_, &QToolButton::clicked, this, &ToolForm::MinimizeForm);
     connect(btnCaptionClose_, &QToolButton::clicked, this, &ToolForm::CloseForm);
@@ -256,6 +261,10 @@ void ToolForm::BuildBody(QVBoxLayout* root) {
             grid_->SetColumnReadOnly(column, c.readOnly);
         }
         if (decl_.gridStretchColumns) grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+        // A table the user only reads is one Tab stop (arrows move in it), not one per cell.
+        if (std::all_of(decl_.gridColumns.begin(), decl_.gridColumns.end(),
+                        [](const GridColumnDecl& c) { return c.readOnly; }))
+            grid_->setTabKeyNavigation(false);
         grid_->setMinimumHeight(120);
         bodyLayout->addWidget(grid_, 1);
     } else {
@@ -272,7 +281,9 @@ void ToolForm::BuildCommandStrip(QVBoxLayout* root) {
     strip->setContentsMargins(8, 4, 8, 4);
     btnNewProblem_ = new QPushButton("New Problem", commandStrip_);
     btnNewProblem_->setObjectName("btnNewProblem");
-    btnNewProblem_->setAutoDefault(false);
+    // Enter presses a command button that has the focus, as Space does (a
+    // plain window has no default button, so Enter pressed elsewhere never does).
+    btnNewProblem_->setAutoDefault(true);
     connect(btnNewProblem_, &QPushButton::clicked, this, &ToolForm::NewProblem);
     strip->addWidget(btnNewProblem_);
 
@@ -294,6 +305,14 @@ void ToolForm::BuildCommandStrip(QVBoxLayout* root) {
             group->addAction(a);
             connect(a, &QAction::triggered, this, [this, a] { UnitsSwitch(a->data().toString()); });
         }
+        // The two buttons are Tab stops, switched with Space, like the command buttons.
+        for (QAction* a : {miEnglish_, miMetric_}) {
+            if (QWidget* b = tbarUnits_->widgetForAction(a)) {
+                b->setFocusPolicy(Qt::StrongFocus);
+                b->setObjectName(QStringLiteral("tbarUnits(%1)").arg(a->objectName()));
+                b->setAccessibleName(a->text() + QStringLiteral(" units"));
+            }
+        }
         strip->addWidget(tbarUnits_);
     }
     strip->addStretch(1);
@@ -301,7 +320,7 @@ void ToolForm::BuildCommandStrip(QVBoxLayout* root) {
     auto makeButton = [this, strip](const char* name, const QString& text) {
         auto* b = new QPushButton(text, commandStrip_);
         b->setObjectName(name);
-        b->setAutoDefault(false);
+        b->setAutoDefault(true);
         b->setDefault(false);
         b->setMinimumWidth(81);
         strip->addWidget(b);
@@ -409,6 +428,9 @@ void ToolForm::Load() {
     }
     SetGridCaptions(key);
     OnLoad();
+    // Tab follows what the window shows: every panel top to bottom, a row's
+    // controls left to right, then the command strip.
+    OrderTabsByLayout();
     if (tbarUnits_ && decl_.unitsToolbarTied && services.showUnitsToolbar)
         tbarUnits_->setVisible(services.showUnitsToolbar());
     if (decl_.clearsEditorsAtLoad) ClearTextAndSpinEdits();
@@ -535,7 +557,7 @@ void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
     RegisterEditor(editor);
     handling_[editor] = std::move(handling);
     connect(editor, &ValueEditor::GotFocus, this, [this, editor](Qt::FocusReason) {
-        if (handling_[editor].gotFocus == GotFocusRule::EditorGotFocus) {
+        if (handling_[editor].gotFocus == GotFocusRule::EditorGotFocus && !editor->IsLocked()) {
             EditorGotFocus(editor);
         } else {
             editor->SelectAll();
@@ -551,9 +573,10 @@ void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
         }
         const QString text = event->text();
         // Keys that type nothing keep their editing meaning (some platforms give
-        // Delete and Escape a control character as text).
-        if (text.isEmpty() || event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete ||
-            event->key() == Qt::Key_Escape)
+        // Delete and Escape a control character as text); Ctrl+A/C/V/X/Z are
+        // the line edit's own (a paste is filtered by the paste guard).
+        if (text.isEmpty() || IsEditingShortcut(event) || event->key() == Qt::Key_Backspace ||
+            event->key() == Qt::Key_Delete || event->key() == Qt::Key_Escape)
             return false;
         for (QChar c : text) {
             const char16_t key = c.unicode();
@@ -562,6 +585,10 @@ void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
         }
         return false;
     };
+    InstallPasteGuard(editor, [this, editor](char16_t key) -> char16_t {
+        const EntryHandling& h = handling_[editor];
+        return h.keyFilter ? h.keyFilter(key) : FilterKey(Std(editor->Tag()), key);
+    });
 }
 
 void ToolForm::EditorGotFocus(ValueEditor* editor) {
@@ -631,7 +658,7 @@ void ToolForm::RefuseEntry(ValueEditor* editor, const QString& message) {
 void ToolForm::EntryLeft(ValueEditor* editor, Qt::FocusReason reason) {
     // Switching to another window is not leaving the field.
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
-    if (refocusing_ || !isVisible()) return;
+    if (refocusing_ || !isVisible() || editor->IsLocked()) return;
     const auto it = handling_.find(editor);
     if (it == handling_.end()) return;
     switch (it->second.leave) {
@@ -793,6 +820,79 @@ void ToolForm::CloseForm() {
     // Never deleted inside its own handler: closing defers the deletion.
     setAttribute(Qt::WA_DeleteOnClose, true);
     close();
+}
+
+namespace {
+
+// The focusable widgets of a layout in reading order: box layouts in their
+// item order, grid layouts row by row, nested layouts and the layouts of
+// child widgets in place. Hidden widgets count too, so a control shown later
+// already has its place.
+class LayoutOrder {
+public:
+    std::vector<QWidget*> widgets;
+
+    void Layout(QLayout* layout) {
+        if (!layout || !seenLayouts_.insert(layout).second) return;
+        if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+            for (int r = 0; r < grid->rowCount(); ++r) {
+                for (int c = 0; c < grid->columnCount(); ++c) Item(grid->itemAtPosition(r, c));
+            }
+            return;
+        }
+        for (int i = 0; i < layout->count(); ++i) Item(layout->itemAt(i));
+    }
+
+private:
+    void Item(QLayoutItem* item) {
+        if (!item) return;
+        if (QWidget* w = item->widget()) {
+            Widget(w);
+        } else {
+            Layout(item->layout());
+        }
+    }
+    void Widget(QWidget* w) {
+        if (!seenWidgets_.insert(w).second) return;
+        // Also those that take the focus only by click now (a locked entry):
+        // unlocked, their place is kept.
+        if (w->focusPolicy() != Qt::NoFocus) widgets.push_back(w);
+        // A table, list or text box is one stop; its inside is its own.
+        if (qobject_cast<QAbstractScrollArea*>(w)) return;
+        Layout(w->layout());
+    }
+
+    std::set<QLayout*> seenLayouts_;
+    std::set<QWidget*> seenWidgets_;
+};
+
+}  // namespace
+
+void ToolForm::OrderTabsByLayout() {
+    LayoutOrder order;
+    order.Layout(layout());
+    for (size_t k = 1; k < order.widgets.size(); ++k) setTabOrder(order.widgets[k - 1], order.widgets[k]);
+}
+
+void ToolForm::KeepPlaceWhileResizing(const std::function<void()>& change) {
+    const QPoint before = pos();
+    change();
+    if (!isVisible()) return;
+    if (layout()) layout()->activate();
+    QPoint place = before;
+    if (QScreen* s = screen()) {
+        // The whole window on the screen, its top-left corner first.
+        const QRect area = s->availableGeometry();
+        const QSize size = frameGeometry().size();
+        place.setX(std::max(area.left(), std::min(place.x(), area.right() + 1 - size.width())));
+        place.setY(std::max(area.top(), std::min(place.y(), area.bottom() + 1 - size.height())));
+    }
+    if (pos() != place) move(place);
+    // A window manager may still place the resized window anew: put it back once.
+    QPointer<ToolForm> self(this);
+    QTimer::singleShot(0, this, [self, place] {
+        if (self && self->isVisible() && self->pos() != place) self->move(place);
+    });
 }
 
 void ToolForm::MinimizeForm() { setWindowState(windowState() | Qt::WindowMinimized); }

@@ -248,6 +248,15 @@ public:
     void DeleteSelectedCustomStations();
     std::vector<double> CustomStationValues() const;
 
+    // Sets the Tab order to the reading order of the window's layouts (done
+    // at the load; a window that rearranges its controls later calls it again).
+    void OrderTabsByLayout();
+
+    // Runs a change that may make the window grow or shrink (a mode change
+    // showing or hiding controls): the window keeps its top-left corner and
+    // stays on its screen.
+    void KeepPlaceWhileResizing(const std::function<void()>& change);
+
     // Lifecycle families.
     void CloseForm();
     void MinimizeForm();

@@ -4,6 +4,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace velmora {
 
@@ -64,7 +65,13 @@ void ValueEditor::Refresh() {
     if (text() != shown) setText(shown);
 }
 
+void ValueEditor::SetLocked(bool locked) {
+    setReadOnly(locked);
+    setFocusPolicy(locked ? Qt::ClickFocus : Qt::StrongFocus);
+}
+
 void ValueEditor::focusInEvent(QFocusEvent* event) {
+    selectOnClick_ = event->reason() == Qt::MouseFocusReason;
     QLineEdit::focusInEvent(event);
     if (!isReadOnly()) {
         editing_ = true;
@@ -74,6 +81,7 @@ void ValueEditor::focusInEvent(QFocusEvent* event) {
 }
 
 void ValueEditor::focusOutEvent(QFocusEvent* event) {
+    selectOnClick_ = false;
     QLineEdit::focusOutEvent(event);
     // A popup (the box's own context menu) takes the focus only for a moment:
     // the entry stays in editing form and is not left.
@@ -89,6 +97,26 @@ void ValueEditor::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+// An entry is selected whole when it takes the focus, by mouse as by keyboard,
+// so the digits typed next replace the old value instead of landing in it.
+void ValueEditor::mousePressEvent(QMouseEvent* event) {
+    QLineEdit::mousePressEvent(event);
+    if (selectOnClick_ && event->button() == Qt::LeftButton) selectAll();
+}
+
+void ValueEditor::mouseMoveEvent(QMouseEvent* event) {
+    if (selectOnClick_ && event->buttons().testFlag(Qt::LeftButton)) return;
+    QLineEdit::mouseMoveEvent(event);
+}
+
+void ValueEditor::mouseReleaseEvent(QMouseEvent* event) {
+    QLineEdit::mouseReleaseEvent(event);
+    if (selectOnClick_ && event->button() == Qt::LeftButton) {
+        selectAll();
+        selectOnClick_ = false;
+    }
 }
 
 // ---------------------------------------------------------------------------

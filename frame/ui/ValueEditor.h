@@ -52,6 +52,11 @@ public:
     QString Text() const { return text(); }
     void SelectAll() { selectAll(); }
 
+    // A field that holds a result it cannot be edited in: read-only, in the
+    // normal text colour, clicked into to copy from, passed by Tab and Enter.
+    void SetLocked(bool locked);
+    bool IsLocked() const { return isReadOnly(); }
+
     // Called for every key press before the editor sees it; true eats the key.
     std::function<bool(QKeyEvent*)> keyHook;
 
@@ -64,6 +69,9 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void Refresh();
@@ -75,6 +83,8 @@ private:
     QString shownAs_;
     bool writtenAsIs_ = false;
     bool editing_ = false;
+    // The click that gave the focus keeps the whole text selected.
+    bool selectOnClick_ = false;
 };
 
 // Pick list: a fixed list of texts; the value is the chosen item's text.

@@ -111,16 +111,34 @@ inline void TypeInto(ValueEditor* entry, const QString& text, Qt::Key leave, Old
     Settle();
 }
 
-// Pastes a text over the entry's (Shift+Insert passes the key filter) and
-// leaves it with Tab.
+// Puts a text over the entry's whole, past the key filter (a user's paste
+// is filtered like typing; this is text the entry's check alone must judge),
+// and leaves it with Tab.
 inline void PasteInto(ValueEditor* entry, const QString& text) {
     ASSERT_NO_FATAL_FAILURE(FocusEntry(entry));
     entry->selectAll();
-    QApplication::clipboard()->setText(text);
-    QTest::keyClick(entry, Qt::Key_Insert, Qt::ShiftModifier);
+    entry->insert(text);
     ASSERT_EQ(entry->EditValue(), text);
     QTest::keyClick(entry, Qt::Key_Tab);
     Settle();
+}
+
+// The object names of the widgets Tab visits from the focused one, `count`
+// presses at most (it stops when the focus leaves the window). Every stop
+// must be visible and have a size: there are no invisible Tab stops.
+inline QStringList TabWalk(QWidget* window, int count) {
+    QStringList names;
+    for (int k = 0; k < count; ++k) {
+        QWidget* at = QApplication::focusWidget();
+        if (!at) break;
+        QTest::keyClick(at, Qt::Key_Tab);
+        Settle();
+        QWidget* next = QApplication::focusWidget();
+        if (!next || next->window() != window) break;
+        EXPECT_TRUE(next->isVisible() && !next->size().isEmpty()) << next->objectName().toStdString();
+        names << next->objectName();
+    }
+    return names;
 }
 
 // Types a station into the additional-station entry and clicks Add.
@@ -239,7 +257,7 @@ public:
 
     ValueEditor* Entry(int i) { return w->dxSpinEdit1(i); }
     static void Settle() { test::Settle(); }
-    // Pastes over entry i's text (Shift+Insert passes the key filter) and leaves it with Tab.
+    // Puts a text over entry i's, past the key filter, and leaves it with Tab.
     void Paste(int i, const QString& text) { PasteInto(Entry(i), text); }
     // Empties entries 0 to 5, tabs into the first and types the values into
     // the entries from it on, each ended with Enter, which moves on to the next.

@@ -5,10 +5,13 @@
 #include "frame/ui/report/PrintData.h"
 
 #include <QCheckBox>
+#include <QTextDocument>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayoutItem>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace velmora {
 
@@ -90,6 +93,8 @@ CurveCalculations::CurveCalculations(QWidget* parent) : ToolForm(CurveCalculatio
         checks_[i] = box;
         dxSpinEdit1(i)->setAccessibleName(kCheckCaptions[i]);
         connect(box, &QCheckBox::clicked, this, [this, i] { CheckClicked(i); });
+        // The description's underlined letter ticks the box, as a click does.
+        What(i)->setBuddy(box);
         if (entryGrid) {
             int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
             entryGrid->getItemPosition(entryGrid->indexOf(What(i)), &row, &column, &rowSpan, &columnSpan);
@@ -122,13 +127,22 @@ CurveCalculations::CurveCalculations(QWidget* parent) : ToolForm(CurveCalculatio
     memo_->setObjectName("dxMemoEdit1");
     memo_->setAccessibleName("Known Values");
     memo_->setReadOnly(true);
-    memo_->setFixedHeight(48);
+    memo_->setFocusPolicy(Qt::ClickFocus);
+    // Two lines of its font, whatever the scale.
+    memo_->setFixedHeight(std::max(48, memo_->fontMetrics().lineSpacing() * 2 + 2 * memo_->frameWidth() +
+                                           2 * static_cast<int>(memo_->document()->documentMargin()) + 2));
     knownLabel->setBuddy(memo_);
     ResultExtras()->addSpacing(8);
     ResultExtras()->addWidget(knownLabel);
     ResultExtras()->addWidget(memo_);
 
     connect(dxSpinEdit1(CurveDelta), &ValueEditor::LostFocus, this, &CurveCalculations::DeltaLeft);
+}
+
+void CurveCalculations::ShowEntry(int index, bool usable) {
+    ValueEditor* entry = dxSpinEdit1(index);
+    entry->SetLocked(!usable);
+    entry->setEnabled(usable || !entry->IsEmpty());
 }
 
 QCheckBox* CurveCalculations::Check1(int i) const {
@@ -148,12 +162,8 @@ void CurveCalculations::OnLoad() {
 void CurveCalculations::syncKnownEntries() {
     for (int i = 0; i < CurveRowCount; ++i) {
         ValueEditor* entry = dxSpinEdit1(i);
-        if (checks_[i]->isChecked()) {
-            entry->setEnabled(true);
-        } else {
-            entry->setEnabled(false);
-            entry->SetEditValue(QString());
-        }
+        if (!checks_[i]->isChecked()) entry->SetEditValue(QString());
+        ShowEntry(i, checks_[i]->isChecked());
     }
 }
 
@@ -161,7 +171,7 @@ void CurveCalculations::enableControls() {
     const CurveTickState state = CurveTickRules(Ticks());
     for (int i = 0; i < CurveRowCount; ++i) {
         checks_[i]->setEnabled(state.boxEnabled[i]);
-        dxSpinEdit1(i)->setEnabled(state.entryEnabled[i]);
+        ShowEntry(i, state.entryEnabled[i]);
     }
 }
 
@@ -181,6 +191,7 @@ void CurveCalculations::DeltaLeft(Qt::FocusReason reason) {
         return;
     if (!isVisible()) return;
     ValueEditor* delta = dxSpinEdit1(CurveDelta);
+    if (delta->IsLocked()) return;
     if (CurveDeltaEntryTooLarge(delta->EditValue().toStdString())) {
         RefuseEntry(delta, Qs(CurveStatusDeltaLeave));
         return;
@@ -197,11 +208,13 @@ void CurveCalculations::Calculate() {
 
     for (int i = 0; i < CurveRowCount; ++i) {
         const QString text = QString::fromStdString(res.entries[i]);
-        if (text == dxSpinEdit1(i)->EditValue()) continue;
-        if (text.isEmpty())
-            dxSpinEdit1(i)->SetEditValue(QString());
-        else
-            dxSpinEdit1(i)->SetWrittenText(text);
+        if (text != dxSpinEdit1(i)->EditValue()) {
+            if (text.isEmpty())
+                dxSpinEdit1(i)->SetEditValue(QString());
+            else
+                dxSpinEdit1(i)->SetWrittenText(text);
+        }
+        ShowEntry(i, checks_[i]->isChecked());
     }
     dxTextEdit1(0)->SetWrittenText(QString::fromStdString(res.middleOrdinate));
     dxTextEdit1(1)->SetWrittenText(QString::fromStdString(res.sectionArea));

@@ -33,6 +33,9 @@ protected:
 
 private:
     void syncKnownEntries();
+    // A usable entry is editable; one that is not is read-only, and looks
+    // disabled only while it holds nothing (a solved value stays readable).
+    void ShowEntry(int index, bool usable);
     void CheckClicked(int index);
     void DeltaLeft(Qt::FocusReason reason);
     CurveTicks Ticks() const;

@@ -81,7 +81,8 @@ SpiralCalculation::SpiralCalculation(QWidget* parent) : ToolForm(SpiralCalculati
         group->addButton(option, i);
         modeLayout->addWidget(option);
         options_[static_cast<size_t>(i)] = option;
-        connect(option, &QRadioButton::clicked, this, [this, i] { optModeClick(i); });
+        // The warning line a mode shows or hides resizes the window in place.
+        connect(option, &QRadioButton::clicked, this, [this, i] { KeepPlaceWhileResizing([this, i] { optModeClick(i); }); });
     }
     options_[1]->setChecked(true);
     what4_ = new QLabel("Mode", modeBox);

@@ -49,13 +49,15 @@ VerticalSightDistance::VerticalSightDistance(QWidget* parent)
 
     btnLockGrades_ = new QPushButton("Lock Grades", this);
     btnLockGrades_->setObjectName("btnLockGrades");
-    btnLockGrades_->setAutoDefault(false);
+    // Enter presses it when it has the focus, as Space does.
+    btnLockGrades_->setAutoDefault(true);
     btnLockGrades_->setEnabled(false);
     auto* lockRow = new QHBoxLayout();
     lockRow->addStretch(1);
     lockRow->addWidget(btnLockGrades_);
     EntryExtras()->addLayout(lockRow);
-    connect(btnLockGrades_, &QPushButton::clicked, this, &VerticalSightDistance::LockGrades);
+    // The second stage the lock shows may grow the window: it stays in place.
+    connect(btnLockGrades_, &QPushButton::clicked, this, [this] { KeepPlaceWhileResizing([this] { LockGrades(); }); });
 
     // The default texts of the second stage live in two labels that are never shown.
     defaultHeight_ = new QLabel("Label3", this);
@@ -87,6 +89,7 @@ VerticalSightDistance::VerticalSightDistance(QWidget* parent)
     for (int i = 0; i < EntryCount(); ++i) What(i)->setMinimumWidth(captionWidth);
     Units(3)->setMinimumWidth(Units(3)->fontMetrics().horizontalAdvance("d.mmss") + 4);
     resize(Declaration().designSize.expandedTo(minimumSizeHint()));
+
 }
 
 QLabel* VerticalSightDistance::Label1(int i) const {
@@ -138,8 +141,9 @@ void VerticalSightDistance::LockGrades() {
     defaultHeight_->setText(Qs(lock.defaults.height));
     defaultObject_->setText(Qs(lock.defaults.objectOrAngle));
 
-    dxSpinEdit1(0)->setEnabled(false);
-    dxSpinEdit1(1)->setEnabled(false);
+    // The locked grades stay readable: read-only, not greyed.
+    dxSpinEdit1(0)->SetLocked(true);
+    dxSpinEdit1(1)->SetLocked(true);
     btnLockGrades_->setEnabled(false);
     dxSpinEdit1(2)->setEnabled(true);
     dxSpinEdit1(3)->setEnabled(true);

@@ -4,6 +4,7 @@
 #include "frame/ui/report/PrintData.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
 #include <QPageSize>
 #include <QPainter>
@@ -11,21 +12,49 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QToolBar>
 
 #include <memory>
 
 namespace velmora {
 
+QPageSize DefaultPaperSize() {
+    static const QPageSize size = [] {
+        const QPrinter printer(QPrinter::HighResolution);
+        const QPageSize given = printer.pageLayout().pageSize();
+        if (given.isValid()) return given;
+        const QLocale::MeasurementSystem m = QLocale::system().measurementSystem();
+        return QPageSize(m == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4);
+    }();
+    return size;
+}
+
+QString ProposedPdfPath(const QString& documentName) {
+    QString name = documentName.trimmed();
+    static const QRegularExpression unfit(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1F]"));
+    name.replace(unfit, QStringLiteral("-"));
+    if (name.isEmpty()) name = QStringLiteral("report");
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty()) folder = QDir::homePath();
+    return QDir(folder).filePath(name + QStringLiteral(".pdf"));
+}
+
 QPageLayout ReportEngine::PageLayout() const {
-    return QPageLayout(QPageSize(QPageSize::Letter), Orientation(), QMarginsF(0.5, 0.5, 0.5, 0.5),
-                       QPageLayout::Inch);
+    return QPageLayout(DefaultPaperSize(), Orientation(), QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch);
 }
 
 int ReportEngine::Render(QPagedPaintDevice& device) const {
+    // The pages are laid out once to know how many there are, then drawn.
+    QPainter idle;
+    PainterSink counter(idle, device);
+    counter.CountPagesOnly();
+    ReplayInto(counter);
     QPainter painter;
     if (!painter.begin(&device)) return 0;
     PainterSink sink(painter, device);
+    sink.SetPageTotal(counter.PageCount());
     ReplayInto(sink);
     painter.end();
     return sink.PageCount();
@@ -36,13 +65,15 @@ bool ReportEngine::ExportPdf(const QString& path) const {
     writer.setResolution(1200);
     writer.setPageLayout(PageLayout());
     writer.setCreator(QStringLiteral("VELMORA"));
+    writer.setTitle(title_);
     return Render(writer) > 0;
 }
 
 namespace {
 
 void SaveAsPdf(const ReportEngine& engine, QWidget* parent) {
-    const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Save as PDF"), QStringLiteral("report.pdf"),
+    const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Save as PDF"),
+                                                      ProposedPdfPath(engine.DocumentName()),
                                                       QStringLiteral("PDF files (*.pdf)"));
     if (path.isEmpty()) return;
     if (!engine.ExportPdf(path))
@@ -54,6 +85,7 @@ void ShowPreview(const ReportEngine& engine, QWidget* parent) {
     auto copy = std::make_shared<ReportEngine>(engine);
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
     printer->setPageLayout(copy->PageLayout());
+    printer->setDocName(copy->Title());
     auto* dialog = new QPrintPreviewDialog(printer.get(), parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowTitle(QStringLiteral("Print Preview"));
@@ -72,7 +104,7 @@ bool PrintOnDefaultPrinter(const ReportEngine& engine) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     QPrinter printer(info.isNull() ? QPrinterInfo::availablePrinters().value(0) : info, QPrinter::HighResolution);
     printer.setPageLayout(engine.PageLayout());
-    printer.setDocName(QStringLiteral("VELMORA report"));
+    printer.setDocName(engine.Title().isEmpty() ? QStringLiteral("VELMORA report") : engine.Title());
     return engine.Render(printer) > 0;
 }
 

@@ -6,6 +6,7 @@
 #include "frame/ui/report/ReportSink.h"
 
 #include <QPageLayout>
+#include <QPageSize>
 #include <QString>
 
 #include <functional>
@@ -22,8 +23,15 @@ public:
     QPageLayout::Orientation Orientation() const {
         return landscape_ ? QPageLayout::Landscape : QPageLayout::Portrait;
     }
-    // Letter paper, half-inch margins, the engine's orientation.
+    // The system's default paper, half-inch margins, the engine's orientation.
     QPageLayout PageLayout() const;
+
+    // The report's heading: the title of the PDF file and of the print job.
+    void SetTitle(const QString& title) { title_ = title; }
+    QString Title() const { return title_; }
+    // The calculator's name: "Save as PDF" proposes it as the file name.
+    void SetDocumentName(const QString& name) { documentName_ = name; }
+    QString DocumentName() const { return documentName_; }
 
     // Draws the recorded report on a printer or PDF device whose painting has not begun; the page count.
     int Render(QPagedPaintDevice& device) const;
@@ -32,7 +40,16 @@ public:
 
 private:
     bool landscape_ = false;
+    QString title_;
+    QString documentName_;
 };
+
+// The paper the system's printing gives by default (A4 or Letter by the
+// printer or the locale).
+QPageSize DefaultPaperSize();
+// Where "Save as PDF" proposes to write a report: "<name>.pdf" in the user's
+// documents folder, with characters a file name cannot hold replaced.
+QString ProposedPdfPath(const QString& documentName);
 
 struct PrintHooks {
     // Whether any printer is there to print on.

@@ -102,6 +102,21 @@ int MaxPrintLineWidth(ReportSink& sink, int column) {
     return widest;
 }
 
+QString UnitAfterValue(const QString& value, const QString& unit) {
+    // A word in place of a number ("Centerline") takes no unit of measure.
+    bool letter = false;
+    for (QChar c : value) {
+        if (c.isDigit()) return unit;
+        letter = letter || c.isLetter();
+    }
+    if (!letter) return unit;
+    const std::string label = unit.trimmed().toStdString();
+    for (const ValueKindInfo& kind : ValueKindTable()) {
+        if (!label.empty() && (label == kind.englishLabel || label == kind.metricLabel)) return QString();
+    }
+    return unit;
+}
+
 void PrintDataLines(const ReportWindow& /*window*/, ReportSink& sink, int& y) {
     SetPrintFont(sink, Arial, false, false, 10);
     // Widths are taken on the texts as stored, ampersands included.
@@ -115,7 +130,7 @@ void PrintDataLines(const ReportWindow& /*window*/, ReportSink& sink, int& y) {
         sink.DrawText({0, y, d, b}, RemoveAmpersand(line.Description), ReportAlign::Left);
         sink.DrawText({d, y, d + e, b}, equals, ReportAlign::Left);
         sink.DrawText({d + e, y, d + e + v, b}, line.Value, ReportAlign::Right);
-        sink.DrawText({d + e + v, y, d + e + v + u, b}, line.Unit, ReportAlign::Left);
+        sink.DrawText({d + e + v, y, d + e + v + u, b}, UnitAfterValue(line.Value, line.Unit), ReportAlign::Left);
         y = b;
     }
     ClearPrintLines();

@@ -54,6 +54,8 @@ void PrintTextLineAt(const ReportWindow& window, ReportSink& sink, int& y, const
 
 // 1 Description, 2 Value, 3 Unit: the widest text of that column over PrintLines.
 int MaxPrintLineWidth(ReportSink& sink, int column);
+// The unit printed after a data line's value: none after a word such as "Centerline".
+QString UnitAfterValue(const QString& value, const QString& unit);
 // Prints PrintLines as aligned description = value unit lines and empties it.
 void PrintDataLines(const ReportWindow& window, ReportSink& sink, int& y);
 

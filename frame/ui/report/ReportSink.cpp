@@ -133,6 +133,7 @@ PainterSink::PainterSink(QPainter& painter, QPagedPaintDevice& device) : painter
     dpi_ = device.logicalDpiY() > 0 ? device.logicalDpiY() : 100;
     const QRectF paint = device.pageLayout().paintRect(QPageLayout::Inch);
     pageHeight_ = std::max(100, static_cast<int>(std::floor(paint.height() * UnitsPerInch)));
+    pageWidth_ = std::max(100, static_cast<int>(std::floor(paint.width() * UnitsPerInch)));
 }
 
 void PainterSink::BeginDocument() {
@@ -141,9 +142,25 @@ void PainterSink::BeginDocument() {
     SetFont(font_);
 }
 
+void PainterSink::EndDocument() { DrawPageFooter(); }
+
 void PainterSink::SetFont(const ReportFont& font) {
     ReportSink::SetFont(font);
-    painter_.setFont(QFont(ToQFont(font), &device_));
+    if (!countOnly_) painter_.setFont(QFont(ToQFont(font), &device_));
+}
+
+void PainterSink::DrawPageFooter() {
+    if (countOnly_ || pageTotal_ <= 1) return;
+    // In the bottom margin, so the footer never moves a page break.
+    const ReportFont footerFont{QStringLiteral("Arial"), false, false, 8};
+    const QString text = QStringLiteral("Page %1 of %2").arg(pages_).arg(pageTotal_);
+    const int top = pageHeight_ + 15;
+    const int height = MeasureTextHeight(footerFont, text);
+    const ReportFont was = font_;
+    SetFont(footerFont);
+    painter_.drawText(QRectF(0, ToDevice(top), ToDevice(pageWidth_), ToDevice(height)),
+                      Qt::TextSingleLine | Qt::TextDontClip | Qt::AlignTop | Qt::AlignHCenter, text);
+    SetFont(was);
 }
 
 double PainterSink::ToDevice(int units) const { return units * dpi_ / UnitsPerInch; }
@@ -157,7 +174,8 @@ void PainterSink::GridMark(GridPart part) {
 void PainterSink::PlaceOnPage(const ReportRect& rect) {
     // A line that would cross the bottom margin starts a new page at the top margin.
     if (rect.bottom - pageTop_ <= pageHeight_ || rect.top <= pageTop_) return;
-    device_.newPage();
+    DrawPageFooter();
+    if (!countOnly_) device_.newPage();
     ++pages_;
     pageTop_ = rect.top;
     if (gridPart_ != GridPart::Rows || gridHeader_.empty()) return;
@@ -181,6 +199,7 @@ void PainterSink::PlaceOnPage(const ReportRect& rect) {
 }
 
 void PainterSink::Draw(const ReportItem& item) {
+    if (countOnly_) return;
     const ReportRect& rect = item.rect;
     if (item.kind == ReportItem::Rule) {
         const QRectF target(ToDevice(rect.left), ToDevice(rect.top - pageTop_), ToDevice(rect.right - rect.left),

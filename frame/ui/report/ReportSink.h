@@ -98,7 +98,12 @@ class PainterSink : public ReportSink {
 public:
     // Draws inside the device's printable area; the painter must be active on the device.
     PainterSink(QPainter& painter, QPagedPaintDevice& device);
+    // Lays the pages out without drawing or starting pages: PageCount() after the replay.
+    void CountPagesOnly() { countOnly_ = true; }
+    // With more than one page, each page's bottom margin reads "Page N of M".
+    void SetPageTotal(int pages) { pageTotal_ = pages; }
     void BeginDocument() override;
+    void EndDocument() override;
     void SetFont(const ReportFont& font) override;
     void DrawText(const ReportRect& rect, const QString& text, ReportAlign align) override;
     void DrawRule(const ReportRect& rect) override;
@@ -108,7 +113,12 @@ public:
 private:
     void PlaceOnPage(const ReportRect& rect);
     void Draw(const ReportItem& item);
+    void DrawPageFooter();
     double ToDevice(int units) const;
+
+    bool countOnly_ = false;
+    int pageTotal_ = 0;
+    int pageWidth_ = 0;  // page units
 
     QPainter& painter_;
     QPagedPaintDevice& device_;

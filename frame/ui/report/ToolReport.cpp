@@ -23,6 +23,10 @@ void ReportWriter::LineNoUnit(const QLabel* description, const QWidget* editor) 
 void BuildReport(ReportEngine& engine, const ReportWindow& window, const std::function<void(ReportWriter&)>& body,
                  ReportOrder order) {
     engine.BeginDocument();
+    // The heading names the file and the print job; without one, the calculator does.
+    const QString heading = PrintState().PrintHeadings[0].trimmed();
+    engine.SetTitle(heading.isEmpty() ? window.caption : heading);
+    engine.SetDocumentName(window.caption);
     ClearPrintLines();
     ReportWriter writer(window, engine);
     const auto& headings = PrintState().PrintHeadings;

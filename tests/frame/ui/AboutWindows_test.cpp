@@ -77,8 +77,9 @@ TEST_F(AboutTest, EscInTheAboutWindowOpensTheLicenceWindow) {
 TEST_F(AboutTest, TheLicenceTextIsReadWholeInTheWesternCodePage) {
     WriteLicense(QByteArray("Line one\r\n\x93Quoted\x94 caf\xE9 \x80 5\x99\r\nEnd\n\x81", 35));
     frmLicense* license = ShowLicense();
+    // One paragraph: the box wraps it to its own width.
     EXPECT_EQ(license->txtText->toPlainText(),
-              QString::fromUtf8("Line one\n\u201CQuoted\u201D caf\u00E9 \u20AC 5\u2122\nEnd\n\u0081"));
+              QString::fromUtf8("Line one \u201CQuoted\u201D caf\u00E9 \u20AC 5\u2122 End \u0081"));
     EXPECT_EQ(license->txtText->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(license->size(), QSize(487, 306));
     EXPECT_FALSE(CFormBorder::Of(license)->Sizeable());
@@ -146,10 +147,12 @@ TEST_F(ShellTest, HelpPagesOpenFromTheFolderBesideTheProgram) {
     EXPECT_EQ(hooks.opened.size(), 1u);
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_TRUE(hooks.messages[0].text.contains("benefitcostratio.html"));
-    // The desktop failing to open an existing page is the desktop's to report.
+    // No program that can open it: the program's own help window shows it, without a message.
     hooks.openSucceeds = false;
     ShowHelpFile("benifitcostratio.html");
     EXPECT_EQ(hooks.messages.size(), 1u);
+    ASSERT_NE(OpenHelpWindow(), nullptr);
+    delete OpenHelpWindow();
 }
 
 TEST_F(ShellTest, TheProgramFolderIsTheProgramFilesOwnByDefault) {

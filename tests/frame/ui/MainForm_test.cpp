@@ -66,7 +66,7 @@ TEST_F(MainFormTest, SixGroupButtonsDropTheirCalculatorsInMenuOrder) {
     for (int g = 0; g < 6; ++g) {
         QToolButton* button = form->GroupButton(ToolGroupAt(g));
         EXPECT_EQ(button->text(), groups[g]);
-        EXPECT_EQ(button->popupMode(), QToolButton::MenuButtonPopup);
+        EXPECT_EQ(button->popupMode(), QToolButton::InstantPopup);
         QMenu* menu = button->menu();
         ASSERT_NE(menu, nullptr);
         ASSERT_EQ(menu->actions().size(), counts[static_cast<std::size_t>(g)]) << groups[g].toStdString();

@@ -107,13 +107,14 @@ TEST_F(ToolFormTest, KeysAreFilteredByKind) {
     }
 }
 
-TEST_F(ToolFormTest, ControlKeysAreSwallowedButBackspaceDeletes) {
+TEST_F(ToolFormTest, BackspaceDeleteAndEditingShortcutsEditButTypeNothing) {
     Focus(0);
     QTest::keyClicks(form->dxSpinEdit1(0), "123");
     QTest::keyClick(form->dxSpinEdit1(0), Qt::Key_Backspace);
     EXPECT_EQ(form->dxSpinEdit1(0)->text(), "12");
     QTest::keyClick(form->dxSpinEdit1(0), Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(form->dxSpinEdit1(0)->text(), "12");
+    EXPECT_EQ(form->dxSpinEdit1(0)->selectedText(), "12");
     QTest::keyClick(form->dxSpinEdit1(0), Qt::Key_Home);
     QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7f)));
     QApplication::sendEvent(form->dxSpinEdit1(0), &del);

@@ -110,8 +110,12 @@ TEST_F(VerticalSightDistanceWindow, CrestLocksWithDefaultHeightsAndTabulates) {
     EXPECT_EQ(w->Units(3)->text(), "ft");
     EXPECT_EQ(w->Label1(2)->text(), "3.50");
     EXPECT_EQ(w->Label1(3)->text(), "0.50");
-    EXPECT_FALSE(Entry(0)->isEnabled());
-    EXPECT_FALSE(Entry(1)->isEnabled());
+    // The locked grades stay readable: read-only, not greyed, out of the Tab order.
+    for (int i : {0, 1}) {
+        EXPECT_TRUE(Entry(i)->isEnabled()) << i;
+        EXPECT_TRUE(Entry(i)->isReadOnly()) << i;
+        EXPECT_FALSE(Entry(i)->focusPolicy() & Qt::TabFocus) << i;
+    }
     EXPECT_TRUE(Entry(2)->isVisible());
     EXPECT_TRUE(Entry(3)->isVisible());
     EXPECT_TRUE(Entry(2)->hasFocus());
@@ -260,7 +264,7 @@ TEST_F(VerticalSightDistanceWindow, GradesBeyondTwentyFivePercentAreRefused) {
         EXPECT_EQ(w->Locked(), c.locks);
         if (c.locks) {
             EXPECT_EQ(w->StatusText(), "Data entry okay");
-            EXPECT_FALSE(Entry(0)->isEnabled());
+            EXPECT_TRUE(Entry(0)->isReadOnly());
         } else {
             EXPECT_EQ(w->StatusText(), "Grade must be between -25% and 25%");
             EXPECT_TRUE(Entry(0)->isEnabled());

@@ -1,0 +1,261 @@
+// Editing as a user edits: the standard shortcuts in entries and grid cells,
+// pastes that pass the same key filter as typing, a click that selects the
+// whole old value, read-only result fields, and a window that keeps its
+// place when it changes size.
+#include "WindowTestSupport.h"
+
+#include "frame/ui/AppState.h"
+#include "frame/ui/EditGuard.h"
+#include "frame/ui/ToolForm.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace velmora {
+namespace {
+
+ToolDeclaration EditingDeclaration() {
+    ToolDeclaration d;
+    d.caption = "Editing Form";
+    d.toolKey = "EditingForm";
+    d.helpPage = "editingform.html";
+    d.designSize = QSize(420, 260);
+    d.entries = {{"Length", "Length", "Length"}, {"Grade", "Percent", "Percent"}};
+    d.results = {{"Result Length", "Length", "Length"}};
+    d.gridColumns = {{"Distance", "Length", 100, false}};
+    return d;
+}
+
+class EditingForm : public ToolForm {
+public:
+    EditingForm() : ToolForm(EditingDeclaration()) {}
+
+protected:
+    void Calculate() override {}
+};
+
+class EditingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        App().DefaultSystem = 1;
+        form = new EditingForm();
+        ASSERT_NO_FATAL_FAILURE(test::ShowActive(form));
+    }
+    void TearDown() override { delete form.data(); }
+
+    ValueEditor* Entry(int i) { return form->dxSpinEdit1(i); }
+    static void Key(QWidget* w, Qt::Key key, Qt::KeyboardModifiers m = Qt::ControlModifier) { QTest::keyClick(w, key, m); }
+
+    // Types the text, then Ctrl+A selects it, Ctrl+C copies it, Ctrl+X cuts it
+    // and Ctrl+Z brings it back; `held` reads what the field holds.
+    static void TypeSelectCopyCutUndo(QLineEdit* edit, const QString& text, const std::function<QString()>& held) {
+        QTest::keyClicks(edit, text);
+        Key(edit, Qt::Key_A);
+        EXPECT_EQ(edit->selectedText(), text);
+        Key(edit, Qt::Key_C);
+        EXPECT_EQ(QApplication::clipboard()->text(), text);
+        Key(edit, Qt::Key_X);
+        EXPECT_EQ(held(), "");
+        Key(edit, Qt::Key_Z);
+        EXPECT_EQ(held(), text);
+    }
+
+    test::RecordingHooks hooks;
+    QPointer<EditingForm> form;
+};
+
+TEST_F(EditingTest, CtrlACVXZWorkInAnEntryAndTheValueFollows) {
+    ValueEditor* e = Entry(0);
+    ASSERT_NO_FATAL_FAILURE(test::FocusEntry(e));
+    ASSERT_NO_FATAL_FAILURE(TypeSelectCopyCutUndo(e, "400", [e] { return e->EditValue(); }));
+    Key(e, Qt::Key_A);
+    QApplication::clipboard()->setText("12.5");
+    Key(e, Qt::Key_V);
+    EXPECT_EQ(e->EditValue(), "12.5");
+    EXPECT_EQ(hooks.beeps, 0);
+}
+
+TEST_F(EditingTest, PastedTextPassesTheKeyFilterOrIsNotPastedAtAll) {
+    struct Case {
+        int entry;
+        QString clipboard;
+        QString after;  // the entry held "7" selected before the paste
+        int beeps;
+    };
+    const Case cases[] = {
+        {0, " 12.5 \n", "12.5", 0},  // surrounding blanks of a copied value go
+        {0, "-5", "7", 1},            // no minus sign in a length
+        {0, "1e5", "7", 1},           // an exponent cannot be typed either
+        {0, "1,234.5", "7", 1},
+        {1, "-2.5", "-2.5", 0},       // a grade takes the sign
+        {1, "", "7", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clipboard.toStdString());
+        ValueEditor* e = Entry(c.entry);
+        e->SetEditValue("7");
+        ASSERT_NO_FATAL_FAILURE(test::FocusEntry(e));
+        e->selectAll();
+        const int beeps = hooks.beeps;
+        QApplication::clipboard()->setText(c.clipboard);
+        // Ctrl+V and Shift+Insert alike.
+        Key(e, c.entry == 0 ? Qt::Key_V : Qt::Key_Insert, c.entry == 0 ? Qt::ControlModifier : Qt::ShiftModifier);
+        EXPECT_EQ(e->EditValue(), c.after);
+        EXPECT_EQ(hooks.beeps, beeps + c.beeps);
+    }
+    // Nothing can be dropped into an entry past the filter.
+    EXPECT_FALSE(Entry(0)->acceptDrops());
+}
+
+TEST_F(EditingTest, TheContextMenusPasteIsFilteredToo) {
+    ValueEditor* e = Entry(0);
+    e->SetEditValue("7");
+    ASSERT_NO_FATAL_FAILURE(test::FocusEntry(e));
+    e->selectAll();
+    for (const QString& clip : {QString("-3"), QString("30")}) {
+        QApplication::clipboard()->setText(clip);
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), e->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(e, &menuEvent);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QAction* paste = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->objectName() == "edit-paste") paste = a;
+        ASSERT_NE(paste, nullptr);
+        paste->trigger();
+        menu->close();
+        test::Settle();
+        e->selectAll();
+    }
+    EXPECT_EQ(e->EditValue(), "30");
+    EXPECT_EQ(hooks.beeps, 1);
+}
+
+TEST_F(EditingTest, AClickIntoAnEntrySelectsItsValueSoTypingReplacesIt) {
+    Entry(0)->SetEditValue("400");
+    Entry(1)->SetEditValue("2");
+    ASSERT_NO_FATAL_FAILURE(test::FocusEntry(Entry(1)));
+    for (int i : {0, 1}) {
+        ValueEditor* e = Entry(i);
+        QTest::mouseClick(e, Qt::LeftButton, Qt::NoModifier, QPoint(e->width() / 2, e->height() / 2));
+        ASSERT_TRUE(e->hasFocus()) << i;
+        EXPECT_EQ(e->selectedText(), e->text()) << i;
+        QTest::keyClicks(e, "3");
+        EXPECT_EQ(e->EditValue(), "3") << i;
+    }
+    test::Settle();
+    EXPECT_EQ(Entry(0)->EditValue(), "3");
+    // A second click in a focused entry places the caret as usual.
+    ValueEditor* e = Entry(0);
+    ASSERT_NO_FATAL_FAILURE(test::FocusEntry(e));
+    QTest::mouseClick(e, Qt::LeftButton, Qt::NoModifier, QPoint(e->width() - 3, e->height() / 2));
+    EXPECT_EQ(e->selectedText(), "");
+}
+
+TEST_F(EditingTest, GridCellEditorsTakeTheShortcutsAndFilterPastes) {
+    Grid* grid = form->dxGrid1();
+    grid->AppendRow();
+    grid->cellKeyFilter = [](int, char16_t key) -> char16_t { return key >= u'0' && key <= u'9' ? key : 0; };
+    grid->setFocus();
+    grid->SetFocusedRow(0);
+    grid->edit(grid->model()->index(0, 0));
+    auto* cell = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(cell, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TypeSelectCopyCutUndo(cell, "123", [cell] { return cell->text(); }));
+    Key(cell, Qt::Key_A);
+    QApplication::clipboard()->setText("4a");
+    Key(cell, Qt::Key_V);
+    EXPECT_EQ(cell->text(), "123");
+    EXPECT_EQ(hooks.beeps, 1);
+    QApplication::clipboard()->setText("45");
+    Key(cell, Qt::Key_V);
+    QTest::keyClick(cell, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->CellValue(0, 0) == "45"; }));
+
+    // On a cell not being edited: Ctrl+C copies it, Ctrl+V opens it and pastes over it.
+    grid->setFocus();
+    grid->SetFocusedRow(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->hasFocus(); }));
+    Key(grid, Qt::Key_C);
+    EXPECT_EQ(QApplication::clipboard()->text(), "45");
+    QApplication::clipboard()->setText("78");
+    Key(grid, Qt::Key_V);
+    auto* opened = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->text(), "78");
+    QTest::keyClick(opened, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->CellValue(0, 0) == "78"; }));
+}
+
+TEST_F(EditingTest, ResultsAndLockedEntriesAreReadOnlyButNotDisabled) {
+    ValueEditor* result = form->dxTextEdit1(0);
+    EXPECT_TRUE(result->isEnabled());
+    EXPECT_TRUE(result->isReadOnly());
+    ValueEditor* e = Entry(0);
+    e->SetEditValue("12.5");
+    e->SetLocked(true);
+    EXPECT_TRUE(e->isEnabled());
+    EXPECT_TRUE(e->IsLocked());
+    // Drawn in the normal text colour, and Tab passes it by.
+    EXPECT_EQ(e->palette().color(QPalette::Active, QPalette::Text),
+              QApplication::palette().color(QPalette::Active, QPalette::Text));
+    EXPECT_FALSE(e->focusPolicy() & Qt::TabFocus);
+    // Clicked into (to copy from), it takes no typing and its leaving checks nothing.
+    QTest::mouseClick(e, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    ASSERT_TRUE(e->hasFocus());
+    QTest::keyClicks(e, "9");
+    EXPECT_EQ(e->EditValue(), "12.5");
+    e->SetLocked(false);
+    EXPECT_FALSE(e->isReadOnly());
+    EXPECT_TRUE(e->focusPolicy() & Qt::TabFocus);
+}
+
+TEST_F(EditingTest, AWindowThatGrowsKeepsItsPlaceAndStaysOnTheScreen) {
+    const QRect screen = form->screen()->availableGeometry();
+    form->move(screen.left() + 40, screen.top() + 30);
+    test::Settle();
+    const QPoint place = form->pos();
+    form->KeepPlaceWhileResizing([&] { form->setMinimumHeight(form->height() + 60); });
+    test::Settle();
+    EXPECT_EQ(form->pos(), place);
+    // Near the bottom right corner, a growth would leave the screen: the window moves in.
+    form->move(screen.right() - form->frameGeometry().width() - 2, screen.bottom() - form->frameGeometry().height() - 2);
+    test::Settle();
+    form->KeepPlaceWhileResizing([&] { form->setMinimumSize(form->width() + 80, form->height() + 80); });
+    test::Settle();
+    EXPECT_TRUE(screen.contains(form->frameGeometry())) << form->frameGeometry().x() << "," << form->frameGeometry().y();
+}
+
+TEST_F(EditingTest, TheCommandStripIsReachedByTabAndSpaceSwitchesTheUnits) {
+    ASSERT_NO_FATAL_FAILURE(test::FocusEntry(Entry(1)));
+    // The entries, the grid, then the strip from left to right.
+    const QStringList walk = test::TabWalk(form, 5);
+    EXPECT_EQ(walk, (QStringList{"dxGrid1", "btnNewProblem", "tbarUnits(miEnglish)", "tbarUnits(miMetric)", "btnClose"}));
+    QWidget* metric = form->findChild<QWidget*>("tbarUnits(miMetric)");
+    ASSERT_NE(metric, nullptr);
+    metric->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(metric, Qt::Key_Space);
+    EXPECT_FALSE(form->IsEnglish());
+    EXPECT_TRUE(form->UnitsAction("miMetric")->isChecked());
+}
+
+TEST(PastedText, IsFilteredCharacterByCharacter) {
+    const CharFilter digits = [](char16_t c) -> char16_t { return c >= u'0' && c <= u'9' ? c : 0; };
+    EXPECT_EQ(FilterPastedText("  42\t", digits), std::optional<QString>("42"));
+    EXPECT_EQ(FilterPastedText("4 2", digits), std::nullopt);
+    EXPECT_EQ(FilterPastedText("   ", digits), std::nullopt);
+    const CharFilter upper = [](char16_t c) -> char16_t { return QChar(c).toUpper().unicode(); };
+    EXPECT_EQ(FilterPastedText("ab", upper), std::optional<QString>("AB"));
+}
+
+}  // namespace
+}  // namespace velmora
