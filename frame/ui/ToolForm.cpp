@@ -443,7 +443,12 @@ void ToolForm::SetToolUnits(const QString& key) {
     for (QLabel* unit : units_) {
         const QString tag = unit->property("Tag").toString();
         if (IsRelabelledTag(Std(tag))) unit->setText(Qs(UnitLabel(Std(key), Std(tag))));
+        unit->setMinimumWidth(std::max(28, unit->fontMetrics().horizontalAdvance(unit->text())));
     }
+    // A longer unit label widens the window rather than being cut.
+    const QSize hint = sizeHint();
+    if (hint.width() > width() || hint.height() > height())
+        KeepPlaceWhileResizing([&] { resize(size().expandedTo(hint)); });
     const int system = SystemOfKey(key);
     if (system == 0) return;
     for (ValueEditor* editor : editors_) {

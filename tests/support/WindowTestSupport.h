@@ -184,9 +184,12 @@ inline void PasteIntoCell(Grid* grid, int row, int column, const QString& text) 
     QTest::keyClick(grid, Qt::Key_F2);
     QWidget* editor = QApplication::focusWidget();
     ASSERT_TRUE(editor && editor != grid && grid->isAncestorOf(editor));
-    if (auto* line = qobject_cast<QLineEdit*>(editor)) line->selectAll();
-    QApplication::clipboard()->setText(text);
-    QTest::keyClick(editor, Qt::Key_Insert, Qt::ShiftModifier);
+    // Written straight into the cell editor, past the paste filter, so the
+    // window's own checks are what judge the text.
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    ASSERT_NE(line, nullptr);
+    line->selectAll();
+    line->insert(text);
     QTest::keyClick(editor, Qt::Key_Return);
     Settle(6);
 }

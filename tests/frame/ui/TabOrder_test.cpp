@@ -5,6 +5,7 @@
 
 #include "frame/ui/MainForm.h"
 
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ TEST(TabOrder, EveryCalculatorGoesEntriesTableThenTheCommandStrip) {
         QStringList round;
         for (int k = 0; k < 60; ++k) {
             QWidget* at = QApplication::focusWidget();
-            QTest::keyClick(at, Qt::Key_Tab, at == w->dxGrid1() ? Qt::ControlModifier : Qt::NoModifier);
+            QTest::keyClick(at, Qt::Key_Tab, qobject_cast<QTableView*>(at) ? Qt::ControlModifier : Qt::NoModifier);
             test::Settle();
             QWidget* next = QApplication::focusWidget();
             ASSERT_NE(next, nullptr);
@@ -39,9 +40,11 @@ TEST(TabOrder, EveryCalculatorGoesEntriesTableThenTheCommandStrip) {
         }
         const qsizetype strip = round.indexOf("btnNewProblem");
         ASSERT_GE(strip, 0) << info.menuText << ": " << round.join(", ").toStdString();
-        EXPECT_EQ(round.mid(strip).first(3),
-                  (QStringList{"btnNewProblem", "tbarUnits(miEnglish)", "tbarUnits(miMetric)"}))
-            << round.join(", ").toStdString();
+        // Windows without units have no units toolbar in their strip.
+        const QStringList strip0 = w->HasUnits()
+            ? QStringList{"btnNewProblem", "tbarUnits(miEnglish)", "tbarUnits(miMetric)"}
+            : QStringList{"btnNewProblem"};
+        EXPECT_EQ(round.mid(strip, strip0.size()), strip0) << round.join(", ").toStdString();
         for (qsizetype k = 0; k < strip; ++k)
             EXPECT_FALSE(round[k].startsWith("btnPrint") || round[k] == "btnClose") << round.join(", ").toStdString();
         const qsizetype grid = round.indexOf("dxGrid1");
