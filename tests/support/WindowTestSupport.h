@@ -122,6 +122,22 @@ inline void PasteInto(ValueEditor* entry, const QString& text) {
     Settle();
 }
 
+// Clicks a grid cell, types the text (the first key opens the cell editor) and
+// leaves the cell with the key; then lets the window's queued work run.
+inline void TypeIntoCell(Grid* grid, int row, int column, const QString& text, Qt::Key leave = Qt::Key_Return) {
+    grid->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->hasFocus() || grid->isAncestorOf(QApplication::focusWidget()); }));
+    grid->SetFocusedRow(row);
+    grid->SetFocusedColumn(column);
+    Settle();
+    QTest::keyClicks(grid, text.left(1));
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, grid) << "no cell editor opened";
+    QTest::keyClicks(editor, text.mid(1));
+    QTest::keyClick(editor, leave);
+    Settle();
+}
+
 // Types a station into the additional-station entry and clicks Add.
 inline void AddStation(ValueEditor* entry, QAbstractButton* add, const QString& station) {
     ASSERT_NO_FATAL_FAILURE(FocusEntry(entry));

@@ -86,19 +86,6 @@ void ShowRows(Grid& grid, const std::vector<std::array<std::string, N>>& rows) {
     grid.EndUpdate();
 }
 
-// Where a row lands when the grid is sorted on its offset: numbers ascending,
-// rows without one after them, ties in their old order (the grid's own sort).
-int SortedPosition(const Grid& grid, int row) {
-    const std::optional<double> key = CellNumber(grid, row, 0);
-    int before = 0;
-    for (int r = 0; r < grid.RowCount(); ++r) {
-        if (r == row) continue;
-        const std::optional<double> k = CellNumber(grid, r, 0);
-        if (key ? (k && (*k < *key || (*k == *key && r < row))) : (k || r < row)) ++before;
-    }
-    return before;
-}
-
 int SystemOfUnitKey(const QString& key) {
     if (key == Qs(EnglishKey)) return EnglishSystem;
     if (key == Qs(MetricKey)) return MetricSystem;
@@ -367,18 +354,8 @@ void IntersectCrossSections::InputRowChanged() {
 
 void IntersectCrossSections::ResortInputGrids() {
     resorting_ = true;
-    for (Grid* grid : {xsec_[1], xsec_[0]}) {
-        grid->CommitOpenEditor();
-        const int row = grid->FocusedRow();
-        const int column = grid->FocusedColumn();
-        const int target = row >= 0 ? SortedPosition(*grid, row) : -1;
-        SortRowsByNumber(*grid, 0);
-        // The focus stays on the row the user moved to, wherever it now stands.
-        if (target >= 0) {
-            grid->SetFocusedRow(target);
-            grid->SetFocusedColumn(column);
-        }
-    }
+    // The focus stays on the row the user moved to, wherever it now stands.
+    for (Grid* grid : {xsec_[1], xsec_[0]}) SortRowsByNumberKeepingFocus(*grid, 0);
     resorting_ = false;
 }
 
