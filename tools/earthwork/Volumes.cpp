@@ -12,9 +12,12 @@
 #include "tools/earthwork/VolumesCalc.h"
 
 #include <QBoxLayout>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora {
@@ -28,7 +31,8 @@ ToolDeclaration VolumesDeclaration() {
     d.caption = "Earth Volume Calculations";
     d.toolKey = "EarthworkVolumes";
     d.helpPage = "volumes.html";
-    d.designSize = QSize(1000, 620);
+    d.designSize = QSize(1240, 620);
+    d.gridStretchColumns = false;
     d.hasCalculateButton = false;
     d.recalculateCaption = false;
     d.clearsEditorsAtLoad = false;
@@ -120,6 +124,7 @@ void Volumes::BuildLayout() {
 
     for (int c = 0; c < VolColumnCount; ++c) grid->SetColumnNumeric(c, true);
     grid->setMinimumHeight(220);
+    grid->horizontalHeader()->setStretchLastSection(true);
 
     GridFamilyDecl families;
     families.keys = {CellKeys::SignedDecimal, CellKeys::UnsignedDecimal};
@@ -181,7 +186,12 @@ void Volumes::SetColumnCaptions(bool afterSwitch) {
                                   "Adj Fill Vol" + volume,
                                   "Station Balance" + volume,
                                   "Net Balance" + volume};
-    for (int c = 0; c < VolColumnCount; ++c) dxGrid1()->SetColumnCaption(c, captions[c]);
+    // Each column as wide as its caption: the captions are long and the cells short.
+    const QFontMetrics metrics(dxGrid1()->horizontalHeader()->font());
+    for (int c = 0; c < VolColumnCount; ++c) {
+        dxGrid1()->SetColumnCaption(c, captions[c]);
+        dxGrid1()->SetColumnWidth(c, std::max(90, metrics.horizontalAdvance(captions[c]) + 24));
+    }
 }
 
 void Volumes::EntryChanged() {

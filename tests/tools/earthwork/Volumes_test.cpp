@@ -298,6 +298,26 @@ TEST_F(VolumesWindow, KeysAndFocusInTheGrid) {
     EXPECT_EQ(G()->FocusedColumn(), 0);
 }
 
+TEST_F(VolumesWindow, GridTakesTheGrowthAndClosingWithACellBeingEditedIsSafe) {
+    const QSize load = w->size();
+    const QSize grid = G()->size();
+    w->resize(load + QSize(200, 150));
+    test::Settle();
+    EXPECT_GE(G()->width(), grid.width() + 190);
+    EXPECT_GE(G()->height(), grid.height() + 140);
+
+    ASSERT_NO_FATAL_FAILURE(Example());
+    G()->setFocus();
+    G()->SetFocusedRow(2);
+    G()->SetFocusedColumn(1);
+    test::Settle();
+    QTest::keyClicks(G(), "5");
+    ASSERT_NE(QApplication::focusWidget(), G());
+    delete w.data();  // the open editor commits while the window goes
+    test::Settle();
+    EXPECT_TRUE(w.isNull());
+}
+
 TEST_F(VolumesWindow, HelpOpensFromTheCaptionStrip) {
     QTest::mouseClick(w->btnCaptionHelpAll(), Qt::LeftButton);
     ASSERT_EQ(hooks.opened.size(), 1u);
