@@ -86,12 +86,6 @@ void ShowRows(Grid& grid, const std::vector<std::array<std::string, N>>& rows) {
     grid.EndUpdate();
 }
 
-int SystemOfUnitKey(const QString& key) {
-    if (key == Qs(EnglishKey)) return EnglishSystem;
-    if (key == Qs(MetricKey)) return MetricSystem;
-    return 0;
-}
-
 // Two report labels side by side from one line: one at x 0, one in the right column.
 void LabelPair(ReportWriter& writer, const QString& left, const QString& right) {
     const int top = writer.Y();
@@ -306,7 +300,7 @@ void IntersectCrossSections::setGridLabels() {
 }
 
 void IntersectCrossSections::ConvertCellDistance(Grid& grid, int row, int column, const QString& newUnit) {
-    const int system = SystemOfUnitKey(newUnit);
+    const int system = SystemOfUnitKey(Std(newUnit));
     const std::string cell = Std(grid.CellValue(row, column));
     const auto conversion = ConversionFor("Length", Std(newUnit));
     if (system == 0 || !conversion || !IsNumericText(cell)) return;
@@ -318,7 +312,7 @@ void IntersectCrossSections::ConvertCellDistance(Grid& grid, int row, int column
 void IntersectCrossSections::ConvertGrid(const QString& key) {
     // A cell being typed is taken in the system it was typed in.
     for (Grid* grid : xsec_) grid->CommitOpenEditor();
-    const int system = SystemOfUnitKey(key);
+    const int system = SystemOfUnitKey(Std(key));
     if (system == 0 || system == gridSystem_) return;
     for (Grid* grid : xsec_)
         for (int r = 0; r < grid->RowCount(); ++r)

@@ -60,12 +60,6 @@ ToolDeclaration VolumesDeclaration() {
 // The result boxes in the order shown (5, 7, 8, 10, 6) against the totals' order.
 constexpr size_t kTotalOfBox[] = {0, 2, 3, 4, 1};
 
-int SystemOfUnitKey(const QString& key) {
-    if (key == Qs(EnglishKey)) return EnglishSystem;
-    if (key == Qs(MetricKey)) return MetricSystem;
-    return 0;
-}
-
 }  // namespace
 
 Volumes::Volumes(QWidget* parent) : ToolForm(VolumesDeclaration(), parent) {
@@ -294,7 +288,7 @@ void Volumes::Calculate() {
 void Volumes::convertGrid(const QString& key) {
     Grid* grid = dxGrid1();
     grid->CommitOpenEditor();
-    const int system = SystemOfUnitKey(key);
+    const int system = SystemOfUnitKey(Std(key));
     if (system == 0 || system == gridSystem_) return;
     const bool wasEnglish = gridSystem_ == EnglishSystem;
     InBatchKeepingFocus([&] {

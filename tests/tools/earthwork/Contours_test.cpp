@@ -157,12 +157,7 @@ TEST_F(ContoursWindow, HostileInputsNeverShowBadNumbersAndFailuresDisablePrint) 
         for (int i = 0; i < 4; ++i) Entry(i)->SetEditValue(c.entries[i]);
         // The last pasted and left, as a user would.
         test::PasteInto(Entry(3), c.entries[3].isEmpty() ? QString(" ") : c.entries[3]);
-        for (int r = 0; r < G()->RowCount(); ++r)
-            for (const QString& s : Row(r)) {
-                EXPECT_FALSE(test::ShowsInfNanOrExponent(s, Qt::CaseInsensitive)) << s.toStdString();
-                const auto v = ReadNumericText(s.toStdString());
-                EXPECT_TRUE(v && std::fabs(*v) <= 1e12) << s.toStdString();
-            }
+        for (int r = 0; r < G()->RowCount(); ++r) test::ExpectSoundNumberTexts(Row(r));
         EXPECT_EQ(Status(), c.status);
         if (c.status != "Data entry okay") {
             EXPECT_FALSE(PrintEnabled());
@@ -176,24 +171,13 @@ class ContoursReport : public test::WindowReportTest<ContoursDriver> {};
 TEST_F(ContoursReport, PrintsTheEntriesAndTheGrid) {
     TypeEntries({"100.5", "103.2", "100", "1"});
     ASSERT_TRUE(PrintEnabled());
-    previewTicked = true;
-    AnswerDialog("Lot 7", "Contours", 1, true);
-    QTest::mouseClick(w->btnPrint(), Qt::LeftButton);
+    const QStringList lines = PrintToPdfLines(*w, "contours.pdf", "Lot 7", "Contours");
     ASSERT_EQ(previews, 1);
-    const QString path = dir.filePath("contours.pdf");
-    ASSERT_TRUE(FormReportEngine(*w).ExportPdf(path));
-    test::KeepReportCopy(path, "contours.pdf");
-    const QStringList lines = test::PdfLines(path);
     const QStringList expected = {"Contours",         "Data Entered",         "Low Elevation = 100.50 ft",
                                   "High Elevation = 103.20 ft", "Distance Between = 100.00 ft",
                                   "Contour Interval = 1.00 ft", "Results", "Elevation (ft) Distance (ft)",
                                   "100.50 0.00",      "101.00 18.52",         "103.20 100.00"};
-    qsizetype at = 0;
-    for (const QString& line : expected) {
-        const qsizetype found = lines.indexOf(line, at);
-        ASSERT_GE(found, 0) << line.toStdString() << "\n--- report ---\n" << lines.join('\n').toStdString();
-        at = found + 1;
-    }
+    test::ExpectLinesInOrder(lines, expected);
 }
 
 }  // namespace

@@ -369,11 +369,7 @@ TEST_F(VolumesWindow, HostileInputsNeverShowBadNumbersAndFailuresDisablePrint) {
             test::TypeIntoCell(G(), static_cast<int>(c.rows.size()) - 1, 1, lastCut, Qt::Key_Tab);
         else
             w->RunCalculation();
-        for (const QString& s : Shown()) {
-            EXPECT_FALSE(test::ShowsInfNanOrExponent(s, Qt::CaseInsensitive)) << s.toStdString();
-            const auto v = ReadNumericText(s.toStdString());
-            EXPECT_TRUE(!v || std::fabs(*v) <= 1e12) << s.toStdString();
-        }
+        test::ExpectSoundNumberTexts(Shown());
         EXPECT_EQ(Status(), c.status) << G()->RowTexts(0).join(",").toStdString() << " / " << G()->RowTexts(1).join(",").toStdString();
         if (c.status != "Data Entry OK") EXPECT_FALSE(PrintEnabled());
     }
@@ -382,23 +378,7 @@ TEST_F(VolumesWindow, HostileInputsNeverShowBadNumbersAndFailuresDisablePrint) {
 // The report: the entries, the totals, then the grid under its two heading lines.
 class VolumesReport : public test::WindowReportTest<VolumesDriver> {
 protected:
-    QStringList PrintToPdf(const QString& name) {
-        previewTicked = true;
-        AnswerDialog("Route 9", "Mass haul", 1, true);
-        QTest::mouseClick(w->btnPrint(), Qt::LeftButton);
-        const QString path = dir.filePath(name);
-        EXPECT_TRUE(FormReportEngine(*w).ExportPdf(path));
-        test::KeepReportCopy(path, name);
-        return test::PdfLines(path);
-    }
-    static void ExpectInOrder(const QStringList& lines, const QStringList& expected) {
-        qsizetype at = 0;
-        for (const QString& line : expected) {
-            const qsizetype found = lines.indexOf(line, at);
-            ASSERT_GE(found, 0) << line.toStdString() << "\n--- report ---\n" << lines.join('\n').toStdString();
-            at = found + 1;
-        }
-    }
+    QStringList PrintToPdf(const QString& name) { return PrintToPdfLines(*w, name, "Route 9", "Mass haul"); }
 };
 
 TEST_F(VolumesReport, PrintsTheGridUnderItsTwoHeadingLinesOnALandscapePage) {
@@ -409,7 +389,7 @@ TEST_F(VolumesReport, PrintsTheGridUnderItsTwoHeadingLinesOnALandscapePage) {
     const QStringList lines = PrintToPdf("volumes.pdf");
     ASSERT_EQ(previews, 1);
     EXPECT_EQ(FormReportEngine(*w).Orientation(), QPageLayout::Landscape);
-    ExpectInOrder(lines, {"Earth Volume Calculations",
+    test::ExpectLinesInOrder(lines, {"Earth Volume Calculations",
                           "Data Entered",
                           "Beginning Station = 10+00.00 ft",
                           "Swell Factor (cut) = 20.00 %",
@@ -438,7 +418,7 @@ TEST_F(VolumesReport, MetricUnitLineAndACancelledDialogLeaveTheGridAsItWas) {
     EXPECT_EQ(previews, 0);
     EXPECT_EQ(G()->CellText(2, 0), "0+335.280");
     const QStringList lines = PrintToPdf("volumes-metric.pdf");
-    ExpectInOrder(lines, {"Metric Units",
+    test::ExpectLinesInOrder(lines, {"Metric Units",
                           "(m) (sq m) (sq m) (cu m) (cu m) (cu m) (cu m) (cu m) (cu m)",
                           "0+320.040 11.148 0.929 155.7 186.8 21.2 23.3 132.4 132.4"});
     EXPECT_EQ(G()->CellText(2, 0), "0+335.280");
