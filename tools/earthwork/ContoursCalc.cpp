@@ -17,8 +17,10 @@ float Single(const std::string& text) {
     return static_cast<float>(Finite(value));
 }
 
+struct TooLargeToShow {};
+
 std::string Shown(double value, const std::string& format) {
-    if (!(std::fabs(Finite(value)) <= ContourLargestShownValue)) throw CalcError("shown value out of range");
+    if (!(std::fabs(Finite(value)) <= ContourLargestShownValue)) throw TooLargeToShow{};
     return FormatPattern(value, format);
 }
 
@@ -80,6 +82,9 @@ ContourSolution CalculateContours(const ContourEntries& entries, int system) {
     } catch (const CalcError&) {
         s.rows.clear();
         s.outcome = ContourOutcome::Error;
+    } catch (const TooLargeToShow&) {
+        s.rows.clear();
+        s.outcome = ContourOutcome::TooLargeToShow;
     }
     return s;
 }
@@ -92,6 +97,7 @@ const char* ContourStatusText(ContourOutcome outcome) {
     case ContourOutcome::NoDistance: return ContourDistanceText;
     case ContourOutcome::NoInterval: return ContourIntervalText;
     case ContourOutcome::NoContours: return ContourNoneText;
+    case ContourOutcome::TooLargeToShow: return CalculationErrorText;
     case ContourOutcome::Error: return ContourAwaitingText;
     }
     return ContourAwaitingText;

@@ -33,7 +33,16 @@ struct ContourEntries {
     std::string interval;
 };
 
-enum class ContourOutcome { Listed, TooManyPoints, HighNotAboveLow, NoDistance, NoInterval, NoContours, Error };
+enum class ContourOutcome {
+    Listed,
+    TooManyPoints,
+    HighNotAboveLow,
+    NoDistance,
+    NoInterval,
+    NoContours,
+    TooLargeToShow,  // a value beyond ContourLargestShownValue: the shared calculation error text
+    Error
+};
 
 struct ContourSolution {
     ContourOutcome outcome = ContourOutcome::Error;
@@ -42,8 +51,9 @@ struct ContourSolution {
 };
 
 // The whole calculation once no entry is empty. Any arithmetic that fails (a
-// zero interval among it), an entry too large for single precision, or a
-// shown value beyond ContourLargestShownValue gives the outcome Error.
+// zero interval among it) or an entry too large for single precision gives
+// the outcome Error; a value to show beyond ContourLargestShownValue gives
+// TooLargeToShow.
 ContourSolution CalculateContours(const ContourEntries& entries, int system);
 
 // The status text of an outcome.

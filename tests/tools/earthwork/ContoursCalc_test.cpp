@@ -1,5 +1,7 @@
 #include "tools/earthwork/ContoursCalc.h"
 
+#include "frame/core/Checked.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -91,9 +93,9 @@ TEST(ContoursCalc, EachRefusalHasItsOwnText) {
         {"100", "100", "50", "0", "Awaiting valid data entry..."},
         {huge.c_str(), "110", "50", "5", "Awaiting valid data entry..."},
         {"100", "110", huge.c_str(), "5", "Awaiting valid data entry..."},
-        // Shown values beyond 1e12 fail like an overflow.
-        {"0", "10", "2000000000000", "5", "Awaiting valid data entry..."},
-        {"5000000000000", "5000001000000", "5", "10000", "Awaiting valid data entry..."},
+        // Shown values beyond 1e12 fail like an overflow, with the shared text.
+        {"0", "10", "2000000000000", "5", CalculationErrorText},
+        {"5000000000000", "5000001000000", "5", "10000", CalculationErrorText},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.low) + " " + c.high + " " + c.distance + " " + c.interval);

@@ -2,6 +2,7 @@
 // the units toolbar, Print and the caption strip.
 #include "WindowTestSupport.h"
 
+#include "frame/core/Checked.h"
 #include "frame/core/NumberText.h"
 #include "tools/earthwork/Contours.h"
 
@@ -150,7 +151,7 @@ TEST_F(ContoursWindow, HostileInputsNeverShowBadNumbersAndFailuresDisablePrint) 
         {{"0", "10", "50", "0"}, awaiting},
         {{"0", "10", "50", "0.0000001"}, awaiting},  // rounded to 0 when left
         {{"0", "10", "50", "0.001"}, "Limit of 1000 points may be calulated."},
-        {{"0", "10", "5000000000000", "2"}, awaiting},
+        {{"0", "10", "5000000000000", "2"}, QString::fromUtf8(CalculationErrorText)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entries.join(' ').toStdString());

@@ -345,6 +345,7 @@ TEST_F(VolumesWindow, HostileInputsNeverShowBadNumbersAndFailuresDisablePrint) {
         {"minus and point entries", {"-", ".", "-", "-", "."}, kExampleRows, "Data Entry OK"},
         {"huge balance", {"1000", huge, "50", "10", "20"}, kExampleRows, failed},
         {"huge swell", {"1000", "0", "50", "10", huge}, kExampleRows, failed},
+        {"zero interval", {"1000", "0", "0", "10", "20"}, kExampleRows, "Data Entry OK"},
         {"negative factors", {"1000", "-5", "50", "-10", "-20"}, kExampleRows, "Data Entry OK"},
         {"huge areas", plain, {{"1000", huge, "1"}, {"1050", huge, "1"}}, failed},
         {"huge station", plain, {{"1000", "1", "1"}, {huge, "1", "1"}}, failed},
