@@ -135,6 +135,36 @@ TEST_F(VolumesWindow, WorkedExampleTypedRowByRow) {
     EXPECT_EQ(G()->CellValue(2, 0), "1100");
 }
 
+// From the lock on, only keys: each goes wherever the focus is.
+TEST_F(VolumesWindow, WorkedExampleTypedWithTheKeyboardOnly) {
+    ASSERT_NO_FATAL_FAILURE(TypeEntriesAndLock({"1000", "0", "50", "10", "20"}));
+    const auto keys = [](const QString& text) {
+        for (QChar c : text) {
+            QWidget* target = QApplication::focusWidget();
+            ASSERT_NE(target, nullptr);
+            if (c == '\t')
+                QTest::keyClick(target, Qt::Key_Tab);
+            else
+                QTest::keyClicks(target, QString(c));
+            test::Settle();
+        }
+    };
+    keys("\t100\t20\t");
+    EXPECT_EQ(G()->CellValue(1, 0), "1050");
+    keys("\t120\t10\t");
+    EXPECT_EQ(Computed(1), (QStringList{"203.7", "244.4", "27.8", "30.6", "173.1", "173.1"}));
+    EXPECT_EQ(G()->FocusedRow(), 2);
+    EXPECT_EQ(G()->FocusedColumn(), 0);
+    // A station typed below the others moves up; the keys that follow stay with its row.
+    keys("1025\t50\t");
+    EXPECT_EQ(G()->RowTexts(1).mid(0, 3), (QStringList{"10+25.00", "50.00", ""}));
+    keys("30\t");
+    EXPECT_EQ(G()->RowTexts(1).mid(0, 3), (QStringList{"10+25.00", "50.00", "30.00"}));
+    EXPECT_EQ(Computed(1)[0], "69.4");
+    EXPECT_EQ(Computed(2)[0], "78.7");
+    EXPECT_EQ(Status(), "Data Entry OK");
+}
+
 TEST_F(VolumesWindow, FactorsArePercentOverOneHundred) {
     struct Case {
         const char* shrinkage;
