@@ -72,6 +72,12 @@ std::string SystemKey(MeasurementSystem system) {
     return std::string(system == EnglishSystem ? EnglishKey : MetricKey);
 }
 
+MeasurementSystem SystemOfUnitKey(std::string_view key) {
+    if (key == EnglishKey) return EnglishSystem;
+    if (key == MetricKey) return MetricSystem;
+    return 0;
+}
+
 std::span<const ValueKindInfo> ValueKindTable() { return Table; }
 
 const ValueKindInfo& KindInfo(std::string_view kind) {

@@ -20,6 +20,8 @@ inline constexpr std::string_view MetricKey = "miMetric";
 std::string SystemName(MeasurementSystem system);
 // "miEnglish" for 1, "miMetric" for any other value.
 std::string SystemKey(MeasurementSystem system);
+// 1 for "miEnglish", 2 for "miMetric", 0 for any other key.
+MeasurementSystem SystemOfUnitKey(std::string_view key);
 
 enum class KeySet { None, Unsigned, Signed, Integer };
 enum class EntryCheckKind { None, PositiveNumber, PositiveInteger, Angle, Number, Money };

@@ -30,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -210,6 +211,28 @@ inline bool ShowsInfNanOrExponent(const QString& s, Qt::CaseSensitivity exponent
 inline bool ShowsInfOrNan(const QString& s) {
     return s.contains("inf", Qt::CaseInsensitive) || s.contains("nan", Qt::CaseInsensitive);
 }
+// Result texts a window shows: none with inf, nan or an exponent, and no
+// number (thousands commas allowed) beyond 1e12; texts that are not numbers
+// (stations, words) pass the second test.
+inline void ExpectSoundNumberTexts(const QStringList& texts) {
+    for (const QString& s : texts) {
+        EXPECT_FALSE(ShowsInfNanOrExponent(s, Qt::CaseInsensitive)) << s.toStdString();
+        bool ok = false;
+        const double v = QString(s).remove(',').toDouble(&ok);
+        EXPECT_TRUE(!ok || std::fabs(v) <= 1e12) << s.toStdString();
+    }
+}
+
+// Each expected line found in the report's lines, in that order (other lines may come between).
+inline void ExpectLinesInOrder(const QStringList& lines, const QStringList& expected) {
+    qsizetype at = 0;
+    for (const QString& line : expected) {
+        const qsizetype found = lines.indexOf(line, at);
+        ASSERT_GE(found, 0) << line.toStdString() << "\n--- report ---\n" << lines.join('\n').toStdString();
+        at = found + 1;
+    }
+}
+
 // A run of digits longer than any sound result: only rounding noise or an
 // overflow makes one (texts with spaces are sentences, not numbers).
 inline bool IsHugeNumberText(const QString& s, qsizetype longest = 24) { return s.size() > longest && !s.contains(' '); }
@@ -328,6 +351,18 @@ protected:
     void TearDown() override {
         this->Close();
         ReportWindowFixture::TearDown();
+    }
+    // Presses Print with the preview ticked and the dialog answered, and reads the report back from a PDF
+    // (kept where VELMORA_REPORT_OUT says).
+    QStringList PrintToPdfLines(ToolForm& form, const QString& name, const QString& heading = "Route 9",
+                                const QString& subheading = "Report") {
+        previewTicked = true;
+        AnswerDialog(heading, subheading, 1, true);
+        QTest::mouseClick(form.btnPrint(), Qt::LeftButton);
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(FormReportEngine(form).ExportPdf(path));
+        KeepReportCopy(path, name);
+        return PdfLines(path);
     }
     RecordingHooks hooks;
     QTemporaryDir dir;

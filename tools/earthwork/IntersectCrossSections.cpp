@@ -86,25 +86,6 @@ void ShowRows(Grid& grid, const std::vector<std::array<std::string, N>>& rows) {
     grid.EndUpdate();
 }
 
-// Where a row lands when the grid is sorted on its offset: numbers ascending,
-// rows without one after them, ties in their old order (the grid's own sort).
-int SortedPosition(const Grid& grid, int row) {
-    const std::optional<double> key = CellNumber(grid, row, 0);
-    int before = 0;
-    for (int r = 0; r < grid.RowCount(); ++r) {
-        if (r == row) continue;
-        const std::optional<double> k = CellNumber(grid, r, 0);
-        if (key ? (k && (*k < *key || (*k == *key && r < row))) : (k || r < row)) ++before;
-    }
-    return before;
-}
-
-int SystemOfUnitKey(const QString& key) {
-    if (key == Qs(EnglishKey)) return EnglishSystem;
-    if (key == Qs(MetricKey)) return MetricSystem;
-    return 0;
-}
-
 // Two report labels side by side from one line: one at x 0, one in the right column.
 void LabelPair(ReportWriter& writer, const QString& left, const QString& right) {
     const int top = writer.Y();
@@ -319,7 +300,7 @@ void IntersectCrossSections::setGridLabels() {
 }
 
 void IntersectCrossSections::ConvertCellDistance(Grid& grid, int row, int column, const QString& newUnit) {
-    const int system = SystemOfUnitKey(newUnit);
+    const int system = SystemOfUnitKey(Std(newUnit));
     const std::string cell = Std(grid.CellValue(row, column));
     const auto conversion = ConversionFor("Length", Std(newUnit));
     if (system == 0 || !conversion || !IsNumericText(cell)) return;
@@ -331,7 +312,7 @@ void IntersectCrossSections::ConvertCellDistance(Grid& grid, int row, int column
 void IntersectCrossSections::ConvertGrid(const QString& key) {
     // A cell being typed is taken in the system it was typed in.
     for (Grid* grid : xsec_) grid->CommitOpenEditor();
-    const int system = SystemOfUnitKey(key);
+    const int system = SystemOfUnitKey(Std(key));
     if (system == 0 || system == gridSystem_) return;
     for (Grid* grid : xsec_)
         for (int r = 0; r < grid->RowCount(); ++r)
@@ -367,18 +348,8 @@ void IntersectCrossSections::InputRowChanged() {
 
 void IntersectCrossSections::ResortInputGrids() {
     resorting_ = true;
-    for (Grid* grid : {xsec_[1], xsec_[0]}) {
-        grid->CommitOpenEditor();
-        const int row = grid->FocusedRow();
-        const int column = grid->FocusedColumn();
-        const int target = row >= 0 ? SortedPosition(*grid, row) : -1;
-        SortRowsByNumber(*grid, 0);
-        // The focus stays on the row the user moved to, wherever it now stands.
-        if (target >= 0) {
-            grid->SetFocusedRow(target);
-            grid->SetFocusedColumn(column);
-        }
-    }
+    // The focus stays on the row the user moved to, wherever it now stands.
+    for (Grid* grid : {xsec_[1], xsec_[0]}) SortRowsByNumberKeepingFocus(*grid, 0);
     resorting_ = false;
 }
 

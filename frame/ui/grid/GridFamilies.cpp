@@ -118,13 +118,15 @@ void GridFamilies::FocusedColumnChanged(int /*oldColumn*/, int newColumn) {
     }
     if (decl_.wrapAfterColumn < 0 || newColumn < decl_.wrapAfterColumn) return;
     const int row = grid_.FocusedRow();
-    if (row < 0 || row + 1 >= grid_.RowCount()) return;
+    if (row < 0) return;
+    const bool last = row + 1 >= grid_.RowCount();
+    if (last && !decl_.lastRowWrapsToFirstCell) return;
     // Moved after the view has finished its own move, so the grid follows.
     QPointer<Grid> grid(&grid_);
-    QTimer::singleShot(0, this, [this, grid, row] {
+    QTimer::singleShot(0, this, [this, grid, row, last] {
         if (!grid || grid->FocusedRow() != row) return;
         moving_ = true;
-        grid->SetFocusedRow(row + 1);
+        grid->SetFocusedRow(last ? row : row + 1);
         grid->SetFocusedColumn(0);
         moving_ = false;
     });

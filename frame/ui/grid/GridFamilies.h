@@ -62,6 +62,8 @@ struct GridFamilyDecl {
     bool yearsAsWholeNumbers = false;  // MoneyRowThenCalculate: cells 1 and 2 rewritten in format "0"
     // After the focus passes column N-1 it moves to the next row's first cell; -1 never.
     int wrapAfterColumn = -1;
+    // On the last row, where there is no next row, the focus goes back to that row's first cell.
+    bool lastRowWrapsToFirstCell = false;
     // Where the focus goes instead of a newly focused column (same row); none: it stays. For windows whose
     // input columns depend on an entry (the number of unknowns).
     std::function<std::optional<int>(int newColumn)> redirectColumn;

@@ -84,4 +84,47 @@ void SortRowsByNumber(Grid& grid, int column) {
     grid.SortRows([&grid, column](int row) { return CellNumber(grid, row, column); });
 }
 
+namespace {
+// Where a row lands in the stable numeric order: rows with a smaller number, or an equal one above it, go
+// before it; rows without a number go after every row that has one.
+int SortedPosition(const Grid& grid, int row, int column) {
+    const std::optional<double> key = CellNumber(grid, row, column);
+    int before = 0;
+    for (int r = 0; r < grid.RowCount(); ++r) {
+        if (r == row) continue;
+        const std::optional<double> k = CellNumber(grid, r, column);
+        if (key ? (k && (*k < *key || (*k == *key && r < row))) : (k || r < row)) ++before;
+    }
+    return before;
+}
+
+bool InNumericOrder(const Grid& grid, int column) {
+    bool numbersEnded = false;
+    std::optional<double> previous;
+    for (int r = 0; r < grid.RowCount(); ++r) {
+        const std::optional<double> k = CellNumber(grid, r, column);
+        if (!k) {
+            numbersEnded = true;
+            continue;
+        }
+        if (numbersEnded || (previous && *k < *previous)) return false;
+        previous = k;
+    }
+    return true;
+}
+}  // namespace
+
+void SortRowsByNumberKeepingFocus(Grid& grid, int column) {
+    grid.CommitOpenEditor();
+    if (InNumericOrder(grid, column)) return;
+    const int row = grid.FocusedRow();
+    const int focusedColumn = grid.FocusedColumn();
+    const int target = row >= 0 ? SortedPosition(grid, row, column) : -1;
+    SortRowsByNumber(grid, column);
+    if (target >= 0) {
+        grid.SetFocusedRow(target);
+        grid.SetFocusedColumn(focusedColumn);
+    }
+}
+
 }  // namespace velmora

@@ -36,5 +36,8 @@ std::optional<double> CellNumber(const Grid& grid, int row, int column);
 // Rows in ascending order of the number in the column; rows without a number (empty ones among them)
 // gather at the end; equal numbers and the rows at the end keep their order.
 void SortRowsByNumber(Grid& grid, int column);
+// The same order, with the focused cell kept on the row it was on wherever that row lands (an open cell
+// editor is committed first). Rows already in order are not touched, so the focus does not move at all.
+void SortRowsByNumberKeepingFocus(Grid& grid, int column);
 
 }  // namespace velmora

@@ -249,4 +249,34 @@ void PrintGridsSideBySide(const ReportWindow& window, ReportSink& sink, int& y,
     y = NextLineY(sink, y);
 }
 
+void PrintGrid2(const ReportWindow& /*window*/, ReportSink& sink, int& y, const ReportGrid& grid, const QStringList& units,
+                int columnWidth) {
+    const int last = LastFilledRow(grid);
+    const int count = static_cast<int>(grid.columns.size());
+    y = NextLineY(sink, y);
+    const auto drawLine = [&](int top, const std::function<QString(int column)>& text) {
+        const int bottom = NextLineY(sink, top);
+        for (int k = 0; k < count; ++k)
+            sink.DrawText({k * columnWidth, top, (k + 1) * columnWidth, bottom}, text(k), ReportAlign::Right);
+    };
+
+    SetPrintFont(sink, Arial, true, false, 8);
+    sink.GridMark(ReportSink::GridPart::Header);
+    drawLine(y, [&](int k) { return grid.columns[static_cast<size_t>(k)].caption; });
+    y = NextLineY(sink, y) - 2;
+    drawLine(y, [&](int k) { return units.value(k); });
+    const int ruleTop = NextLineY(sink, y);
+    sink.DrawRule({0, ruleTop, count * columnWidth, ruleTop + 1});
+    y = ruleTop + 5;
+    sink.GridMark(ReportSink::GridPart::Rows);
+
+    SetPrintFont(sink, Arial, false, false, 8);
+    for (int r = 0; r <= last && r < static_cast<int>(grid.rows.size()); ++r) {
+        drawLine(y, [&](int k) { return grid.CellText(r, k); });
+        y = NextLineY(sink, y);
+    }
+    sink.GridMark(ReportSink::GridPart::End);
+    y = NextLineY(sink, y);
+}
+
 }  // namespace velmora

@@ -76,6 +76,12 @@ struct PlacedReportGrid {
 void PrintGridsSideBySide(const ReportWindow& window, ReportSink& sink, int& y,
                           const std::vector<PlacedReportGrid>& grids);
 
+// A grid under two heading lines, the column captions and below them the units, every column
+// columnWidth wide side by side from x 0 whatever the page width, cells printed right-aligned as the
+// grid holds them, from the first row to LastFilledRow.
+void PrintGrid2(const ReportWindow& window, ReportSink& sink, int& y, const ReportGrid& grid, const QStringList& units,
+                int columnWidth = 100);
+
 // The two fonts of banded grids that set their own fonts: Arial 8.25 bold and Arial 8.25.
 ReportFont ColumnHeaderFont();
 ReportFont NormalFont();

@@ -136,3 +136,10 @@ TEST(Units, CustomStationItemsOnSwitch) {
     EXPECT_EQ(ConvertCustomStationItem("12+34.50", "miEnglish", true), std::nullopt);
     EXPECT_EQ(ConvertCustomStationItem("12+34.50", "x", true), std::nullopt);
 }
+
+TEST(Units, SystemOfUnitKeyReadsOnlyTheTwoKeys) {
+    EXPECT_EQ(velmora::SystemOfUnitKey("miEnglish"), 1);
+    EXPECT_EQ(velmora::SystemOfUnitKey("miMetric"), 2);
+    EXPECT_EQ(velmora::SystemOfUnitKey("Metric"), 0);
+    EXPECT_EQ(velmora::SystemOfUnitKey(""), 0);
+}

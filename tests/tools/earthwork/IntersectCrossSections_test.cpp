@@ -37,20 +37,8 @@ public:
     QString Status() { return w->StatusText(); }
     bool PrintEnabled() { return w->btnPrint()->isEnabled(); }
 
-    // Clicks a cell, types the text (the first key opens the cell editor) and
-    // presses Enter; then lets the window's queued work run.
     static void TypeCell(Grid* grid, int row, int column, const QString& text) {
-        grid->setFocus(Qt::MouseFocusReason);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return grid->hasFocus() || grid->isAncestorOf(QApplication::focusWidget()); }));
-        grid->SetFocusedRow(row);
-        grid->SetFocusedColumn(column);
-        test::Settle();
-        QTest::keyClicks(grid, text.left(1));
-        QWidget* editor = QApplication::focusWidget();
-        ASSERT_NE(editor, grid) << "no cell editor opened";
-        QTest::keyClicks(editor, text.mid(1));
-        QTest::keyClick(editor, Qt::Key_Return);
-        test::Settle();
+        test::TypeIntoCell(grid, row, column, text);
     }
     static void TypePoints(Grid* grid, const Points& points, int firstRow = 0) {
         for (int r = 0; r < static_cast<int>(points.size()); ++r)
@@ -407,11 +395,7 @@ TEST_F(XsWindow, HostileInputsNeverShowBadNumbersAndFailuresDisablePrint) {
         for (int i = 0; i < 5; ++i) Entry(i)->SetEditValue(QString());
         for (int i = 0; i < 4; ++i) Entry(i)->SetEditValue(c.entries[i]);
         test::PasteInto(Entry(4), c.entries[4].isEmpty() ? QString(" ") : c.entries[4]);
-        for (const QString& s : ShownResults()) {
-            EXPECT_FALSE(test::ShowsInfNanOrExponent(s, Qt::CaseInsensitive)) << s.toStdString();
-            const auto v = ReadNumericText(s.toStdString());
-            EXPECT_TRUE(!v || std::fabs(*v) <= 1e12) << s.toStdString();
-        }
+        test::ExpectSoundNumberTexts(ShownResults());
         EXPECT_EQ(Status(), c.status);
         EXPECT_FALSE(PrintEnabled()) << Status().toStdString();
     }
@@ -424,14 +408,8 @@ class XsReport : public test::WindowReportTest<XsDriver> {};
 TEST_F(XsReport, PrintsBothGridPairsSideBySideAndTheCrossings) {
     TypeExample("102");
     ASSERT_TRUE(PrintEnabled()) << Status().toStdString();
-    previewTicked = true;
-    AnswerDialog("Route 9", "Station 12+00", 1, true);
-    QTest::mouseClick(w->btnPrint(), Qt::LeftButton);
+    const QStringList lines = PrintToPdfLines(*w, "xs.pdf", "Route 9", "Station 12+00");
     ASSERT_EQ(previews, 1);
-    const QString path = dir.filePath("xs.pdf");
-    ASSERT_TRUE(FormReportEngine(*w).ExportPdf(path));
-    test::KeepReportCopy(path, "xs.pdf");
-    const QStringList lines = test::PdfLines(path);
     const QStringList expected = {"Intersect Cross-Sections",
                                   "Data Entered",
                                   "Existing Cross Section Design Typical Section",
@@ -455,12 +433,7 @@ TEST_F(XsReport, PrintsBothGridPairsSideBySideAndTheCrossings) {
                                   "Intersection Distance (ft) Intersection Elevation(ft) Intersect Area ( sq ft) Cut/Fill",
                                   "-16.0 100.0",
                                   "16.0 100.0 58.9 Fill"};
-    qsizetype at = 0;
-    for (const QString& line : expected) {
-        const qsizetype found = lines.indexOf(line, at);
-        ASSERT_GE(found, 0) << line.toStdString() << "\n--- report ---\n" << lines.join('\n').toStdString();
-        at = found + 1;
-    }
+    test::ExpectLinesInOrder(lines, expected);
 }
 
 }  // namespace

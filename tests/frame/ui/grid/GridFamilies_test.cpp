@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -249,6 +250,44 @@ TEST_F(GridFamiliesTest, FocusPastTheLastInputColumnMovesToTheNextRow) {
     QTest::keyClick(grid, Qt::Key_Right);
     EXPECT_TRUE(QTest::qWaitFor([&] { return grid->FocusedRow() == 4 && grid->FocusedColumn() == 0; }, 1000))
         << grid->FocusedRow() << "," << grid->FocusedColumn();
+}
+
+TEST_F(GridFamiliesTest, PastTheLastInputColumnOfTheLastRowTheFocusComesBackToItsFirstCell) {
+    for (const bool wraps : {true, false}) {
+        SCOPED_TRACE(wraps);
+        auto w = Open({.wrapAfterColumn = 2, .lastRowWrapsToFirstCell = wraps});
+        Grid* grid = w->dxGrid1();
+        grid->setFocus();
+        grid->SetFocusedRow(99);
+        grid->SetFocusedColumn(1);
+        QTest::keyClick(grid, Qt::Key_Right);
+        QTest::qWait(20);
+        EXPECT_EQ(grid->FocusedRow(), 99);
+        EXPECT_EQ(grid->FocusedColumn(), wraps ? 0 : 2);
+    }
+}
+
+TEST_F(GridFamiliesTest, ResortKeepsTheFocusOnItsRowAndLeavesRowsInOrderAlone) {
+    auto w = Open({.afterEdit = AfterEdit::Nothing}, 2);
+    Grid* grid = w->dxGrid1();
+    const QStringList stations = {"10", "20", "30", "15", ""};
+    for (int r = 0; r < stations.size(); ++r) Fill(grid, r, {stations[r], QString(QChar(u'a' + r))});
+    grid->setFocus();
+    grid->SetFocusedRow(3);
+    grid->SetFocusedColumn(1);
+    SortRowsByNumberKeepingFocus(*grid, 0);
+    QStringList order;
+    for (int r = 0; r < 5; ++r) order << grid->CellValue(r, 0) + "/" + grid->CellValue(r, 1);
+    EXPECT_EQ(order, QStringList({"10/a", "15/d", "20/b", "30/c", "/e"}));
+    EXPECT_EQ(grid->FocusedRow(), 1);
+    EXPECT_EQ(grid->FocusedColumn(), 1);
+
+    // In order already: nothing moves and the grid is not reset.
+    QSignalSpy resets(grid->model(), &QAbstractItemModel::modelReset);
+    grid->SetFocusedRow(4);
+    SortRowsByNumberKeepingFocus(*grid, 0);
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(grid->FocusedRow(), 4);
 }
 
 TEST_F(GridFamiliesTest, FocusSkipsTheColumnsBetweenTheUnknownsAndTheConstant) {

@@ -56,4 +56,30 @@ TEST_F(SideBySideGrids, RowsShareLinesAndTheLongerGridSetsWhereYEnds) {
     EXPECT_EQ(rules, 2);
 }
 
+TEST_F(SideBySideGrids, GridUnderTwoHeadingLinesHasFixedColumnsWhateverThePageWidth) {
+    const ReportGrid grid = ReportGrid::FromTexts({"Station", "Cut"}, {{"10+00.00", ".0"}, {"", ""}, {"", "5.0"}, {"", ""}});
+    PrintGrid2(window, sink, y, grid, {"(ft)", "(cu yd)"}, 450);
+    const auto lines = sink.Lines();
+    ASSERT_EQ(lines.size(), 5u);  // names, units, rows 0 to 2 (the last filled)
+    EXPECT_EQ(lines[0].Joined(), "Station | Cut");
+    EXPECT_EQ(lines[1].Joined(), "(ft) | (cu yd)");
+    EXPECT_EQ(lines[2].Joined(), "10+00.00 | .0");
+    EXPECT_EQ(lines[3].Joined(), " | ");
+    EXPECT_EQ(lines[4].Joined(), " | 5.0");
+    EXPECT_EQ(lines[1].items[1]->rect.left, 450);
+    EXPECT_EQ(lines[1].items[1]->rect.right, 900);
+    EXPECT_EQ(lines[1].items[1]->align, ReportAlign::Right);
+    EXPECT_TRUE(lines[0].items[0]->font.bold);
+    EXPECT_FALSE(lines[2].items[0]->font.bold);
+    // The unit line follows the names one line less 2 below.
+    EXPECT_EQ(lines[1].top - lines[0].top, NextLineY(sink, 0) - 2);
+    for (const ReportItem& item : sink.Items())
+        if (item.kind == ReportItem::Rule) {
+            EXPECT_EQ(item.rect.left, 0);
+            EXPECT_EQ(item.rect.right, 900);
+            EXPECT_GT(item.rect.top, lines[1].top);
+            EXPECT_LT(item.rect.top, lines[2].top);
+        }
+}
+
 }  // namespace
