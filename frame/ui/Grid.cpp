@@ -231,7 +231,12 @@ void Grid::SetColumnWidth(int column, int width) {
 }
 
 void Grid::SetColumnReadOnly(int column, bool readOnly) {
-    if (ValidColumn(column)) model_->columns_[column].readOnly = readOnly;
+    if (!ValidColumn(column)) return;
+    model_->columns_[column].readOnly = readOnly;
+    // A table the user only reads is one Tab stop (arrows move in it); one
+    // with a cell to type into takes Tab from cell to cell.
+    setTabKeyNavigation(std::any_of(model_->columns_.begin(), model_->columns_.end(),
+                                    [](const auto& c) { return !c.readOnly; }));
 }
 
 void Grid::SetColumnNumeric(int column, bool numeric) {

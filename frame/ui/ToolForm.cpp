@@ -261,10 +261,6 @@ void ToolForm::BuildBody(QVBoxLayout* root) {
             grid_->SetColumnReadOnly(column, c.readOnly);
         }
         if (decl_.gridStretchColumns) grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-        // A table the user only reads is one Tab stop (arrows move in it), not one per cell.
-        if (std::all_of(decl_.gridColumns.begin(), decl_.gridColumns.end(),
-                        [](const GridColumnDecl& c) { return c.readOnly; }))
-            grid_->setTabKeyNavigation(false);
         grid_->setMinimumHeight(120);
         bodyLayout->addWidget(grid_, 1);
     } else {

@@ -161,9 +161,10 @@ inline QStringList ItemTexts(const QListWidget* list) {
 // with the key.
 inline void TypeIntoCell(Grid* grid, int row, int column, const QString& text, Qt::Key leave = Qt::Key_Return) {
     grid->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->hasFocus() || grid->isAncestorOf(QApplication::focusWidget()); }));
     grid->SetFocusedRow(row);
     grid->SetFocusedColumn(column);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->hasFocus(); }));
+    Settle();
     for (QChar c : text) {
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
