@@ -7,6 +7,8 @@
 #include "tools/costs/RateOfReturn.h"
 #include "tools/costs/WorthAnalysis.h"
 
+#include <string>
+
 namespace velmora {
 namespace {
 
@@ -29,12 +31,21 @@ void FillCashFlow(Grid& grid, bool returnsFirst = false) {
     }
 }
 
+// A benchmark whose window did not reach the expected outcome times nothing worth keeping.
+void ExpectStatus(benchmark::State& state, const ToolForm& w, const QString& status) {
+    static std::string message;
+    if (w.StatusText() == status) return;
+    message = "status: " + w.StatusText().toStdString();
+    state.SkipWithError(message.c_str());
+}
+
 void WorthAnalysisThousandRows(benchmark::State& state) {
     auto* w = bench::OpenForBench<WorthAnalysis>("CostsWorthAnalysis");
     w->EnsureLoaded();
     bench::SetFields(*w, {0, 1}, {"40", "8"});
     FillCashFlow(*w->dxGrid1());
     bench::Recalculate(state, *w);
+    ExpectStatus(state, *w, "Data entry okay");
     delete w;
 }
 BENCHMARK(WorthAnalysisThousandRows)->Unit(benchmark::kMillisecond);
@@ -45,6 +56,7 @@ void BenefitCostThousandRows(benchmark::State& state) {
     bench::SetFields(*w, {0}, {"8"});
     FillCashFlow(*w->dxGrid1());
     bench::Recalculate(state, *w);
+    ExpectStatus(state, *w, "Data entry okay");
     delete w;
 }
 BENCHMARK(BenefitCostThousandRows)->Unit(benchmark::kMillisecond);
@@ -54,6 +66,7 @@ void RateOfReturnThousandRows(benchmark::State& state) {
     w->EnsureLoaded();
     FillCashFlow(*w->dxGrid1(), state.range(0) != 0);
     bench::Recalculate(state, *w);
+    ExpectStatus(state, *w, state.range(0) != 0 ? "Undetermined within 500 iterations" : "Data entry okay");
     delete w;
 }
 // 0: the bisection converges; 1: it runs out of passes ("Undetermined within 500 iterations").

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -56,6 +58,12 @@ CostsForm::CostsForm(ToolDeclaration declaration, const QString& periodLabel, QW
 void CostsForm::ShowWaiting() {
     ClearResults();
     CalculationFailed(kWaiting);
+}
+
+void CostsForm::FitUnitLabel(QLabel* label, const QStringList& texts) {
+    int widest = 0;
+    for (const QString& text : texts) widest = std::max(widest, label->fontMetrics().horizontalAdvance(text));
+    label->setMinimumWidth(widest + 4);
 }
 
 CashFlowForm::CashFlowForm(ToolDeclaration declaration, CashFlowWindow kind, const QString& periodLabel,

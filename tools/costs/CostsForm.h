@@ -8,6 +8,7 @@
 
 #include <vector>
 
+class QLabel;
 class QPushButton;
 
 namespace velmora {
@@ -32,6 +33,8 @@ protected:
     void OnLoad() override { PeriodPressed(2); }
     // The error path: the results emptied, "Awaiting valid data entry...", Print disabled.
     void ShowWaiting();
+    // Keeps the unit label wide enough for the longest of its period texts.
+    static void FitUnitLabel(QLabel* label, const QStringList& texts);
 
 private:
     std::vector<QPushButton*> periodButtons_;

@@ -6,6 +6,8 @@
 #include "tools/costs/CashFlowCalc.h"
 #include "tools/costs/PaymentsAnalysisCalc.h"
 
+#include <QLabel>
+
 #include <algorithm>
 
 namespace velmora {
@@ -37,6 +39,7 @@ PaymentsAnalysis::PaymentsAnalysis(QWidget* parent)
     : CostsForm(PaymentsAnalysisDeclaration(), "Choose Time Increment:", parent) {
     setObjectName("PaymentsAnalysis");
     NumberControls({0, 1, 2, 3}, {4, 5, 6});
+    FitUnitLabel(UnitLabelAt(0), {"days", "months", "years"});
     DisablePrintOnEntryChanges();
 }
 

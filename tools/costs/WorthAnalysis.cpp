@@ -6,6 +6,8 @@
 #include "frame/ui/QtText.h"
 #include "tools/costs/WorthAnalysisCalc.h"
 
+#include <QLabel>
+
 #include <algorithm>
 
 namespace velmora {
@@ -16,6 +18,8 @@ ToolDeclaration WorthAnalysisDeclaration() {
     ToolDeclaration d = CostsDeclaration("Worth Analysis", "CostsWorthAnalysis", "worthanalysis.html", 5940, 9015);
     d.clearsEditorsAtLoad = false;
     d.hasCalculateButton = false;
+    // The typed text is calculated before its check: a refused text leaves nothing to print.
+    d.refusalDisablesPrint = true;
     // The typed value is calculated before its check.
     d.entries = {
         {"Analysis Duration", "PositiveInteger", "Misc", {}, "Years", GotFocusRule::EditorGotFocus,
@@ -42,6 +46,7 @@ WorthAnalysis::WorthAnalysis(QWidget* parent)
                    "4. Enter amounts and results will automatically calculate.", parent) {
     setObjectName("WorthAnalysis");
     NumberControls({0, 1}, {2, 3, 4});
+    FitUnitLabel(UnitLabelAt(0), {"Days", "Months", "Years"});
     FieldAt(1)->setAccessibleName("Interest Rate per Year");
 }
 

@@ -22,10 +22,7 @@ public:
 using RatioWindow = test::WindowTest<RatioDriver>;
 
 TEST_F(RatioWindow, OpensWithTwoHundredRows) {
-    EXPECT_EQ(w->windowTitle(), "Benefit/Cost Ratio");
-    EXPECT_EQ(w->Tag(), "CostsBenefitCostRatio");
-    EXPECT_EQ(w->tbarUnits(), nullptr);
-    EXPECT_FALSE(w->btnPrint()->isEnabled());
+    ExpectOpened("Benefit/Cost Ratio", "CostsBenefitCostRatio");
     EXPECT_EQ(w->dxGrid1()->RowCount(), 200);
     EXPECT_EQ(w->dxGrid1()->ColumnCaption(1), "Begin (Year)");
     EXPECT_EQ(w->WhatAt(0)->text(), "&Interest Rate per Year");
@@ -96,27 +93,19 @@ TEST_F(RatioWindow, CalculatesWithMoreThanAHundredAndOneRows) {
 }
 
 TEST_F(RatioWindow, HostileInputNeverHangsOrShowsInfNan) {
-    struct Hostile {
-        int entry;  // -1: typed into the grid's row 1 End cell
-        QString text;
-        QString status;
-    };
     const QString digits400(400, '9');
     // The check refuses each text first; the calculation after it finds no rate there.
-    const std::vector<Hostile> cases = {
+    const std::vector<test::HostileInput> cases = {
         {0, "abc", kWaiting},  {0, "-", kWaiting},         {0, ".", kWaiting},
         {0, digits400, kWaiting}, {-1, "99999999", kWaiting},
     };
-    for (const Hostile& c : cases) {
+    for (const test::HostileInput& c : cases) {
         SCOPED_TRACE(c.text.left(12).toStdString());
         ClearGridCells(*w->dxGrid1());
         TypeEntries({"10"});
         ASSERT_NO_FATAL_FAILURE(Investment());
         ASSERT_TRUE(w->btnPrint()->isEnabled());
-        if (c.entry >= 0)
-            Paste(c.entry, c.text);
-        else
-            ASSERT_NO_FATAL_FAILURE(test::TypeCell(w->dxGrid1(), 1, 2, c.text));
+        ASSERT_NO_FATAL_FAILURE(Enter(c));
         EXPECT_EQ(w->StatusText(), c.status);
         EXPECT_EQ(Ratio(), "");
         EXPECT_FALSE(w->btnPrint()->isEnabled());

@@ -12,6 +12,13 @@
 
 namespace velmora::test {
 
+// One hostile text: pasted into an entry, or typed into a grid cell.
+struct HostileInput {
+    int entry;  // -1: typed into the grid's row 1 End cell
+    QString text;
+    QString status;  // the status text it ends with
+};
+
 // A Costs window opened from its menu item, with the words its tests share.
 template <class Window>
 class CostsDriver : public MenuWindowDriver<Window> {
@@ -41,6 +48,20 @@ public:
         for (int r = 0; r < count; ++r) grid->SetRowValues(r, cells);
     }
     QString Field(int j) { return this->w->FieldAt(j)->text(); }
+    void Enter(const HostileInput& c) {
+        if (c.entry >= 0)
+            this->Paste(c.entry, c.text);
+        else
+            ASSERT_NO_FATAL_FAILURE(TypeCell(this->w->dxGrid1(), 1, 2, c.text));
+    }
+    // Opened with its caption and key, no units toolbar, the period buttons, and Print disabled.
+    void ExpectOpened(const QString& caption, const QString& key) {
+        EXPECT_EQ(this->w->windowTitle(), caption);
+        EXPECT_EQ(this->w->Tag(), key);
+        EXPECT_EQ(this->w->tbarUnits(), nullptr);
+        EXPECT_EQ(this->w->Command1(2)->text(), "Year");
+        EXPECT_FALSE(this->w->btnPrint()->isEnabled());
+    }
 };
 
 // Nothing shown in the window's result fields may be inf, nan, an exponent or a huge digit run.

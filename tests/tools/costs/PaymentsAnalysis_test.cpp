@@ -22,10 +22,7 @@ public:
 using PaymentsWindow = test::WindowTest<PaymentsDriver>;
 
 TEST_F(PaymentsWindow, OpensInYearsWithoutUnitsToolbar) {
-    EXPECT_EQ(w->windowTitle(), "Payments Analysis");
-    EXPECT_EQ(w->Tag(), "CostsPaymentsAnalysis");
-    EXPECT_EQ(w->tbarUnits(), nullptr);
-    EXPECT_FALSE(w->btnPrint()->isEnabled());
+    ExpectOpened("Payments Analysis", "CostsPaymentsAnalysis");
     EXPECT_EQ(w->WhatAt(0)->text(), "Duration of Payment in years");
     EXPECT_EQ(w->UnitLabelAt(0)->text(), "years");
     EXPECT_EQ(w->WhatAt(1)->text(), "Interest Rate per year");
@@ -100,26 +97,21 @@ TEST_F(PaymentsWindow, FailuresEmptyTheResultsAndDisablePrint) {
 }
 
 TEST_F(PaymentsWindow, HostileEntriesNeverHangOrShowInfNanAndDisablePrint) {
-    struct Hostile {
-        int entry;
-        QString text;
-        QString status;
-    };
     const QString digits400(400, '9');
     // The check refuses each text first; the calculation after it finds no number there.
-    const Hostile cases[] = {
+    const test::HostileInput cases[] = {
         {0, "abc", kWaiting},      {1, "-", kWaiting},           {2, ".", kWaiting},
         {2, digits400, kWaiting},  {3, digits400, kWaiting},
         {0, "99999999", kWaiting},  // (1.1)^99999999 overflows
         {2, "10000000000000", kWaiting},  // beyond the digits a double carries
         {3, "250", kNotFinanced},
     };
-    for (const Hostile& c : cases) {
+    for (const test::HostileInput& c : cases) {
         SCOPED_TRACE(QString("entry %1: %2").arg(c.entry).arg(c.text.left(12)).toStdString());
         Period(2);
         TypeEntries({"5", "10", "250", "50"});
         ASSERT_TRUE(w->btnPrint()->isEnabled());
-        Paste(c.entry, c.text);
+        ASSERT_NO_FATAL_FAILURE(Enter(c));
         EXPECT_EQ(w->StatusText(), c.status);
         EXPECT_FALSE(w->btnPrint()->isEnabled());
         EXPECT_EQ(Results(), QStringList({"", "", ""}));

@@ -22,11 +22,8 @@ public:
 using RateWindow = test::WindowTest<RateDriver>;
 
 TEST_F(RateWindow, OpensWithNoAmounts) {
-    EXPECT_EQ(w->windowTitle(), "Rate of Return");
-    EXPECT_EQ(w->Tag(), "CostsRateOfReturn");
-    EXPECT_EQ(w->tbarUnits(), nullptr);
+    ExpectOpened("Rate of Return", "CostsRateOfReturn");
     EXPECT_EQ(w->StatusText(), "No amounts");
-    EXPECT_FALSE(w->btnPrint()->isEnabled());
     EXPECT_EQ(w->dxGrid1()->RowCount(), 100);
     EXPECT_EQ(w->dxGrid1()->ColumnCaption(1), "Begin");
     EXPECT_EQ(w->dxGrid1()->ColumnCaption(2), "End");

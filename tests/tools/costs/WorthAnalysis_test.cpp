@@ -22,10 +22,7 @@ public:
 using WorthWindow = test::WindowTest<WorthDriver>;
 
 TEST_F(WorthWindow, OpensInYearsWithAHundredEmptyRows) {
-    EXPECT_EQ(w->windowTitle(), "Worth Analysis");
-    EXPECT_EQ(w->Tag(), "CostsWorthAnalysis");
-    EXPECT_EQ(w->tbarUnits(), nullptr);
-    EXPECT_FALSE(w->btnPrint()->isEnabled());
+    ExpectOpened("Worth Analysis", "CostsWorthAnalysis");
     Grid* grid = w->dxGrid1();
     EXPECT_EQ(grid->RowCount(), 100);
     EXPECT_EQ(grid->ColumnCaption(0), "Amount ($)");
@@ -133,6 +130,17 @@ TEST_F(WorthWindow, FailuresEmptyTheResultsAndDisablePrint) {
     EXPECT_EQ(w->StatusText(), kWaiting);
 }
 
+TEST_F(WorthWindow, ARefusedDurationKeepsTheResultsOfItsTypedValueButCannotBePrinted) {
+    ASSERT_NO_FATAL_FAILURE(Row(0, "100", "0", "0"));
+    TypeEntries({"3", "10"});
+    ASSERT_TRUE(w->btnPrint()->isEnabled());
+    // Calculated as typed, then refused as no whole number.
+    test::TypeInto(Entry(0), "1.5", Qt::Key_Tab, test::OldText::Selected);
+    EXPECT_EQ(w->StatusText(), "Invalid value: must be positive and integer.");
+    EXPECT_EQ(Results(), QStringList({"100.00", "75.07", "115.37"}));
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+}
+
 TEST_F(WorthWindow, CalculatesWithMoreThanAHundredAndOneRows) {
     FillRows(150, {"10.00", "1", "1"});
     TypeEntries({"1", "10"});
@@ -155,29 +163,21 @@ TEST_F(WorthWindow, DeleteRowRecalculatesAndGrowsTheGridByOne) {
 }
 
 TEST_F(WorthWindow, HostileInputNeverHangsOrShowsInfNan) {
-    struct Hostile {
-        int entry;  // -1: typed into the grid's row 1 End cell
-        QString text;
-        QString status;
-    };
     const QString digits400(400, '9');
     const QString notInteger = "Invalid value: must be positive and integer.";
     const QString notNumber = "Invalid value: must be positive and numeric.";
     // The calculation runs on the typed text before its check, and the check's message stands.
-    const std::vector<Hostile> cases = {
+    const std::vector<test::HostileInput> cases = {
         {0, "abc", notInteger},    {0, "-", notInteger},      {1, ".", notNumber},  {0, digits400, notInteger},
         {1, digits400, notNumber}, {-1, "99999999", kWaiting},  // (1.1)^99999999 overflows
     };
-    for (const Hostile& c : cases) {
+    for (const test::HostileInput& c : cases) {
         SCOPED_TRACE(QString("entry %1: %2").arg(c.entry).arg(c.text.left(12)).toStdString());
         ClearGridCells(*w->dxGrid1());
         TypeEntries({"5", "10"});
         ASSERT_NO_FATAL_FAILURE(Investment());
         ASSERT_TRUE(w->btnPrint()->isEnabled());
-        if (c.entry >= 0)
-            Paste(c.entry, c.text);
-        else
-            ASSERT_NO_FATAL_FAILURE(test::TypeCell(w->dxGrid1(), 1, 2, c.text));
+        ASSERT_NO_FATAL_FAILURE(Enter(c));
         EXPECT_EQ(w->StatusText(), c.status);
         EXPECT_FALSE(w->btnPrint()->isEnabled());
         EXPECT_EQ(Results(), QStringList({"", "", ""}));
