@@ -111,13 +111,13 @@ const std::vector<ToolInfo> kTools = {
     {ToolGroup::Math, "Nonlinear Simultaneous Equations", "MathNonlinearSimultaneousEquations", "NonlinearSimultaneousEquations", "nonlinearsimultaneousequations.html",
      nullptr},
     {ToolGroup::Costs, "Worth Analysis", "CostsWorthAnalysis", "WorthAnalysis", "worthanalysis.html",
-     nullptr},
+     CreateWorthAnalysis},
     {ToolGroup::Costs, "Rate of Return", "CostsRateOfReturn", "RateOfReturn", "rateofreturn.html",
-     nullptr},
+     CreateRateOfReturn},
     {ToolGroup::Costs, "Benefit/Cost Ratio", "CostsBenefitCostRatio", "BenefitCostRatio", "benifitcostratio.html",
-     nullptr},
+     CreateBenefitCostRatio},
     {ToolGroup::Costs, "Payments Analysis", "CostsPaymentsAnalysis", "PaymentsAnalysis", "paymentsanalysis.html",
-     nullptr},
+     CreatePaymentsAnalysis},
 };
 
 struct LoadedEntry {

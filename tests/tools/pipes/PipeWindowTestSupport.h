@@ -75,11 +75,11 @@ inline QStringList Cells(const Grid* grid, int row, int first, int last) {
     return out;
 }
 
-// The tool's item in the Hydraulics menu is enabled, and the help button opens its page beside the program.
+// The tool's item in its group's menu is enabled, and the help button opens its page beside the program.
 inline void ExpectMenuItemAndHelpPage(MainForm& main, ToolForm& window, const QString& caption, const QString& page,
-                                      const RecordingHooks& hooks) {
+                                      const RecordingHooks& hooks, ToolGroup group = ToolGroup::Hydraulics) {
     QAction* item = nullptr;
-    for (QAction* a : main.GroupMenu(ToolGroup::Hydraulics)->actions())
+    for (QAction* a : main.GroupMenu(group)->actions())
         if (a->text() == caption) item = a;
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(item->isEnabled());

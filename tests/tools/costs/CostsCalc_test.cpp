@@ -1,0 +1,191 @@
+#include "tools/costs/BenefitCostRatioCalc.h"
+#include "tools/costs/CashFlowCalc.h"
+#include "tools/costs/PaymentsAnalysisCalc.h"
+#include "tools/costs/RateOfReturnCalc.h"
+#include "tools/costs/WorthAnalysisCalc.h"
+
+#include "frame/core/Checked.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+// -100 now, then 30 at the end of periods 1 to 5: the cash flow of most examples.
+const CashFlowTable kInvestment = {{-100, 0, 0}, {30, 1, 5}};
+
+TEST(CashFlow, RowPresentWorthAndPeriodCount) {
+    struct Case {
+        double a, b, e, i, worth, count;
+    };
+    const Case cases[] = {
+        {100, 0, 3, 0.10, 248.68519909842223, 3},  // a series from 0 pays from period 1
+        {100, 2, 4, 0.10, 226.07745372583838, 3},
+        {100, 3, 3, 0.10, 75.131480090157776, 1},
+        {100, 0, 0, 0.10, 100, 1},
+        {100, 0, 0, 0.37, 100, 1},
+        {0, 1, 50, 0, 0, 50},                      // a zero row adds nothing, also at 0 %
+        {100, 3, 3, 0, 100, 1},                    // a zero rate is a rate: the amount itself
+        {-300, 1, 4, 0, -1200, 4},                 // and a series A times its payments
+        {-300, 0, 4, 0, -1200, 4},
+        {50, -3, 2, 0, 100, 2},                    // a start before 0 also moves to 1
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(RowPresentWorth(c.a, c.b, c.e, c.i), c.worth, 1e-9) << c.a << " " << c.b << " " << c.e;
+        EXPECT_EQ(RowPeriodCount(c.b, c.e), c.count) << c.b << " " << c.e;
+    }
+}
+
+TEST(CashFlow, OverflowIsAnErrorNotAnInfinity) {
+    EXPECT_THROW(RowPresentWorth(100, 1, 99999999, 0.10), CalcError);
+    EXPECT_THROW(RowPresentWorth(100, 99999999, 99999999, 0.10), CalcError);
+    EXPECT_THROW(UndiscountedTotals({{1e300, 1, 1e300}}), CalcError);
+}
+
+TEST(CashFlow, CollectsCompleteRowsAndSpotsPartlyFilledOnes) {
+    const std::vector<CashFlowCells> cells = {
+        {"1,234.50", "0", "0"}, {"", "", ""},    {".50", "1", "2"},   {"-20.00", "3", "3"},
+        {"100", "3", ""},       {"abc", "1", "1"}, {" 7 ", " 1", "1 "},
+    };
+    const CollectedCashFlow collected = CollectCashFlowRows(cells);
+    ASSERT_EQ(collected.rows.size(), 4u);
+    EXPECT_EQ(collected.rows[0].amount, 1234.5);
+    EXPECT_EQ(collected.rows[1].amount, 0.5);
+    EXPECT_EQ(collected.rows[2].amount, -20);
+    EXPECT_EQ(collected.rows[3].amount, 7);
+    EXPECT_TRUE(collected.partlyFilled);
+    EXPECT_FALSE(CollectCashFlowRows({{"1", "2", "3"}, {"", " ", ""}}).partlyFilled);
+    EXPECT_FALSE(CashFlowCellNumber(std::string(400, '9')));  // beyond a double: not a number
+}
+
+TEST(CashFlow, NoRowLimit) {
+    std::vector<CashFlowCells> cells(150, CashFlowCells{"10", "1", "1"});
+    EXPECT_EQ(CollectCashFlowRows(cells).rows.size(), 150u);
+}
+
+TEST(CashFlow, TotalsCountEachDirection) {
+    const CashFlowTotals t = UndiscountedTotals({{-100, 0, 0}, {30, 1, 5}, {-20, 1, 2}, {0, 1, 9}});
+    EXPECT_EQ(t.positive, 150);
+    EXPECT_EQ(t.negative, 140);
+}
+
+struct WorthCase {
+    double n, rate;
+    CashFlowTable rows;
+    const char *pw, *increment, *future;
+};
+
+TEST(Worth, ReproducesTheWorkedExamples) {
+    const WorthCase cases[] = {
+        {3, 10, {{100, 0, 0}}, "100.00", "40.21", "133.10"},
+        {5, 10, kInvestment, "13.72", "3.62", "22.10"},
+        {3, 10, kInvestment, "13.72", "5.52", "18.27"},  // the series counts beyond the duration
+        {3, 10, {}, "0.00", "0.00", "0.00"},
+        {4, 0, {{-1000, 0, 0}, {300, 1, 4}}, "200.00", "50.00", "200.00"},
+        {1, 10, {{100000, 0, 0}}, "100,000.00", "110,000.00", "110,000.00"},
+    };
+    for (const WorthCase& c : cases) {
+        const WorthTexts t = WorthResultTexts(SolveWorth(c.n, c.rate, c.rows));
+        EXPECT_EQ(t.presentValue, c.pw);
+        EXPECT_EQ(t.increment, c.increment);
+        EXPECT_EQ(t.futureWorth, c.future);
+    }
+}
+
+TEST(Worth, RefusedDurationsAndOverflowsThrow) {
+    EXPECT_THROW(SolveWorth(0, 10, kInvestment), CalcError);
+    EXPECT_THROW(SolveWorth(-3, 10, kInvestment), CalcError);
+    EXPECT_THROW(SolveWorth(99999999, 10, kInvestment), CalcError);
+    EXPECT_THROW(SolveWorth(3, 10, {{1e13, 0, 0}}), CalcError);  // beyond the digits a double carries
+}
+
+TEST(RateOfReturn, ReproducesTheWorkedExamples) {
+    struct Case {
+        CashFlowTable rows;
+        RateOfReturnResult::Outcome outcome;
+        const char* text;
+    };
+    const Case cases[] = {
+        {kInvestment, RateOfReturnResult::Rate, "15.24%"},
+        {{{-100, 0, 0}, {110, 1, 1}}, RateOfReturnResult::Rate, "10.00%"},
+        {{{-100, 0, 0}, {100, 1, 1}}, RateOfReturnResult::Rate, "0.00%"},
+        {{{110, 0, 0}, {-100, 1, 1}}, RateOfReturnResult::Undetermined, nullptr},
+        {{{-100, 0, 0}, {150, 0, 0}}, RateOfReturnResult::Undetermined, nullptr},
+        {{{-100, 0, 0}}, RateOfReturnResult::NetLoss, nullptr},
+        {{{100, 0, 0}}, RateOfReturnResult::AllPositive, nullptr},
+        {{}, RateOfReturnResult::NoAmounts, nullptr},
+        {{{0, 0, 0}}, RateOfReturnResult::NoAmounts, nullptr},
+    };
+    for (const Case& c : cases) {
+        const RateOfReturnResult r = SolveRateOfReturn(c.rows);
+        EXPECT_EQ(r.outcome, c.outcome);
+        if (c.text) {
+            EXPECT_EQ(PercentText(r.rate), c.text);
+        }
+    }
+    EXPECT_EQ(SolveRateOfReturn(kInvestment).passes, 20);
+    EXPECT_EQ(SolveRateOfReturn({{-100, 0, 0}, {110, 1, 1}}).passes, 17);
+}
+
+TEST(RateOfReturn, TheRateIsSettledToTheRoot) {
+    // The tolerance on the present worth alone leaves the rate loose in its fifth digit.
+    const RateOfReturnResult r = SolveRateOfReturn(kInvestment);
+    EXPECT_NEAR(PresentWorth(kInvestment, r.rate), 0, 1e-8);
+}
+
+TEST(BenefitCost, ReproducesTheWorkedExamples) {
+    struct Case {
+        double rate;
+        CashFlowTable rows;
+        BenefitCostResult::Outcome outcome;
+        const char* text;
+    };
+    const Case cases[] = {
+        {10, kInvestment, BenefitCostResult::Ratio, "1.1372"},
+        {0, kInvestment, BenefitCostResult::Ratio, "1.5000"},
+        {10, {{-100, 0, 0}, {-20, 1, 2}, {30, 1, 5}}, BenefitCostResult::Ratio, "0.8442"},
+        {10, {{100, 0, 0}}, BenefitCostResult::AllPositive, nullptr},
+        {10, {{-100, 0, 0}}, BenefitCostResult::AllNegative, nullptr},
+        {10, {}, BenefitCostResult::Undetermined, nullptr},
+    };
+    for (const Case& c : cases) {
+        const BenefitCostResult r = SolveBenefitCost(c.rate, c.rows);
+        EXPECT_EQ(r.outcome, c.outcome);
+        if (c.text) {
+            EXPECT_EQ(RatioText(r.ratio), c.text);
+        }
+    }
+    EXPECT_THROW(SolveBenefitCost(10, {{-100, 99999999, 99999999}, {30, 1, 5}}), CalcError);
+}
+
+TEST(Payments, ReproducesTheWorkedExamples) {
+    struct Case {
+        double n, rate, cost, down;
+        std::string financed, payment, interest;
+    };
+    const Case cases[] = {
+        {5, 6, 250, 50, "200.00", "47.48", "37.40"},
+        {60, 0.5, 250, 50, "200.00", "3.87", "32.20"},
+        {1, 10, 100, 0, "100.00", "110.00", "10.00"},
+        {12, 0, 1200, 0, "1,200.00", "100.00", "0.00"},  // 0 % financing is a loan like any other
+        {3, 0, 100, 0, "100.00", "33.33", "-0.01"},
+    };
+    for (const Case& c : cases) {
+        const PaymentsResult r = SolvePayments(c.n, c.rate, c.cost, c.down);
+        ASSERT_TRUE(r.financed);
+        EXPECT_EQ(StandardText(r.financedAmount), c.financed);
+        EXPECT_EQ(StandardText(r.payment), c.payment);
+        EXPECT_EQ(StandardText(r.interest), c.interest);
+    }
+    EXPECT_FALSE(SolvePayments(5, 6, 250, 250).financed);
+    EXPECT_FALSE(SolvePayments(5, 6, 250, 300).financed);
+    EXPECT_THROW(SolvePayments(0, 6, 250, 50), CalcError);
+    EXPECT_THROW(SolvePayments(99999999, 10, 250, 50), CalcError);
+    EXPECT_EQ(RoundCentHalfUp(0.125), 0.13);
+}
+
+}  // namespace
+}  // namespace velmora

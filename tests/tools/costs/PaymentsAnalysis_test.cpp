@@ -1,0 +1,149 @@
+// The Payments Analysis window driven as a user drives it: the period buttons,
+// the four entries typed and left with Enter, the results, the report.
+#include "CostsWindowTestSupport.h"
+
+#include "tools/costs/PaymentsAnalysis.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+const QString kOkay = "Data entry okay";
+const QString kWaiting = "Awaiting valid data entry...";
+const QString kNotFinanced = "Payments can't be determined; total cost doesn't exceed down payment";
+
+class PaymentsDriver : public test::CostsDriver<PaymentsAnalysis> {
+public:
+    PaymentsDriver() : CostsDriver("Payments Analysis") {}
+    QStringList Results() { return {Field(4), Field(5), Field(6)}; }
+};
+
+using PaymentsWindow = test::WindowTest<PaymentsDriver>;
+
+TEST_F(PaymentsWindow, OpensInYearsWithoutUnitsToolbar) {
+    ExpectOpened("Payments Analysis", "CostsPaymentsAnalysis");
+    EXPECT_EQ(w->WhatAt(0)->text(), "Duration of Payment in years");
+    EXPECT_EQ(w->UnitLabelAt(0)->text(), "years");
+    EXPECT_EQ(w->WhatAt(1)->text(), "Interest Rate per year");
+    EXPECT_EQ(w->WhatAt(5)->text(), "Annual Payment");
+    EXPECT_EQ(w->FieldAt(5)->accessibleName(), "Annual Payment");
+    EXPECT_EQ(w->Command1(1)->objectName(), "Command1(1)");
+    for (int j = 2; j <= 6; ++j) EXPECT_EQ(w->UnitLabelAt(j)->text(), "$") << j;
+}
+
+TEST_F(PaymentsWindow, ReproducesTheWorkedLoans) {
+    struct Case {
+        int period;
+        QStringList entries;
+        QStringList results;
+        QString payment;
+    };
+    const Case cases[] = {
+        {2, {"5", "6", "250", "50"}, {"200.00", "47.48", "37.40"}, "Annual Payment"},
+        {1, {"60", ".5", "250", "50"}, {"200.00", "3.87", "32.20"}, "Monthly Payment"},
+        {2, {"1", "10", "100", "0"}, {"100.00", "110.00", "10.00"}, "Annual Payment"},
+        // 0 % financing is an everyday loan: the cost shared out evenly.
+        {1, {"12", "0", "1200", "0"}, {"1,200.00", "100.00", "0.00"}, "Monthly Payment"},
+        {0, {"30", "0.1", "15000", "2500"}, {"12,500.00", "423.16", "194.80"}, "Daily Payment"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entries.join(" ").toStdString());
+        Period(c.period);
+        TypeEntries(c.entries);
+        EXPECT_EQ(w->StatusText(), kOkay);
+        EXPECT_EQ(Results(), c.results);
+        EXPECT_EQ(w->WhatAt(5)->text(), c.payment);
+        EXPECT_TRUE(w->btnPrint()->isEnabled());
+    }
+}
+
+TEST_F(PaymentsWindow, PeriodButtonsRelabelAndKeepEveryNumber) {
+    TypeEntries({"5", "6", "250", "50"});
+    ASSERT_EQ(w->StatusText(), kOkay);
+    Period(1);
+    EXPECT_EQ(w->WhatAt(0)->text(), "Duration of Payment in months");
+    EXPECT_EQ(w->UnitLabelAt(0)->text(), "months");
+    EXPECT_EQ(w->WhatAt(1)->text(), "Interest Rate per month");
+    EXPECT_EQ(w->WhatAt(5)->text(), "Monthly Payment");
+    EXPECT_EQ(Results(), QStringList({"200.00", "47.48", "37.40"}));
+    EXPECT_EQ(Entry(0)->text(), "5");
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+    Period(0);
+    EXPECT_EQ(w->WhatAt(0)->text(), "Duration of Payment in days");
+    EXPECT_EQ(w->WhatAt(5)->text(), "Daily Payment");
+}
+
+TEST_F(PaymentsWindow, FailuresEmptyTheResultsAndDisablePrint) {
+    struct Case {
+        QStringList entries;
+        QString status;
+    };
+    const Case cases[] = {
+        {{"5", "6", "250", "250"}, kNotFinanced},
+        {{"5", "6", "250", "300"}, kNotFinanced},
+        {{"0", "6", "250", "50"}, kWaiting},  // a duration of 0 has no payment
+        {{"5", "6", "250"}, kWaiting},        // the down payment still empty
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entries.join(" ").toStdString());
+        TypeEntries({"5", "6", "250", "50"});
+        ASSERT_TRUE(w->btnPrint()->isEnabled());
+        TypeEntries(c.entries);
+        EXPECT_EQ(w->StatusText(), c.status);
+        EXPECT_EQ(Results(), QStringList({"", "", ""}));
+        EXPECT_FALSE(w->btnPrint()->isEnabled());
+    }
+}
+
+TEST_F(PaymentsWindow, HostileEntriesNeverHangOrShowInfNanAndDisablePrint) {
+    const QString digits400(400, '9');
+    // The check refuses each text first; the calculation after it finds no number there.
+    const test::HostileInput cases[] = {
+        {0, "abc", kWaiting},      {1, "-", kWaiting},           {2, ".", kWaiting},
+        {2, digits400, kWaiting},  {3, digits400, kWaiting},
+        {0, "99999999", kWaiting},  // (1.1)^99999999 overflows
+        {2, "10000000000000", kWaiting},  // beyond the digits a double carries
+        {3, "250", kNotFinanced},
+    };
+    for (const test::HostileInput& c : cases) {
+        SCOPED_TRACE(QString("entry %1: %2").arg(c.entry).arg(c.text.left(12)).toStdString());
+        Period(2);
+        TypeEntries({"5", "10", "250", "50"});
+        ASSERT_TRUE(w->btnPrint()->isEnabled());
+        ASSERT_NO_FATAL_FAILURE(Enter(c));
+        EXPECT_EQ(w->StatusText(), c.status);
+        EXPECT_FALSE(w->btnPrint()->isEnabled());
+        EXPECT_EQ(Results(), QStringList({"", "", ""}));
+        test::ExpectSoundResults(w.data(), {4, 5, 6});
+    }
+}
+
+TEST_F(PaymentsWindow, MenuItemAndHelpPage) {
+    test::ExpectMenuItemAndHelpPage(*main, *w, "Payments Analysis", "paymentsanalysis.html", hooks, ToolGroup::Costs);
+}
+
+using PaymentsReport = test::WindowReportTest<PaymentsDriver>;
+
+TEST_F(PaymentsReport, PrintsDollarAmountsAndNoUnitSystem) {
+    TypeEntries({"12", "0", "1200", "0"});
+    ASSERT_EQ(w->StatusText(), kOkay);
+    const QStringList lines = PreviewedLines("Loan", "");
+    const QString all = lines.join("\n");
+    for (const QString& line : lines) EXPECT_FALSE(line.endsWith("Units")) << line.toStdString();
+    const qsizetype at = lines.indexOf("Data Entered");
+    ASSERT_GE(at, 0) << all.toStdString();
+    const QStringList expected = {"Duration of Payment in years = 12 years",
+                                  "Interest Rate per year = 0%",
+                                  "Total Cost = $1,200.00",
+                                  "Down Payment = $.00",
+                                  "Results",
+                                  "Total Financed = $1,200.00",
+                                  "Annual Payment = $100.00",
+                                  "Total Interest = $.00"};
+    ASSERT_GE(lines.size(), at + 1 + expected.size()) << all.toStdString();
+    for (qsizetype i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[at + 1 + i], expected[i]);
+}
+
+}  // namespace
+}  // namespace velmora

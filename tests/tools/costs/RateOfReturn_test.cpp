@@ -1,0 +1,132 @@
+// The Rate of Return window driven as a user drives it: the cash flow typed
+// into the grid, the period buttons, Delete Row, the report.
+#include "CostsWindowTestSupport.h"
+
+#include "tools/costs/RateOfReturn.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+const QString kOkay = "Data entry okay";
+const QString kWaiting = "Awaiting valid data entry...";
+const QString kUndetermined = "Undetermined within 500 iterations";
+
+class RateDriver : public test::CostsDriver<RateOfReturn> {
+public:
+    RateDriver() : CostsDriver("Rate of Return") {}
+    QString Rate() { return w->dxTextEdit1(0)->text(); }
+};
+
+using RateWindow = test::WindowTest<RateDriver>;
+
+TEST_F(RateWindow, OpensWithNoAmounts) {
+    ExpectOpened("Rate of Return", "CostsRateOfReturn");
+    EXPECT_EQ(w->StatusText(), "No amounts");
+    EXPECT_EQ(w->dxGrid1()->RowCount(), 100);
+    EXPECT_EQ(w->dxGrid1()->ColumnCaption(1), "Begin");
+    EXPECT_EQ(w->dxGrid1()->ColumnCaption(2), "End");
+    EXPECT_EQ(w->What(0)->text(), "Annual Rate of Return");
+    EXPECT_EQ(w->PeriodIndex(), 2);
+}
+
+TEST_F(RateWindow, ReproducesTheWorkedExamples) {
+    struct Case {
+        std::vector<QStringList> rows;
+        QString status;
+        QString rate;
+    };
+    const std::vector<Case> cases = {
+        {{{"-100", "0", "0"}, {"30", "1", "5"}}, kOkay, "15.24%"},
+        {{{"-100", "0", "0"}, {"110", "1", "1"}}, kOkay, "10.00%"},
+        {{{"-100", "0", "0"}, {"100", "1", "1"}}, kOkay, "0.00%"},
+        {{{"110", "0", "0"}, {"-100", "1", "1"}}, kUndetermined, ""},
+        {{{"-100", "0", "0"}, {"150", "0", "0"}}, kUndetermined, ""},
+        {{{"-100", "0", "0"}}, "Net loss", ""},
+        {{{"100", "0", "0"}}, "Amounts all positive", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status.toStdString() + " " + c.rate.toStdString());
+        ClearGridCells(*w->dxGrid1());
+        // A success first, so each failure is seen to disable Print.
+        ASSERT_NO_FATAL_FAILURE(Row(0, "-100", "0", "0"));
+        ASSERT_NO_FATAL_FAILURE(Row(1, "110", "1", "1"));
+        ASSERT_TRUE(w->btnPrint()->isEnabled());
+        ClearGridCells(*w->dxGrid1());
+        for (size_t r = 0; r < c.rows.size(); ++r)
+            ASSERT_NO_FATAL_FAILURE(Row(static_cast<int>(r), c.rows[r][0], c.rows[r][1], c.rows[r][2]));
+        EXPECT_EQ(w->StatusText(), c.status);
+        EXPECT_EQ(Rate(), c.rate);
+        EXPECT_EQ(w->btnPrint()->isEnabled(), c.status == kOkay);
+    }
+}
+
+TEST_F(RateWindow, PeriodButtonsRenameAndRecalculate) {
+    ASSERT_NO_FATAL_FAILURE(Investment());
+    ASSERT_EQ(Rate(), "15.24%");
+    Period(1);
+    EXPECT_EQ(w->What(0)->text(), "Monthly Rate of Return");
+    EXPECT_EQ(Rate(), "15.24%");
+    EXPECT_EQ(w->StatusText(), kOkay);
+    Period(0);
+    EXPECT_EQ(w->What(0)->text(), "Daily Rate of Return");
+}
+
+TEST_F(RateWindow, DeleteRowRecalculates) {
+    ASSERT_NO_FATAL_FAILURE(Investment());
+    w->dxGrid1()->SetFocusedRow(1);
+    QTest::mouseClick(w->btnDel(), Qt::LeftButton);
+    test::Settle();
+    EXPECT_EQ(w->StatusText(), "Net loss");
+    EXPECT_EQ(Rate(), "");
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+    EXPECT_EQ(w->dxGrid1()->RowCount(), 100);
+}
+
+TEST_F(RateWindow, HostileCellsNeverHangOrShowInfNan) {
+    struct Hostile {
+        int column;
+        QString text;
+        QString status;
+    };
+    const Hostile cases[] = {
+        {2, "99999999", kWaiting},          // the discounting overflows
+        {0, QString(400, '9'), "Net loss"},  // no number: the row is passed over
+        {0, "-", "Net loss"},
+        {0, ".", "Net loss"},
+    };
+    for (const Hostile& c : cases) {
+        SCOPED_TRACE(c.text.left(12).toStdString());
+        ClearGridCells(*w->dxGrid1());
+        ASSERT_NO_FATAL_FAILURE(Investment());
+        ASSERT_TRUE(w->btnPrint()->isEnabled());
+        ASSERT_NO_FATAL_FAILURE(test::TypeCell(w->dxGrid1(), 1, c.column, c.text));
+        EXPECT_EQ(w->StatusText(), c.status);
+        EXPECT_EQ(Rate(), "");
+        EXPECT_FALSE(w->btnPrint()->isEnabled());
+    }
+}
+
+TEST_F(RateWindow, MenuItemAndHelpPage) {
+    test::ExpectMenuItemAndHelpPage(*main, *w, "Rate of Return", "rateofreturn.html", hooks, ToolGroup::Costs);
+}
+
+using RateReport = test::WindowReportTest<RateDriver>;
+
+TEST_F(RateReport, PrintsTheCashFlowAndTheRate) {
+    ASSERT_NO_FATAL_FAILURE(Investment());
+    ASSERT_EQ(w->StatusText(), kOkay);
+    const QStringList lines = PreviewedLines("Return", "");
+    const QString all = lines.join("\n");
+    for (const QString& line : lines) EXPECT_FALSE(line.endsWith("Units")) << line.toStdString();
+    const qsizetype at = lines.indexOf("Data Entered");
+    ASSERT_GE(at, 0) << all.toStdString();
+    const QStringList expected = {"Amount ($) Begin End", "-100.00 0 0", "30.00 1 5", "Results",
+                                  "Annual Rate of Return = 15.24%"};
+    ASSERT_GE(lines.size(), at + 1 + expected.size()) << all.toStdString();
+    for (qsizetype i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[at + 1 + i], expected[i]);
+}
+
+}  // namespace
+}  // namespace velmora

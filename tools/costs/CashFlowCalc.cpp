@@ -1,0 +1,81 @@
+#include "tools/costs/CashFlowCalc.h"
+
+#include "frame/core/Checked.h"
+#include "frame/core/NumberText.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora {
+
+std::optional<double> CashFlowCellNumber(std::string_view text) {
+    std::string plain;
+    plain.reserve(text.size());
+    for (char c : text)
+        if (c != ',') plain.push_back(c);
+    return ReadNumericText(plain);
+}
+
+CollectedCashFlow CollectCashFlowRows(const std::vector<CashFlowCells>& cells) {
+    CollectedCashFlow out;
+    for (const CashFlowCells& row : cells) {
+        int filled = 0;
+        for (const std::string& cell : row)
+            if (cell.find_first_not_of(" \t") != std::string::npos) ++filled;
+        if (filled == 1 || filled == 2) out.partlyFilled = true;
+        if (filled < 3) continue;
+        const auto a = CashFlowCellNumber(row[0]), b = CashFlowCellNumber(row[1]), e = CashFlowCellNumber(row[2]);
+        if (a && b && e) out.rows.push_back({*a, *b, *e});
+    }
+    return out;
+}
+
+double RowPresentWorth(double amount, double begin, double end, double i) {
+    if (amount == 0) return 0;
+    double a = amount;
+    double b = begin;
+    if (end > begin) {
+        if (b <= 0) b = 1;
+        const double n = end - b + 1;
+        if (i == 0) return Finite(a * n);
+        const double growth = CheckedPow(1 + i, n);
+        a = CheckedDiv(a * (growth - 1), growth * i);
+        b -= 1;
+    }
+    if (b == 0) return Finite(a);
+    return Finite(CheckedDiv(a, CheckedPow(1 + i, b)));
+}
+
+double RowPeriodCount(double begin, double end) {
+    if (end <= begin) return 1;
+    // A series starting at 0 or before pays from period 1, as its worth counts it.
+    return end - std::max(begin, 1.0) + 1;
+}
+
+CashFlowTotals UndiscountedTotals(const CashFlowTable& rows) {
+    CashFlowTotals t;
+    for (const CashFlowRow& r : rows) {
+        const double money = Finite(std::fabs(r.amount) * RowPeriodCount(r.begin, r.end));
+        if (r.amount > 0) t.positive = Finite(t.positive + money);
+        if (r.amount < 0) t.negative = Finite(t.negative + money);
+    }
+    return t;
+}
+
+double PresentWorth(const CashFlowTable& rows, double i, int sign) {
+    double sum = 0;
+    for (const CashFlowRow& r : rows) {
+        if ((sign > 0 && !(r.amount > 0)) || (sign < 0 && !(r.amount < 0))) continue;
+        sum = Finite(sum + RowPresentWorth(r, i));
+    }
+    return sum;
+}
+
+double ShownMoney(double value) {
+    if (std::fabs(Finite(value)) >= LargestShownMoney) throw CalcError("result too large to show");
+    return value;
+}
+
+std::string StandardText(double value) { return FormatPattern(ShownMoney(value), "#,##0.00"); }
+
+}  // namespace velmora

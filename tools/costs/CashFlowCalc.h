@@ -1,0 +1,67 @@
+#pragma once
+// The cash flow of the Costs windows: one row per amount, a single amount at
+// the end of period Begin (End <= Begin) or the same amount at the end of
+// every period from Begin to End (a series starting at 0 or before starts at
+// 1). Rows are read from the grid's cell texts; the arithmetic is checked and
+// throws CalcError where a double would give inf or NaN.
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+struct CashFlowRow {
+    double amount = 0;
+    double begin = 0;
+    double end = 0;
+};
+using CashFlowTable = std::vector<CashFlowRow>;
+
+// One grid row's Amount, Begin and End texts.
+using CashFlowCells = std::array<std::string, 3>;
+
+// A cell as a number: blanks trimmed, the thousands commas of a money text
+// allowed ("1,234.50", ".50", "-20"); none for an empty or non-numeric text.
+std::optional<double> CashFlowCellNumber(std::string_view text);
+
+struct CollectedCashFlow {
+    CashFlowTable rows;           // the complete rows (all three cells numbers), in grid order
+    bool partlyFilled = false;    // some row has one or two non-blank cells
+};
+// Every row whose three cells are numbers, in order; there is no row limit.
+CollectedCashFlow CollectCashFlowRows(const std::vector<CashFlowCells>& cells);
+
+// The value at period 0 of one row at the periodic rate i (a fraction). A
+// zero amount is worth 0; at i = 0 a single amount is worth A and a series
+// A times its number of payments.
+double RowPresentWorth(double amount, double begin, double end, double i);
+inline double RowPresentWorth(const CashFlowRow& row, double i) {
+    return RowPresentWorth(row.amount, row.begin, row.end, i);
+}
+
+// The number of payments of a row: 1 for a single amount, E - B + 1 for a
+// series, counted from period 1 when it begins at 0 or before.
+double RowPeriodCount(double begin, double end);
+
+// The money that moves each way without interest: P+ over the positive
+// amounts, P- (not negative) over the negative ones.
+struct CashFlowTotals {
+    double positive = 0;
+    double negative = 0;
+};
+CashFlowTotals UndiscountedTotals(const CashFlowTable& rows);
+
+// The sum of RowPresentWorth over the rows (those with amounts of the given
+// sign only, when one is given: +1 or -1).
+double PresentWorth(const CashFlowTable& rows, double i, int sign = 0);
+
+// Results are refused above this size: doubles no longer carry the digits shown.
+inline constexpr double LargestShownMoney = 1e12;
+// Throws CalcError unless the value is finite and within LargestShownMoney.
+double ShownMoney(double value);
+// "#,##0.00": thousands separators, a digit before the point, two decimals.
+std::string StandardText(double value);
+
+}  // namespace velmora
