@@ -39,7 +39,8 @@ AreaCorner SpiralAreaPoint(double a, double l, double offset) {
         p.north += offset * std::cos(Pi / 2 + t);
         p.east += offset * std::sin(Pi / 2 + t);
     }
-    return {Finite(p.north), Finite(p.east)};
+    // A point that is not finite makes the sum so, and the sum is checked.
+    return p;
 }
 
 }  // namespace

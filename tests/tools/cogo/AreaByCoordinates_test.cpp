@@ -5,6 +5,7 @@
 #include "tools/cogo/AreaByCoordinates.h"
 
 #include <QPushButton>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -141,6 +142,24 @@ TEST_F(CoordinatesWindow, HostileCellsNeverShowUnprintableNumbers) {
     ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(grid(), 0, 0, "100"));
     EXPECT_TRUE(Results()[0].startsWith("31396.")) << Results()[0].toStdString();
     EXPECT_TRUE(PrintEnabled());
+}
+
+TEST_F(CoordinatesWindow, EachAreaWindowOpensItsHelpPage) {
+    const std::pair<const char*, const char*> windows[] = {
+        {"CogoAreaByCoordinates", "areacalculationsbycoordinates.html"},
+        {"CogoAreaByBearings", "areacalculationbybearinganddistance.html"},
+        {"CogoAreaBySpirals", "areacalculationsonspirals.html"},
+    };
+    for (const auto& [key, page] : windows) {
+        QPointer<ToolForm> window = test::OpenByKey<ToolForm>(key);
+        ASSERT_TRUE(window) << key;
+        hooks.opened.clear();
+        QTest::mouseClick(window->btnCaptionHelpAll(), Qt::LeftButton);
+        ASSERT_EQ(hooks.opened.size(), 1u) << key;
+        EXPECT_TRUE(hooks.opened[0].toLocalFile().endsWith(QString("/help/") + page)) << key;
+        EXPECT_TRUE(QFile::exists(hooks.opened[0].toLocalFile())) << page;
+        delete window.data();
+    }
 }
 
 using CoordinatesReport = test::WindowReportTest<CoordinatesDriver>;
