@@ -40,17 +40,7 @@ public:
     // Clicks a cell, types the text (the first key opens the cell editor) and
     // presses Enter; then lets the window's queued work run.
     static void TypeCell(Grid* grid, int row, int column, const QString& text) {
-        grid->setFocus(Qt::MouseFocusReason);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return grid->hasFocus() || grid->isAncestorOf(QApplication::focusWidget()); }));
-        grid->SetFocusedRow(row);
-        grid->SetFocusedColumn(column);
-        test::Settle();
-        QTest::keyClicks(grid, text.left(1));
-        QWidget* editor = QApplication::focusWidget();
-        ASSERT_NE(editor, grid) << "no cell editor opened";
-        QTest::keyClicks(editor, text.mid(1));
-        QTest::keyClick(editor, Qt::Key_Return);
-        test::Settle();
+        test::TypeIntoCell(grid, row, column, text);
     }
     static void TypePoints(Grid* grid, const Points& points, int firstRow = 0) {
         for (int r = 0; r < static_cast<int>(points.size()); ++r)
