@@ -4,6 +4,7 @@
 #include "frame/core/Constants.h"
 #include "frame/core/EntryRules.h"
 #include "frame/core/NumberText.h"
+#include "frame/core/VectorState.h"
 #include "tools/cogo/PolygonAreaCalc.h"
 
 #include <cmath>
@@ -76,6 +77,8 @@ SpiralAreaResult CalculateSpiralArea(const SpiralAreaInput& in) {
         const std::int64_t points = inner + 2;
         if (points > MaxSpiralAreaPoints) return Ended(SpiralAreaOutcome::Failed, SpiralAreaWaitingText);
 
+        // Up to 100,001 points: the loop must not pay for vector state left by others.
+        ClearVectorUpperState();
         const AreaCorner first = SpiralAreaPoint(a, l1, offset);
         double sum = 0, prevN = 0, prevE = 0;
         auto add = [&](double l) {
