@@ -1,5 +1,6 @@
 #include "frame/core/NumberText.h"
 
+#include "frame/core/Checked.h"
 #include "frame/core/Units.h"
 
 #include <algorithm>
@@ -467,6 +468,13 @@ std::string GeneralText(double value) {
     for (char& c : text)
         if (c == 'e') c = 'E';
     return text;
+}
+
+double ReadEntryNumber(std::string_view text) {
+    if (text.find_first_of("eE") == std::string_view::npos) return ParseNumber(text);
+    const std::optional<double> whole = ReadNumericText(text);
+    if (!whole) throw CalcError("not a number");
+    return *whole;
 }
 
 }  // namespace velmora

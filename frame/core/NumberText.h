@@ -31,6 +31,12 @@ double LeadingNumber(std::string_view text);
 // arithmetic of every calculation refuses.
 double ParseNumber(std::string_view text);
 
+// The number of an entry or cell as the calculations read it: a text in
+// exponent form is read whole (dropping its "e" would turn 1e400 into 1400),
+// and one beyond the range of a double throws CalcError; any other text is
+// read by ParseNumber.
+double ReadEntryNumber(std::string_view text);
+
 // Renders a value through a display pattern: "0" a digit always written, "#"
 // a digit written only when significant, "," thousands grouping, "." the
 // point, "+" or "\+" (any "\x") a literal among the digits. Rounds half away

@@ -12,6 +12,13 @@
 
 namespace velmora {
 
+std::optional<double> AngleEntryDegrees(std::string_view text, bool allowSign) {
+    if (!allowSign && text.find('-') != std::string_view::npos) return std::nullopt;
+    const std::string t = NormalizeAngleText(text);
+    if (t.empty()) return 0.0;
+    return DmsEntryToDegrees(t);
+}
+
 namespace {
 
 // A number the log shows: finite and no larger than a double carries the
@@ -27,21 +34,10 @@ double Shown(double v) {
 // The number of an entry. A text in exponent form is read whole (dropping
 // its "e" would turn 1e400 into 1400); one beyond the range of a double is no
 // number and fails. Any other text is read as the program always reads it.
-double EntryNumber(std::string_view text) {
-    if (text.find_first_of("eE") == std::string_view::npos) return ParseNumber(text);
-    const std::optional<double> whole = ReadNumericText(text);
-    if (!whole) throw CalcError("not a number");
-    return *whole;
-}
+double EntryNumber(std::string_view text) { return ReadEntryNumber(text); }
 
-// The decimal degrees of an angle entry: an empty entry reads 0; a text the
-// angle reading refuses has no value. Directions and central angles are never
-// negative: a minus sign, which the shown form would drop, is refused.
 std::optional<double> EntryDegrees(std::string_view text, bool allowSign = false) {
-    if (!allowSign && text.find('-') != std::string_view::npos) return std::nullopt;
-    const std::string t = NormalizeAngleText(text);
-    if (t.empty()) return 0.0;
-    return DmsEntryToDegrees(t);
+    return AngleEntryDegrees(text, allowSign);
 }
 
 double Sign(double v) { return v > 0 ? 1.0 : v < 0 ? -1.0 : 0.0; }

@@ -81,6 +81,11 @@ TraverseStep AddCourseStep(const TraverseState& state, std::string_view tag, con
 // The row a reset appends: the direction's code and angle only.
 TraverseRow DirectionRow(double azimuth, bool bearings);
 
+// The decimal degrees of an angle entry or cell: an empty text reads 0; a text
+// the angle reading refuses has no value. Directions and central angles are
+// never negative: a minus sign, which the shown form would drop, is refused.
+std::optional<double> AngleEntryDegrees(std::string_view text, bool allowSign = false);
+
 // A number column's shown text in a system (1 English, 2 Metric).
 std::string TraverseValueText(double value, std::int32_t system);
 // The kept text of a number column: full precision, never in exponent form.

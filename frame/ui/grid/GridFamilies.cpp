@@ -100,8 +100,27 @@ void GridFamilies::EditAccepted(int row, int /*column*/) {
     form_->RunCalculation();
 }
 
+void GridFamilies::LockColumnsForRow(int row) {
+    if (decl_.rowLocks.empty() || row < 0 || row >= grid_.RowCount()) return;
+    const QString kind = grid_.CellValue(row, 0);
+    const RowKindLock* lock = nullptr;
+    for (const RowKindLock& l : decl_.rowLocks) {
+        if (std::find(l.kinds.begin(), l.kinds.end(), kind) != l.kinds.end()) {
+            lock = &l;
+            break;
+        }
+        if (l.kinds.empty() && !lock) lock = &l;
+    }
+    for (int c = 0; c < grid_.ColumnCount(); ++c) {
+        const bool editable = lock && std::find(lock->editable.begin(), lock->editable.end(), c) != lock->editable.end();
+        grid_.SetColumnReadOnly(c, !editable);
+    }
+}
+
 void GridFamilies::FocusedColumnChanged(int /*oldColumn*/, int newColumn) {
-    if (!FormAlive() || moving_) return;
+    if (!FormAlive()) return;
+    LockColumnsForRow(grid_.FocusedRow());
+    if (moving_) return;
     if (decl_.redirectColumn) {
         const std::optional<int> target = decl_.redirectColumn(newColumn);
         if (target && *target != newColumn && *target >= 0 && *target < grid_.ColumnCount()) {
@@ -132,7 +151,9 @@ void GridFamilies::FocusedColumnChanged(int /*oldColumn*/, int newColumn) {
     });
 }
 
-void GridFamilies::FocusedRowChanged(int /*oldRow*/, int newRow) {
+void GridFamilies::FocusedRowChanged(int oldRow, int newRow) {
+    // With no row focused before, the columns keep the locks they have.
+    if (oldRow >= 0 && FormAlive()) LockColumnsForRow(newRow);
     if (decl_.rowToEntries.empty() || !FormAlive() || newRow < 0 || form_->CalculationBusy()) return;
     for (size_t i = 0; i < decl_.rowToEntries.size(); ++i)
         if (ValueEditor* editor = form_->dxSpinEdit1(decl_.rowToEntries[i]))

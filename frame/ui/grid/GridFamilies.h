@@ -50,6 +50,12 @@ enum class DeleteRowRule {
     ClearRowCells     // delete nothing: empty the focused row's cells (a fixed row when none has the focus)
 };
 
+// The columns a row may edit, chosen by the text of its first cell (its kind).
+struct RowKindLock {
+    std::vector<QString> kinds;  // empty: every row whose kind no other lock names
+    std::vector<int> editable;   // the other columns are locked
+};
+
 struct GridFamilyDecl {
     // Keys typed into a cell, by column; columns past the list take the last rule; empty: no filter.
     std::vector<CellKeys> keys;
@@ -69,6 +75,9 @@ struct GridFamilyDecl {
     std::function<std::optional<int>(int newColumn)> redirectColumn;
     // A newly focused row fills entries: cell i goes to dxSpinEdit1(rowToEntries[i]); not while calculating.
     std::vector<int> rowToEntries;
+    // Column locks by the focused row's kind, set again whenever the focused row or
+    // column changes; empty: the columns keep their own setting.
+    std::vector<RowKindLock> rowLocks;
     DeleteRowRule deleteRow = DeleteRowRule::DeleteAndAppend;
     bool deleteFallsBackToLastRow = true;  // with no focused row, the last row goes
     int clearRowWithoutFocus = -1;         // ClearRowCells: the row emptied when no row has the focus
@@ -100,6 +109,8 @@ public:
     void EditAccepted(int row, int column);
     void FocusedColumnChanged(int oldColumn, int newColumn);
     void FocusedRowChanged(int oldRow, int newRow);
+    // The locks of rowLocks for the row: each column read-only unless its lock lets it be edited.
+    void LockColumnsForRow(int row);
 
     static inline const QColor ButtonFace = QColor(0xF0, 0xF0, 0xF0);
 

@@ -363,6 +363,36 @@ TEST_F(GridFamiliesTest, ClosingUpMovesEveryFilledRowUpInOrderWithAllItsCells) {
     EXPECT_EQ(CloseUpEmptyRows(*grid), 0);
 }
 
+TEST_F(GridFamiliesTest, RowLocksFollowTheKindOfTheFocusedRow) {
+    GridFamilyDecl decl;
+    decl.rowLocks = {{{"Locked"}, {}}, {{"Curve"}, {2}}, {{}, {1}}};
+    auto w = Open(decl);
+    Grid* grid = w->dxGrid1();
+    grid->SetRowValues(0, {"Course", "1", "2"});
+    grid->SetRowValues(1, {"Curve", "", "5"});
+    grid->SetRowValues(2, {"Locked", "7", "8"});
+    auto readOnly = [grid] {
+        std::vector<bool> r;
+        for (int c = 0; c < 3; ++c) r.push_back(grid->Column(c).readOnly);
+        return r;
+    };
+    grid->setFocus();
+    grid->SetFocusedRow(0);
+    grid->SetFocusedColumn(1);
+    EXPECT_EQ(readOnly(), (std::vector<bool>{true, false, true}));
+    grid->SetFocusedRow(1);
+    EXPECT_EQ(readOnly(), (std::vector<bool>{true, true, false}));
+    grid->SetFocusedRow(2);
+    EXPECT_EQ(readOnly(), (std::vector<bool>{true, true, true}));
+    // A locked cell opens no editor: typing into it changes nothing.
+    QTest::keyClicks(grid, "9");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->CellValue(2, 1), "7");
+    grid->SetFocusedRow(0);
+    TypeIntoCell(grid, 0, 1, "3");
+    EXPECT_EQ(grid->CellValue(0, 1), "3");
+}
+
 }  // namespace
 
 TEST_F(GridFamiliesTest, ALockedGridTakesNoEditsAndItsDeleteRowButtonIsOff) {

@@ -1,0 +1,48 @@
+// Bearing traverse area: whatever the rows hold, only the run's own texts come
+// back, at most one closing row stands (last), every rewritten length is a
+// plain number, and a measured area is a plain number.
+#include "FuzzSupport.h"
+#include "tools/cogo/AreaByBearingsCalc.h"
+
+#include <string>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace velmora;
+    fuzz::Input in(data, size);
+    static const char* const kinds[] = {"NE",       "SE",       "SW",       "NW",       "Azimuth",       "Curve Right",
+                                        "Curve Left", "Reset NE", "Reset SE", "Reset SW", "Reset NW",
+                                        "Reset Azimuth", "Closing Azimuth", ""};
+    const int system = in.Bool() ? 2 : 1;
+    const std::size_t count = in.Byte() % 12;
+    std::vector<BearingRow> rows;
+    for (std::size_t i = 0; i < count && !in.Empty(); ++i) {
+        BearingRow row;
+        row.values[0] = kinds[in.Byte() % (sizeof kinds / sizeof kinds[0])];
+        for (int c = 1; c < BearingColumnCount; ++c) row.values[static_cast<size_t>(c)] = fuzz::RawText(in, 20);
+        rows.push_back(row);
+    }
+    BearingAreaResult r;
+    fuzz::OnlyCalcError([&] { r = CalculateTraverseArea(rows, system); });
+    const std::string& s = r.status;
+    const bool measured = r.outcome == BearingAreaOutcome::Measured;
+    if (measured != (s == BearingAreaOkText)) fuzz::Fail("outcome and status disagree", s);
+    if (!measured && !s.empty() && s != BearingAreaWaitingText && s != AzimuthRangeText && s != QuadrantRangeText &&
+        s != NegativeDistanceText && s != CurveFirstText)
+        fuzz::Fail("status", s);
+    for (const std::string& t : r.results) {
+        fuzz::CheckPlainText(t, "area text", 24);
+        if (measured == t.empty()) fuzz::Fail("results and outcome disagree", t);
+    }
+    int closing = 0;
+    for (size_t i = 0; i < r.rows.size(); ++i) {
+        if (r.rows[i].values[0] == ClosingAzimuthKind) {
+            ++closing;
+            if (r.closingRowAdded && i + 1 != r.rows.size()) fuzz::Fail("closing row not last", s);
+        }
+        for (const std::string& shown : r.rows[i].shown) fuzz::CheckPlainText(shown, "rewritten cell", 24);
+    }
+    if (r.closingRowAdded && closing == 0) fuzz::Fail("closing row missing", s);
+    if (measured) fuzz::CheckFinite(r.area, "area");
+    return 0;
+}

@@ -1,0 +1,159 @@
+#include "tools/cogo/AreaByBearingsCalc.h"
+
+#include "CalcTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace velmora;
+using velmora::test::Dms;
+
+namespace {
+
+BearingRow Row(std::string kind, std::string bearing, std::string distance, std::string delta = "",
+               std::string radius = "") {
+    BearingRow r;
+    r.values = {kind, bearing, distance, delta, radius};
+    return r;
+}
+BearingRow Curve(std::string kind, std::string delta, std::string radius) { return Row(kind, "", "", delta, radius); }
+
+const std::vector<BearingRow> kSquare = {Row("NE", "30", "100"), Row("SE", "60", "100"), Row("SW", "30", "100"),
+                                         Row("NW", "60", "100")};
+
+std::vector<std::string> Shown(const BearingRow& row) {
+    std::vector<std::string> out;
+    for (size_t c = 0; c < row.values.size(); ++c) out.push_back(row.shown[c].empty() ? row.values[c] : row.shown[c]);
+    return out;
+}
+
+}  // namespace
+
+TEST(AreaByBearingsCalc, TheSquareClosesOnItsFourthRow) {
+    const BearingAreaResult r = CalculateTraverseArea(kSquare, 1);
+    EXPECT_EQ(r.outcome, BearingAreaOutcome::Measured);
+    EXPECT_EQ(r.status, "Data entry okay");
+    EXPECT_EQ(r.results[0], "10000.00 sf");
+    EXPECT_EQ(r.results[1], "0.23 acres");
+    EXPECT_EQ(r.closedOnRow, 3);
+    EXPECT_FALSE(r.closingRowAdded);
+    ASSERT_EQ(r.rows.size(), 4u);
+    EXPECT_EQ(Shown(r.rows[0]), (std::vector<std::string>{"NE", Dms(30, 0, 0), "100.00", "", ""}));
+    EXPECT_EQ(Shown(r.rows[3]), (std::vector<std::string>{"NW", Dms(60, 0, 0), "100.00", "", ""}));
+    // A second run over the rewritten rows finds them in the form it wrote.
+    EXPECT_EQ(CalculateTraverseArea(r.rows, 1).results[0], "10000.00 sf");
+    // Metric rows of the same square.
+    std::vector<BearingRow> metric = kSquare;
+    for (BearingRow& row : metric) row.values[2] = "30.48";
+    const BearingAreaResult m = CalculateTraverseArea(metric, 2);
+    EXPECT_EQ(m.results[0], "929.000 sm");
+    EXPECT_EQ(m.results[1], "0.093 ha");
+    EXPECT_EQ(m.rows[1].shown[2], "30.480");
+}
+
+TEST(AreaByBearingsCalc, AnOpenTraverseGetsAClosingRowReplacedOnEveryRun) {
+    std::vector<BearingRow> open(kSquare.begin(), kSquare.end() - 1);
+    const BearingAreaResult r = CalculateTraverseArea(open, 1);
+    ASSERT_TRUE(r.closingRowAdded);
+    ASSERT_EQ(r.rows.size(), 4u);
+    EXPECT_EQ(Shown(r.rows[3]), (std::vector<std::string>{"Closing Azimuth", Dms(300, 0, 0), "100.00", "", ""}));
+    EXPECT_EQ(r.results[0], "10000.00 sf");
+    const BearingAreaResult again = CalculateTraverseArea(r.rows, 1);
+    EXPECT_EQ(again.removedClosingRow, 3);
+    EXPECT_EQ(again.rows.size(), 4u);
+    EXPECT_EQ(again.results[0], "10000.00 sf");
+}
+
+TEST(AreaByBearingsCalc, QuadrantBoundariesAreRewrittenInTheLowerQuadrant) {
+    const BearingAreaResult r =
+        CalculateTraverseArea({Row("NW", "0", "100"), Row("SE", "90", "100"), Row("Azimuth", "200", "50")}, 1);
+    EXPECT_EQ(Shown(r.rows[0])[0] + " " + Shown(r.rows[0])[1], "NE " + Dms(0, 0, 0));
+    EXPECT_EQ(Shown(r.rows[1])[0] + " " + Shown(r.rows[1])[1], "NE " + Dms(90, 0, 0));
+    EXPECT_EQ(Shown(r.rows[2])[0] + " " + Shown(r.rows[2])[1], "Azimuth " + Dms(200, 0, 0));
+}
+
+TEST(AreaByBearingsCalc, CurvesAddTheirSegments) {
+    const std::vector<BearingRow> right = {Row("Azimuth", "90", "100"), Row("Reset Azimuth", "180", "Reset"),
+                                           Curve("Curve Right", "180", "50")};
+    const BearingAreaResult r = CalculateTraverseArea(right, 1);
+    EXPECT_EQ(r.results[0], "3927.00 sf");
+    EXPECT_EQ(r.results[1], "0.09 acres");
+    EXPECT_FALSE(r.closingRowAdded);
+    EXPECT_EQ(Shown(r.rows[1]), (std::vector<std::string>{"Reset Azimuth", "180", "Reset", "", ""}));
+    std::vector<BearingRow> left = right;
+    left[2].values[4] = "-50";
+    const BearingAreaResult l = CalculateTraverseArea(left, 1);
+    EXPECT_EQ(l.outcome, BearingAreaOutcome::Measured);
+    EXPECT_EQ(Shown(l.rows[2]), (std::vector<std::string>{"Curve Left", "", "", Dms(180, 0, 0), "50.00"}));
+    EXPECT_TRUE(l.closingRowAdded);
+}
+
+TEST(AreaByBearingsCalc, RefusalsAndTheirTexts) {
+    struct Case {
+        std::vector<BearingRow> rows;
+        BearingAreaOutcome outcome;
+        std::string status;
+    };
+    const Case cases[] = {
+        {{Row("Azimuth", "0", "100"), Row("NE", "10", "10")}, BearingAreaOutcome::Message,
+         "Angle must be between 0 and 360"},
+        {{Row("Azimuth", "360", "100"), Row("NE", "10", "10")}, BearingAreaOutcome::Message,
+         "Angle must be between 0 and 360"},
+        {{Row("NE", "95", "100"), Row("NE", "10", "10")}, BearingAreaOutcome::Message, "Angle must be 90 or less."},
+        {{Row("Reset SE", "91", "Reset"), Row("NE", "10", "10")}, BearingAreaOutcome::Message,
+         "Angle must be 90 or less."},
+        {{Row("NE", "10", "-5"), Row("NE", "10", "10")}, BearingAreaOutcome::Message, "Distance must be 0 or larger."},
+        {{Curve("Curve Right", "90", "100"), Row("NE", "10", "10")}, BearingAreaOutcome::Message,
+         "'Curve from PC' cannot be first action..."},
+        {{Row("NE", "10", "10"), Curve("Curve Right", "180.0001", "50")}, BearingAreaOutcome::Failed,
+         "Awaiting valid data entry..."},
+        {{Row("NE", "10", "10"), Curve("Curve Right", "90", "0")}, BearingAreaOutcome::Failed,
+         "Awaiting valid data entry..."},
+        {{Row("NE", "10", "10"), Curve("Curve Right", "90", "")}, BearingAreaOutcome::Failed,
+         "Awaiting valid data entry..."},
+        {{Row("NE", "10.6000", "10"), Row("NE", "10", "10")}, BearingAreaOutcome::Failed,
+         "Awaiting valid data entry..."},
+        {{Row("Reset NE", "10", "Reset"), Row("Reset NW", "10", "Reset")}, BearingAreaOutcome::Failed,
+         "Awaiting valid data entry..."},
+        {{Row("NE", "10", "12345678901234567890"), Row("NE", "10", "10")}, BearingAreaOutcome::Failed,
+         "Awaiting valid data entry..."},
+    };
+    for (const Case& c : cases) {
+        const BearingAreaResult r = CalculateTraverseArea(c.rows, 1);
+        EXPECT_EQ(r.outcome, c.outcome) << c.status;
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.results[0], "");
+    }
+}
+
+TEST(AreaByBearingsCalc, ClosureToleranceAndWhatStopsBeforeTheWalk) {
+    // A course of 0 at the start closes at once with no area.
+    const BearingAreaResult zero = CalculateTraverseArea({Row("NE", "10", "0"), Row("NE", "10", "10")}, 1);
+    EXPECT_EQ(zero.results[0], "0.00 sf");
+    EXPECT_EQ(zero.closedOnRow, 0);
+    // Closing errors below 0.005 close; 0.006 does not.
+    const BearingAreaResult near =
+        CalculateTraverseArea({Row("NE", "0", "100"), Row("SE", "0", "99.996")}, 1);
+    EXPECT_EQ(near.closedOnRow, 1);
+    const BearingAreaResult at = CalculateTraverseArea({Row("NE", "0", "100"), Row("SE", "0", "99.994")}, 1);
+    EXPECT_TRUE(at.closingRowAdded);
+    // One row, or an empty row below the first: nothing yet.
+    EXPECT_EQ(CalculateTraverseArea({Row("NE", "10", "10")}, 1).outcome, BearingAreaOutcome::Nothing);
+    EXPECT_EQ(CalculateTraverseArea({Row("NE", "10", "10"), Row("", "", ""), Row("NE", "1", "1")}, 1).outcome,
+              BearingAreaOutcome::Nothing);
+    EXPECT_EQ(modeCode(5), "Curve Right");
+    EXPECT_EQ(modeCode(10), "Reset Azimuth");
+    EXPECT_EQ(modeCode(11), "");
+}
+
+TEST(AreaByBearingsCalc, AHundredRowTraverseStaysPlain) {
+    std::vector<BearingRow> rows;
+    for (int i = 0; i < 100; ++i) rows.push_back(Row("Azimuth", std::to_string(1 + (i * 37) % 358), "1e3"));
+    const BearingAreaResult r = CalculateTraverseArea(rows, 1);
+    ASSERT_EQ(r.outcome, BearingAreaOutcome::Measured);
+    ASSERT_EQ(r.rows.size(), 101u);
+    for (const BearingRow& row : r.rows)
+        for (const std::string& s : Shown(row)) EXPECT_EQ(s.find_first_of("eE"), std::string::npos) << s;
+}

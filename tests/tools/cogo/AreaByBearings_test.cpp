@@ -1,0 +1,286 @@
+// The Area by Bearing and Distances window driven as a user drives it: modes,
+// angles and distances typed and added, cells edited, Delete Row, the units
+// toolbar and Print.
+#include "WindowTestSupport.h"
+
+#include "CalcTestSupport.h"
+#include "frame/ui/grid/GridFamilies.h"
+#include "tools/cogo/AreaByBearings.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+QString Dms(int d, int m, int s) { return QString::fromStdString(test::Dms(d, m, s)); }
+
+struct Step {
+    int mode;
+    QString angle;
+    QString length;
+};
+
+// The option index of each mode.
+constexpr int NW = 0, NE = 1, SW = 2, SE = 3, AZ = 4, Curve = 5, ResetAz = 10;
+
+const std::vector<Step> kSquare = {{NE, "30", "100"}, {SE, "60", "100"}, {SW, "30", "100"}, {NW, "60", "100"}};
+
+class BearingsDriver : public test::MenuWindowDriver<AreaByBearings> {
+public:
+    BearingsDriver() : MenuWindowDriver(ToolGroup::CoGo, "Area by Bearings and Distances") {}
+    void Open() { OpenInCurrentSystem(); }
+
+    Grid* grid() { return w->dxGrid1(); }
+    // Clicks the mode, types the angle and the length and leaves each with Tab.
+    void Fill(const Step& s) {
+        QTest::mouseClick(w->optDir(s.mode), Qt::LeftButton, {}, QPoint(5, 5));
+        Settle();
+        test::TypeInto(w->edtDirection(), s.angle, Qt::Key_Tab, test::OldText::Erased);
+        if (!s.length.isEmpty()) test::TypeInto(w->edtDistance(), s.length, Qt::Key_Tab, test::OldText::Erased);
+    }
+    void Add(const Step& s) {
+        Fill(s);
+        ASSERT_TRUE(w->btnAddValues()->isEnabled()) << s.angle.toStdString();
+        QTest::mouseClick(w->btnAddValues(), Qt::LeftButton);
+        Settle();
+    }
+    void AddAll(const std::vector<Step>& steps) {
+        for (const Step& s : steps) ASSERT_NO_FATAL_FAILURE(Add(s));
+    }
+    QStringList Row(int r) { return grid()->RowTexts(r); }
+    QStringList Results() { return {w->dxTextEdit1(0)->text(), w->dxTextEdit1(1)->text()}; }
+    bool PrintEnabled() { return w->btnPrint()->isEnabled(); }
+};
+
+using BearingsWindow = test::WindowTest<BearingsDriver>;
+
+TEST_F(BearingsWindow, OpensInNorthWestModeWithOneEmptyRow) {
+    EXPECT_EQ(w->windowTitle(), "Area by Bearing and Distances");
+    EXPECT_EQ(w->Tag(), "CogoAreaByBearings");
+    EXPECT_TRUE(w->optDir(0)->isChecked());
+    EXPECT_EQ(w->optDir(0)->text(), "NW");
+    EXPECT_EQ(w->optDir(5)->text(), "Curve from PC");
+    EXPECT_EQ(w->lblBearing()->text(), "Bearing (d.mmss)");
+    EXPECT_EQ(w->lblDistance()->text(), "Distance");
+    EXPECT_FALSE(w->btnAddValues()->isEnabled());
+    EXPECT_EQ(grid()->RowCount(), 1);
+    EXPECT_EQ(grid()->ColumnCaption(0), "Direction Type");
+    EXPECT_EQ(grid()->ColumnCaption(2), "Distance (ft)");
+    EXPECT_EQ(grid()->ColumnCaption(4), "Radius (ft)");
+    EXPECT_EQ(w->findChild<QLabel*>("Units(0)")->text(), "ft");
+    EXPECT_FALSE(PrintEnabled());
+}
+
+TEST_F(BearingsWindow, TheSquareClosesOnItsFourthRow) {
+    AddAll(kSquare);
+    ASSERT_EQ(grid()->RowCount(), 4);
+    EXPECT_EQ(Row(0), (QStringList{"NE", Dms(30, 0, 0), "100.00", "", ""}));
+    EXPECT_EQ(Row(3), (QStringList{"NW", Dms(60, 0, 0), "100.00", "", ""}));
+    EXPECT_EQ(Results(), (QStringList{"10000.00 sf", "0.23 acres"}));
+    EXPECT_EQ(w->StatusText(), "Data entry okay");
+    EXPECT_TRUE(PrintEnabled());
+    // Add empties the entries and puts the focus back in the angle.
+    EXPECT_EQ(w->edtDirection()->EditValue(), "");
+    EXPECT_TRUE(w->edtDirection()->hasFocus());
+}
+
+TEST_F(BearingsWindow, AnOpenSquareGetsItsClosingRow) {
+    AddAll({kSquare[0], kSquare[1], kSquare[2]});
+    ASSERT_EQ(grid()->RowCount(), 4);
+    EXPECT_EQ(Row(3), (QStringList{"Closing Azimuth", Dms(300, 0, 0), "100.00", "", ""}));
+    EXPECT_EQ(Results(), (QStringList{"10000.00 sf", "0.23 acres"}));
+    // The closing row is drawn on the button-face colour.
+    QString text = Row(3)[0];
+    QColor background = Qt::white;
+    w->Families()->DisplayCell(3, 1, text, background);
+    EXPECT_EQ(background, GridFamilies::ButtonFace);
+    background = Qt::white;
+    w->Families()->DisplayCell(2, 1, text, background);
+    EXPECT_EQ(background, QColor(Qt::white));
+    // An Add after the closing row: the calculation removes it and walks the new row.
+    Add(kSquare[3]);
+    EXPECT_EQ(grid()->RowCount(), 4);
+    EXPECT_EQ(Row(3)[0], "NW");
+}
+
+TEST_F(BearingsWindow, QuadrantBoundariesAreRewritten) {
+    AddAll({{NW, "0", "100"}, {SE, "90", "100"}});
+    EXPECT_EQ(Row(0).mid(0, 2), (QStringList{"NE", Dms(0, 0, 0)}));
+    EXPECT_EQ(Row(1).mid(0, 2), (QStringList{"NE", Dms(90, 0, 0)}));
+}
+
+TEST_F(BearingsWindow, ACurveAddsItsSegment) {
+    AddAll({{AZ, "90", "100"}, {ResetAz, "180", ""}, {Curve, "180", "50"}});
+    EXPECT_EQ(Row(1), (QStringList{"Reset Azimuth", Dms(180, 0, 0), "Reset", "", ""}));
+    EXPECT_EQ(Row(2), (QStringList{"Curve Right", "", "", Dms(180, 0, 0), "50.00"}));
+    EXPECT_EQ(grid()->RowCount(), 3);
+    EXPECT_EQ(Results(), (QStringList{"3927.00 sf", "0.09 acres"}));
+}
+
+TEST_F(BearingsWindow, ANegativeRadiusTurnsLeftAndLeavesItOpen) {
+    AddAll({{AZ, "90", "100"}, {ResetAz, "180", ""}, {Curve, "180", "-50"}});
+    EXPECT_EQ(Row(2), (QStringList{"Curve Left", "", "", Dms(180, 0, 0), "50.00"}));
+    ASSERT_EQ(grid()->RowCount(), 4);
+    EXPECT_EQ(Row(3)[0], "Closing Azimuth");
+}
+
+TEST_F(BearingsWindow, RefusalsOfTheCalculation) {
+    AddAll({{AZ, "10", "100"}, {NE, "10", "10"}});
+    ASSERT_EQ(w->StatusText(), "Data entry okay");
+    for (const QString& azimuth : {QString("360"), QString("0")}) {
+        ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(grid(), 0, 1, azimuth));
+        EXPECT_EQ(w->StatusText(), "Angle must be between 0 and 360");
+        EXPECT_EQ(Results(), (QStringList{"", ""}));
+        EXPECT_FALSE(PrintEnabled());
+    }
+}
+
+TEST_F(BearingsWindow, ADeltaOverHalfATurnTypedIntoTheGrid) {
+    AddAll({{AZ, "90", "100"}, {ResetAz, "180", ""}, {Curve, "180", "50"}});
+    ASSERT_TRUE(PrintEnabled());
+    ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(grid(), 2, 3, "180.0001"));
+    EXPECT_EQ(w->StatusText(), "Awaiting valid data entry...");
+    EXPECT_FALSE(PrintEnabled());
+    EXPECT_EQ(Results(), (QStringList{"", ""}));
+}
+
+TEST_F(BearingsWindow, ACurveCannotComeFirst) {
+    AddAll({{Curve, "90", "100"}, {NE, "10", "10"}});
+    EXPECT_EQ(w->StatusText(), "'Curve from PC' cannot be first action...");
+    EXPECT_FALSE(PrintEnabled());
+}
+
+TEST_F(BearingsWindow, AddRulesAndAngleLimits) {
+    Fill({NE, "45.3", "100"});
+    EXPECT_TRUE(w->btnAddValues()->isEnabled());
+    Fill({NE, "95", ""});
+    EXPECT_EQ(w->StatusText(), "Angle must be less than or equal to 90");
+    EXPECT_TRUE(w->edtDirection()->hasFocus());
+    EXPECT_FALSE(w->btnAddValues()->isEnabled());
+    Fill({AZ, "100", "0"});
+    EXPECT_FALSE(w->btnAddValues()->isEnabled());
+    Fill({NE, "10", "0"});
+    EXPECT_TRUE(w->btnAddValues()->isEnabled());
+    Fill({Curve, "200", ""});
+    EXPECT_EQ(w->StatusText(), "Angle must be less than or equal to 180");
+    Fill({Curve, "120", ""});
+    EXPECT_EQ(w->lblDistance()->text(), "Radius (neg=left)");
+    EXPECT_TRUE(w->btnAddValues()->isEnabled());
+    Fill({AZ, "361", ""});
+    EXPECT_EQ(w->StatusText(), "Angle must be less than or equal to 360");
+    Fill({8, "10", ""});
+    EXPECT_EQ(w->lblBearing()->text(), "New Angle (d.mmss)");
+    EXPECT_FALSE(w->edtDistance()->isVisible());
+    EXPECT_FALSE(w->findChild<QLabel*>("Units(0)")->isVisible());
+    EXPECT_TRUE(w->btnAddValues()->isEnabled());
+    QTest::mouseClick(w->btnAddValues(), Qt::LeftButton);
+    EXPECT_EQ(Row(0).mid(0, 3), (QStringList{"Reset SW", Dms(10, 0, 0), "Reset"}));
+}
+
+TEST_F(BearingsWindow, RowLocksFollowTheFocusedRowsKind) {
+    AddAll({{AZ, "90", "100"}, {ResetAz, "180", ""}, {Curve, "90", "50"}});
+    ASSERT_EQ(Row(3)[0], "Closing Azimuth");
+    grid()->SetFocusedRow(0);
+    grid()->SetFocusedColumn(1);
+    grid()->SetFocusedRow(3);
+    for (int c = 0; c < 5; ++c) EXPECT_TRUE(grid()->Column(c).readOnly) << c;
+    grid()->SetFocusedRow(2);
+    EXPECT_EQ((std::vector<bool>{grid()->Column(0).readOnly, grid()->Column(1).readOnly, grid()->Column(2).readOnly,
+                                 grid()->Column(3).readOnly, grid()->Column(4).readOnly}),
+              (std::vector<bool>{true, true, true, false, false}));
+    grid()->SetFocusedRow(0);
+    EXPECT_EQ((std::vector<bool>{grid()->Column(0).readOnly, grid()->Column(1).readOnly, grid()->Column(2).readOnly,
+                                 grid()->Column(3).readOnly, grid()->Column(4).readOnly}),
+              (std::vector<bool>{true, false, false, true, true}));
+}
+
+TEST_F(BearingsWindow, DeleteRowOnTheClosingRowDeletesOnlyIt) {
+    AddAll({kSquare[0], kSquare[1], kSquare[2]});
+    ASSERT_EQ(grid()->RowCount(), 4);
+    grid()->SetFocusedRow(3);
+    QTest::mouseClick(w->DeleteRowButton(), Qt::LeftButton);
+    Settle();
+    // The three courses stay; the calculation closes them again.
+    ASSERT_EQ(grid()->RowCount(), 4);
+    EXPECT_EQ(Row(2)[0], "SW");
+    EXPECT_EQ(Row(3)[0], "Closing Azimuth");
+    // A course focused: it goes with the closing row, and a new closing row comes.
+    grid()->SetFocusedRow(2);
+    QTest::mouseClick(w->DeleteRowButton(), Qt::LeftButton);
+    Settle();
+    ASSERT_EQ(grid()->RowCount(), 3);
+    EXPECT_EQ(Row(1)[0], "SE");
+    EXPECT_EQ(Row(2)[0], "Closing Azimuth");
+}
+
+TEST_F(BearingsWindow, UnitsSwitchRewritesTheSquare) {
+    AddAll(kSquare);
+    w->UnitsAction("miMetric")->trigger();
+    EXPECT_EQ(grid()->ColumnCaption(2), "Distance (m)");
+    EXPECT_EQ(test::ColumnTexts(grid(), 2), (QStringList{"30.480", "30.480", "30.480", "30.480"}));
+    EXPECT_EQ(Results(), (QStringList{"929.000 sm", "0.093 ha"}));
+    EXPECT_EQ(w->findChild<QLabel*>("Units(0)")->text(), "m");
+    w->UnitsAction("miEnglish")->trigger();
+    EXPECT_EQ(test::ColumnTexts(grid(), 2), (QStringList{"100.00", "100.00", "100.00", "100.00"}));
+    EXPECT_EQ(Results(), (QStringList{"10000.00 sf", "0.23 acres"}));
+}
+
+TEST_F(BearingsWindow, HostileRowsEndWithoutAHangOrAnUnprintableNumber) {
+    const QString twenty = "12345678901234567890";
+    const std::vector<QStringList> cases[] = {
+        {{"Azimuth", "1e2", "1e3", "", ""}, {"NE", "10", "1E2", "", ""}},
+        {{"NE", "10", twenty, "", ""}, {"SE", "10", "10", "", ""}},
+        {{"NE", "10", "0", "", ""}, {"SE", "10", "-10", "", ""}},
+        {{"NE", "10", "10", "", ""}, {"Curve Right", "", "", "90", "-0"}},
+        {{"NE", "10", "10", "", ""}, {"Curve Left", "", "", "1e1", twenty}},
+        {{"Reset NE", "10", "Reset", "", ""}, {"Reset SW", "10", "Reset", "", ""}},
+        {{"NE", "10.6060", "10", "", ""}, {"SE", "-10", "10", "", ""}},
+    };
+    for (const auto& rows : cases) {
+        SCOPED_TRACE(rows[1].join(' ').toStdString());
+        while (grid()->RowCount() > 0) grid()->RemoveRow(0);
+        for (const QStringList& r : rows) grid()->SetRowValues(grid()->AppendRow(), r);
+        // Pasted rows; the units switch recalculates, on the system in force too.
+        w->UnitsAction("miEnglish")->trigger();
+        w->UnitsAction("miMetric")->trigger();
+        w->UnitsAction("miEnglish")->trigger();
+        const QStringList shown = Results() << w->StatusText();
+        for (const QString& s : shown)
+            EXPECT_FALSE(test::ShowsInfNanOrExponent(s, Qt::CaseInsensitive) || test::IsHugeNumberText(s, 24))
+                << "[" << s.toStdString() << "]";
+        for (int r = 0; r < grid()->RowCount(); ++r)
+            for (const QString& cell : grid()->RowTexts(r)) EXPECT_FALSE(test::ShowsInfOrNan(cell)) << r;
+        EXPECT_EQ(PrintEnabled(), !Results()[0].isEmpty());
+    }
+    // Every row filled: a hundred courses and their closing row.
+    while (grid()->RowCount() > 0) grid()->RemoveRow(0);
+    for (int i = 0; i < 100; ++i)
+        grid()->SetRowValues(grid()->AppendRow(), {"Azimuth", QString::number(1 + (i * 37) % 358), "100", "", ""});
+    ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(grid(), 0, 2, "100"));
+    EXPECT_EQ(grid()->RowCount(), 101);
+    EXPECT_TRUE(Results()[0].endsWith(" sf")) << w->StatusText().toStdString();
+}
+
+using BearingsReport = test::WindowReportTest<BearingsDriver>;
+
+TEST_F(BearingsReport, PrintsTheTraverseAndBothAreas) {
+    AddAll({kSquare[0], kSquare[1], kSquare[2]});
+    ASSERT_TRUE(PrintEnabled());
+    const QStringList lines = PreviewedLines("Parcel", "B");
+    const QStringList tail = lines.mid(lines.indexOf("Results"));
+    const QStringList expected = {"Results",
+                                  "Direction Type Bearing Distance (ft) Delta Radius (ft)",
+                                  "NE " + Dms(30, 0, 0) + " 100.00",
+                                  "SE " + Dms(60, 0, 0) + " 100.00",
+                                  "SW " + Dms(30, 0, 0) + " 100.00",
+                                  "Closing Azimuth " + Dms(300, 0, 0) + " 100.00",
+                                  "Area = 10000.00 sf",
+                                  "Area = 0.23 acres"};
+    EXPECT_EQ(tail, expected) << lines.join('\n').toStdString();
+}
+
+}  // namespace
+}  // namespace velmora

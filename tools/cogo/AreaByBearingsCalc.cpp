@@ -1,0 +1,205 @@
+#include "tools/cogo/AreaByBearingsCalc.h"
+
+#include "frame/core/AngleText.h"
+#include "frame/core/Checked.h"
+#include "frame/core/Constants.h"
+#include "frame/core/NumberText.h"
+#include "frame/core/SurveyGeometry.h"
+#include "tools/cogo/DirectionsCalc.h"
+#include "tools/cogo/PolygonAreaCalc.h"
+#include "tools/cogo/TraverseCalc.h"
+
+#include <cmath>
+#include <optional>
+
+namespace velmora {
+
+std::string modeCode(int index) {
+    static const char* const codes[] = {"NW",       "NE",       "SW",       "SE",       "Azimuth",      "Curve Right",
+                                        "Reset NW", "Reset NE", "Reset SW", "Reset SE", "Reset Azimuth"};
+    return index >= 0 && index <= 10 ? codes[index] : "";
+}
+
+namespace {
+
+// Beyond this a length no longer keeps the digits its cell shows.
+constexpr double kLargestLength = 1e12;
+// Both closing errors strictly below this close the traverse.
+constexpr double kClosure = 0.005;
+
+enum class RowKind { Other, Course, Curve, Reset, Closing };
+
+struct KindInfo {
+    RowKind kind = RowKind::Other;
+    int course = 0;  // 1 to 5 ("NE", "SE", "SW", "NW", azimuth)
+    bool left = false;
+};
+
+KindInfo KindOf(const std::string& kind) {
+    static const char* const quadrants[] = {"NE", "SE", "SW", "NW", "Azimuth"};
+    for (int c = 1; c <= 5; ++c) {
+        if (kind == quadrants[c - 1]) return {RowKind::Course, c};
+        if (kind == std::string("Reset ") + quadrants[c - 1]) return {RowKind::Reset, c};
+    }
+    if (kind == "Curve Right") return {RowKind::Curve, 0, false};
+    if (kind == "Curve Left") return {RowKind::Curve, 0, true};
+    if (kind == ClosingAzimuthKind) return {RowKind::Closing};
+    return {};
+}
+
+// Thrown to end the run on a message.
+struct Stop {
+    BearingAreaOutcome outcome;
+    const char* status;
+};
+
+double CellNumber(const std::string& text) {
+    const std::optional<double> v = ReadNumericText(text);
+    if (!v) throw CalcError("not a number");
+    return *v;
+}
+
+double Length(double v) {
+    if (!(std::fabs(Finite(v)) <= kLargestLength)) throw CalcError("length too large to show");
+    return v;
+}
+
+// The angle of a cell in decimal degrees; a text the angle reading refuses fails the run.
+double CellDegrees(const std::string& text) {
+    const std::optional<double> d = AngleEntryDegrees(text);
+    if (!d) throw CalcError("not an angle");
+    return *d;
+}
+
+void WriteLength(BearingRow& row, int column, double value, std::int32_t system) {
+    row.values[static_cast<size_t>(column)] = TraverseValueKept(value);
+    row.shown[static_cast<size_t>(column)] = FormatLength(system, value);
+}
+
+void WriteAngle(BearingRow& row, int column, std::string text) {
+    row.values[static_cast<size_t>(column)] = std::move(text);
+    row.shown[static_cast<size_t>(column)].clear();
+}
+
+double Sign(double v) { return v >= 0 ? 1.0 : -1.0; }
+
+}  // namespace
+
+BearingAreaResult CalculateTraverseArea(const std::vector<BearingRow>& input, std::int32_t system) {
+    BearingAreaResult r;
+    r.rows = input;
+    // An entirely empty row below the first row, or fewer than two rows: nothing yet.
+    for (size_t i = 0; i < input.size(); ++i) {
+        bool empty = true;
+        for (const std::string& v : input[i].values) empty = empty && v.empty();
+        if (empty) {
+            if (i > 0) return r;
+            break;
+        }
+    }
+    if (input.size() < 2) return r;
+    for (size_t i = 0; i < r.rows.size(); ++i)
+        if (r.rows[i].values[0] == ClosingAzimuthKind) {
+            r.removedClosingRow = static_cast<int>(i);
+            r.rows.erase(r.rows.begin() + static_cast<long>(i));
+            break;
+        }
+
+    double n = 0, e = 0, prevN = 0, prevE = 0, azimuth = NoDirection, shoelace = 0, segments = 0;
+    // A step's point joins the sum; true when the traverse has closed there.
+    auto record = [&]() {
+        shoelace += ShoelaceTerm(prevN, prevE, n, e);
+        const bool closed = std::fabs(n) < kClosure && std::fabs(e) < kClosure;
+        prevN = n;
+        prevE = e;
+        return closed;
+    };
+    auto measured = [&]() {
+        r.area = RoundTraverseArea(std::fabs(Finite(shoelace) / 2 + segments));
+        AreaTexts texts = AreaResultTexts(r.area, system);
+        r.results[0] = std::move(texts.area);
+        r.results[1] = std::move(texts.large);
+        r.outcome = BearingAreaOutcome::Measured;
+        r.status = BearingAreaOkText;
+        return r;
+    };
+
+    try {
+        for (size_t i = 0; i < r.rows.size(); ++i) {
+            BearingRow& row = r.rows[i];
+            const KindInfo kind = KindOf(row.values[0]);
+            if (kind.kind == RowKind::Other || kind.kind == RowKind::Closing) continue;
+            if (kind.course == CourseAZ) {
+                const double typed = CellNumber(NormalizeAngleText(row.values[1]));
+                if (typed <= 0 || typed >= 360) throw Stop{BearingAreaOutcome::Message, AzimuthRangeText};
+            }
+            if (kind.kind == RowKind::Course || kind.kind == RowKind::Reset) {
+                const double angle = CellDegrees(row.values[1]);
+                if (kind.course != CourseAZ && angle > 90) throw Stop{BearingAreaOutcome::Message, QuadrantRangeText};
+                const CourseAzimuthResult course = CourseAzimuth(kind.course, angle, azimuth);
+                if (course.Refused()) throw CalcError(course.refusal);
+                if (kind.kind == RowKind::Reset) {
+                    // No movement, no rewriting, no closure test.
+                    azimuth = course.azimuth;
+                    continue;
+                }
+                const double d = Length(CellNumber(row.values[2]));
+                if (d < 0) throw Stop{BearingAreaOutcome::Message, NegativeDistanceText};
+                const DirectionTexts text = DirectionText(course.azimuth, kind.course != CourseAZ);
+                azimuth = course.azimuth;
+                n = Finite(n + d * std::cos(azimuth));
+                e = Finite(e + d * std::sin(azimuth));
+                row.values[0] = kind.course == CourseAZ ? "Azimuth" : text.code;
+                WriteAngle(row, 1, text.angle);
+                WriteLength(row, 2, d, system);
+            } else {
+                if (azimuth < 0) throw Stop{BearingAreaOutcome::Message, CurveFirstText};
+                const double deltaDegrees = CellDegrees(row.values[3]);
+                if (deltaDegrees > 180) throw Stop{BearingAreaOutcome::Failed, BearingAreaWaitingText};
+                const double delta = deltaDegrees * Pi / 180;
+                double radius = Length(CellNumber(row.values[4]));
+                if (radius == 0) throw Stop{BearingAreaOutcome::Failed, BearingAreaWaitingText};
+                if (kind.left) radius = -radius;
+                const double chord = 2 * std::fabs(radius) * std::sin(delta / 2);
+                const double chordAzimuth = NormalizeAzimuth(azimuth + Sign(radius) * delta / 2);
+                n = Finite(n + chord * std::cos(chordAzimuth));
+                e = Finite(e + chord * std::sin(chordAzimuth));
+                azimuth = NormalizeAzimuth(azimuth + Sign(radius) * delta);
+                segments = Finite(segments + ArcSegmentArea(radius, delta));
+                row.values[0] = radius >= 0 ? "Curve Right" : "Curve Left";
+                WriteAngle(row, 3, DegreesToDmsDisplay(deltaDegrees));
+                WriteLength(row, 4, std::fabs(radius), system);
+            }
+            if (record()) {
+                // The rows after the closing one are neither read nor rewritten.
+                r.closedOnRow = static_cast<int>(i);
+                return measured();
+            }
+        }
+        if (azimuth == NoDirection) return r;
+
+        // The closing course back to the start; a traverse of resets alone has none.
+        const Course back = InverseCourse(-n, -e);
+        const double distance = Length(RoundHalfEven(back.Distance, 5));
+        BearingRow closing;
+        closing.values[0] = ClosingAzimuthKind;
+        WriteAngle(closing, 1, DegreesToDmsDisplay(back.Azimuth * 180 / Pi));
+        WriteLength(closing, 2, distance, system);
+        r.rows.push_back(closing);
+        r.closingRowAdded = true;
+        n = e = 0;
+        record();
+        return measured();
+    } catch (const Stop& stop) {
+        r.outcome = stop.outcome;
+        r.status = stop.status;
+    } catch (const CalcError&) {
+        r.outcome = BearingAreaOutcome::Failed;
+        r.status = BearingAreaWaitingText;
+    }
+    r.results[0].clear();
+    r.results[1].clear();
+    return r;
+}
+
+}  // namespace velmora

@@ -1,0 +1,55 @@
+#include "tools/cogo/PolygonAreaCalc.h"
+
+#include "frame/core/Checked.h"
+#include "frame/core/Constants.h"
+#include "frame/core/NumberText.h"
+#include "frame/core/Units.h"
+
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+// Doubles no longer carry the digits a result field shows beyond this.
+constexpr double kLargestArea = 1e12;
+}  // namespace
+
+double ShoelaceSum(std::span<const AreaCorner> corners) {
+    if (corners.size() < 3) return 0;
+    const AreaCorner origin = corners.front();
+    double sum = 0, prevN = 0, prevE = 0;
+    for (size_t i = 1; i < corners.size(); ++i) {
+        const double n = corners[i].north - origin.north;
+        const double e = corners[i].east - origin.east;
+        sum += ShoelaceTerm(prevN, prevE, n, e);
+        prevN = n;
+        prevE = e;
+    }
+    return Finite(sum);
+}
+
+double ArcSegmentArea(double radius, double delta) {
+    const double sign = radius > 0 ? 1.0 : radius < 0 ? -1.0 : 0.0;
+    return Finite(sign * radius * radius * (delta - std::sin(delta)) / 2);
+}
+
+double RoundTraverseArea(double area) { return std::floor(10 * Finite(area) + 0.5) / 10; }
+
+AreaTexts AreaResultTexts(double area, std::int32_t system) {
+    if (!std::isfinite(area) || area < 0 || area > kLargestArea) throw CalcError("area out of range");
+    const bool english = system == EnglishSystem;
+    const double divisor = english ? 43560.0 : 10000.0;
+    const std::int32_t shown = english ? EnglishSystem : MetricSystem;
+    return {FormatLength(shown, area) + (english ? " sf" : " sm"),
+            FormatLength(shown, area / divisor) + (english ? " acres" : " ha")};
+}
+
+std::optional<double> ConvertLengthCell(std::string_view text, bool toMetric) {
+    const std::optional<double> v = ReadNumericText(text);
+    if (!v) return std::nullopt;
+    const double converted = toMetric ? *v * MetresPerFoot : *v / MetresPerFoot;
+    if (!std::isfinite(converted)) return std::nullopt;
+    return converted;
+}
+
+}  // namespace velmora

@@ -1,0 +1,51 @@
+#pragma once
+// The area of a closed figure of North/East corners, shared by the three area
+// tools: the shoelace sum, the segments of circular arcs, and the two result
+// texts (square feet or metres, acres or hectares). Qt-free.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+struct AreaCorner {
+    double north = 0;
+    double east = 0;
+};
+
+// Twice the signed area of the straight-sided figure, positive when the
+// corners run clockwise on a map. The corners are taken as offsets from the
+// first one, so a small figure far from the origin keeps its decimals. Fewer
+// than three corners give 0. A non-finite sum throws CalcError.
+double ShoelaceSum(std::span<const AreaCorner> corners);
+
+// One term of the sum for the corner (n, e) after (prevN, prevE), both offsets
+// from the first corner; callers that walk their corners without storing
+// them add these terms.
+inline double ShoelaceTerm(double prevN, double prevE, double n, double e) { return prevN * e - prevE * n; }
+
+// The signed area between a circular arc and its chord: R^2 (delta - sin delta) / 2
+// with the sign of R (right-turning positive); delta in radians.
+double ArcSegmentArea(double radius, double delta);
+
+// A traverse area rounded to the tenth, halves up.
+double RoundTraverseArea(double area);
+
+struct AreaTexts {
+    std::string area;   // "5000.00 sf" or "464.515 sm"
+    std::string large;  // "0.11 acres" or "0.046 ha"
+};
+
+// The two result texts in the system's "Length" format (1 English, else
+// Metric). An area that is not finite, negative, or beyond what the field can
+// show (1e12) throws CalcError.
+AreaTexts AreaResultTexts(double area, std::int32_t system);
+
+// A length cell converted on a real change of system, at full precision (no
+// rounding of its own; the grid shows it through a display format): empty
+// when the text is blank, not a number, or the product is not finite.
+std::optional<double> ConvertLengthCell(std::string_view text, bool toMetric);
+
+}  // namespace velmora
