@@ -149,21 +149,6 @@ inline void AddStation(ValueEditor* entry, QAbstractButton* add, const QString& 
     QTest::mouseClick(add, Qt::LeftButton);
 }
 
-// Clicks a grid cell, types the text (the first key opens the cell editor)
-// and presses Enter, as a user edits a cell; then lets queued work run.
-inline void TypeIntoCell(Grid* grid, int row, int column, const QString& text) {
-    grid->setFocus(Qt::MouseFocusReason);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->hasFocus() || grid->isAncestorOf(QApplication::focusWidget()); }));
-    grid->SetFocusedRow(row);
-    grid->SetFocusedColumn(column);
-    Settle();
-    QTest::keyClicks(grid, text.left(1));
-    QWidget* editor = QApplication::focusWidget();
-    ASSERT_NE(editor, grid) << "no cell editor opened";
-    QTest::keyClicks(editor, text.mid(1));
-    QTest::keyClick(editor, Qt::Key_Return);
-    Settle();
-}
 
 // The texts of a list's items, top to bottom.
 inline QStringList ItemTexts(const QListWidget* list) {
