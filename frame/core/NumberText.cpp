@@ -232,17 +232,22 @@ Pattern ParsePattern(std::string_view p) {
     return r;
 }
 
-// Grids format many cells in the same pattern: keep the last one parsed.
+// Grids format many cells in a few patterns taken in turn (station, length,
+// angle): keep the patterns parsed, a handful at most.
 const Pattern& CachedPattern(std::string_view p) {
-    thread_local std::string lastText;
-    thread_local Pattern last = ParsePattern("");
-    thread_local bool filled = false;
-    if (!filled || lastText != p) {
-        last = ParsePattern(p);
-        lastText.assign(p);
-        filled = true;
+    struct Entry {
+        std::string text;
+        Pattern pattern;
+    };
+    constexpr std::size_t Slots = 16;
+    thread_local std::vector<Entry> cache;
+    for (const Entry& e : cache) {
+        if (e.text == p) return e.pattern;
     }
-    return last;
+    // The oldest goes; the caller holds only the reference it is given.
+    if (cache.size() >= Slots) cache.erase(cache.begin());
+    cache.push_back({std::string(p), ParsePattern(p)});
+    return cache.back().pattern;
 }
 
 std::string Group(const std::string& digits) {
@@ -349,6 +354,12 @@ double LeadingNumber(std::string_view text) {
 }
 
 double ParseNumber(std::string_view text) {
+    // A number text is read whole, exponent included, so what an entry shows
+    // and what a calculation uses are the same value. One beyond a double's
+    // range reads as an infinity, which the checked arithmetic refuses.
+    const std::string_view t = Trim(text);
+    const Scan whole = ScanNumber(t, 0);
+    if (whole.found && whole.end == t.size()) return whole.value;
     std::string kept;
     kept.reserve(text.size());
     for (char c : text) {

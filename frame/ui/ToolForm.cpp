@@ -428,7 +428,12 @@ void ToolForm::SetToolUnits(const QString& key) {
         editor->SetDisplayFormat(Qs(DisplayFormatFor(system, Std(editor->Tag()))));
         const auto converted =
             ConvertValueForSwitch(Std(editor->Tag()), Std(editor->EditValue()), Std(key), isEnglish_);
-        if (converted) editor->SetEditValue(Qs(*converted));
+        if (!converted) continue;
+        // A refused value stays refused in the other system.
+        const auto refused = refusals_.find(editor);
+        if (refused != refusals_.end() && refused->second.value == editor->EditValue())
+            refused->second.value = Qs(*converted);
+        editor->SetEditValue(Qs(*converted));
     }
 }
 
@@ -597,6 +602,7 @@ bool ToolForm::ValidateEntry(ValueEditor* editor) {
     const EntryCheck check = CheckEntry(Std(editor->Tag()), Std(editor->EditValue()));
     switch (check.outcome) {
     case EntryCheck::Accepted:
+        refusals_.erase(editor);
         editor->SetEditValue(Qs(check.newValue));
         return true;
     case EntryCheck::Refused:
@@ -610,7 +616,9 @@ bool ToolForm::ValidateEntry(ValueEditor* editor) {
 
 void ToolForm::RefuseEntry(ValueEditor* editor, const QString& message) {
     Beep();
-    SetStatusText(message);
+    refusals_[editor] = {editor->EditValue(), message};
+    // What is shown no longer goes with the entries: nothing to report.
+    CalculationFailed(message);
     // The focus comes back once the move that left the entry has finished.
     // The field that loses the focus to it is not checked for it, so two
     // refused fields never pass the focus back and forth.
@@ -624,6 +632,17 @@ void ToolForm::RefuseEntry(ValueEditor* editor, const QString& message) {
         }
         back->SelectAll();
     });
+}
+
+QString ToolForm::HeldRefusal() const {
+    for (const ValueEditor* editor : editors_) {
+        const auto refused = refusals_.find(editor);
+        if (refused == refusals_.end() || editor->EditValue() != refused->second.value) continue;
+        const auto handling = handling_.find(editor);
+        if (handling != handling_.end() && handling->second.leave == LeaveRule::CheckOnly) continue;
+        return refused->second.message;
+    }
+    return {};
 }
 
 void ToolForm::EntryLeft(ValueEditor* editor, Qt::FocusReason reason) {
@@ -684,6 +703,12 @@ void ToolForm::ClearTextAndSpinEdits() {
 void ToolForm::RunCalculation() {
     if (calculating_) return;
     FlagScope busy(calculating_);
+    // A value an entry's check refused is no input: whatever the calculation
+    // would make of it, the run ends on its failure path.
+    if (const QString refusal = HeldRefusal(); !refusal.isEmpty()) {
+        CalculationFailed(refusal);
+        return;
+    }
     try {
         Calculate();
     } catch (const std::exception&) {

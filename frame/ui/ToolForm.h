@@ -38,7 +38,7 @@ enum class GotFocusRule { EditorGotFocus, SelectAllOnly };
 enum class LeaveRule {
     CheckThenCalculate,   // the check, then the calculation whatever it gave
     CalculateThenCheck,   // the calculation, then the check
-    CheckOnly,
+    CheckOnly,            // the check only: no input of the calculation, so its refusal stops none
     CalculateIfAccepted,
     CalculateOnly,        // no check
     Nothing,
@@ -224,9 +224,13 @@ public:
     // Queues the move to the next field for Enter; false for Backspace.
     bool HandleEnterKey(ValueEditor* editor, char16_t key);
     bool ValidateEntry(ValueEditor* editor);
-    // The refusal steps: beep, the message in the status bar, the focus back
-    // in the entry with its text selected. Windows' own checks use it too.
+    // The refusal steps: beep, the message in the status bar, Print disabled,
+    // the focus back in the entry with its text selected. Windows' own checks
+    // use it too. While the entry holds the refused text, every calculation
+    // ends on its failure path with this message.
     void RefuseEntry(ValueEditor* editor, const QString& message);
+    // The message of a refused value an input entry still holds; "" for none.
+    QString HeldRefusal() const;
     bool AnyEntryEmpty(int first, int last) const;
     bool AnyEntryInvalid(int first, int last) const;
     void ClearTextAndSpinEdits();
@@ -308,6 +312,12 @@ private:
     std::vector<QLabel*> entryUnits_;
     std::vector<QLabel*> resultUnits_;
     std::map<const ValueEditor*, EntryHandling> handling_;
+    // The text each entry's last refusal refused, with its message.
+    struct Refusal {
+        QString value;
+        QString message;
+    };
+    std::map<const ValueEditor*, Refusal> refusals_;
 
     QWidget* captionStrip_ = nullptr;
     QToolButton* btnCaptionHelp_ = nullptr;

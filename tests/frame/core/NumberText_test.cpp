@@ -176,13 +176,41 @@ TEST(NumericText, LeadingNumberAndParseNumber) {
     const Row rows[] = {
         {"12-3", 12, 12}, {"1.2.3", 1.2, 1.2}, {"-5", -5, -5}, {"abc", 0, 0}, {"", 0, 0},
         {"0+05.00", 0, 5}, {"12+34.50", 12, 1234.5}, {"1,234.5", 1, 1234.5},
-        {"  -1.5e2x", -150, -1.52}, {"1E-05", 1e-05, 1}, {"e5", 0, 5}, {"1e", 1, 1},
+        {"  -1.5e2x", -150, -1.52}, {"1E-05", 1e-05, 1e-05}, {"e5", 0, 5}, {"1e", 1, 1},
+        {"1e999", std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()},
         {".5", 0.5, 0.5}, {"-", 0, 0}, {"--5", 0, 0}, {"12°30'45\"", 12, 123045},
     };
     for (const Row& r : rows) {
         EXPECT_EQ(LeadingNumber(r.text), r.leading) << '"' << r.text << '"';
         EXPECT_EQ(ParseNumber(r.text), r.parsed) << '"' << r.text << '"';
     }
+}
+
+// Every text the numeric test accepts is one number: ParseNumber (what a
+// calculation uses) and the display format (what the entry shows) read it
+// whole, exponent, sign and points included.
+TEST(NumericText, EveryNumericTextReadsTheSameInParseNumberAndTheDisplay) {
+    const char* mantissas[] = {"0", "5", "12", "1.5", ".5", "5.", "-1.5", "+2.25", "-.25", "+7.", "0.000123",
+                               "123456.789", " 3 ", "\t-4.5"};
+    const char* exponents[] = {"", "e3", "E-2", "e+1", "E0", "e-1", "E+05", "e-300"};
+    const char* patterns[] = {"0.00", "######0.000", "#,###.00", "####0\\+00.00", "0.0000", "#"};
+    for (const std::string mantissa : mantissas) {
+        for (const char* exponent : exponents) {
+            std::string text = mantissa;
+            // The exponent follows the last digit or point, before any trailing blank.
+            const std::size_t end = text.find_last_not_of(" \t") + 1;
+            text.insert(end, exponent);
+            ASSERT_TRUE(IsNumericText(text)) << '"' << text << '"';
+            const double value = *ReadNumericText(text);
+            EXPECT_EQ(ParseNumber(text), value) << '"' << text << '"';
+            for (const char* pattern : patterns)
+                EXPECT_EQ(FormatPattern(text, pattern), FormatPattern(value, pattern)) << '"' << text << "\" " << pattern;
+        }
+    }
+    // The cases of the complaint: an exponent is never dropped.
+    EXPECT_EQ(ParseNumber("1.5e-1"), 0.15);
+    EXPECT_EQ(ParseNumber("1.5e3"), 1500);
+    EXPECT_EQ(FormatPattern("1.5e-1", "0.000"), "0.150");
 }
 
 TEST(StationText, FormatStationAndSystems) {
