@@ -102,6 +102,9 @@ ToolForm::ToolForm(ToolDeclaration declaration, QWidget* parent) : QWidget(paren
     CFormBorder::Install(this)->AddCaptionStrip(captionStrip_);
     const QSize hint = sizeHint();
     resize(std::max(decl_.designSize.width(), hint.width()), std::max(decl_.designSize.height(), hint.height()));
+    // The design size is the smallest the window lays itself out in: its grid
+    // never shrinks below its load size.
+    setMinimumSize(size());
 }
 
 ToolForm::~ToolForm() = default;

@@ -65,6 +65,17 @@ TEST_F(VerticalCurvesWindow, OpensEmptyInEnglishWithPrintDisabled) {
     EXPECT_EQ(vc->Units(0)->text(), "ft");
 }
 
+TEST_F(VerticalCurvesWindow, NeverShrinksBelowItsDesignSize) {
+    const QSize load = vc->size();
+    EXPECT_GE(load.width(), 720);
+    EXPECT_GE(load.height(), 620);
+    const int gridHeight = vc->dxGrid1()->height();
+    vc->resize(597, 521);
+    Settle();
+    EXPECT_EQ(vc->size(), load);
+    EXPECT_GE(vc->dxGrid1()->height(), gridHeight);
+}
+
 TEST_F(VerticalCurvesWindow, CrestCurveGivesHighPointAndNineRows) {
     TypeCurve({"1000", "100", "2", "-2", "400", "50"});
     EXPECT_EQ(Entry(0)->text(), "10+00.00");
