@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <random>
 #include <limits>
 #include <string>
+#include <vector>
 
 using namespace velmora;
 
@@ -211,6 +217,40 @@ TEST(NumericText, EveryNumericTextReadsTheSameInParseNumberAndTheDisplay) {
     EXPECT_EQ(ParseNumber("1.5e-1"), 0.15);
     EXPECT_EQ(ParseNumber("1.5e3"), 1500);
     EXPECT_EQ(FormatPattern("1.5e-1", "0.000"), "0.150");
+}
+
+// The 15 significant digits every text is judged on are those of the exact
+// decimal reading of the value, whatever way they are found.
+TEST(NumericText, FifteenDigitTextsAreTheCorrectlyRoundedOnes) {
+    auto reference = [](double v) {
+        char buf[64];
+        const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
+        return std::strtod(std::string(buf, res.ptr).c_str(), nullptr);
+    };
+    std::mt19937_64 random(20261214);
+    std::vector<double> values;
+    for (int i = 0; i < 100000; ++i) {
+        // Log-uniform over 1e-14 to 1e17, and raw bit patterns.
+        const double exponent = std::uniform_real_distribution<double>(-14, 17)(random);
+        values.push_back(std::pow(10.0, exponent) * std::uniform_real_distribution<double>(1, 1.0000001)(random));
+        std::uint64_t bits = random();
+        double raw;
+        std::memcpy(&raw, &bits, sizeof raw);
+        if (std::isfinite(raw)) values.push_back(std::fabs(raw));
+    }
+    // Values at and next to 15-digit ties and to powers of ten.
+    for (double v : {0.5, 0.125, 1234.5678901234565, 999999999999999.5, 99999999999999.95, 1e14, 1e15, 1e-12,
+                     0.1, 0.3, 2.675, 1.0000000000000002, 123456789012345.6, 9.999999999999995e-12}) {
+        values.push_back(v);
+        values.push_back(std::nextafter(v, 0.0));
+        values.push_back(std::nextafter(v, 1e300));
+    }
+    for (int k = 1; k < 100000; ++k) values.push_back(k / 1024.0 + 1e9);
+    for (double v : values) {
+        const std::string text = ShortestText(v);
+        ASSERT_FALSE(text.empty()) << v;
+        ASSERT_EQ(std::strtod(text.c_str(), nullptr), reference(v)) << std::hexfloat << v << " " << text;
+    }
 }
 
 TEST(StationText, FormatStationAndSystems) {
