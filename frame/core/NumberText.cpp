@@ -518,7 +518,10 @@ std::string FormatStationBySystem(double value, std::int32_t system) {
 }
 
 std::string FormatLength(std::int32_t system, double value) {
-    if (system == 1 || system == 2) return FormatPattern(value, DisplayFormatFor(system, "Length"));
+    // Looked up once: a long table writes lengths in every row.
+    static const ValueKindInfo& length = KindInfo("Length");
+    if (system == 1) return FormatPattern(value, length.englishFormat);
+    if (system == 2) return FormatPattern(value, length.metricFormat);
     return ShortestText(value);
 }
 
