@@ -13,7 +13,7 @@ void CheckCell(const std::string& cell, const std::string& before) {
     fuzz::CheckPlainText(cell, "cell");
     const std::size_t point = cell.find('.');
     if (point == std::string::npos || cell.size() - point != 6) fuzz::Fail("not five decimals", cell);
-    if (std::fabs(LeadingNumber(cell)) > MathLargestShown + 1) fuzz::Fail("past the shown range", cell);
+    if (std::fabs(LeadingNumber(cell)) > LargestShownValue + 1) fuzz::Fail("past the shown range", cell);
 }
 
 }  // namespace

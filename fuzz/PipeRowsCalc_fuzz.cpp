@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double figure = in.AnyDouble();
     fuzz::OnlyCalcError([&] {
         const double shown = ShownPipeFigure(figure);
-        if (!(std::fabs(shown) <= LargestShownPipeFigure)) fuzz::Fail("ShownPipeFigure let through", "large");
+        if (!(std::fabs(shown) <= LargestShownValue)) fuzz::Fail("ShownPipeFigure let through", "large");
     });
     return 0;
 }

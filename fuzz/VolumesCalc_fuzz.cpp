@@ -31,7 +31,7 @@ void CheckWritten(const std::string& text) {
         if (c != ',') plain.push_back(c);
     const auto v = ReadNumericText(plain);
     if (!v) fuzz::Fail("written text is not a number", text);
-    if (std::fabs(*v) > VolLargestShownValue) fuzz::Fail("written number beyond 1e12", text);
+    if (std::fabs(*v) > LargestShownValue) fuzz::Fail("written number beyond 1e12", text);
 }
 
 void Check(const VolSolution& s, const std::vector<VolCellRow>& rows) {

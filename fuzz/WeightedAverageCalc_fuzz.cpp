@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::CheckPlainText(r.countText, "count");
         fuzz::CheckPlainText(r.averageText, "average");
         const std::optional<double> total = ReadNumericText(r.totalText);
-        if (!total || !std::isfinite(*total) || std::fabs(*total) > MathLargestShown) fuzz::Fail("total", r.totalText);
+        if (!total || !std::isfinite(*total) || std::fabs(*total) > LargestShownValue) fuzz::Fail("total", r.totalText);
         if (r.count < 1 || r.count > static_cast<std::int64_t>(rows.size())) fuzz::Fail("count", r.countText);
         double lo = INFINITY, hi = -INFINITY;
         bool negativeWeight = false;

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const WorthResult r = SolveWorth(duration, rate, collected.rows);
         for (double v : {r.presentValue, r.increment, r.futureWorth}) {
             fuzz::CheckFinite(v, "worth result");
-            if (std::fabs(v) >= LargestShownMoney) fuzz::Fail("worth result beyond 1e12", "");
+            if (std::fabs(v) >= LargestShownValue) fuzz::Fail("worth result beyond 1e12", "");
         }
         const WorthTexts t = WorthResultTexts(r);
         for (const std::string* s : {&t.presentValue, &t.increment, &t.futureWorth}) fuzz::CheckMoneyText(*s, "worth");

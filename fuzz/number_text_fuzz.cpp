@@ -3,6 +3,11 @@
 #include "FuzzSupport.h"
 #include "frame/core/NumberText.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace velmora;
     fuzz::Input in(data, size);
@@ -11,8 +16,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (IsNumericText(text) != value.has_value()) fuzz::Fail("IsNumericText and ReadNumericText disagree", text);
     if (value) {
         fuzz::CheckFinite(*value, "ReadNumericText");
-        fuzz::CheckPlainText(FormatPattern(*value, "#,##0.00"), "FormatPattern", 400);
+        // 309 digits and 102 commas at most for the largest double.
+        fuzz::CheckPlainText(FormatPattern(*value, "#,##0.00"), "FormatPattern", 420);
+        // The 15 significant digits every text is judged on are the correctly
+        // rounded ones (the exact decimal reading's), however they are found.
+        char digits[64];
+        const auto written =
+            std::to_chars(digits, digits + sizeof digits, std::fabs(*value), std::chars_format::scientific, 14);
+        const std::string reference(digits, written.ptr);
+        const std::string shortest = ShortestText(std::fabs(*value));
+        if (std::strtod(shortest.c_str(), nullptr) != std::strtod(reference.c_str(), nullptr))
+            fuzz::Fail("ShortestText is not the 15-digit reading", shortest);
+        // What a calculation reads is what the entry shows.
+        if (ParseNumber(text) != *value) fuzz::Fail("ParseNumber does not read a number text whole", text);
+        if (FormatPattern(text, "0.000") != FormatPattern(ParseNumber(text), "0.000"))
+            fuzz::Fail("the display and ParseNumber read different values", text);
     }
-    fuzz::CheckPlainText(FormatPattern(text, "0.000"), "FormatPattern of a text", 400);
+    // A text that is no number comes back as it is ("0e1E" too); one that is
+    // a number is shown plainly.
+    const std::string shown = FormatPattern(text, "0.000");
+    if (shown != text) fuzz::CheckPlainText(shown, "FormatPattern of a text", 400);
     return 0;
 }

@@ -18,8 +18,9 @@ void RestakeCurve(benchmark::State& state) {
     state.counters["rows"] = w->dxGrid1()->RowCount();
     delete w;
 }
-// A 7854 ft curve: interval 50 (159 rows), 1 (7,856 rows), 0.1 (78,541 rows).
-BENCHMARK(RestakeCurve)->Arg(50000)->Arg(1000)->Arg(100)->Unit(benchmark::kMillisecond);
+// A 7854 ft curve: interval 50 (159 rows), 1 (7,856 rows), 0.1 (78,541 rows),
+// 0.05 (stops at the cap of 100,000 rows).
+BENCHMARK(RestakeCurve)->Arg(50000)->Arg(1000)->Arg(100)->Arg(50)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velmora

@@ -30,7 +30,8 @@ void RestakeSpiral(benchmark::State& state) {
     state.counters["rows"] = w->dxGrid1()->RowCount();
     delete w;
 }
-BENCHMARK(RestakeSpiral)->Arg(200)->Arg(10000)->Unit(benchmark::kMillisecond);
+// 100000: the table stops at the cap of 100,000 rows.
+BENCHMARK(RestakeSpiral)->Arg(200)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include "frame/core/Constants.h"
 #include "frame/core/NumberText.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 
@@ -20,11 +21,6 @@ std::size_t Utf8Length(unsigned char c) {
     if (c >= 0xE0) return 3;
     if (c >= 0xC0) return 2;
     return 1;
-}
-
-std::string TwoDigits(std::int64_t v) {
-    std::string s = std::to_string(v);
-    return s.size() < 2 ? "0" + s : s;
 }
 
 }  // namespace
@@ -163,8 +159,26 @@ std::string DegreesToDmsDisplay(double degrees) {
     // Guard against a seconds or minutes value a tiny negative remainder left.
     if (s < 0) s = 0;
     if (m < 0) m = 0;
-    return FormatPattern(d, "0") + std::string(DegreeSign) + TwoDigits(static_cast<std::int64_t>(m)) + "'" +
-           TwoDigits(static_cast<std::int64_t>(s)) + "\"";
+    // Written in place: a staking table writes one of these in every row.
+    std::string out;
+    if (d < 9007199254740992.0) {
+        // A whole number of degrees below 2^53: its digits directly.
+        char digits[24];
+        const auto written = std::to_chars(digits, digits + sizeof digits, static_cast<std::int64_t>(d));
+        out.assign(digits, written.ptr);
+    } else {
+        out = FormatPattern(d, "0");
+    }
+    out += DegreeSign;
+    const auto minutes = static_cast<int>(m);
+    const auto seconds = static_cast<int>(s);
+    out.push_back(static_cast<char>('0' + minutes / 10));
+    out.push_back(static_cast<char>('0' + minutes % 10));
+    out.push_back('\'');
+    out.push_back(static_cast<char>('0' + seconds / 10));
+    out.push_back(static_cast<char>('0' + seconds % 10));
+    out.push_back('"');
+    return out;
 }
 
 }  // namespace velmora

@@ -102,6 +102,78 @@ struct Digits15 {
     int intDigits;
 };
 
+// The 15 significant digits by exact integer arithmetic, for the grids' many
+// cells: with magnitude = M * 2^E, the value magnitude * 10^k (k = 14 - e)
+// is M * 5^k * 2^(E + k), whose whole part and remainder a 128-bit integer
+// holds exactly for k up to 27. Rounded to nearest, that is the correctly
+// rounded 15-digit value. False for an exact half (the decimal reading
+// settles ties), where 128-bit integers are missing, and outside 1e-13 to 1e15.
+bool FastDigits15(double magnitude, Digits15& r) {
+#if defined(__SIZEOF_INT128__)
+    using U128 = unsigned __int128;
+    if (!(magnitude >= 1e-13 && magnitude < 1e15)) return false;
+    int binary = 0;
+    const double fraction = std::frexp(magnitude, &binary);  // magnitude = fraction * 2^binary, 0.5 <= fraction < 1
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));  // exact: 53 bits
+    const int exponent2 = binary - 53;                                           // magnitude = mantissa * 2^exponent2
+    // An estimate of the decimal exponent, at most one too small.
+    int e = static_cast<int>(std::floor((binary - 1) * 0.30102999566398120));
+    for (int pass = 0; pass < 3; ++pass) {
+        const int k = 14 - e;
+        if (k < 0 || k > 27) return false;
+        U128 power5 = 1;
+        for (int i = 0; i < k; ++i) power5 *= 5;
+        const U128 product = static_cast<U128>(mantissa) * power5;  // < 2^116
+        const int shift = exponent2 + k;
+        U128 whole;
+        bool up = false;
+        if (shift >= 0) {
+            if (shift > 60) return false;
+            whole = product << shift;
+        } else {
+            if (-shift >= 127) return false;
+            const int right = -shift;
+            whole = product >> right;
+            const U128 rest = product & ((static_cast<U128>(1) << right) - 1);
+            const U128 half = static_cast<U128>(1) << (right - 1);
+            if (rest == half) return false;
+            up = rest > half;
+        }
+        if (whole >= static_cast<U128>(1000000000000000ULL)) {
+            ++e;
+            continue;
+        }
+        if (whole < static_cast<U128>(100000000000000ULL)) {
+            --e;
+            continue;
+        }
+        std::uint64_t n = static_cast<std::uint64_t>(whole) + (up ? 1 : 0);
+        if (n == 1000000000000000ULL) {  // rounded up into a sixteenth digit
+            n = 100000000000000ULL;
+            ++e;
+        }
+        // Two independent halves of 7 and 8 digits.
+        auto high = static_cast<std::uint32_t>(n / 100000000ULL);
+        auto low = static_cast<std::uint32_t>(n % 100000000ULL);
+        for (int i = 7; i >= 0; --i) {
+            r.d[7 + i] = static_cast<char>('0' + low % 10);
+            low /= 10;
+            if (i > 0) {
+                r.d[i - 1] = static_cast<char>('0' + high % 10);
+                high /= 10;
+            }
+        }
+        r.intDigits = e + 1;
+        return true;
+    }
+    return false;
+#else
+    (void)magnitude;
+    (void)r;
+    return false;
+#endif
+}
+
 Digits15 ToDigits15(double magnitude) {
     Digits15 r{};
     if (magnitude == 0.0) {
@@ -109,6 +181,7 @@ Digits15 ToDigits15(double magnitude) {
         r.intDigits = 1;
         return r;
     }
+    if (FastDigits15(magnitude, r)) return r;
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
     // d.dddddddddddddde[+-]XX
@@ -180,10 +253,10 @@ Fixed ToFixed(double magnitude, int decimals, bool halfEven) {
         kept.insert(kept.begin(), static_cast<std::size_t>(decimals) - kept.size(), '0');
     }
     const std::size_t split = kept.size() - static_cast<std::size_t>(decimals);
-    f.intPart = kept.substr(0, split);
-    f.frac = kept.substr(split);
-    const std::size_t nz = f.intPart.find_first_not_of('0');
-    f.intPart = nz == std::string::npos ? std::string() : f.intPart.substr(nz);
+    // The whole-number digits without leading zeros, then the fraction.
+    const std::size_t nz = std::min(kept.find_first_not_of('0'), split);
+    f.intPart.assign(kept, nz, split - nz);
+    f.frac.assign(kept, split, std::string::npos);
     return f;
 }
 
@@ -199,6 +272,8 @@ struct Pattern {
     int intPlaceholders = 0;
     int fracPlaceholders = 0;
     int minIntDigits = 0;
+    // The kinds of the fraction placeholders, in order.
+    std::vector<Token::Kind> fracKinds;
 };
 
 Pattern ParsePattern(std::string_view p) {
@@ -228,90 +303,108 @@ Pattern ParsePattern(std::string_view p) {
     r.intPlaceholders = index;
     r.minIntDigits = firstZero < 0 ? 0 : index - firstZero;
     for (const auto& t : r.fracTokens) {
-        if (t.kind != Pattern::Token::Literal) ++r.fracPlaceholders;
+        if (t.kind != Pattern::Token::Literal) r.fracKinds.push_back(t.kind);
     }
+    r.fracPlaceholders = static_cast<int>(r.fracKinds.size());
     return r;
 }
 
-// Grids format many cells in the same pattern: keep the last one parsed.
+// Grids format many cells in a few patterns taken in turn (station, length,
+// angle): keep the patterns parsed, a handful at most.
 const Pattern& CachedPattern(std::string_view p) {
-    thread_local std::string lastText;
-    thread_local Pattern last = ParsePattern("");
-    thread_local bool filled = false;
-    if (!filled || lastText != p) {
-        last = ParsePattern(p);
-        lastText.assign(p);
-        filled = true;
+    struct Entry {
+        std::string text;
+        Pattern pattern;
+    };
+    constexpr std::size_t Slots = 16;
+    thread_local std::vector<Entry> cache;
+    for (const Entry& e : cache) {
+        if (e.text == p) return e.pattern;
     }
-    return last;
+    // The oldest goes; the caller holds only the reference it is given.
+    if (cache.size() >= Slots) cache.erase(cache.begin());
+    cache.push_back({std::string(p), ParsePattern(p)});
+    return cache.back().pattern;
 }
 
-std::string Group(const std::string& digits) {
-    std::string out;
+// Every cell of a grid goes through these: they write into one text and
+// allocate nothing of their own.
+void AppendGrouped(std::string& out, std::string_view digits) {
     const std::size_t n = digits.size();
     for (std::size_t i = 0; i < n; ++i) {
         if (i > 0 && (n - i) % 3 == 0) out.push_back(',');
         out.push_back(digits[i]);
     }
-    return out;
 }
 
-std::string RenderInteger(const Pattern& pat, std::string digits) {
-    if (static_cast<int>(digits.size()) < pat.minIntDigits) {
-        digits.insert(digits.begin(), static_cast<std::size_t>(pat.minIntDigits) - digits.size(), '0');
-    }
-    std::string out;
+void RenderInteger(const Pattern& pat, std::string_view intPart, std::string& out) {
+    // The digits with the leading zeros the pattern asks for.
+    const std::size_t pad =
+        static_cast<int>(intPart.size()) < pat.minIntDigits ? static_cast<std::size_t>(pat.minIntDigits) - intPart.size() : 0;
+    const std::size_t len = pad + intPart.size();
+    auto digit = [&](std::size_t i) { return i < pad ? '0' : intPart[i - pad]; };
     if (pat.intPlaceholders == 0) {
+        for (std::size_t i = 0; i < len; ++i) out.push_back(digit(i));
         for (const auto& t : pat.intTokens) out.push_back(t.text);
-        return digits + out;
+        return;
     }
     if (pat.grouping) {
         // Literals keep their side of the digits; none stand among them.
+        std::string digits;
+        for (std::size_t i = 0; i < len; ++i) digits.push_back(digit(i));
         bool before = true;
-        std::string tail;
-        for (const auto& t : pat.intTokens) {
-            if (t.kind != Pattern::Token::Literal) { before = false; tail.clear(); continue; }
-            if (before) out.push_back(t.text); else tail.push_back(t.text);
+        std::size_t tailStart = 0;
+        for (std::size_t k = 0; k < pat.intTokens.size(); ++k) {
+            const auto& t = pat.intTokens[k];
+            if (t.kind != Pattern::Token::Literal) {
+                before = false;
+                tailStart = k + 1;
+                continue;
+            }
+            if (before) out.push_back(t.text);
         }
-        return out + Group(digits) + tail;
+        AppendGrouped(out, digits);
+        for (std::size_t k = tailStart; k < pat.intTokens.size(); ++k) {
+            if (pat.intTokens[k].kind == Pattern::Token::Literal) out.push_back(pat.intTokens[k].text);
+        }
+        return;
     }
     const int n = pat.intPlaceholders;
-    const int len = static_cast<int>(digits.size());
+    const int count = static_cast<int>(len);
     int index = 0;
     for (const auto& t : pat.intTokens) {
         if (t.kind == Pattern::Token::Literal) {
             out.push_back(t.text);
             continue;
         }
-        const int pos = len - (n - index);  // digit this placeholder takes
-        if (index == 0 && pos > 0) out.append(digits, 0, static_cast<std::size_t>(pos));
-        if (pos >= 0) out.push_back(digits[static_cast<std::size_t>(pos)]);
+        const int pos = count - (n - index);  // digit this placeholder takes
+        if (index == 0) {
+            for (int i = 0; i < pos; ++i) out.push_back(digit(static_cast<std::size_t>(i)));
+        }
+        if (pos >= 0) out.push_back(digit(static_cast<std::size_t>(pos)));
         ++index;
     }
-    return out;
 }
 
-std::string RenderFraction(const Pattern& pat, const std::string& frac) {
-    if (pat.fracPlaceholders == 0) return {};
+void RenderFraction(const Pattern& pat, std::string_view frac, std::string& out) {
+    if (pat.fracPlaceholders == 0) return;
     // Trailing "#" places holding 0 are not written.
-    std::vector<Pattern::Token::Kind> kinds;
-    for (const auto& t : pat.fracTokens) {
-        if (t.kind != Pattern::Token::Literal) kinds.push_back(t.kind);
-    }
     int lastWritten = pat.fracPlaceholders - 1;
-    while (lastWritten >= 0 && kinds[static_cast<std::size_t>(lastWritten)] == Pattern::Token::Hash &&
+    while (lastWritten >= 0 && pat.fracKinds[static_cast<std::size_t>(lastWritten)] == Pattern::Token::Hash &&
            frac[static_cast<std::size_t>(lastWritten)] == '0') {
         --lastWritten;
     }
-    if (lastWritten < 0) return {};
-    std::string out = ".";
+    if (lastWritten < 0) return;
+    out.push_back('.');
     int j = 0;
     for (const auto& t : pat.fracTokens) {
-        if (t.kind == Pattern::Token::Literal) { out.push_back(t.text); continue; }
+        if (t.kind == Pattern::Token::Literal) {
+            out.push_back(t.text);
+            continue;
+        }
         if (j <= lastWritten) out.push_back(frac[static_cast<std::size_t>(j)]);
         ++j;
     }
-    return out;
 }
 
 // A numeric text, or one whose whole-number part carries thousands commas.
@@ -350,6 +443,12 @@ double LeadingNumber(std::string_view text) {
 }
 
 double ParseNumber(std::string_view text) {
+    // A number text is read whole, exponent included, so what an entry shows
+    // and what a calculation uses are the same value. One beyond a double's
+    // range reads as an infinity, which the checked arithmetic refuses.
+    const std::string_view t = Trim(text);
+    const Scan whole = ScanNumber(t, 0);
+    if (whole.found && whole.end == t.size()) return whole.value;
     std::string kept;
     kept.reserve(text.size());
     for (char c : text) {
@@ -364,8 +463,8 @@ std::string FormatPattern(double value, std::string_view pattern) {
     const Fixed f = ToFixed(std::fabs(value), pat.fracPlaceholders, /*halfEven=*/false);
     std::string out;
     if (value < 0 && !f.IsZero()) out.push_back('-');
-    out += RenderInteger(pat, f.intPart);
-    out += RenderFraction(pat, f.frac);
+    RenderInteger(pat, f.intPart, out);
+    RenderFraction(pat, f.frac, out);
     return out;
 }
 
@@ -420,7 +519,10 @@ std::string FormatStationBySystem(double value, std::int32_t system) {
 }
 
 std::string FormatLength(std::int32_t system, double value) {
-    if (system == 1 || system == 2) return FormatPattern(value, DisplayFormatFor(system, "Length"));
+    // Looked up once: a long table writes lengths in every row.
+    static const ValueKindInfo& length = KindInfo("Length");
+    if (system == 1) return FormatPattern(value, length.englishFormat);
+    if (system == 2) return FormatPattern(value, length.metricFormat);
     return ShortestText(value);
 }
 

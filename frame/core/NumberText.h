@@ -24,11 +24,12 @@ std::optional<double> ReadNumericText(std::string_view text);
 // character that does not fit. 0 when there is none. "12-3" gives 12.
 double LeadingNumber(std::string_view text);
 
-// The leading number of the text after every character but the digits, "-"
-// and "." has been dropped: "12+34.50" gives 1234.5, "1,234.5" 1234.5,
-// "1.2.3" 1.2. Never fails; a text without digits gives 0. A run of digits
-// beyond the range of a double gives an infinity, which the checked
-// arithmetic of every calculation refuses.
+// A number text (as IsNumericText reads it, exponent included) is read
+// whole: "1.5e-1" gives 0.15. Any other text gives the leading number of the
+// text after every character but the digits, "-" and "." has been dropped:
+// "12+34.50" gives 1234.5, "1,234.5" 1234.5, "1.2.3" 1.2. Never fails; a
+// text without digits gives 0. A number beyond the range of a double gives
+// an infinity, which the checked arithmetic of every calculation refuses.
 double ParseNumber(std::string_view text);
 
 // The number of an entry or cell as the calculations read it: a text in

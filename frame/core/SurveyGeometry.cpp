@@ -13,14 +13,16 @@ void RequireFinite(std::initializer_list<double> values) {
     for (double v : values) Finite(v);
 }
 
-// One power term of the series: its own power of t divided by its constant.
-double Term(double t, double power, double divisor) { return CheckedPow(t, power) / divisor; }
-
-// The two series, each term a separate power of t divided by its constant,
-// summed left to right and multiplied by l last.
+// The two series, each term a power of t divided by its constant, summed
+// left to right and multiplied by l last. The powers are products of t, the
+// same digits on every machine (a library's pow may differ in its last bit),
+// and a staking table evaluates them for every row.
 ClothoidOffsets SeriesXY(double l, double t) {
-    const double sumX = t / 3 - Term(t, 3, 42) + Term(t, 5, 1320) - Term(t, 7, 75600) + Term(t, 9, 6894720);
-    const double sumY = 1 - Term(t, 2, 10) + Term(t, 4, 216) - Term(t, 6, 9360) + Term(t, 8, 685440);
+    const double t2 = t * t, t3 = t2 * t, t4 = t2 * t2, t5 = t4 * t;
+    const double t6 = t4 * t2, t7 = t6 * t, t8 = t4 * t4, t9 = t8 * t;
+    RequireFinite({t9, t8});
+    const double sumX = t / 3 - t3 / 42 + t5 / 1320 - t7 / 75600 + t9 / 6894720;
+    const double sumY = 1 - t2 / 10 + t4 / 216 - t6 / 9360 + t8 / 685440;
     ClothoidOffsets r;
     r.X = Finite(l * sumX);
     r.Y = Finite(l * sumY);

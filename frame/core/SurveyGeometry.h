@@ -11,16 +11,14 @@
 
 namespace velmora {
 
-// The values ClampedArcCos takes for pi/2. The tools have always differed here
-// and their printed digits depend on it, so each caller names the one it uses.
-inline constexpr double HalfPiShared = 1.570796;     // circular curves, triangle solution
-inline constexpr double HalfPiOfPi = Pi / 2;         // every course and direction of the CoGo tools
-inline constexpr double HalfPiThrust = 1.570796327;  // thrust forces
+// The quarter turn, for every caller: a truncated constant (1.570796 or
+// 1.570796327) moves results in their last shown digit, and with 1.570796 a
+// cosine just below 1 gives a tiny negative angle.
+inline constexpr double HalfPiOfPi = Pi / 2;
 
 // Inverse cosine in radians that absorbs arguments a little beyond +-1:
 // 1 gives 0, -1 gives Pi, any other x gives halfPi - atan(x / sqrt(1 - x*x)).
-// With HalfPiShared a cosine just below 1 gives a tiny negative angle.
-double ClampedArcCos(double x, double halfPi = HalfPiShared);
+double ClampedArcCos(double x, double halfPi = HalfPiOfPi);
 
 // Inverse sine in radians, -Pi/2 to Pi/2, with the argument clamped to -1..1.
 double ClampedArcSin(double x);
@@ -55,6 +53,15 @@ struct ClothoidOffsets {
 // Whether a length of 0 or less short-cuts the series to all zeros (the shared
 // form) or is put through it like any other (the spiral-calculation and CoGo tools).
 enum class ClothoidLengthTest { ZeroWhenNotPositive, None };
+
+// The five-term series holds for spiral angles up to a quarter turn; beyond
+// it X and Y drift from the true clothoid (R 100 with Ls 1000 gives X 307.78
+// for the true 261.16), so a spiral with a larger angle is refused.
+inline constexpr double LargestSpiralAngleDegrees = 90;
+inline constexpr const char* SpiralAngleTooLargeText =
+    "Spiral too long: spiral angle exceeds 90 degrees";
+// Whether a spiral angle (degrees, either sign) lies within the series' range.
+inline bool SpiralAngleInRange(double degrees) { return degrees >= -LargestSpiralAngleDegrees && degrees <= LargestSpiralAngleDegrees; }
 
 // X, Y, P and Q by the five-term power series.
 ClothoidOffsets ClothoidSeries(double l, double t, double R,

@@ -235,8 +235,11 @@ void Grid::SetColumnReadOnly(int column, bool readOnly) {
     model_->columns_[column].readOnly = readOnly;
     // A table the user only reads is one Tab stop (arrows move in it); one
     // with a cell to type into takes Tab from cell to cell.
-    setTabKeyNavigation(std::any_of(model_->columns_.begin(), model_->columns_.end(),
-                                    [](const auto& c) { return !c.readOnly; }));
+    setTabKeyNavigation(HasEditableColumn());
+}
+
+bool Grid::HasEditableColumn() const {
+    return std::any_of(model_->columns_.begin(), model_->columns_.end(), [](const auto& c) { return !c.readOnly; });
 }
 
 void Grid::SetColumnNumeric(int column, bool numeric) {
@@ -403,6 +406,24 @@ void Grid::ClearRows() {
     if (!Updating()) model_->beginResetModel();
     model_->rows_.clear();
     if (!Updating()) model_->endResetModel();
+}
+
+void Grid::AppendTextRows(int count, const std::function<QString(int row, int column)>& text) {
+    if (count <= 0) return;
+    const int first = RowCount();
+    const int columns = ColumnCount();
+    if (!Updating()) model_->beginInsertRows({}, first, first + count - 1);
+    model_->rows_.reserve(model_->rows_.size() + static_cast<std::size_t>(count));
+    for (int r = 0; r < count; ++r) {
+        GridModel::Row row(static_cast<std::size_t>(columns));
+        for (int c = 0; c < columns; ++c) {
+            GridModel::Cell& cell = row[static_cast<std::size_t>(c)];
+            cell.value = text(r, c);
+            cell.text = cell.value;
+        }
+        model_->rows_.push_back(std::move(row));
+    }
+    if (!Updating()) model_->endInsertRows();
 }
 
 void Grid::BeginUpdate() {

@@ -71,6 +71,7 @@ public:
     void SetColumnVisible(int column, bool visible);
     void SetColumnWidth(int column, int width);
     void SetColumnReadOnly(int column, bool readOnly);
+    bool HasEditableColumn() const;
     void SetColumnNumeric(int column, bool numeric);
     void SetColumnBand(int column, int band);
     // Bands: header groups over columns, drawn as a header row of their own
@@ -94,6 +95,9 @@ public:
     int InsertRow(int before);          // an empty row before `before` (appends past the end)
     void RemoveRow(int row);            // out of range does nothing
     void ClearRows();
+    // Appends `count` rows at once, cell (r, c) of the new rows showing
+    // text(r, c) as its value and text: a long table is filled in one step.
+    void AppendTextRows(int count, const std::function<QString(int row, int column)>& text);
     // Batch update: changes inside are shown once at the outermost end.
     void BeginUpdate();
     void EndUpdate();

@@ -1,7 +1,8 @@
 #pragma once
-// The program's options in the per-user settings store (INI format), under
-// the application name "Velmora 4.0.1 BETA", sections "Window" and "Colors",
-// and the main toolbar's layout beside them.
+// The program's options in the per-user settings store (INI format): the
+// file "Velmora 4.0.1 BETA.ini" in the folder "Velmora" of the user's
+// configuration folder, with sections "Window" and "Colors" and the main
+// toolbar's layout beside them.
 #include <QColor>
 #include <QString>
 
@@ -13,7 +14,7 @@ class QPalette;
 
 namespace velmora {
 
-inline constexpr const char* SettingsOrganization = "VB and VBA Program Settings";
+inline constexpr const char* SettingsOrganization = "Velmora";
 inline constexpr const char* SettingsApplication = "Velmora 4.0.1 BETA";
 
 inline constexpr std::int32_t DefaultDesktopColor = -2147483633;  // the button-face system colour

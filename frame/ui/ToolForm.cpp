@@ -106,6 +106,9 @@ ToolForm::ToolForm(ToolDeclaration declaration, QWidget* parent) : QWidget(paren
     CFormBorder::Install(this)->AddCaptionStrip(captionStrip_);
     const QSize hint = sizeHint();
     resize(std::max(decl_.designSize.width(), hint.width()), std::max(decl_.designSize.height(), hint.height()));
+    // The design size is the smallest the window lays itself out in: its grid
+    // never shrinks below its load size.
+    setMinimumSize(size());
 }
 
 ToolForm::~ToolForm() = default;
@@ -408,6 +411,9 @@ void ToolForm::EnsureLoaded() {
 }
 
 void ToolForm::Load() {
+    // Every control of the window is in place now: it opens no smaller than
+    // they need.
+    resize(size().expandedTo(minimumSizeHint()));
     auto& services = FormServices();
     // Any system but English is shown as Metric, so `mese` always matches
     // the pressed units button.
@@ -430,6 +436,8 @@ void ToolForm::Load() {
     if (tbarUnits_ && decl_.unitsToolbarTied && services.showUnitsToolbar)
         tbarUnits_->setVisible(services.showUnitsToolbar());
     if (decl_.clearsEditorsAtLoad) ClearTextAndSpinEdits();
+    // Its size at load is the smallest it lays itself out in.
+    setMinimumSize(size());
 }
 
 // ---------------------------------------------------------------------------
@@ -451,7 +459,12 @@ void ToolForm::SetToolUnits(const QString& key) {
         editor->SetDisplayFormat(Qs(DisplayFormatFor(system, Std(editor->Tag()))));
         const auto converted =
             ConvertValueForSwitch(Std(editor->Tag()), Std(editor->EditValue()), Std(key), isEnglish_);
-        if (converted) editor->SetEditValue(Qs(*converted));
+        if (!converted) continue;
+        // A refused value stays refused in the other system.
+        const auto refused = refusals_.find(editor);
+        if (refused != refusals_.end() && refused->second.value == editor->EditValue())
+            refused->second.value = Qs(*converted);
+        editor->SetEditValue(Qs(*converted));
     }
 }
 
@@ -623,9 +636,13 @@ bool ToolForm::ValidateEntry(ValueEditor* editor) {
     if (ValidationBusy()) return true;
     if (editor->EditValue().isEmpty()) return true;
     FlagScope busy(ValidationBusy());
-    const EntryCheck check = CheckEntry(Std(editor->Tag()), Std(editor->EditValue()));
+    const auto own = entryChecks_.find(editor);
+    const std::string kind = Std(editor->Tag());
+    const std::string text = Std(editor->EditValue());
+    const EntryCheck check = own != entryChecks_.end() ? own->second(kind, text) : CheckEntry(kind, text);
     switch (check.outcome) {
     case EntryCheck::Accepted:
+        refusals_.erase(editor);
         editor->SetEditValue(Qs(check.newValue));
         return true;
     case EntryCheck::Refused:
@@ -637,10 +654,13 @@ bool ToolForm::ValidateEntry(ValueEditor* editor) {
     return false;
 }
 
+void ToolForm::SetEntryCheck(ValueEditor* editor, EntryCheckRule rule) { entryChecks_[editor] = std::move(rule); }
+
 void ToolForm::RefuseEntry(ValueEditor* editor, const QString& message) {
     Beep();
-    SetStatusText(message);
-    if (decl_.refusalDisablesPrint) btnPrint_->setEnabled(false);
+    refusals_[editor] = {editor->EditValue(), message};
+    // What is shown no longer goes with the entries: nothing to report.
+    CalculationFailed(message);
     // The focus comes back once the move that left the entry has finished.
     // The field that loses the focus to it is not checked for it, so two
     // refused fields never pass the focus back and forth.
@@ -654,6 +674,17 @@ void ToolForm::RefuseEntry(ValueEditor* editor, const QString& message) {
         }
         back->SelectAll();
     });
+}
+
+QString ToolForm::HeldRefusal() const {
+    for (const ValueEditor* editor : editors_) {
+        const auto refused = refusals_.find(editor);
+        if (refused == refusals_.end() || editor->EditValue() != refused->second.value) continue;
+        const auto handling = handling_.find(editor);
+        if (handling != handling_.end() && handling->second.leave == LeaveRule::CheckOnly) continue;
+        return refused->second.message;
+    }
+    return {};
 }
 
 void ToolForm::EntryLeft(ValueEditor* editor, Qt::FocusReason reason) {
@@ -714,12 +745,28 @@ void ToolForm::ClearTextAndSpinEdits() {
 void ToolForm::RunCalculation() {
     if (calculating_) return;
     FlagScope busy(calculating_);
+    // A value an entry's check refused is no input: whatever the calculation
+    // would make of it, the run ends on its failure path.
+    const QString refusal = HeldRefusal();
+    if (!refusal.isEmpty() && !decl_.refusedEntriesReachCalculation) {
+        CalculationFailed(refusal);
+        return;
+    }
+    const bool wasCalculated = calculated_;
+    succeededThisRun_ = false;
     try {
         Calculate();
     } catch (const std::exception&) {
         // CalcError and anything else a calculation meets: its trap text, and
         // no report may pair these entries with what is shown.
         CalculationFailed(decl_.trapText);
+    }
+    if (!refusal.isEmpty() && succeededThisRun_) {
+        // What it made of the refused text is no answer: gone, with the refusal shown.
+        calculated_ = wasCalculated;
+        for (ValueEditor* result : results_) result->SetEditValue(QString());
+        if (grid_ && !grid_->HasEditableColumn()) grid_->ClearRows();
+        CalculationFailed(refusal);
     }
     // A calculation that failed inside a batch update leaves the grid shown.
     if (grid_) {
@@ -735,6 +782,7 @@ void ToolForm::CalculationFailed(const QString& text) {
 void ToolForm::ShowCalculationError() { CalculationFailed(QString::fromUtf8(CalculationErrorText)); }
 
 void ToolForm::CalculationSucceeded(const QString& text) {
+    succeededThisRun_ = true;
     btnPrint_->setEnabled(true);
     if (decl_.recalculateCaption) btnCalculate_->setText("Recalculate");
     calculated_ = true;

@@ -6,6 +6,7 @@
 // runs the shared handler families (load, entry events, units switch, close,
 // minimise, help, New Problem, Print) and the calculation skeleton, and the
 // calculator overrides only its own steps.
+#include "frame/core/EntryRules.h"
 #include "frame/ui/Grid.h"
 #include "frame/ui/ValueEditor.h"
 
@@ -38,7 +39,7 @@ enum class GotFocusRule { EditorGotFocus, SelectAllOnly };
 enum class LeaveRule {
     CheckThenCalculate,   // the check, then the calculation whatever it gave
     CalculateThenCheck,   // the calculation, then the check
-    CheckOnly,
+    CheckOnly,            // the check only: no input of the calculation, so its refusal stops none
     CalculateIfAccepted,
     CalculateOnly,        // no check
     Nothing,
@@ -100,9 +101,11 @@ struct ToolDeclaration {
     bool hasCalculateButton = true;
     bool printShiftCapture = true;           // Shift on the Print button forces a preview
     bool recalculateCaption = true;          // "Recalculate" after a success
-    // A refused entry also disables Print: a calculation that ran on its text
-    // before the check must not be printed beside it.
-    bool refusalDisablesPrint = false;
+    // While an entry holds a text its check refused, no calculation runs and
+    // the refusal stands. A window whose own calculation reads such a text and
+    // fails on it with a text of its own lets it run; a success on it is still
+    // turned into the refusal.
+    bool refusedEntriesReachCalculation = false;
     QString entryHeading = "Data Entry";
     QString resultHeading = "Results";
     std::vector<FieldDecl> entries;
@@ -227,9 +230,17 @@ public:
     // Queues the move to the next field for Enter; false for Backspace.
     bool HandleEnterKey(ValueEditor* editor, char16_t key);
     bool ValidateEntry(ValueEditor* editor);
-    // The refusal steps: beep, the message in the status bar, the focus back
-    // in the entry with its text selected. Windows' own checks use it too.
+    // An entry whose window reads some texts its kind's check would refuse
+    // (and reads them as the user means them) checks with its own rule.
+    using EntryCheckRule = std::function<EntryCheck(std::string_view kind, std::string_view text)>;
+    void SetEntryCheck(ValueEditor* editor, EntryCheckRule rule);
+    // The refusal steps: beep, the message in the status bar, Print disabled,
+    // the focus back in the entry with its text selected. Windows' own checks
+    // use it too. While the entry holds the refused text, every calculation
+    // ends on its failure path with this message.
     void RefuseEntry(ValueEditor* editor, const QString& message);
+    // The message of a refused value an input entry still holds; "" for none.
+    QString HeldRefusal() const;
     bool AnyEntryEmpty(int first, int last) const;
     bool AnyEntryInvalid(int first, int last) const;
     void ClearTextAndSpinEdits();
@@ -324,6 +335,14 @@ private:
     std::vector<QLabel*> entryUnits_;
     std::vector<QLabel*> resultUnits_;
     std::map<const ValueEditor*, EntryHandling> handling_;
+    // The text each entry's last refusal refused, with its message.
+    bool succeededThisRun_ = false;
+    std::map<const ValueEditor*, EntryCheckRule> entryChecks_;
+    struct Refusal {
+        QString value;
+        QString message;
+    };
+    std::map<const ValueEditor*, Refusal> refusals_;
 
     QWidget* captionStrip_ = nullptr;
     QToolButton* btnCaptionHelp_ = nullptr;

@@ -16,6 +16,7 @@ ToolDeclaration BackwaterFlowDeclaration() {
     ToolDeclaration d;
     d.caption = "Backwater Flow";
     d.toolKey = "HydraulicsBackwaterFlow";
+    d.refusedEntriesReachCalculation = true;  // its own failure texts name the refused value
     d.helpPage = "backwaterflow.html";
     d.designSize = QSize(9345 / 15 + 60, 5850 / 15);
     d.entries = {ChannelField("Flowrate", "Flow", "Flow"),

@@ -17,6 +17,7 @@ ToolDeclaration CulvertsDeclaration() {
     ToolDeclaration d;
     d.caption = "Culverts";
     d.toolKey = "HydraulicsCulverts";
+    d.refusedEntriesReachCalculation = true;  // its own failure texts name the refused value
     d.helpPage = "culverts.html";
     d.designSize = QSize(6930 / 15 + 60, 5655 / 15);
     d.entries = {{"Diameter", "SmallLength", "SmallLength"},

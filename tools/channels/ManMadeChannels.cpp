@@ -43,9 +43,6 @@ ToolDeclaration ManMadeChannelsDeclaration() {
                  ChannelField("Froude No.", "", "Misc", "-"),
                  ChannelField("Flow Regime", "", "Misc", "-")};
     d.unitsRecalculation = Recalculation::Never;
-    // Print takes the focus after a solve, which checks the entry left; a
-    // refused entry must not be printed beside the results it gave.
-    d.refusalDisablesPrint = true;
     d.successText = "Data Entry OK";
     d.trapText = QString::fromUtf8(CalculationErrorText);
     return d;

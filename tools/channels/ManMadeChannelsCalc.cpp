@@ -60,7 +60,7 @@ double FroudeNumber(double Q, double T, double A, double g) {
 }
 
 double ShownChannelFigure(double value) {
-    if (std::abs(Finite(value)) > LargestShownChannelFigure) throw CalcError("figure too large to show");
+    if (std::abs(Finite(value)) > LargestShownValue) throw CalcError("figure too large to show");
     return value;
 }
 

@@ -34,11 +34,8 @@ double ManningSlope(double A, double P, double Q, double n, double k);
 // Fr = √(Q²·T / (g·A³))
 double FroudeNumber(double Q, double T, double A, double g);
 
-// A figure shown larger than this no longer carries the digits its field
-// shows; such a result fails like an overflow.
-inline constexpr double LargestShownChannelFigure = 1e12;
 // Gives the value back; throws CalcError when it is not finite or beyond
-// LargestShownChannelFigure.
+// LargestShownValue.
 double ShownChannelFigure(double value);
 
 // The six quantities in the order of the window's rows.

@@ -22,8 +22,6 @@ std::string modeCode(int index) {
 
 namespace {
 
-// Beyond this a length no longer keeps the digits its cell shows.
-constexpr double kLargestLength = 1e12;
 // Both closing errors strictly below this close the traverse.
 constexpr double kClosure = 0.005;
 
@@ -60,7 +58,7 @@ double CellNumber(const std::string& text) {
 }
 
 double Length(double v) {
-    if (!(std::fabs(Finite(v)) <= kLargestLength)) throw CalcError("length too large to show");
+    if (!(std::fabs(Finite(v)) <= LargestShownValue)) throw CalcError("length too large to show");
     return v;
 }
 

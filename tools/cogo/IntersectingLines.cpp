@@ -45,6 +45,7 @@ ToolDeclaration IntersectingLinesDeclaration() {
     ToolDeclaration d;
     d.caption = "Intersecting Lines";
     d.toolKey = "CogoIntersectingLines";
+    d.refusedEntriesReachCalculation = true;  // its own failure texts name the refused value
     d.helpPage = "intersectlines.html";
     d.designSize = QSize(560, 560);
     const auto entry = [](const char* description, const char* kind, const char* unit) {

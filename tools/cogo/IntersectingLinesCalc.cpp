@@ -16,11 +16,9 @@ namespace velmora {
 
 namespace {
 
-// Doubles no longer carry the three decimals the grid shows beyond this.
-constexpr double kLargestShown = 1e12;
 
 std::string ShownNumber(double value) {
-    if (!(std::fabs(Finite(value)) <= kLargestShown)) throw CalcError("result out of range");
+    if (!(std::fabs(Finite(value)) <= LargestShownValue)) throw CalcError("result out of range");
     return FormatPattern(value, "######0.000");
 }
 

@@ -10,8 +10,6 @@
 namespace velmora {
 
 namespace {
-// Doubles no longer carry the digits a result field shows beyond this.
-constexpr double kLargestArea = 1e12;
 }  // namespace
 
 double ShoelaceSum(std::span<const AreaCorner> corners) {
@@ -36,7 +34,7 @@ double ArcSegmentArea(double radius, double delta) {
 double RoundTraverseArea(double area) { return std::floor(10 * Finite(area) + 0.5) / 10; }
 
 AreaTexts AreaResultTexts(double area, std::int32_t system) {
-    if (!std::isfinite(area) || area < 0 || area > kLargestArea) throw CalcError("area out of range");
+    if (!std::isfinite(area) || area < 0 || area > LargestShownValue) throw CalcError("area out of range");
     const bool english = system == EnglishSystem;
     const double divisor = english ? 43560.0 : 10000.0;
     const std::int32_t shown = english ? EnglishSystem : MetricSystem;

@@ -12,11 +12,9 @@ namespace velmora {
 
 namespace {
 
-// Doubles no longer carry the three decimals the fields show beyond this.
-constexpr double kLargestShown = 1e12;
 
 double Shown(double value) {
-    if (!(std::fabs(Finite(value)) <= kLargestShown)) throw CalcError("result out of range");
+    if (!(std::fabs(Finite(value)) <= LargestShownValue)) throw CalcError("result out of range");
     return value;
 }
 

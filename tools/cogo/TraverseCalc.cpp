@@ -21,13 +21,10 @@ std::optional<double> AngleEntryDegrees(std::string_view text, bool allowSign) {
 
 namespace {
 
-// A number the log shows: finite and no larger than a double carries the
-// digits of (beyond that only rounding would make the figures).
-constexpr double kLargestShown = 1e12;
 
 double Shown(double v) {
     Finite(v);
-    if (std::fabs(v) > kLargestShown) throw CalcError("value too large to show");
+    if (std::fabs(v) > LargestShownValue) throw CalcError("value too large to show");
     return v;
 }
 

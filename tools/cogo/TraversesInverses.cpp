@@ -106,6 +106,7 @@ ToolDeclaration TraversesInversesDeclaration() {
     ToolDeclaration d;
     d.caption = "Traverse/Inverse";
     d.toolKey = "CogoTraversesInverses";
+    d.refusedEntriesReachCalculation = true;  // its own failure texts name the refused value
     d.helpPage = "traverseinverse.html";
     d.designSize = QSize(9990 / 15, 7590 / 15);
     d.hasCalculateButton = false;

@@ -72,7 +72,7 @@ double PresentWorth(const CashFlowTable& rows, double i, int sign) {
 }
 
 double ShownMoney(double value) {
-    if (std::fabs(Finite(value)) >= LargestShownMoney) throw CalcError("result too large to show");
+    if (std::fabs(Finite(value)) >= LargestShownValue) throw CalcError("result too large to show");
     return value;
 }
 

@@ -57,9 +57,7 @@ CashFlowTotals UndiscountedTotals(const CashFlowTable& rows);
 // sign only, when one is given: +1 or -1).
 double PresentWorth(const CashFlowTable& rows, double i, int sign = 0);
 
-// Results are refused above this size: doubles no longer carry the digits shown.
-inline constexpr double LargestShownMoney = 1e12;
-// Throws CalcError unless the value is finite and within LargestShownMoney.
+// Throws CalcError unless the value is finite and within LargestShownValue.
 double ShownMoney(double value);
 // "#,##0.00": thousands separators, a digit before the point, two decimals.
 std::string StandardText(double value);

@@ -18,6 +18,7 @@ ToolDeclaration CostsDeclaration(const QString& caption, const QString& toolKey,
     ToolDeclaration d;
     d.caption = caption;
     d.toolKey = toolKey;
+    d.refusedEntriesReachCalculation = true;  // a text that is no number waits, as every Costs window says
     d.helpPage = helpPage;
     // A little wider than designed: the period buttons and "$" labels need the room here.
     d.designSize = QSize(widthTwips / 15 + 60, heightTwips / 15);

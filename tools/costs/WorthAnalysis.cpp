@@ -18,8 +18,6 @@ ToolDeclaration WorthAnalysisDeclaration() {
     ToolDeclaration d = CostsDeclaration("Worth Analysis", "CostsWorthAnalysis", "worthanalysis.html", 5940, 9015);
     d.clearsEditorsAtLoad = false;
     d.hasCalculateButton = false;
-    // The typed text is calculated before its check: a refused text leaves nothing to print.
-    d.refusalDisablesPrint = true;
     // The typed value is calculated before its check.
     d.entries = {
         {"Analysis Duration", "PositiveInteger", "Misc", {}, "Years", GotFocusRule::EditorGotFocus,

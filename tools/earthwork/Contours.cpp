@@ -15,6 +15,7 @@ ToolDeclaration ContoursDeclaration() {
     ToolDeclaration d;
     d.caption = "Contours";
     d.toolKey = "EarthworkContours";
+    d.refusedEntriesReachCalculation = true;  // its own failure texts name the refused value
     d.helpPage = "contours.html";
     d.designSize = QSize(620, 420);
     d.entries = {{"Low Elevation", "Elevation", "Length"},

@@ -20,7 +20,7 @@ float Single(const std::string& text) {
 struct TooLargeToShow {};
 
 std::string Shown(double value, const std::string& format) {
-    if (!(std::fabs(Finite(value)) <= ContourLargestShownValue)) throw TooLargeToShow{};
+    if (!(std::fabs(Finite(value)) <= LargestShownValue)) throw TooLargeToShow{};
     return FormatPattern(value, format);
 }
 

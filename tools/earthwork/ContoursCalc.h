@@ -22,8 +22,6 @@ inline constexpr const char* ContourOkText = "Data entry okay";
 inline constexpr double ContourIntervalLimit = 1000;
 // Contours closer than this below the high elevation are not written by the loop.
 inline constexpr double ContourHighTolerance = 1e-12;
-// No shown value may be larger: doubles no longer carry the digits shown.
-inline constexpr double ContourLargestShownValue = 1e12;
 
 // The four entries as typed: low and high elevation, distance between, interval.
 struct ContourEntries {
@@ -40,7 +38,7 @@ enum class ContourOutcome {
     NoDistance,
     NoInterval,
     NoContours,
-    TooLargeToShow,  // a value beyond ContourLargestShownValue: the shared calculation error text
+    TooLargeToShow,  // a value beyond LargestShownValue: the shared calculation error text
     Error
 };
 
@@ -52,7 +50,7 @@ struct ContourSolution {
 
 // The whole calculation once no entry is empty. Any arithmetic that fails (a
 // zero interval among it) or an entry too large for single precision gives
-// the outcome Error; a value to show beyond ContourLargestShownValue gives
+// the outcome Error; a value to show beyond LargestShownValue gives
 // TooLargeToShow.
 ContourSolution CalculateContours(const ContourEntries& entries, int system);
 

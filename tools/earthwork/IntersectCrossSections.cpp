@@ -36,6 +36,7 @@ ToolDeclaration IntersectCrossSectionsDeclaration() {
     ToolDeclaration d;
     d.caption = "Intersect Cross-Sections";
     d.toolKey = "EarthworkIntersectCrossSections";
+    d.refusedEntriesReachCalculation = true;  // its own failure texts name the refused value
     d.helpPage = "intersectcrosssections.html";
     d.designSize = QSize(1200, 720);
     d.entryHeading = QString();

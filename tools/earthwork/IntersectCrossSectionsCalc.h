@@ -28,8 +28,6 @@ inline constexpr double TemplateRaise = 0.001;
 // A crossing nearer than this in offset to the last one kept is the same crossing.
 inline constexpr double DuplicateCrossingTolerance = 0.01;
 inline constexpr int CrossingLimit = 10;
-// No shown value may be larger: doubles no longer carry the digits shown.
-inline constexpr double LargestShownValue = 1e12;
 
 inline constexpr const char* XsAwaitingText = "Awaiting valid data ...";
 inline constexpr const char* XsSlopeRangeText = "Cross sections do not intersect";

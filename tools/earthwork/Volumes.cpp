@@ -222,7 +222,7 @@ void Volumes::RowFocused(int row) {
         if (!previous) return;
         const double next = *previous + ParseNumber(Std(dxSpinEdit1(2)->EditValue()));
         // A proposal the grid could not show is not made.
-        if (!std::isfinite(next) || std::fabs(next) > VolLargestShownValue) return;
+        if (!std::isfinite(next) || std::fabs(next) > LargestShownValue) return;
         grid->SetCellValue(row, 0, Qs(ShortestText(next)));
         return;
     }

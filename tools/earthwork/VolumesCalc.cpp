@@ -15,7 +15,7 @@ double CellValue(const std::string& text) { return *ReadNumericText(text); }
 
 // The written text of a value; a value too large to carry its digits fails.
 std::string Written(double value) {
-    if (!(std::fabs(Finite(value)) <= VolLargestShownValue)) throw CalcError("shown value out of range");
+    if (!(std::fabs(Finite(value)) <= LargestShownValue)) throw CalcError("shown value out of range");
     return FormatPattern(value, VolWrittenFormat);
 }
 

@@ -30,8 +30,6 @@ inline constexpr int VolStationBalanceColumn = 7;
 inline constexpr int VolNetBalanceColumn = 8;
 inline constexpr int VolColumnCount = 9;
 
-// No shown value may be larger: doubles no longer carry the digits shown.
-inline constexpr double VolLargestShownValue = 1e12;
 
 // The four entries the calculation reads, as typed.
 struct VolEntries {
@@ -78,7 +76,7 @@ bool IsCompleteRow(const VolCellRow& row);
 // volumes from the complete row before it. Rows that are not complete get
 // their computed cells emptied, and an adjusted column whose factor is 0 is
 // emptied. Arithmetic that fails, or a shown value beyond
-// VolLargestShownValue, ends the run with the outcome Error, keeping the
+// LargestShownValue, ends the run with the outcome Error, keeping the
 // writes made up to there.
 VolSolution CalculateVolumes(const VolEntries& entries, const std::vector<VolCellRow>& rows, int system);
 

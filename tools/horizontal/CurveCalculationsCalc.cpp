@@ -13,25 +13,11 @@ namespace velmora {
 
 namespace {
 
-// This window has always taken 1.570796 for the quarter turn in its
-// arc-cosine; results near a whole second depend on it.
-constexpr double QuarterTurn = 1.570796;
-
 constexpr std::string_view Infinite = "INFINITE";
 
 bool IsSecondKnownRow(int row) { return row >= CurveLength && row <= CurveExternal; }
 
-// Beyond this size a shown length or area would carry digits that only
-// rounding produced (and no real curve comes near it): such a curve fails
-// like an overflow.
-constexpr double LargestShown = 1e12;
-
-double Shown(double v) {
-    if (!(std::fabs(Finite(v)) <= LargestShown)) throw CalcError("too large to show");
-    return v;
-}
-
-std::string Fixed3(double v) { return FormatPattern(Shown(v), "####0.000"); }
+std::string Fixed3(double v) { return FormatPattern(CheckedShown(v), "####0.000"); }
 
 // A refusal that ends the calculation with its own status text.
 struct Refusal {
@@ -127,7 +113,7 @@ CurveCalcResult CalculateCurve(const CurveTicks& ticked, const CurveEntryTexts& 
                 if (chord > 2.0 * R) throw Refusal{CurveStatusAwaiting, false};
                 delta = 2.0 * ClampedArcSin(CheckedDiv(chord, 2.0 * R));
             } else {
-                delta = 2.0 * ClampedArcCos(CheckedDiv(R, R + external), QuarterTurn);
+                delta = 2.0 * ClampedArcCos(CheckedDiv(R, R + external));
             }
         } else {
             delta = deltaDeg * Pi / 180.0;
@@ -172,21 +158,21 @@ CurveCalcResult CalculateCurve(const CurveTicks& ticked, const CurveEntryTexts& 
             out[CurveExternal] = zeroWord;
         } else {
             E = Finite(T * std::tan(delta / 4.0));
-            out[CurveExternal] = FormatLength(system, std::fabs(Shown(E)));
+            out[CurveExternal] = FormatLength(system, std::fabs(CheckedShown(E)));
         }
         const double M = Finite(R * (1.0 - std::cos(delta / 2.0)));
         const double S = Finite(R * R * delta / 2.0);
         const double G = Finite(S - (R - M) * C / 2.0);
 
         r.entries = out;
-        r.middleOrdinate = FormatLength(system, std::fabs(Shown(M)));
-        r.sectionArea = FormatLength(system, std::fabs(Shown(S)));
-        r.segmentArea = FormatLength(system, std::fabs(Shown(G)));
+        r.middleOrdinate = FormatLength(system, std::fabs(CheckedShown(M)));
+        r.sectionArea = FormatLength(system, std::fabs(CheckedShown(S)));
+        r.segmentArea = FormatLength(system, std::fabs(CheckedShown(G)));
         if (noTangent) {
             r.filletArea = zeroWord;
         } else {
             const double F = Finite((M + E) * C / 2.0 - G);
-            r.filletArea = FormatLength(system, std::fabs(Shown(F)));
+            r.filletArea = FormatLength(system, std::fabs(CheckedShown(F)));
         }
         r.knownValues = first + " and " + second;
         r.solved = true;

@@ -85,8 +85,10 @@ CurveStakingResult CalculateCurveStaking(const CurveStakingInput& in) {
             throw Refusal{"Occupied station must be on curve. Between " + MessageNumber(pc) + " and " +
                           MessageNumber(pt)};
         }
-        // No table without a usable interval: zero, negative, or so small
-        // that its multiples cannot be told apart at these stations.
+        // No table without a usable interval: one whose rows could not differ
+        // at the shown precision, zero, negative, or so small that its
+        // multiples cannot be told apart at these stations.
+        if (IntervalTooSmall(interval, in.system)) throw Refusal{IntervalTooSmallText(in.system)};
         if (!(interval > 0.0) || !NextMultiple(pt, interval, std::numeric_limits<std::int64_t>::min()))
             throw Refusal{std::string(StakingStatusAwaiting)};
         if (std::fabs(pt - occupied) < 0.02) occupied = pt;
@@ -110,12 +112,12 @@ CurveStakingResult CalculateCurveStaking(const CurveStakingInput& in) {
         const double offsetRadius = CurveOffsetRadius(signedR, signedOffset);
 
         double previous = pc;
-        auto writeRow = [&](double x) {
+        auto writeRow = [&](double x, bool occupiedRow) {
             const double thetaO = CheckedDiv(std::fabs(occupied - x), R);
             const double thetaP = CheckedDiv(std::fabs(x - previous), R);
             StakingRow row;
             row.station = FormatStation(in.system, x);
-            if (x == occupied) {
+            if (occupiedRow) {
                 row.deflection = "Occupied";
                 row.chordFromOccupied = "Station";
             } else {
@@ -128,14 +130,14 @@ CurveStakingResult CalculateCurveStaking(const CurveStakingInput& in) {
         };
 
         if (pt == pc) {
-            writeRow(pc);
+            writeRow(pc, pc == occupied);
             throw Refusal{std::string(StakingStatusAwaiting)};
         }
         const auto seq = StakeStations(pc, pt, interval, occupied, CustomStationValues(in.customStations));
         if (!seq) throw Refusal{std::string(StakingStatusAwaiting)};
         res.rows.reserve(seq->stations.size());
-        for (double x : seq->stations) writeRow(x);
-        if (seq->capped) throw Refusal{std::string(TableCappedStatus)};
+        for (std::size_t i = 0; i < seq->stations.size(); ++i) writeRow(seq->stations[i], seq->occupiedRow == i);
+        if (seq->capped) throw Refusal{TableCapText};
 
         res.succeeded = true;
         res.status = StakingStatusOk;

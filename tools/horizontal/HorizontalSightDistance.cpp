@@ -45,7 +45,7 @@ ToolDeclaration HorizontalSightDistanceDeclaration() {
     d.unitsRecalculation = Recalculation::Never;
     d.guardText = HorizontalSightWaitingText;
     d.successText = HorizontalSightOkText;
-    d.trapText = HorizontalSightErrorText;
+    d.trapText = CalculationErrorText;
     return d;
 }
 

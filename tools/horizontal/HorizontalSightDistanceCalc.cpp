@@ -20,7 +20,7 @@ HorizontalSightResult Refuse(const std::string& status) {
 HorizontalSightResult Fail() {
     HorizontalSightResult out;
     out.outcome = HorizontalSightResult::Outcome::Failed;
-    out.status = HorizontalSightErrorText;
+    out.status = CalculationErrorText;
     out.printEnabled = false;
     return out;
 }
@@ -29,8 +29,9 @@ HorizontalSightResult Fail() {
 
 HorizontalSightResult CalculateHorizontalSightRow(double radius, double distance) {
     try {
-        const double r = Finite(radius);
-        const double m = Finite(distance);
+        // Every value is shown: one beyond the shown bound fails like an overflow.
+        const double r = CheckedShown(radius);
+        const double m = CheckedShown(distance);
         if (r == 0.0) return Refuse(HorizontalSightRadiusText);
         if (m == 0.0) return Refuse(HorizontalSightDistanceText);
         const double limit = Finite(0.9 * r);
@@ -44,8 +45,8 @@ HorizontalSightResult CalculateHorizontalSightRow(double radius, double distance
         // cancellation that loses M against a very large radius.
         out.halfChord = CheckedSqrt(Finite(m * Finite(2.0 * r - m)));
         out.angle = ClampedArcSin(CheckedDiv(out.halfChord, r));
-        out.arc = Finite(2.0 * r * out.angle);
-        out.chord = Finite(2.0 * out.halfChord);
+        out.arc = CheckedShown(2.0 * r * out.angle);
+        out.chord = CheckedShown(2.0 * out.halfChord);
         out.radiusText = FormatPattern(r, "#####0.00");
         out.distanceText = FormatPattern(m, "#####0.00");
         out.arcText = FormatPattern(out.arc, "#####0.00");

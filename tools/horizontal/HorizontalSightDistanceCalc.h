@@ -35,7 +35,6 @@ inline constexpr const char* HorizontalSightWaitingText = "Awaiting Valid Data E
 inline constexpr const char* HorizontalSightOkText = "Data OK";
 inline constexpr const char* HorizontalSightRadiusText = "Center Line Radius must be larger than 0";
 inline constexpr const char* HorizontalSightDistanceText = "Distance to Obstacle must be larger than 0";
-inline constexpr const char* HorizontalSightErrorText = CalculationErrorText;
 
 // The row calculation on the two inputs.
 HorizontalSightResult CalculateHorizontalSightRow(double radius, double distance);

@@ -17,7 +17,10 @@ namespace {
 // Below this many degrees the circular arc between the spirals counts as none.
 constexpr double NoArcDegrees = 0.0003;
 
-struct Refusal {};  // ends the run with the guard text
+// Ends the run with the guard text, or a text that says why.
+struct Refusal {
+    std::string_view status = SpiralStatusAwaiting;
+};
 
 struct EmptyDelta {};  // ends the run with only the smallest delta shown
 
@@ -43,6 +46,7 @@ Spiral MakeSpiral(double length, double degreeOfCurve, double radius) {
     Spiral s;
     s.length = length;
     s.angleDeg = Finite(degreeOfCurve * length / 200.0);
+    if (!SpiralAngleInRange(s.angleDeg)) throw Refusal{SpiralAngleTooLargeText};
     s.offsets = ClothoidSeries(length, s.angleDeg * Pi / 180.0, radius, ClothoidLengthTest::None);
     Finite(s.offsets.X);
     Finite(s.offsets.Y);
@@ -239,7 +243,8 @@ SpiralElementsResult CalculateSpiralElements(const SpiralElementsInput& in) {
     } catch (const EmptyDelta&) {
         res.succeeded = true;
         res.status = SpiralStatusOk;
-    } catch (const Refusal&) {
+    } catch (const Refusal& refusal) {
+        res.status = refusal.status;
         res.printEnabled = false;
         res.spiralDataCaptions = false;
     } catch (const CalcError&) {

@@ -66,6 +66,7 @@ SpiralStakingResult CalculateSpiralStaking(const SpiralStakingInput& in, bool el
         const double D = CheckedDiv(18000.0, Pi * R);
         const double a = CheckedDiv(100.0 * D, ls);
         const double spiralAngle = Finite(a * ls * ls / 20000.0);
+        if (!SpiralAngleInRange(spiralAngle)) throw Refusal{SpiralAngleTooLargeText};
         const ClothoidOffsets end = ClothoidSeries(ls, spiralAngle * Pi / 180.0, R);
 
         const double bs = Read(in.beginningStation);
@@ -109,12 +110,13 @@ SpiralStakingResult CalculateSpiralStaking(const SpiralStakingInput& in, bool el
 
         bool first = true;
         double prevN = 0, prevE = 0;
-        for (double x : seq->stations) {
+        for (std::size_t i = 0; i < seq->stations.size(); ++i) {
+            const double x = seq->stations[i];
             const SpiralPoint p = SpiralPointLocal(a, std::fabs(x - bs), o);
             const double dN = occ.North - p.North, dE = occ.East - p.East;
             StakingRow row;
             row.station = FormatStation(sys, x);
-            if (x == occupied) {
+            if (seq->occupiedRow == i) {
                 row.deflection = "Occupied";
                 row.chordFromOccupied = "Station";
             } else {
@@ -132,7 +134,7 @@ SpiralStakingResult CalculateSpiralStaking(const SpiralStakingInput& in, bool el
             prevN = p.North;
             prevE = p.East;
         }
-        if (seq->capped) throw Refusal{TableCappedStatus};
+        if (seq->capped) throw Refusal{TableCapText};
 
         res.succeeded = true;
         res.printEnabled = true;

@@ -138,13 +138,16 @@ std::vector<GridColumnDecl> StakingGridColumns() {
 }
 
 void AppendStakingRows(Grid& grid, const std::vector<StakingRow>& rows) {
-    for (const StakingRow& row : rows) {
-        const int r = grid.AppendRow();
-        grid.SetCellText(r, 0, Qs(row.station));
-        grid.SetCellText(r, 1, Qs(row.deflection));
-        grid.SetCellText(r, 2, Qs(row.chordFromOccupied));
-        grid.SetCellText(r, 3, Qs(row.chordFromPrevious));
-    }
+    grid.AppendTextRows(static_cast<int>(rows.size()), [&rows](int r, int c) {
+        const StakingRow& row = rows[static_cast<std::size_t>(r)];
+        switch (c) {
+        case 0: return Qs(row.station);
+        case 1: return Qs(row.deflection);
+        case 2: return Qs(row.chordFromOccupied);
+        case 3: return Qs(row.chordFromPrevious);
+        default: return QString();
+        }
+    });
 }
 
 }  // namespace velmora

@@ -36,24 +36,33 @@ std::optional<StakingSequence> StakeStations(double first, double last, double i
     if (!(interval > 0.0) || !std::isfinite(interval) || !std::isfinite(first) || !std::isfinite(last))
         return std::nullopt;
     StakingSequence seq;
-    seq.stations.push_back(first);
     double previous = first;
     std::int64_t k = std::numeric_limits<std::int64_t>::min();
-    std::optional<double> pending;
+    // A target held back while the occupied station is staked before it.
+    bool pending = false;
+    double pendingTarget = 0.0;
     double base = first;
+    const auto near = [](double a, double b) { return std::fabs(a - b) <= StationTolerance; };
 
     auto full = [&] {
-        if (static_cast<std::int64_t>(seq.stations.size()) < MaxTableRows) return false;
+        if (static_cast<std::int64_t>(seq.stations.size()) < TableRowCap) return false;
         seq.capped = true;
         return true;
     };
+    // The first station within the tolerance of the occupied one is its row.
+    auto push = [&](double station) {
+        if (!seq.occupiedRow && near(station, occupied)) seq.occupiedRow = seq.stations.size();
+        seq.stations.push_back(station);
+        previous = station;
+    };
 
+    push(first);
     while (previous < last) {
         if (full()) break;
         double target;
         if (pending) {
-            target = *pending;
-            pending.reset();
+            target = pendingTarget;
+            pending = false;
         } else {
             const auto next = NextMultiple(base, interval, k);
             if (!next) return std::nullopt;
@@ -63,22 +72,28 @@ std::optional<StakingSequence> StakeStations(double first, double last, double i
         // A multiple within the tolerance of the last station is that station.
         if (target >= last - StationTolerance) target = last;
         double station = target;
-        if (target > occupied && previous < occupied) {
-            station = occupied;
-            pending = target;
+        if (!seq.occupiedRow && previous < occupied) {
+            if (near(target, occupied)) {
+                // One row: the occupied station's (the last station stays itself).
+                if (target != last) station = occupied;
+            } else if (target > occupied) {
+                // The occupied station first; the target comes next.
+                station = occupied;
+                pending = true;
+                pendingTarget = target;
+            }
         }
         for (double c : customs) {
-            if (previous < c && c < station) {
+            if (previous + StationTolerance < c && c < station - StationTolerance) {
                 if (full()) break;
-                seq.stations.push_back(c);
-                previous = c;
+                push(c);
             }
         }
         if (seq.capped) break;
         if (full()) break;
-        seq.stations.push_back(station);
-        previous = station;
-        if (station >= last) break;
+        push(station);
+        // The occupied row within the tolerance of the last station stands for it.
+        if (station >= last - StationTolerance) break;
         if (!pending) base = station;
     }
     return seq;

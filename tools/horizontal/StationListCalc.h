@@ -3,6 +3,7 @@
 // sequence they stake: the first station, every multiple of the interval,
 // the occupied station, the custom stations and the last station.
 #include "frame/core/CustomStations.h"
+#include "frame/core/TableLimits.h"
 
 #include <cstdint>
 #include <optional>
@@ -14,25 +15,25 @@ namespace velmora {
 
 // ---- The staked sequence ----------------------------------------------------
 
-// Rows a table may hold; a longer sequence stops there.
-inline constexpr std::int64_t MaxTableRows = 100000;
-inline constexpr std::string_view TableCappedStatus =
-    "Too many stations: the table stops at 100,000 rows. Use a larger interval.";
-
 // Stations closer than this count as the same when the sequence advances.
 inline constexpr double StationTolerance = 0.001;
 
 struct StakingSequence {
     std::vector<double> stations;  // in staking order, first to last
-    bool capped = false;           // stopped at MaxTableRows before the last station
+    bool capped = false;           // stopped at TableRowCap before the last station
+    // The row of the occupied station: the first staked within
+    // StationTolerance of it (empty when the table stopped before it).
+    std::optional<std::size_t> occupiedRow;
 };
 
 // The stations staked from first to last (first <= last): first; then each
 // pass takes the next whole multiple k*interval above the station staked
 // last (by more than StationTolerance; k only grows), replaced by last when
-// it reaches within StationTolerance of it, and by occupied when it passes
-// the occupied station not yet staked; custom stations c strictly between
-// the previous station and the pass's station come before it. occupied lies
+// it reaches within StationTolerance of it, and by occupied when it reaches
+// or passes the occupied station not yet staked (a multiple within
+// StationTolerance of occupied is then not staked again); custom stations
+// more than StationTolerance from the previous station and the pass's
+// station, between the two, come before it. occupied lies
 // in [first, last]. interval must be positive and finite; an interval so
 // small that no whole multiple can be told apart in double precision gives
 // an empty optional. Stops when last is staked.

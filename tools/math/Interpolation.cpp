@@ -87,7 +87,7 @@ Interpolation::Interpolation(QWidget* parent) : ToolForm(InterpolationDeclaratio
         const QString stored = text;
         families_->DisplayCell(row, column, text, background);
         // A typed number past what the window solves for is shown as typed, not as hundreds of digits.
-        if (const std::optional<double> v = ReadNumericText(Std(stored)); v && std::fabs(*v) > MathLargestShown)
+        if (const std::optional<double> v = ReadNumericText(Std(stored)); v && std::fabs(*v) > LargestShownValue)
             text = stored;
     };
     // Connected after the families' own Delete Row, so it runs once the row has gone.

@@ -16,12 +16,10 @@ namespace velmora {
 
 using MathTextRow = std::array<std::string, 2>;
 
-// Beyond this a shown value carries no more real digits than rounding noise.
-inline constexpr double MathLargestShown = 1e12;
 
 // The value, when it is finite and no larger than a window may show; CalcError otherwise.
 inline double MathShown(double x) {
-    if (!std::isfinite(x) || std::fabs(x) > MathLargestShown) throw CalcError("value out of the shown range");
+    if (!std::isfinite(x) || std::fabs(x) > LargestShownValue) throw CalcError("value out of the shown range");
     return x;
 }
 

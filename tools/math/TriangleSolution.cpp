@@ -21,6 +21,7 @@ ToolDeclaration TriangleSolutionDeclaration() {
     ToolDeclaration d;
     d.caption = "Triangle Solution";
     d.toolKey = "MathTriangleSolution";
+    d.refusedEntriesReachCalculation = true;  // its own failure texts name the refused value
     d.helpPage = "trianglesolutions.html";
     d.designSize = QSize(5940 / 15, 5850 / 15);
     d.hasUnits = false;
@@ -86,6 +87,18 @@ TriangleMode TriangleSolution::Mode() const {
 }
 
 void TriangleSolution::OnLoad() {
+    // The triangle reads "12.3" as 12°30' and "12." as 12°: an angle it can
+    // read is no refusal, whatever the d.mmss form of other windows asks.
+    for (int k = 0; k < 3; ++k) {
+        SetEntryCheck(dxSpinEdit1(k), [](std::string_view kind, std::string_view text) {
+            EntryCheck check = CheckEntry(kind, text);
+            if (check.outcome != EntryCheck::Accepted && kind == "PositiveAngle" && TriangleAngleDegrees(text)) {
+                check = EntryCheck{};
+                check.newValue = std::string(text);  // kept as typed: the triangle reads it so
+            }
+            return check;
+        });
+    }
     options_[0]->setChecked(true);
     ModeChanged(0);
     dxSpinEdit1(0)->setFocus(Qt::OtherFocusReason);

@@ -13,8 +13,6 @@ namespace velmora {
 
 namespace {
 
-// Doubles no longer carry the digits a side or an area larger than this shows.
-constexpr double kLargestShown = 1e12;
 // Angles are whole seconds (1/3600 degree); sums of them are compared with this slack.
 constexpr double kDegreeSlack = 1e-9;
 
@@ -25,7 +23,7 @@ double Degrees(double radians) { return radians * 180 / Pi; }
 double ArcCos(double x) { return ClampedArcCos(x, HalfPiOfPi); }
 
 std::string LengthText(double value) {
-    if (!(std::fabs(Finite(value)) <= kLargestShown)) throw CalcError("value too large to show");
+    if (!(std::fabs(Finite(value)) <= LargestShownValue)) throw CalcError("value too large to show");
     return FormatPattern(value, "####0.000");
 }
 
@@ -84,7 +82,7 @@ TriangleResult SolveTriangle(TriangleMode mode, const std::array<std::string, 3>
             // A number in exponent form is read whole; any other text keeps its digits.
             const std::optional<double> whole = ReadNumericText(entries[i]);
             v[i] = Finite(whole ? *whole : ParseNumber(entries[i]));
-            if (v[i] > kLargestShown) throw CalcError("side too large to show");
+            if (v[i] > LargestShownValue) throw CalcError("side too large to show");
         }
         // A zero side or angle makes no triangle, only a flat one or a division by zero.
         if (!(v[i] > 0)) zeroOrNegative = true;

@@ -12,14 +12,13 @@ namespace velmora {
 
 namespace {
 
-constexpr double kLargestShown = 1e12;
 constexpr double kFeetPerMetre = 1.0 / MetresPerFoot;
 constexpr double kEnglishWater = 62.4;
 constexpr double kMetricWater = 1000;
 
 double Shown(double x) {
     Finite(x);
-    if (std::abs(x) > kLargestShown) throw CalcError("beyond the shown range");
+    if (std::abs(x) > LargestShownValue) throw CalcError("beyond the shown range");
     return x;
 }
 

@@ -27,8 +27,6 @@ ToolDeclaration PipeGridDeclaration(const QString& caption, const QString& toolK
     d.hasGrid = true;
     // Each column as wide as its caption; the window is made wide enough for all of them.
     d.gridStretchColumns = false;
-    // The calculation runs on the text before its check: a refused text leaves nothing to print.
-    d.refusalDisablesPrint = true;
     d.guardText = waiting;
     d.trapText = waiting;
     return d;

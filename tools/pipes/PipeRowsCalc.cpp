@@ -18,7 +18,7 @@ PipeEntry ReadPipeCells(const std::array<std::string, 4>& cells) {
 }
 
 double ShownPipeFigure(double value) {
-    if (!(std::fabs(Finite(value)) <= LargestShownPipeFigure)) throw CalcError("figure too large to show");
+    if (!(std::fabs(Finite(value)) <= LargestShownValue)) throw CalcError("figure too large to show");
     return value;
 }
 

@@ -24,11 +24,8 @@ struct PipeEntry {
 // CalcError.
 PipeEntry ReadPipeCells(const std::array<std::string, 4>& cells);
 
-// Doubles no longer carry the digits of a figure shown larger than this; an
-// entry beyond it is refused by the calculation too.
-inline constexpr double LargestShownPipeFigure = 1e12;
 // Gives the value back; throws CalcError when it is not finite or would be
-// shown larger than LargestShownPipeFigure.
+// shown larger than LargestShownValue.
 double ShownPipeFigure(double value);
 
 }  // namespace velmora

@@ -46,8 +46,6 @@ ToolDeclaration PumpedSystemsDeclaration() {
                  Entry("H0", "PumpFriction", "Misc", "-")};
     d.gridColumns = {{"Item"}, {"Results"}, {"Units"}};
     d.hasGrid = true;
-    // The calculation runs on the text before its check: a refused text leaves nothing to print.
-    d.refusalDisablesPrint = true;
     d.unitsRecalculation = Recalculation::Always;
     d.guardText = kWaiting;
     d.trapText = kWaiting;

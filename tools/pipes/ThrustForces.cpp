@@ -38,8 +38,6 @@ ToolDeclaration ThrustForcesDeclaration() {
     d.hasGrid = true;
     d.clearsEditorsAtLoad = false;
     d.recalculateCaption = false;
-    // The calculation runs on the text before its check: a refused text leaves nothing to print.
-    d.refusalDisablesPrint = true;
     d.successText = "Data Entry OK";
     d.trapText = QString::fromUtf8(CalculationErrorText);
     return d;

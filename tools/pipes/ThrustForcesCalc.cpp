@@ -14,7 +14,6 @@ namespace velmora {
 
 namespace {
 
-constexpr double kLargestShown = 1e12;
 
 std::string_view Trimmed(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -27,7 +26,7 @@ double Degrees(double radians) { return radians * 180.0 / Pi; }
 
 double Shown(double force) {
     Finite(force);
-    if (std::abs(force) > kLargestShown) throw CalcError("thrust beyond the shown range");
+    if (std::abs(force) > LargestShownValue) throw CalcError("thrust beyond the shown range");
     return force;
 }
 

@@ -42,7 +42,7 @@ ToolDeclaration AsymmetricVerticalCurvesDeclaration() {
     d.hasGrid = true;
     d.guardText = AsymmetricCurveWaitingText;
     d.successText = AsymmetricCurveOkText;
-    d.trapText = AsymmetricCurveWaitingText;
+    d.trapText = CalculationErrorText;  // the shared fallback, as the calculation's own trap
     return d;
 }
 

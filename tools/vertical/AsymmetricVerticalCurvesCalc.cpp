@@ -52,7 +52,7 @@ AsymmetricCurveRow RowAt(const Branches& b, double station, int sys) {
 bool BuildTable(const Branches& b, double interval, std::vector<double> custom, int sys,
                 std::vector<AsymmetricCurveRow>& rows) {
     const double bvc = b.bvc, evc = b.evc, i = interval;
-    const auto full = [&rows] { return static_cast<std::int64_t>(rows.size()) >= AsymmetricCurveMaxRows; };
+    const auto full = [&rows] { return static_cast<std::int64_t>(rows.size()) >= TableRowCap; };
 
     const double q = Finite(bvc / i);
     const double m = q == std::floor(q) ? Finite(bvc + i) : Finite((std::floor(q) + 1.0) * i);
@@ -160,20 +160,23 @@ AsymmetricCurveResult CalculateAsymmetricVerticalCurve(const AsymmetricCurveInpu
             out.extremeElevationText = "No Extreme";
         }
 
-        const bool complete = BuildTable(b, interval, in.customStations, sys, out.rows);
-
         // The correction is shown as rounded to the system's decimals.
         const double v = Finite(b.Elevation(b.pi / 100.0) - b.piElev);
         out.correction = ParseNumber(FormatBySystem(v, sys));
         out.correctionText = FormatLength(sys, out.correction);
 
-        if (!complete) {
+        // Rows closer than the shown precision would all read the same: no table.
+        if (IntervalTooSmall(interval, sys)) {
+            out.status = IntervalTooSmallText(sys);
+            return out;
+        }
+        if (!BuildTable(b, interval, in.customStations, sys, out.rows)) {
             out.rowsCapped = true;
-            out.status = AsymmetricCurveCappedText;
+            out.status = TableCapText;
             return out;
         }
     } catch (const CalcError&) {
-        out.status = AsymmetricCurveErrorText;
+        out.status = CalculationErrorText;
         out.printEnabled = false;
         return out;
     }

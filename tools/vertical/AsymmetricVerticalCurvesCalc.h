@@ -5,6 +5,7 @@
 // CalculateAsymmetricVerticalCurve and shows what comes back.
 #include "frame/core/Checked.h"
 #include "frame/core/CustomStations.h"
+#include "frame/core/TableLimits.h"
 
 #include <cstdint>
 #include <optional>
@@ -62,15 +63,12 @@ struct AsymmetricCurveResult {
     std::optional<std::string> extremeElevationCaption;
 
     std::vector<AsymmetricCurveRow> rows;
-    bool rowsCapped = false;  // the table stopped at AsymmetricCurveMaxRows
+    bool rowsCapped = false;  // the table stopped at TableRowCap
 };
 
-inline constexpr std::int64_t AsymmetricCurveMaxRows = 100000;
 inline constexpr const char* AsymmetricCurveWaitingText = "Awaiting valid data entry...";
 inline constexpr const char* AsymmetricCurveGradeRangeText = "Grade must be between -25% and 25%";
 inline constexpr const char* AsymmetricCurveOkText = "Data entry okay";
-inline constexpr const char* AsymmetricCurveCappedText = "Station table limited to 100,000 rows";
-inline constexpr const char* AsymmetricCurveErrorText = CalculationErrorText;
 
 AsymmetricCurveResult CalculateAsymmetricVerticalCurve(const AsymmetricCurveInput& in);
 

@@ -10,14 +10,9 @@ namespace velmora {
 
 namespace {
 
-// Stations, elevations and grades are shown with two or three decimals; a
-// double holds 15 significant digits, so a value beyond a million million
-// could not be shown right to its last digit (and no street comes near it).
-// Such a value takes the calculation's failure path instead.
-constexpr double kLargestShown = 1e12;
 
 double Shown(double v) {
-    if (!(std::fabs(v) < kLargestShown)) throw CalcError("value beyond the printable range");
+    if (!(std::fabs(v) < LargestShownValue)) throw CalcError("value beyond the printable range");
     return v;
 }
 

@@ -9,10 +9,9 @@ namespace velmora {
 void ShowStationTable(Grid& grid, const StationTableTexts& rows) {
     grid.BeginUpdate();
     grid.ClearRows();
-    for (const auto& row : rows) {
-        const int r = grid.AppendRow();
-        for (int c = 0; c < 3; ++c) grid.SetCellText(r, c, QString::fromStdString(row[c]));
-    }
+    grid.AppendTextRows(static_cast<int>(rows.size()), [&rows](int r, int c) {
+        return c < 3 ? QString::fromStdString(rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]) : QString();
+    });
     grid.EndUpdate();
 }
 

@@ -114,6 +114,11 @@ void VerticalCurves::Calculate() {
         CalculationFailed(kWaiting);
         return;
     }
+    if (IntervalTooSmall(interval, mese)) {
+        // Rows closer than the shown precision would all read the same.
+        CalculationFailed(Qs(IntervalTooSmallText(mese)));
+        return;
+    }
     if (interval > 0) {
         const StationTable table = BuildStationTable(curve_, interval, CustomStationValues());
         StationTableTexts texts;
@@ -122,7 +127,7 @@ void VerticalCurves::Calculate() {
         ShowStationTable(*dxGrid1(), texts);
         if (table.capped) {
             // A cut-off table is not a result to print.
-            CalculationFailed(StationTableCapMessage);
+            CalculationFailed(TableCapText);
             return;
         }
     }

@@ -2,6 +2,8 @@
 // Symmetric parabolic vertical curve: its ends, the vertical correction at
 // the PI, the high or low point, and the station table. Stations are plain
 // numbers in the window's length unit; grades are typed in percent.
+#include "frame/core/TableLimits.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -52,8 +54,7 @@ struct StationRow {
     double grade = 0;  // fraction
 };
 
-inline constexpr std::int64_t StationTableRowCap = 100000;
-inline constexpr const char* StationTableCapMessage = "Station table limited to 100,000 rows";
+inline constexpr std::int64_t StationTableRowCap = TableRowCap;
 
 struct StationTable {
     std::vector<StationRow> rows;

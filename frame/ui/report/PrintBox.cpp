@@ -1,5 +1,6 @@
 #include "frame/ui/report/PrintBox.h"
 
+#include "frame/ui/ToolTable.h"
 #include "frame/ui/report/PrintData.h"
 
 #include <QGridLayout>
@@ -105,6 +106,9 @@ bool ShowPrintDialog(QWidget* parent) {
     state.PrintCancelled = false;
     // On the heap: the window that owns the dialog may be destroyed while it waits.
     QPointer<PrintBox> box = new PrintBox(parent);
+    // Placed like every tool window: a pending restart place, else centred.
+    box->adjustSize();
+    PlaceToolForm(box);
     if (PrintBoxShownHook()) {
         QTimer::singleShot(0, box, [box] {
             if (box && PrintBoxShownHook()) PrintBoxShownHook()(*box);

@@ -54,3 +54,14 @@ TEST(Checked, ValidOperationsGiveTheLibraryResult) {
     EXPECT_EQ(ToInt32(-2.5), -2);
     EXPECT_EQ(ToInt64(4e12 + 0.5), 4000000000000);
 }
+
+TEST(Checked, TheSharedCalculationErrorTextAndTheShownBound) {
+    EXPECT_STREQ(CalculationErrorText,
+                 "An error has occured during calculation, this is probably due to an improbable or out of range "
+                 "known value.");
+    EXPECT_EQ(CheckedShown(1e12), 1e12);
+    EXPECT_EQ(CheckedShown(-1e12), -1e12);
+    EXPECT_THROW(CheckedShown(1.0000001e12), CalcError);
+    EXPECT_THROW(CheckedShown(-1e20), CalcError);
+    EXPECT_THROW(CheckedShown(kNaN), CalcError);
+}

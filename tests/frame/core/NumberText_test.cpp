@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <random>
 #include <limits>
 #include <string>
+#include <vector>
 
 using namespace velmora;
 
@@ -176,12 +182,74 @@ TEST(NumericText, LeadingNumberAndParseNumber) {
     const Row rows[] = {
         {"12-3", 12, 12}, {"1.2.3", 1.2, 1.2}, {"-5", -5, -5}, {"abc", 0, 0}, {"", 0, 0},
         {"0+05.00", 0, 5}, {"12+34.50", 12, 1234.5}, {"1,234.5", 1, 1234.5},
-        {"  -1.5e2x", -150, -1.52}, {"1E-05", 1e-05, 1}, {"e5", 0, 5}, {"1e", 1, 1},
+        {"  -1.5e2x", -150, -1.52}, {"1E-05", 1e-05, 1e-05}, {"e5", 0, 5}, {"1e", 1, 1},
+        {"1e999", std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()},
         {".5", 0.5, 0.5}, {"-", 0, 0}, {"--5", 0, 0}, {"12°30'45\"", 12, 123045},
     };
     for (const Row& r : rows) {
         EXPECT_EQ(LeadingNumber(r.text), r.leading) << '"' << r.text << '"';
         EXPECT_EQ(ParseNumber(r.text), r.parsed) << '"' << r.text << '"';
+    }
+}
+
+// Every text the numeric test accepts is one number: ParseNumber (what a
+// calculation uses) and the display format (what the entry shows) read it
+// whole, exponent, sign and points included.
+TEST(NumericText, EveryNumericTextReadsTheSameInParseNumberAndTheDisplay) {
+    const char* mantissas[] = {"0", "5", "12", "1.5", ".5", "5.", "-1.5", "+2.25", "-.25", "+7.", "0.000123",
+                               "123456.789", " 3 ", "\t-4.5"};
+    const char* exponents[] = {"", "e3", "E-2", "e+1", "E0", "e-1", "E+05", "e-300"};
+    const char* patterns[] = {"0.00", "######0.000", "#,###.00", "####0\\+00.00", "0.0000", "#"};
+    for (const std::string mantissa : mantissas) {
+        for (const char* exponent : exponents) {
+            std::string text = mantissa;
+            // The exponent follows the last digit or point, before any trailing blank.
+            const std::size_t end = text.find_last_not_of(" \t") + 1;
+            text.insert(end, exponent);
+            ASSERT_TRUE(IsNumericText(text)) << '"' << text << '"';
+            const double value = *ReadNumericText(text);
+            EXPECT_EQ(ParseNumber(text), value) << '"' << text << '"';
+            for (const char* pattern : patterns)
+                EXPECT_EQ(FormatPattern(text, pattern), FormatPattern(value, pattern)) << '"' << text << "\" " << pattern;
+        }
+    }
+    // The cases of the complaint: an exponent is never dropped.
+    EXPECT_EQ(ParseNumber("1.5e-1"), 0.15);
+    EXPECT_EQ(ParseNumber("1.5e3"), 1500);
+    EXPECT_EQ(FormatPattern("1.5e-1", "0.000"), "0.150");
+}
+
+// The 15 significant digits every text is judged on are those of the exact
+// decimal reading of the value, whatever way they are found.
+TEST(NumericText, FifteenDigitTextsAreTheCorrectlyRoundedOnes) {
+    auto reference = [](double v) {
+        char buf[64];
+        const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
+        return std::strtod(std::string(buf, res.ptr).c_str(), nullptr);
+    };
+    std::mt19937_64 random(20261214);
+    std::vector<double> values;
+    for (int i = 0; i < 100000; ++i) {
+        // Log-uniform over 1e-14 to 1e17, and raw bit patterns.
+        const double exponent = std::uniform_real_distribution<double>(-14, 17)(random);
+        values.push_back(std::pow(10.0, exponent) * std::uniform_real_distribution<double>(1, 1.0000001)(random));
+        std::uint64_t bits = random();
+        double raw;
+        std::memcpy(&raw, &bits, sizeof raw);
+        if (std::isfinite(raw)) values.push_back(std::fabs(raw));
+    }
+    // Values at and next to 15-digit ties and to powers of ten.
+    for (double v : {0.5, 0.125, 1234.5678901234565, 999999999999999.5, 99999999999999.95, 1e14, 1e15, 1e-12,
+                     0.1, 0.3, 2.675, 1.0000000000000002, 123456789012345.6, 9.999999999999995e-12}) {
+        values.push_back(v);
+        values.push_back(std::nextafter(v, 0.0));
+        values.push_back(std::nextafter(v, 1e300));
+    }
+    for (int k = 1; k < 100000; ++k) values.push_back(k / 1024.0 + 1e9);
+    for (double v : values) {
+        const std::string text = ShortestText(v);
+        ASSERT_FALSE(text.empty()) << v;
+        ASSERT_EQ(std::strtod(text.c_str(), nullptr), reference(v)) << std::hexfloat << v << " " << text;
     }
 }
 

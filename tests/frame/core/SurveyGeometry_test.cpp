@@ -69,13 +69,11 @@ TEST(InverseCourse, CoincidentPointsFail) {
     EXPECT_THROW(InverseCourse(-0.0, 0), CalcError);
 }
 
-TEST(ClampedArcCos, TakesTheNamedValueForHalfPi) {
-    EXPECT_EQ(ClampedArcCos(0), 1.570796);
-    EXPECT_EQ(ClampedArcCos(0, HalfPiShared), 1.570796);
+TEST(ClampedArcCos, TakesAQuarterTurnOfPi) {
+    EXPECT_EQ(ClampedArcCos(0), Pi / 2);
     EXPECT_EQ(ClampedArcCos(0, HalfPiOfPi), Pi / 2);
-    EXPECT_EQ(ClampedArcCos(0, HalfPiThrust), 1.570796327);
-    EXPECT_NEAR(ClampedArcCos(0.5, HalfPiOfPi), std::acos(0.5), 1e-14);
-    EXPECT_NEAR(ClampedArcCos(-0.5, HalfPiOfPi), std::acos(-0.5), 1e-14);
+    EXPECT_NEAR(ClampedArcCos(0.5), std::acos(0.5), 1e-14);
+    EXPECT_NEAR(ClampedArcCos(-0.5), std::acos(-0.5), 1e-14);
 }
 
 TEST(ClampedArcCos, ClampsArgumentsBeyondOne) {
@@ -86,13 +84,11 @@ TEST(ClampedArcCos, ClampsArgumentsBeyondOne) {
     EXPECT_EQ(ClampedArcCos(7, HalfPiOfPi), 0.0);
 }
 
-TEST(ClampedArcCos, ShortHalfPiGivesSmallNegativeAngleNearOne) {
-    // h = 1.570796 falls short of pi/2 by about 3.3e-7.
-    const double shortH = ClampedArcCos(0.99999999999999);
-    EXPECT_LT(shortH, 0.0);
-    EXPECT_NEAR(shortH, -1.854e-7, 1e-10);
+TEST(ClampedArcCos, NeverNegativeNearOne) {
+    // The truncated 1.570796 of old gave about -1.854e-7 at 0.99999999999999.
+    EXPECT_NEAR(ClampedArcCos(0.99999999999999), 1.4136e-7, 1e-11);
     for (double x : {0.99999999999999, 0.9999999999999999, std::nextafter(1.0, 0.0), -0.9999999999999})
-        EXPECT_GE(ClampedArcCos(x, HalfPiOfPi), 0.0) << x;
+        EXPECT_GE(ClampedArcCos(x), 0.0) << x;
 }
 
 TEST(ClampedArcSin, ClampsAndGivesHalfPiAtTheEnds) {
@@ -264,7 +260,7 @@ TEST(SurveyGeometry, NonFiniteArgumentsFailInEveryPosition) {
         Fn call;
     };
     const std::vector<Helper> helpers = {
-        {"ClampedArcCos", {0.3, HalfPiShared}, [](auto& v) { ClampedArcCos(v[0], v[1]); }},
+        {"ClampedArcCos", {0.3, HalfPiOfPi}, [](auto& v) { ClampedArcCos(v[0], v[1]); }},
         {"ClampedArcSin", {0.3}, [](auto& v) { ClampedArcSin(v[0]); }},
         {"InverseCourse", {3, 4}, [](auto& v) { InverseCourse(v[0], v[1]); }},
         {"DegreeOfCurve", {500}, [](auto& v) { DegreeOfCurve(v[0]); }},

@@ -80,6 +80,30 @@ TEST_F(GridTest, BatchUpdateShowsOnceAtTheEnd) {
     EXPECT_FALSE(grid.Updating());
 }
 
+TEST_F(GridTest, TextRowsAreAppendedInOneStep) {
+    grid.AppendRow();
+    grid.SetCellValue(0, 0, "first");
+    QSignalSpy inserts(grid.model(), &QAbstractItemModel::rowsInserted);
+    grid.AppendTextRows(3, [](int r, int c) { return QString("%1/%2").arg(r).arg(c); });
+    ASSERT_EQ(grid.RowCount(), 4);
+    EXPECT_EQ(inserts.count(), 1);
+    EXPECT_EQ(grid.RowTexts(0), (QStringList{"first", ""}));
+    EXPECT_EQ(grid.RowTexts(3), (QStringList{"2/0", "2/1"}));
+    EXPECT_EQ(grid.CellValue(2, 1), "1/1");
+    EXPECT_EQ(grid.model()->data(grid.model()->index(3, 1), Qt::DisplayRole).toString(), "2/1");
+    grid.AppendTextRows(0, [](int, int) { return QString("never"); });
+    EXPECT_EQ(grid.RowCount(), 4);
+    // Inside a batch it is shown once, at the end.
+    QSignalSpy resets(grid.model(), &QAbstractItemModel::modelReset);
+    grid.BeginUpdate();
+    grid.ClearRows();
+    grid.AppendTextRows(2, [](int r, int) { return QString::number(r); });
+    grid.EndUpdate();
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(inserts.count(), 1);
+    EXPECT_EQ(grid.RowTexts(1), (QStringList{"1", "1"}));
+}
+
 TEST_F(GridTest, SortGathersEmptyAndTextRowsLastAndKeepsEqualValuesInOrder) {
     const QStringList keys = {"", "3", "abc", "1", "3", "-2", ""};
     for (int i = 0; i < keys.size(); ++i) {

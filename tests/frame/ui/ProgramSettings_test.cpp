@@ -35,7 +35,8 @@ TEST(SettingNumber, ReadsTheNumberLeftWhenAllButDigitsMinusAndPointAreDropped) {
 TEST_F(ShellTest, TheStoreIsTheIniFileOfTheApplicationName) {
     const QString path = SettingsFilePath();
     EXPECT_TRUE(path.startsWith(test::TestSettingsDir())) << path.toStdString();
-    EXPECT_TRUE(path.endsWith("VB and VBA Program Settings/Velmora 4.0.1 BETA.ini")) << path.toStdString();
+    EXPECT_TRUE(path.endsWith("/Velmora/Velmora 4.0.1 BETA.ini")) << path.toStdString();
+    EXPECT_FALSE(path.contains("VB and VBA")) << path.toStdString();
     SaveSetting("Window", "Multiple Instances", "0");
     EXPECT_TRUE(RawFile().contains("[Window]"));
     EXPECT_EQ(GetSetting("Window", "Multiple Instances", "x"), QString("0"));

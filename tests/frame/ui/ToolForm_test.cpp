@@ -310,6 +310,34 @@ TEST_F(ToolFormTest, CalculationErrorsTakeTheTrapPathAndDisablePrint) {
     EXPECT_FALSE(form->btnPrint()->isEnabled());
 }
 
+TEST_F(ToolFormTest, ARefusedEntryEndsEveryCalculationOnItsFailurePath) {
+    form->body = [](TestForm& f) { f.CalculationSucceededForTest(); };
+    Type(0, "12");
+    ASSERT_EQ(form->StatusText(), "Data entry okay");
+    Focus(0);
+    const int runs = form->runs;
+    // A pasted minus sign reaches a length; its check refuses it.
+    test::PasteInto(form->dxSpinEdit1(0), "-50");
+    EXPECT_EQ(form->StatusText(), "Invalid value: must be positive and numeric.");
+    EXPECT_FALSE(form->btnPrint()->isEnabled());
+    EXPECT_EQ(form->runs, runs);  // the calculation's own steps never ran
+    // Any later run fails the same way while the entry holds the text, in
+    // the other system too.
+    form->RunCalculation();
+    EXPECT_EQ(form->StatusText(), "Invalid value: must be positive and numeric.");
+    form->UnitsAction("miMetric")->trigger();
+    EXPECT_EQ(form->dxSpinEdit1(0)->EditValue(), "-15.24");
+    form->RunCalculation();
+    EXPECT_EQ(form->StatusText(), "Invalid value: must be positive and numeric.");
+    EXPECT_FALSE(form->btnPrint()->isEnabled());
+    EXPECT_EQ(form->runs, runs);
+    // A new text is a new input.
+    form->dxSpinEdit1(0)->SetEditValue("");
+    Type(0, "15");
+    EXPECT_EQ(form->StatusText(), "Data entry okay");
+    EXPECT_TRUE(form->btnPrint()->isEnabled());
+}
+
 TEST_F(ToolFormTest, AFailureInsideABatchUpdateLeavesTheGridShown) {
     form->body = [](TestForm& f) {
         f.dxGrid1()->BeginUpdate();
@@ -403,6 +431,18 @@ TEST_F(ToolFormTest, CaptionStripDragsWithTheLeftButtonAndOpensTheSystemMenuWith
 TEST_F(ToolFormTest, MinimiseButtonMinimises) {
     QTest::mouseClick(form->btnCaptionMin(), Qt::LeftButton);
     EXPECT_TRUE(form->windowState() & Qt::WindowMinimized);
+}
+
+TEST_F(ToolFormTest, TheDesignSizeIsTheSmallestTheWindowTakes) {
+    const QSize load = form->size();
+    const int gridHeight = form->dxGrid1()->height();
+    EXPECT_GE(load.width(), 500);
+    EXPECT_GE(load.height(), 300);
+    form->resize(200, 120);
+    Settle();
+    EXPECT_EQ(form->size(), load);
+    EXPECT_EQ(form->minimumSize(), load);
+    EXPECT_GE(form->dxGrid1()->height(), gridHeight);
 }
 
 TEST_F(ToolFormTest, GridTakesTheGrowthAndButtonsStayRight) {

@@ -119,7 +119,9 @@ TEST_F(BackwaterFlowWindow, ASwitchBeforeAnyProfileOnlyConvertsAndRelabels) {
 
 TEST_F(BackwaterFlowWindow, NoEntryHangsOrShowsAnUnsoundNumberAndEveryFailureDisablesPrint) {
     const QStringList failures = {kWaiting, "Flow regime is super-critical flow.", "Flow begins below normal depth.",
-                                  "Solution not determined in 50 iterations."};
+                                  "Solution not determined in 50 iterations.",
+                                  // A refused entry's own message stands when the run would otherwise succeed.
+                                  "Invalid value: must be positive and numeric.", "Invalid grade: Must be numeric."};
     for (int entry = 0; entry < 8; ++entry) {
         for (const QString& text : test::HostileTexts()) {
             SCOPED_TRACE((QString("entry %1 = '%2'").arg(entry).arg(text)).toStdString());

@@ -109,8 +109,10 @@ TEST_F(CulvertsWindow, NoEntryHangsOrShowsAnUnsoundNumberAndEveryFailureDisables
             const bool ok = w->StatusText() == kOk;
             EXPECT_EQ(w->btnPrint()->isEnabled(), ok);
             EXPECT_EQ(G()->RowCount(), ok ? 16 : 0);
+            // A refused entry's own message stands where the run would otherwise succeed.
             if (!ok) {
-                EXPECT_EQ(w->StatusText(), kWaiting);
+                EXPECT_TRUE(w->StatusText() == kWaiting || w->StatusText().startsWith("Invalid "))
+                    << w->StatusText().toStdString();
             }
             test::ExpectSoundCells(G());
         }

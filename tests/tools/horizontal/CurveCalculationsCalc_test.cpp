@@ -141,9 +141,23 @@ TEST(CurveCalculations, ChordLongerThanTheDiameterIsRefusedNotShortened) {
     EXPECT_EQ(r.entries[CurveDelta], "");
 }
 
-TEST(CurveCalculations, ExternalGivesDeltaJustShortOfTheWholeSecond) {
-    // 1.570796 for the quarter turn puts delta 0.135" below 60 degrees,
-    // which still shows as 60 degrees.
+TEST(CurveCalculations, RadiusAndExternalTakeAQuarterTurnOfPi) {
+    // The truncated 1.570796 of old gave a length of 2094.394 and a tangent of 1732.050.
+    const auto r = Solve(Two(CurveRadius, "1000", CurveExternal, "1000"));
+    ASSERT_TRUE(r.solved);
+    EXPECT_EQ(r.entries[CurveDelta], "120\xC2\xB0" "00'00\"");
+    EXPECT_EQ(r.entries[CurveLength], "2094.395");
+    EXPECT_EQ(r.entries[CurveTangent], "1732.051");
+    EXPECT_EQ(r.entries[CurveChord], "1732.051");
+    EXPECT_EQ(r.entries[CurveExternal], "1000.00");
+    EXPECT_EQ(r.middleOrdinate, "500.00");
+    EXPECT_EQ(r.sectionArea, "1047197.55");
+    EXPECT_EQ(r.segmentArea, "614184.85");
+    EXPECT_EQ(r.filletArea, "684853.26");
+}
+
+TEST(CurveCalculations, ExternalGivesDeltaOfTheWholeSecond) {
+    // 15.4700538 is the external of 60 degrees to 0.0002"; it shows as 60 degrees.
     const auto r = Solve(Two(CurveRadius, "100", CurveExternal, "15.4700538"));
     ASSERT_TRUE(r.solved);
     EXPECT_EQ(r.entries[CurveDelta], "60\xC2\xB0" "00'00\"");

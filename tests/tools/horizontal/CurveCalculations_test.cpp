@@ -104,6 +104,39 @@ TEST_F(CurveCalculationsWindow, RadiusAndDeltaSolveTheWholeCurve) {
     EXPECT_EQ(hooks.beeps, 0);
 }
 
+TEST_F(CurveCalculationsWindow, RadiusAndExternalGiveTheExactCurve) {
+    Solve(0, "1000", 6, "1000");
+    EXPECT_EQ(cc->StatusText(), "Data entry OK");
+    EXPECT_EQ(Shown(2), "120" + Deg + "00'00\"");
+    EXPECT_EQ(Shown(3), "2094.395");
+    EXPECT_EQ(Shown(4), "1732.051");
+    EXPECT_EQ(Shown(5), "1732.051");
+    EXPECT_EQ(Result(8), "1047197.55");
+}
+
+TEST_F(CurveCalculationsWindow, PastedNegativeIsRefusedAndNothingIsSolvedFromIt) {
+    TickAndType(0, "100");
+    Tick(3);
+    const int beeps = hooks.beeps;
+    // "-" cannot be typed into a length; pasted, the entry's check refuses it.
+    Paste(3, "-50");
+    EXPECT_EQ(hooks.beeps, beeps + 1);
+    EXPECT_EQ(cc->StatusText(), "Invalid value: must be positive and numeric.");
+    EXPECT_FALSE(cc->btnPrint()->isEnabled());
+    EXPECT_EQ(Shown(2), "");  // no delta of -28 degrees
+    EXPECT_EQ(Result(8), "");
+    // A units switch recalculates: it ends the same way while the entry holds the refused text.
+    cc->UnitsAction("miMetric")->trigger();
+    EXPECT_EQ(cc->StatusText(), "Invalid value: must be positive and numeric.");
+    EXPECT_FALSE(cc->btnPrint()->isEnabled());
+    cc->UnitsAction("miEnglish")->trigger();
+    // Typed again, the length solves the curve.
+    TickAndType(3, "50");
+    EXPECT_EQ(cc->StatusText(), "Data entry OK");
+    EXPECT_EQ(Shown(2), "28" + Deg + "38'52\"");
+    EXPECT_TRUE(cc->btnPrint()->isEnabled());
+}
+
 TEST_F(CurveCalculationsWindow, EachSecondKnownSolvesTheSameCurve) {
     struct Case {
         int row;

@@ -60,6 +60,20 @@ TEST(CurveStaking, StakesMultiplesTheOccupiedStationAndThePT) {
     EXPECT_EQ(Column(r, 3), (std::vector<std::string>{"", "20.00", "30.00", "20.00", "49.99", "34.56"}));
 }
 
+TEST(CurveStaking, OccupiedWithinAThousandthOfAMultipleIsOneRow) {
+    auto in = Example();
+    for (const char* occupied : {"1100.001", "1099.9995"}) {
+        in.occupiedStation = occupied;
+        const auto r = CalculateCurveStaking(in);
+        ASSERT_TRUE(r.succeeded) << occupied;
+        EXPECT_EQ(Column(r, 0), (std::vector<std::string>{"10+80.00", "11+00.00", "11+50.00", "12+00.00", "12+34.56"}))
+            << occupied;
+        EXPECT_EQ(Column(r, 1)[1], "Occupied") << occupied;
+        EXPECT_EQ(Column(r, 2)[1], "Station") << occupied;
+        EXPECT_EQ(Column(r, 3)[1], "20.00") << occupied;
+    }
+}
+
 TEST(CurveStaking, SecondRowIsTheFirstMultipleAfterThePC) {
     auto in = Example();
     in.beginningStation = "1060";
@@ -211,11 +225,32 @@ TEST(CurveStaking, RepeatedRunsReadTheirOwnShownDelta) {
 
 TEST(CurveStaking, SmallIntervalsAreBoundedAndHostileEntriesStayFinite) {
     auto in = Example();
-    in.interval = "0.0001";
+    // Rows closer than the shown hundredth would all read the same: no table.
+    for (const char* tiny : {"0.001", "0.0099", "1e-300"}) {
+        in.interval = tiny;
+        const auto r = CalculateCurveStaking(in);
+        EXPECT_FALSE(r.succeeded) << tiny;
+        EXPECT_EQ(r.status, "Interval must be at least 0.01") << tiny;
+        EXPECT_TRUE(r.rows.empty()) << tiny;
+        EXPECT_EQ(r.fields.ptStation, "12+34.56") << tiny;
+    }
+    in.system = 2;
+    in.interval = "0.0009";
+    EXPECT_EQ(CalculateCurveStaking(in).status, "Interval must be at least 0.001");
+    in.interval = "0.001";
+    EXPECT_TRUE(CalculateCurveStaking(in).succeeded);
+    in.system = 1;
+    in.interval = "0.01";
+    EXPECT_TRUE(CalculateCurveStaking(in).succeeded);
+    // A long curve at the smallest interval stops at the row cap.
+    in.radius = "50000";
+    in.delta = "90.0000";
+    in.interval = "0.5";
+    in.occupiedStation = "1080";
     auto r = CalculateCurveStaking(in);
     EXPECT_FALSE(r.succeeded);
-    EXPECT_EQ(r.status, std::string(TableCappedStatus));
-    EXPECT_EQ(static_cast<std::int64_t>(r.rows.size()), MaxTableRows);
+    EXPECT_EQ(r.status, std::string(TableCapText));
+    EXPECT_EQ(static_cast<std::int64_t>(r.rows.size()), TableRowCap);
 
     const std::vector<std::string> values = {"0", "-1", "1e308", std::string(400, '9'), "0.000001", "999999", "-",
                                              "nan", "179.5959", "359.5959", "360"};
@@ -227,7 +262,7 @@ TEST(CurveStaking, SmallIntervalsAreBoundedAndHostileEntriesStayFinite) {
             *slots[field] = v;
             r = CalculateCurveStaking(in);
             EXPECT_FALSE(r.status.empty());
-            EXPECT_LE(static_cast<std::int64_t>(r.rows.size()), MaxTableRows);
+            EXPECT_LE(static_cast<std::int64_t>(r.rows.size()), TableRowCap);
             for (const auto& row : r.rows) {
                 for (const auto* s : {&row.station, &row.deflection, &row.chordFromOccupied, &row.chordFromPrevious})
                     EXPECT_FALSE(Bad(*s)) << *s;

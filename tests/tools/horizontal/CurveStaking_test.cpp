@@ -136,7 +136,9 @@ TEST_F(CurveStakingWindow, RefusalsWriteTheirMessagesAndDisablePrint) {
         QString status;
     };
     const Case cases[] = {
-        {1, "360", "Delta cannot exceed 360 degrees"},
+        // The entry's own check refuses 360 first, and a refused entry is no
+        // input: the calculation's "Delta cannot exceed 360 degrees" is not reached.
+        {1, "360", "Invalid Angle: Must be less than 360."},
         {1, "30.75", "Awaiting valid data entry..."},
         {2, "1000000", "Station must be between 0 and 999999"},
         {4, "400", "Offset must be less than  400 (80% of radius)"},
@@ -161,6 +163,23 @@ TEST_F(CurveStakingWindow, RefusalsWriteTheirMessagesAndDisablePrint) {
     EXPECT_EQ(Shown(5), "10+80.00");
     EXPECT_EQ(Shown(6), "11+67.27");
     EXPECT_EQ(cs->dxGrid1()->RowCount(), 0);
+}
+
+TEST_F(CurveStakingWindow, OccupiedNearAMultipleIsOneRowAndATinyIntervalNoTable) {
+    // PT = 1000 + 87.26646 = 1087.27 (R 500, delta 10).
+    TypeAll({"500", "10.0000", "1000", "50", "0", "1050.001"});
+    EXPECT_EQ(cs->StatusText(), "Data entry okay");
+    EXPECT_EQ(Column0(), (QStringList{"10+00.00", "10+50.00", "10+87.27"}));
+    EXPECT_EQ(Row(1).mid(0, 3), (QStringList{"10+50.00", "Occupied", "Station"}));
+    // An interval whose rows could not differ at the hundredth: no table.
+    Type(3, "0.001", Qt::Key_Tab);
+    EXPECT_EQ(cs->StatusText(), "Interval must be at least 0.01");
+    EXPECT_EQ(cs->dxGrid1()->RowCount(), 0);
+    EXPECT_FALSE(cs->btnPrint()->isEnabled());
+    EXPECT_EQ(Shown(6), "10+87.27");
+    Type(3, "0.01", Qt::Key_Tab);
+    EXPECT_EQ(cs->StatusText(), "Data entry okay");
+    EXPECT_EQ(cs->dxGrid1()->RowCount(), 8728);
 }
 
 TEST_F(CurveStakingWindow, OccupiedStationNearThePtAndOnThePc) {

@@ -30,6 +30,19 @@ TEST(HorizontalSightDistanceCalc, VeryLargeRadiusKeepsTheObstacleDistance) {
     EXPECT_EQ(r.arcText, "8944271.91");
 }
 
+TEST(HorizontalSightDistanceCalc, ValuesBeyondTheShownBoundFailLikeAnOverflow) {
+    // A double no longer carries the digits "#####0.00" shows beyond 1e12.
+    for (const char* radius : {"100000000000000000000", "1000000000001", "1e13"}) {
+        const auto r = RequestHorizontalSightRow(radius, "10");
+        EXPECT_EQ(r.outcome, Outcome::Failed) << radius;
+        EXPECT_EQ(r.status, CalculationErrorText) << radius;
+        EXPECT_EQ(r.printEnabled, false) << radius;
+    }
+    EXPECT_EQ(RequestHorizontalSightRow("1000000000000", "100000000000").outcome, Outcome::Solved);
+    // An arc of 2.7e12 is no more shown than a radius of that size.
+    EXPECT_EQ(RequestHorizontalSightRow("1000000000000", "800000000000").outcome, Outcome::Failed);
+}
+
 TEST(HorizontalSightDistanceCalc, CellsKeepTheirFullValue) {
     // A typed metric value keeps its third decimal; only the text rounds.
     const auto r = RequestHorizontalSightRow("304.805", "10");
@@ -53,9 +66,7 @@ TEST(HorizontalSightDistanceCalc, RefusalsAndWaiting) {
         {"distance 0", "100", "0", Outcome::Refused, "Distance to Obstacle must be larger than 0"},
         {"at 90 %", "100", "90", Outcome::Refused,
          "Distance to obstacle must be less than 90% of Centerline Radius (90.00)"},
-        {"not a number", "1.2.3", "10", Outcome::Failed,
-         "An error has occured during calculation, this is probably due to an improbable or out of range known "
-         "value."},
+        {"not a number", "1.2.3", "10", Outcome::Failed, CalculationErrorText},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

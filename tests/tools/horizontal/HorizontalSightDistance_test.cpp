@@ -2,6 +2,7 @@
 // into the grid's cells, Tab and Enter, the units toolbar and Print.
 #include "WindowTestSupport.h"
 
+#include "frame/core/Checked.h"
 #include "frame/ui/AppState.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/ToolTable.h"
@@ -31,8 +32,7 @@ namespace {
 
 const QString kNinety = "Distance to obstacle must be less than 90% of Centerline Radius (90.00)";
 const QString kWaiting = "Awaiting Valid Data Entry ...";
-const QString kError =
-    "An error has occured during calculation, this is probably due to an improbable or out of range known value.";
+const QString kError = QString::fromUtf8(CalculationErrorText);
 
 class HorizontalSightDistanceWindow : public ::testing::Test, public test::MenuWindowDriver<HorizontalSightDistance> {
 protected:
@@ -176,6 +176,16 @@ TEST_F(HorizontalSightDistanceWindow, RefusalsKeepTheInputsAndDisablePrint) {
     EXPECT_EQ(Row(0)[1], "89.99");
     EXPECT_FALSE(Row(0)[2].isEmpty());
     EXPECT_TRUE(w->btnPrint()->isEnabled());
+}
+
+TEST_F(HorizontalSightDistanceWindow, ATwentyDigitRadiusFailsInsteadOfShowing) {
+    TypeRow(0, "100000000000000000000", "10");
+    EXPECT_EQ(w->StatusText(), kError);
+    EXPECT_EQ(Row(0), (QStringList{"100000000000000000000", "10", "", ""}));
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+    TypeRow(1, "1000000000000", "10");
+    EXPECT_EQ(w->StatusText(), "Data OK");
+    EXPECT_EQ(Row(1), (QStringList{"1000000000000.00", "10.00", "8944271.91", "8944271.91"}));
 }
 
 TEST_F(HorizontalSightDistanceWindow, ARowWithOnlyARadiusWaitsForItsDistance) {

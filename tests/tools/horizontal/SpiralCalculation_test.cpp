@@ -141,6 +141,25 @@ TEST_F(SpiralCalculationWindow, SingleSpiralExampleInEnglishAndMetric) {
     EXPECT_EQ(G()->ColumnCaption(0), "Spiral");
 }
 
+TEST_F(SpiralCalculationWindow, SpiralBeyondAQuarterTurnIsRefusedWithItsReason) {
+    Type(0, "100");
+    Type(1, "200");
+    ASSERT_EQ(sc->StatusText(), "Data entry okay");
+    // R 100 with Ls 1000: a spiral angle of 286 degrees, where the series
+    // would show X 307.78 for the true 261.16.
+    Entry(1)->SetEditValue("");
+    Type(1, "1000");
+    EXPECT_EQ(sc->StatusText(), "Spiral too long: spiral angle exceeds 90 degrees");
+    EXPECT_FALSE(sc->btnPrint()->isEnabled());
+    for (const QString& s : Column(1)) EXPECT_EQ(s, "");
+    ChooseMode(2);
+    Type(0, "100");
+    Type(1, "1000");
+    Type(3, "30");
+    EXPECT_EQ(sc->StatusText(), "Spiral too long: spiral angle exceeds 90 degrees");
+    EXPECT_FALSE(sc->btnPrint()->isEnabled());
+}
+
 TEST_F(SpiralCalculationWindow, TwoEqualSpiralsExample) {
     ChooseMode(2);
     Type(0, "1000");
@@ -201,11 +220,15 @@ TEST_F(SpiralCalculationWindow, TotalDeltaEdgesInTwoEqualSpirals) {
         EXPECT_EQ(sc->btnPrint()->isEnabled(), c.status == "Data entry okay");
         EXPECT_EQ(sc->lblDeltaWarning()->text(), Deg("Delta must be greater than 11°27'33\""));
     }
-    // 12.3 is refused by the entry's check, but the calculation reads it as 12°30'.
+    // 12.3 is refused by the entry's check, and a refused entry is no input:
+    // the calculation, which would read it as 12°30', ends on its failure path.
     Entry(3)->SetEditValue("");
     Type(3, "12.3", Qt::Key_Tab);
-    EXPECT_EQ(sc->StatusText(), "Data entry okay");
-    EXPECT_EQ(G()->CellText(7, 3), Deg("12°30'00\""));
+    EXPECT_EQ(sc->StatusText(), "Invalid Angle: Must be in d.mmss format.");
+    EXPECT_FALSE(sc->btnPrint()->isEnabled());
+    sc->btnCalculate()->click();
+    EXPECT_EQ(sc->StatusText(), "Invalid Angle: Must be in d.mmss format.");
+    EXPECT_FALSE(sc->btnPrint()->isEnabled());
 }
 
 TEST_F(SpiralCalculationWindow, TwoUnequalSpiralsExampleSwapsTheLengths) {

@@ -1,4 +1,5 @@
 #include "CalcTestSupport.h"
+#include "frame/core/SurveyGeometry.h"
 #include "tools/horizontal/SpiralElementsCalc.h"
 
 #include <gtest/gtest.h>
@@ -206,19 +207,41 @@ TEST(SpiralElements, HostileEntriesNeverHangOrShowInfNan) {
     EXPECT_EQ(r.grid[6][1], "Infinite");
 }
 
-TEST(SpiralElements, ValuesTooLargeToCarryAnyDigitFailInsteadOfShowing) {
-    // A spiral of millions of turns puts the series far outside its range: X
-    // would read with hundreds of digits that mean nothing.
-    const std::vector<SpiralElementsInput> cases = {
-        Input(SpiralMode::SingleSpiral, "1000", "123456789012"),
-        Input(SpiralMode::SingleSpiral, "0.0000000001", "200"),
-        Input(SpiralMode::TwoEqualSpirals, "1000", "99999999999999999999"),
-        Input(SpiralMode::TwoUnequalSpirals, "10000000000000", "200", "30", "150"),
+TEST(SpiralElements, SpiralAngleBeyondAQuarterTurnIsRefusedInEveryMode) {
+    // R 100 with Ls 1000: the series would give X 307.78 for the true 261.16.
+    const SpiralElementsInput cases[] = {
+        Input(SpiralMode::SingleSpiral, "100", "1000"),
+        Input(SpiralMode::TwoEqualSpirals, "100", "1000", "30"),
+        Input(SpiralMode::TwoUnequalSpirals, "100", "1000", "30", "150"),
+        Input(SpiralMode::TwoUnequalSpirals, "100", "150", "30", "1000"),
+        Input(SpiralMode::SpiralAtOneEnd, "100", "1000", "30"),
     };
     for (const auto& in : cases) {
         const auto r = CalculateSpiralElements(in);
+        SCOPED_TRACE(static_cast<int>(in.mode));
+        EXPECT_FALSE(r.succeeded);
+        EXPECT_EQ(r.status, SpiralAngleTooLargeText);
+        EXPECT_EQ(r.printEnabled, false);
+        EXPECT_TRUE(GridEmpty(r.grid));
+    }
+    // A quarter turn is Ls = Pi R: 314 is just inside.
+    EXPECT_TRUE(CalculateSpiralElements(Input(SpiralMode::SingleSpiral, "100", "314")).succeeded);
+    EXPECT_EQ(CalculateSpiralElements(Input(SpiralMode::SingleSpiral, "100", "315")).status, SpiralAngleTooLargeText);
+}
+
+TEST(SpiralElements, ValuesTooLargeToCarryAnyDigitFailInsteadOfShowing) {
+    // A spiral of millions of turns puts the series far outside its range (its
+    // angle says so first); a radius of 1e13 would read with digits that mean nothing.
+    const std::pair<SpiralElementsInput, const char*> cases[] = {
+        {Input(SpiralMode::SingleSpiral, "1000", "123456789012"), SpiralAngleTooLargeText},
+        {Input(SpiralMode::SingleSpiral, "0.0000000001", "200"), SpiralAngleTooLargeText},
+        {Input(SpiralMode::TwoEqualSpirals, "1000", "99999999999999999999"), SpiralAngleTooLargeText},
+        {Input(SpiralMode::TwoUnequalSpirals, "10000000000000", "200", "30", "150"), "Awaiting valid data entry..."},
+    };
+    for (const auto& [in, status] : cases) {
+        const auto r = CalculateSpiralElements(in);
         EXPECT_FALSE(r.succeeded) << in.radius << " " << in.firstLength;
-        EXPECT_EQ(r.status, "Awaiting valid data entry...");
+        EXPECT_EQ(r.status, status);
         EXPECT_TRUE(GridEmpty(r.grid));
     }
     // Large but meaningful values are still shown.

@@ -1,4 +1,5 @@
 #include "CalcTestSupport.h"
+#include "frame/core/SurveyGeometry.h"
 #include "tools/horizontal/SpiralStakingCalc.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,35 @@ TEST(SpiralStaking, OccupiedInsideTheSpiral) {
                               {"11+00.00", "Occupied", "Station", "50.00"},
                               {"11+50.00", Dms(1, 40, 16), "49.99", "49.99"},
                               {"12+00.00", Dms(3, 49, 10), "99.91", "49.98"}}));
+}
+
+TEST(SpiralStaking, OccupiedWithinAThousandthOfAMultipleIsOneRow) {
+    for (const char* occupied : {"1100.001", "1099.9995", "1100.0004"}) {
+        const auto r = CalculateSpiralStaking(Example(occupied), false);
+        ASSERT_TRUE(r.succeeded) << occupied;
+        ASSERT_EQ(r.rows.size(), 5u) << occupied;
+        EXPECT_EQ(Table(r)[2], (std::vector<std::string>{"11+00.00", "Occupied", "Station", "50.00"})) << occupied;
+        EXPECT_EQ(r.rows[3].station, "11+50.00") << occupied;
+    }
+}
+
+TEST(SpiralStaking, SpiralAngleBeyondAQuarterTurnIsRefused) {
+    // R 100 with Ls 1000 is a spiral angle of 286 degrees: the series would
+    // give X 307.78 for the true 261.16.
+    auto in = Example("1000");
+    in.radius = "100";
+    in.spiralLength = "1000";
+    auto r = CalculateSpiralStaking(in, false);
+    EXPECT_FALSE(r.succeeded);
+    EXPECT_EQ(r.status, SpiralAngleTooLargeText);
+    EXPECT_EQ(r.printEnabled, false);
+    EXPECT_TRUE(r.rows.empty());
+    EXPECT_FALSE(r.fields.x.has_value());
+    // A quarter turn is Ls = Pi R: 314 is just inside, 315 just beyond.
+    in.spiralLength = "314";
+    EXPECT_TRUE(CalculateSpiralStaking(in, false).succeeded);
+    in.spiralLength = "315";
+    EXPECT_EQ(CalculateSpiralStaking(in, false).status, SpiralAngleTooLargeText);
 }
 
 TEST(SpiralStaking, NegativeLengthStakesBackwardsFromTheTangentEnd) {
@@ -190,7 +220,7 @@ TEST(SpiralStaking, HostileEntriesNeverHangOrShowInfNan) {
             *slots[field] = v;
             for (bool elementsOnly : {true, false}) {
                 const auto r = CalculateSpiralStaking(in, elementsOnly);
-                EXPECT_LE(static_cast<std::int64_t>(r.rows.size()), MaxTableRows);
+                EXPECT_LE(static_cast<std::int64_t>(r.rows.size()), TableRowCap);
                 for (const auto& row : r.rows) {
                     for (const auto* s : {&row.station, &row.deflection, &row.chordFromOccupied, &row.chordFromPrevious}) {
                         EXPECT_EQ(s->find("inf"), std::string::npos) << *s;
@@ -209,7 +239,7 @@ TEST(SpiralStaking, SpiralsTooLongToCarryAnyDigitFailInsteadOfShowing) {
         in.spiralLength = length;
         const auto r = CalculateSpiralStaking(in, false);
         EXPECT_FALSE(r.succeeded) << length;
-        EXPECT_EQ(r.status, "Awaiting valid data entry...");
+        EXPECT_EQ(r.status, SpiralAngleTooLargeText);
         EXPECT_EQ(r.printEnabled, false);
         EXPECT_FALSE(r.fields.x.has_value());
         EXPECT_TRUE(r.rows.empty());

@@ -129,22 +129,26 @@ TEST_F(SpiralStakingWindow, OccupiedAtTheBeginningStakesForwards) {
     EXPECT_EQ(Row(4), (QStringList{"12+00.00", Deg("3°49'10\""), "99.91", "49.98"}));
 }
 
-TEST_F(SpiralStakingWindow, PastedNegativeLengthStakesBackwards) {
-    TypeSpiral({"200", "500", "1200", "50", "0", "1200"});
+TEST_F(SpiralStakingWindow, PastedNegativeLengthIsRefusedAndNeverStaked) {
+    TypeSpiral({"200", "500", "1000", "50", "0", "1000"});
+    ASSERT_EQ(ss->StatusText(), "Data entry okay");
     const int beeps = hooks.beeps;
     // "-" cannot be typed into a length; a pasted one is refused by the
-    // check, and the calculation then stakes the spiral backwards anyway.
+    // check, and a refused entry is no input: nothing is staked from it.
     Paste(0, "-200");
     EXPECT_EQ(hooks.beeps, beeps + 1);
-    EXPECT_EQ(ss->WhatAt(5)->text(), "P.T. Station");
-    EXPECT_EQ(ss->WhatAt(6)->text(), "P.C.S. Station");
-    EXPECT_EQ(F(5)->text(), "1200.000");
-    EXPECT_EQ(F(6)->text(), "1000.000");
-    EXPECT_EQ(F(14)->text(), "From PCS to PT");
-    ASSERT_EQ(G()->RowCount(), 5);
-    EXPECT_EQ(Row(0), (QStringList{"10+00.00", Deg("3°49'06\""), "199.64", ""}));
-    EXPECT_EQ(Row(4).mid(0, 3), (QStringList{"12+00.00", "Occupied", "Station"}));
+    EXPECT_EQ(ss->StatusText(), "Invalid value: must be positive and numeric.");
+    EXPECT_FALSE(ss->btnPrint()->isEnabled());
+    EXPECT_EQ(ss->WhatAt(5)->text(), "P.S. Station");
+    // Any later calculation ends the same way while the entry holds it.
+    ss->btnCalculate()->click();
+    EXPECT_EQ(ss->StatusText(), "Invalid value: must be positive and numeric.");
+    EXPECT_FALSE(ss->btnPrint()->isEnabled());
+    // Typing a length again calculates.
+    F(0)->SetEditValue("");
+    Type(0, "200");
     EXPECT_EQ(ss->StatusText(), "Data entry okay");
+    EXPECT_TRUE(ss->btnPrint()->isEnabled());
 }
 
 TEST_F(SpiralStakingWindow, OffsetAndCustomStationMergeIntoTheTable) {
@@ -208,7 +212,8 @@ TEST_F(SpiralStakingWindow, RefusalsEndWithTheirMessages) {
     const Case cases[] = {
         // Refused before the table is emptied: its rows stay, Print goes off.
         {3, "0.5", "Interval must be at least 1", 5, false},
-        {3, ".5.", "Interval too small", 0},
+        // Refused by the entry's own check: no input, so nothing is calculated.
+        {3, ".5.", "Invalid value: must be positive and numeric.", 5, false},
         {4, "400", "Offset too large", 0},
         {4, "399.99", "Data entry okay", 5},
         {2, "-1", "Awaiting valid data entry...", 0},
@@ -233,11 +238,24 @@ TEST_F(SpiralStakingWindow, RefusalsEndWithTheirMessages) {
     // An occupied station taken as the curve end is that end's row.
     TypeSpiral({"200", "500", "1000", "50", "0", "1199.985"});
     EXPECT_EQ(Row(4).mid(0, 2), (QStringList{"12+00.00", "Occupied"}));
-    // A backwards spiral longer than its beginning station.
+    // A negative length is refused by the entry's own check, whatever the spiral.
     TypeSpiral({"200", "500", "100", "50", "0", "100"});
     Paste(0, "-200");
-    EXPECT_EQ(ss->StatusText(), "Awaiting valid data entry...");
+    EXPECT_EQ(ss->StatusText(), "Invalid value: must be positive and numeric.");
     EXPECT_FALSE(ss->btnPrint()->isEnabled());
+}
+
+TEST_F(SpiralStakingWindow, OccupiedNearAMultipleIsOneRowAndALongSpiralIsRefused) {
+    TypeSpiral({"200", "500", "1000", "50", "0", "1100.001"});
+    EXPECT_EQ(ss->StatusText(), "Data entry okay");
+    ASSERT_EQ(G()->RowCount(), 5);
+    EXPECT_EQ(Stations(), (QStringList{"10+00.00", "10+50.00", "11+00.00", "11+50.00", "12+00.00"}));
+    EXPECT_EQ(Row(2).mid(0, 3), (QStringList{"11+00.00", "Occupied", "Station"}));
+    // R 100 with Ls 1000: the spiral angle is 286 degrees.
+    TypeSpiral({"1000", "100", "1000", "50", "0", "1000"});
+    EXPECT_EQ(ss->StatusText(), "Spiral too long: spiral angle exceeds 90 degrees");
+    EXPECT_FALSE(ss->btnPrint()->isEnabled());
+    EXPECT_EQ(G()->RowCount(), 0);
 }
 
 TEST_F(SpiralStakingWindow, FarStationsWithAUnitIntervalAreStaked) {

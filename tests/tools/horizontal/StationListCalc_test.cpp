@@ -77,6 +77,32 @@ TEST(StakingSequence, MultiplesOccupiedAndLastStation) {
     EXPECT_EQ(Stations(1000, 1200, 50, 1200), (std::vector<double>{1000, 1050, 1100, 1150, 1200}));
 }
 
+TEST(StakingSequence, OccupiedWithinTheToleranceOfAStationIsOneRow) {
+    struct Case {
+        double occupied;
+        std::vector<double> stations;
+        std::size_t occupiedRow;
+    };
+    const Case cases[] = {
+        {1100.001, {1000, 1050, 1100.001, 1150, 1200}, 2},
+        {1099.9995, {1000, 1050, 1099.9995, 1150, 1200}, 2},
+        {1100, {1000, 1050, 1100, 1150, 1200}, 2},
+        {1000.0008, {1000, 1050, 1100, 1150, 1200}, 0},   // the first station's row
+        {1199.9992, {1000, 1050, 1100, 1150, 1200}, 4},   // the last station's row
+        {1130, {1000, 1050, 1100, 1130, 1150, 1200}, 3},
+    };
+    for (const Case& c : cases) {
+        const auto seq = StakeStations(1000, 1200, 50, c.occupied, {});
+        ASSERT_TRUE(seq.has_value()) << c.occupied;
+        EXPECT_EQ(seq->stations, c.stations) << c.occupied;
+        EXPECT_EQ(seq->occupiedRow, c.occupiedRow) << c.occupied;
+    }
+    // A custom station within the tolerance of the occupied one adds no row.
+    const auto seq = StakeStations(1000, 1200, 50, 1130, {1130.0005, 1129.9995});
+    ASSERT_TRUE(seq.has_value());
+    EXPECT_EQ(seq->stations, (std::vector<double>{1000, 1050, 1100, 1130, 1150, 1200}));
+}
+
 TEST(StakingSequence, CustomStationsInsideTheRangeOnlyAndOnce) {
     const std::vector<double> customs = {900, 1030, 1075, 1075, 1100, 1230, 1300};
     EXPECT_EQ(Stations(1030, 1230, 50, 1030, customs),
@@ -112,7 +138,7 @@ TEST(StakingSequence, UnusableIntervalsGiveNoTableAndHugeTablesStop) {
     const auto seq = StakeStations(0, 999999, 0.002, 0, {});
     ASSERT_TRUE(seq.has_value());
     EXPECT_TRUE(seq->capped);
-    EXPECT_EQ(static_cast<std::int64_t>(seq->stations.size()), MaxTableRows);
+    EXPECT_EQ(static_cast<std::int64_t>(seq->stations.size()), TableRowCap);
 }
 
 TEST(StakingSequence, NextMultipleOnlyGrows) {

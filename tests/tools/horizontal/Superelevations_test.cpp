@@ -119,7 +119,7 @@ TEST_F(SuperelevationsWindow, SpeedOutOfRangeEmptiesTheTable) {
     };
     const Case cases[] = {
         {1, "19.99", kEnglishRange}, {1, "20", ""},  {1, "70", ""},           {1, "70.01", kEnglishRange},
-        {1, ".", kEnglishRange},     {2, "32", kMetricRange}, {2, "112", ""}, {2, "113", kMetricRange},
+        {2, "32", kMetricRange}, {2, "112", ""}, {2, "113", kMetricRange},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.system == 1 ? "English " : "Metric ") + c.speed.toStdString());
@@ -140,6 +140,17 @@ TEST_F(SuperelevationsWindow, SpeedOutOfRangeEmptiesTheTable) {
             EXPECT_EQ(Friction()->text(), label);  // left as it was
         }
     }
+    // "." is refused by the entry's own check: the refusal stands, Print goes
+    // off, and no table is calculated from it.
+    w->UnitsAction("miEnglish")->trigger();
+    Type(0, "50");
+    ASSERT_EQ(Rows(), 41);
+    Type(0, ".");
+    EXPECT_EQ(w->StatusText(), "Invalid value: must be positive and numeric.");
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+    w->btnCalculate()->click();
+    EXPECT_EQ(w->StatusText(), "Invalid value: must be positive and numeric.");
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
     // An emptied speed waits.
     Type(0, "50");
     w->dxSpinEdit1(0)->SetEditValue("");
@@ -147,6 +158,27 @@ TEST_F(SuperelevationsWindow, SpeedOutOfRangeEmptiesTheTable) {
     EXPECT_EQ(w->StatusText(), kWaiting);
     EXPECT_EQ(Rows(), 0);
     EXPECT_FALSE(w->btnPrint()->isEnabled());
+}
+
+TEST_F(SuperelevationsWindow, PastedExponentFrictionCalculatesAsItsDecimalForm) {
+    Type(0, "50");
+    Type(1, "0.15");
+    ASSERT_EQ(Rows(), 41);
+    QStringList typed;
+    for (int r = 0; r < Rows(); ++r) typed << Row(r).join('|');
+    w->dxSpinEdit1(1)->SetEditValue("");
+    Paste(1, "1.5e-1");
+    // What the entry shows is what the table is made from.
+    EXPECT_EQ(w->dxSpinEdit1(1)->text(), "0.150");
+    EXPECT_EQ(w->FrictionText(), "0.150");
+    EXPECT_EQ(w->StatusText(), kOk);
+    ASSERT_EQ(Rows(), 41);
+    for (int r = 0; r < Rows(); ++r) EXPECT_EQ(Row(r).join('|'), typed[r]) << r;
+    EXPECT_EQ(Row(40), (QStringList{"+0.150", "555.56"}));
+    // A pasted speed in exponent form too.
+    Paste(0, "5E1");
+    EXPECT_EQ(w->StatusText(), kOk);
+    EXPECT_EQ(Row(40), (QStringList{"+0.150", "555.56"}));
 }
 
 TEST_F(SuperelevationsWindow, MetricEightyGivesMetreRadiiWithThreeDecimals) {

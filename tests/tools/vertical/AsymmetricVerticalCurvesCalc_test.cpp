@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 using namespace velmora;
 
@@ -177,13 +178,29 @@ TEST(AsymmetricVerticalCurvesCalc, RefusedEntriesShowNoResults) {
     EXPECT_TRUE(CalculateAsymmetricVerticalCurve(Curve(1000, 800, 1300, 25, -25)).solved);
 }
 
-TEST(AsymmetricVerticalCurvesCalc, TinyIntervalStopsAtTheRowLimit) {
-    const auto r = CalculateAsymmetricVerticalCurve(Curve(1000, 800, 1300, 2, -2, 0.0001));
+TEST(AsymmetricVerticalCurvesCalc, IntervalBelowTheShownPrecisionGivesNoTable) {
+    for (const auto& [interval, system, status] :
+         {std::tuple{0.0001, 1, "Interval must be at least 0.01"}, std::tuple{0.0099, 1, "Interval must be at least 0.01"},
+          std::tuple{1e-300, 1, "Interval must be at least 0.01"}, std::tuple{0.0009, 2, "Interval must be at least 0.001"}}) {
+        const auto r = CalculateAsymmetricVerticalCurve(Curve(1000, 800, 1300, 2, -2, interval, system));
+        SCOPED_TRACE(interval);
+        EXPECT_EQ(r.status, status);
+        EXPECT_TRUE(r.rows.empty());
+        EXPECT_FALSE(r.solved);
+        EXPECT_FALSE(r.printEnabled);
+        EXPECT_FALSE(r.lengthText.empty());  // the curve's results stay shown
+    }
+    EXPECT_TRUE(CalculateAsymmetricVerticalCurve(Curve(1000, 800, 1300, 2, -2, 0.01)).solved);
+    EXPECT_TRUE(CalculateAsymmetricVerticalCurve(Curve(1000, 999, 1002, 2, -2, 0.001, 2)).solved);
+}
+
+TEST(AsymmetricVerticalCurvesCalc, LongTableStopsAtTheRowLimit) {
+    const auto r = CalculateAsymmetricVerticalCurve(Curve(1000, 0, 2000, 2, -2, 0.01));
     EXPECT_TRUE(r.rowsCapped);
-    EXPECT_EQ(static_cast<std::int64_t>(r.rows.size()), AsymmetricCurveMaxRows);
-    EXPECT_EQ(r.status, "Station table limited to 100,000 rows");
+    EXPECT_EQ(static_cast<std::int64_t>(r.rows.size()), TableRowCap);
+    EXPECT_EQ(r.status, TableCapText);
     EXPECT_FALSE(r.printEnabled);
-    EXPECT_EQ(r.lengthText, "500.00");
+    EXPECT_EQ(r.lengthText, "2000.00");
 }
 
 TEST(AsymmetricVerticalCurvesCalc, HostileEntriesNeverHangOrGiveNonFiniteResults) {
@@ -200,7 +217,7 @@ TEST(AsymmetricVerticalCurvesCalc, HostileEntriesNeverHangOrGiveNonFiniteResults
             const auto r = CalculateAsymmetricVerticalCurve(in);
             SCOPED_TRACE(testing::Message() << "field " << field << " value " << v);
             EXPECT_EQ(r.printEnabled, r.solved);
-            EXPECT_LE(static_cast<std::int64_t>(r.rows.size()), AsymmetricCurveMaxRows);
+            EXPECT_LE(static_cast<std::int64_t>(r.rows.size()), TableRowCap);
             for (const auto& row : r.rows) {
                 EXPECT_TRUE(std::isfinite(row.station) && std::isfinite(row.elevation) && std::isfinite(row.grade));
                 EXPECT_EQ(row.elevationText.find("n"), std::string::npos) << row.elevationText;

@@ -3,6 +3,7 @@
 #include "WindowTestSupport.h"
 #include "tests/frame/ui/report/ReportTestSupport.h"
 
+#include "frame/core/TableLimits.h"
 #include "frame/ui/AppState.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/ToolTable.h"
@@ -268,9 +269,14 @@ TEST_F(AsymmetricVerticalCurvesWindow, SwitchBeforeAnyCalculationConvertsOnly) {
     EXPECT_FALSE(w->btnPrint()->isEnabled());
 }
 
-TEST_F(AsymmetricVerticalCurvesWindow, TinyIntervalIsCappedWithAMessage) {
+TEST_F(AsymmetricVerticalCurvesWindow, TinyIntervalGivesNoTableAndLongTablesAreCapped) {
     TypeCurve({"1000", "100", "800", "2", "1300", "-2", "0.001"});
-    EXPECT_EQ(w->StatusText(), "Station table limited to 100,000 rows");
+    EXPECT_EQ(w->StatusText(), "Interval must be at least 0.01");
+    EXPECT_EQ(w->dxGrid1()->RowCount(), 0);
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+    EXPECT_EQ(w->dxTextEdit1(0)->text(), "500.00");
+    TypeCurve({"1000", "100", "0", "2", "2000", "-2", "0.01"});
+    EXPECT_EQ(w->StatusText(), TableCapText);
     EXPECT_EQ(w->dxGrid1()->RowCount(), 100000);
     EXPECT_FALSE(w->btnPrint()->isEnabled());
 }

@@ -158,12 +158,32 @@ TEST_F(IntersectTangentsWindow, EmptyEntryWaitsAndRefusalIsWrittenAfterTheCalcul
     Retype(5, "..");
     EXPECT_EQ(w->StatusText(), "Invalid value: must be positive and numeric.");
     EXPECT_TRUE(Entry(5)->hasFocus());
+    // The refusal ends on the failure path: nothing to print.
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+    w->btnCalculate()->click();
+    EXPECT_EQ(w->StatusText(), "Invalid value: must be positive and numeric.");
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
     // The elevation entry takes no minus sign.
     Entry(1)->SetEditValue(QString());
     Entry(1)->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Entry(1)->hasFocus(); }));
     QTest::keyClicks(Entry(1), "-5");
     EXPECT_EQ(Entry(1)->text(), "5");
+}
+
+TEST_F(IntersectTangentsWindow, PastedExponentTextsCalculateAsTheirDecimalForms) {
+    TypeAll(kExample);
+    QStringList typed;
+    for (int r = 0; r < 5; ++r) typed << Row(r).join('|');
+    // The calculation runs before the check here: it reads the pasted text whole.
+    Paste(4, "1.5e3");
+    EXPECT_EQ(Entry(4)->text(), "15+00.00");
+    EXPECT_EQ(w->StatusText(), "Data entry OK");
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+    for (int r = 0; r < 5; ++r) EXPECT_EQ(Row(r).join('|'), typed[r]) << r;
+    Paste(5, "1.0125E+2");
+    EXPECT_EQ(Entry(5)->text(), "101.25");
+    for (int r = 0; r < 5; ++r) EXPECT_EQ(Row(r).join('|'), typed[r]) << r;
 }
 
 TEST_F(IntersectTangentsWindow, TypingDisablesPrintButTheEntryCheckDoesNot) {

@@ -65,6 +65,17 @@ TEST_F(VerticalCurvesWindow, OpensEmptyInEnglishWithPrintDisabled) {
     EXPECT_EQ(vc->Units(0)->text(), "ft");
 }
 
+TEST_F(VerticalCurvesWindow, NeverShrinksBelowItsDesignSize) {
+    const QSize load = vc->size();
+    EXPECT_GE(load.width(), 720);
+    EXPECT_GE(load.height(), 620);
+    const int gridHeight = vc->dxGrid1()->height();
+    vc->resize(597, 521);
+    Settle();
+    EXPECT_EQ(vc->size(), load);
+    EXPECT_GE(vc->dxGrid1()->height(), gridHeight);
+}
+
 TEST_F(VerticalCurvesWindow, CrestCurveGivesHighPointAndNineRows) {
     TypeCurve({"1000", "100", "2", "-2", "400", "50"});
     EXPECT_EQ(Entry(0)->text(), "10+00.00");
@@ -88,6 +99,27 @@ TEST_F(VerticalCurvesWindow, CrestCurveGivesHighPointAndNineRows) {
     EXPECT_EQ(vc->status()->accessibleName(), "Data entry okay");
     EXPECT_TRUE(vc->btnPrint()->isEnabled());
     EXPECT_EQ(vc->btnCalculate()->text(), "Recalculate");
+}
+
+TEST_F(VerticalCurvesWindow, PastedNegativeLengthIsRefusedAndNothingIsSolvedFromIt) {
+    TypeCurve({"1000", "100", "2", "-2", "400", "50"});
+    ASSERT_EQ(vc->StatusText(), "Data entry okay");
+    // "-" cannot be typed into a length; pasted, the entry's check refuses it.
+    Paste(4, "-400");
+    EXPECT_EQ(vc->StatusText(), "Invalid value: must be positive and numeric.");
+    EXPECT_FALSE(vc->btnPrint()->isEnabled());
+    // No curve with its BVC after its EVC, no crest called a low point.
+    EXPECT_EQ(Result(0)->text(), "8+00.00");
+    EXPECT_EQ(Result(1)->text(), "12+00.00");
+    EXPECT_EQ(vc->What(9)->text(), "High Point Station");
+    // Leaving another entry calculates again, and ends the same way.
+    Type(5, "25");
+    EXPECT_EQ(vc->StatusText(), "Invalid value: must be positive and numeric.");
+    EXPECT_FALSE(vc->btnPrint()->isEnabled());
+    Entry(4)->SetEditValue("");
+    Type(4, "400");
+    EXPECT_EQ(vc->StatusText(), "Data entry okay");
+    EXPECT_TRUE(vc->btnPrint()->isEnabled());
 }
 
 TEST_F(VerticalCurvesWindow, SagCurveGivesLowPoint) {
@@ -320,9 +352,30 @@ TEST_F(VerticalCurvesWindow, NoTypedInputHangsOrShowsInfNanOrHugeNumbers) {
     }
 }
 
-TEST_F(VerticalCurvesWindow, TinyIntervalIsCappedWithAMessage) {
-    TypeCurve({"1000", "100", "2", "-2", "400", "0.001"});
-    EXPECT_EQ(vc->StatusText(), "Station table limited to 100,000 rows");
+TEST_F(VerticalCurvesWindow, TinyIntervalGivesNoTableAndLongTablesAreCapped) {
+    // The entry's check keeps three decimals; an unchecked text is read whole.
+    for (const char* tiny : {"0.001", "0.009", "1e-5"}) {
+        TypeCurve({"1000", "100", "2", "-2", "400", "50"});
+        ASSERT_EQ(vc->StatusText(), "Data entry okay");
+        vc->dxSpinEdit1(5)->SetEditValue(tiny);
+        vc->btnCalculate()->click();
+        EXPECT_EQ(vc->StatusText(), "Interval must be at least 0.01") << tiny;
+        EXPECT_EQ(vc->dxGrid1()->RowCount(), 0) << tiny;
+        EXPECT_FALSE(vc->btnPrint()->isEnabled()) << tiny;
+        EXPECT_EQ(vc->dxTextEdit1(0)->text(), "8+00.00") << tiny;  // the curve's results stay
+    }
+    TypeCurve({"1000", "100", "2", "-2", "400", "0.005"});
+    EXPECT_EQ(vc->StatusText(), "Interval must be at least 0.01");
+    vc->UnitsAction("miMetric")->trigger();
+    vc->dxSpinEdit1(5)->SetEditValue("0.0009");
+    vc->btnCalculate()->click();
+    EXPECT_EQ(vc->StatusText(), "Interval must be at least 0.001");
+    TypeCurve({"1000", "100", "2", "-2", "4", "0.001"});
+    EXPECT_EQ(vc->StatusText(), "Data entry okay");
+    EXPECT_GT(vc->dxGrid1()->RowCount(), 3990);
+    vc->UnitsAction("miEnglish")->trigger();
+    TypeCurve({"1000", "100", "2", "-2", "4000", "0.01"});
+    EXPECT_EQ(vc->StatusText(), TableCapText);
     EXPECT_EQ(vc->dxGrid1()->RowCount(), 100001);
     EXPECT_FALSE(vc->btnPrint()->isEnabled());
 }

@@ -7,6 +7,8 @@
 #include "TestSupport.h"
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QTest>
@@ -128,6 +130,25 @@ TEST_F(PrintChain, ASecondRequestWhileTheDialogWaitsIsTurnedAway) {
     EXPECT_FALSE(nested);
     EXPECT_EQ(printJobs, 1);
     EXPECT_FALSE(PrintState().PrintDialogWaiting);
+}
+
+TEST_F(PrintChain, TheDialogIsPlacedLikeAToolWindow) {
+    QPoint shownAt;
+    PrintBoxShownHook() = [&](PrintBox& box) {
+        shownAt = box.pos();
+        box.CancelPrint();
+    };
+    // A place saved for a restart is taken and given up.
+    App().SavedToolPlace = QPoint(123, 45);
+    RunReport();
+    EXPECT_EQ(shownAt, QPoint(123, 45));
+    EXPECT_FALSE(App().SavedToolPlace.has_value());
+    // Otherwise the dialog is centred on the screen.
+    RunReport();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_NEAR(shownAt.x(), screen.center().x(), 400);
+    EXPECT_NEAR(shownAt.y(), screen.center().y(), 300);
+    EXPECT_NE(shownAt, QPoint(123, 45));
 }
 
 TEST_F(PrintChain, EscapeInTheDialogCancels) {
