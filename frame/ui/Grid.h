@@ -26,6 +26,7 @@ struct GridColumn {
     bool readOnly = false;
     bool numeric = false;  // a number column, for the windows' cell-display and sort rules
     int band = -1;         // header band the column sits under; -1 none
+    bool editButton = false;  // a small button at the right of each cell (CellEditButtonClicked)
 };
 
 class GridModel : public QAbstractTableModel {
@@ -73,6 +74,12 @@ public:
     void SetColumnReadOnly(int column, bool readOnly);
     void SetColumnNumeric(int column, bool numeric);
     void SetColumnBand(int column, int band);
+    // An edit button in every cell of the column, drawn at the cell's right
+    // end and also beside an open cell editor.
+    void SetColumnEditButton(int column, bool on);
+    // Where a cell's edit button sits, in viewport coordinates; empty when the
+    // cell has none or is out of view.
+    QRect EditButtonRect(int row, int column) const;
     // Bands: header groups over columns, drawn as a header row of their own
     // above the column captions (one caption over the shown columns of each
     // visible band). A hidden band hides its columns. Each band caption is a
@@ -133,11 +140,16 @@ public:
 
 protected:
     void updateGeometries() override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 signals:
     void CellEditAccepted(int row, int column);  // after the cell holds its new value
     void FocusedRowChanged(int oldRow, int newRow);
     void FocusedColumnChanged(int oldColumn, int newColumn);
+    // A cell editor is about to open on the cell (its value not yet changed).
+    void CellEditStarting(int row, int column);
+    // The edit button of a cell was clicked.
+    void CellEditButtonClicked(int row, int column);
 
 private:
     friend class GridModel;

@@ -75,7 +75,7 @@ const std::vector<ToolInfo> kTools = {
     {ToolGroup::Hydraulics, "Equivalent Diameters", "HydraulicsEquivalentDiameters", "EquivalentDiameters", "equivalentdiameters.html",
      nullptr},
     {ToolGroup::Hydraulics, "Equivalent Lengths", "HydraulicsEquivalentLengths", "EquivalentLength", "equivalentlengths.html",
-     nullptr},
+     CreateEquivalentLength},
     {ToolGroup::Hydraulics, "Orifices", "HydraulicsOrifices", "Orifices", "orifices.html",
      nullptr},
     {ToolGroup::Hydraulics, "Weirs", "HydraulicsWeirs", "Weirs", "weirs.html",
