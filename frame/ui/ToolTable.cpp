@@ -87,7 +87,7 @@ const std::vector<ToolInfo> kTools = {
     {ToolGroup::Hydraulics, "Pumped Systems", "HydraulicsPumpedSystems", "PumpedSystems", "pumpedsystems.html",
      CreatePumpedSystems},
     {ToolGroup::Hydraulics, "Pressure Surge", "HydraulicsPressureSurge", "PressureSurge", "pressuresurge.html",
-     nullptr},
+     CreatePressureSurge},
     {ToolGroup::Hydraulics, "Thrust Forces", "HydraulicsThrustForces", "ThrustForces", "thrustforces.html",
      nullptr},
     {ToolGroup::Hydraulics, "Buoyant Forces", "HydraulicsBuoyantForces", "BuoyantForces", "buoyantforces.html",
