@@ -73,7 +73,7 @@ const std::vector<ToolInfo> kTools = {
     {ToolGroup::Hydraulics, "Backwater Flow", "HydraulicsBackwaterFlow", "BackwaterFlow", "backwaterflow.html",
      CreateBackwaterFlow},
     {ToolGroup::Hydraulics, "Equivalent Diameters", "HydraulicsEquivalentDiameters", "EquivalentDiameters", "equivalentdiameters.html",
-     nullptr},
+     CreateEquivalentDiameters},
     {ToolGroup::Hydraulics, "Equivalent Lengths", "HydraulicsEquivalentLengths", "EquivalentLength", "equivalentlengths.html",
      CreateEquivalentLength},
     {ToolGroup::Hydraulics, "Orifices", "HydraulicsOrifices", "Orifices", "orifices.html",
