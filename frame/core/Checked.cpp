@@ -19,6 +19,11 @@ Int Narrow(double x, const char* what) {
 }
 }  // namespace
 
+double ShownFigure(double x) {
+    if (std::abs(Finite(x)) > 1e12) throw CalcError("figure beyond the shown range");
+    return x;
+}
+
 double Finite(double x) {
     if (!std::isfinite(x)) Fail("result is not a finite number");
     return x;

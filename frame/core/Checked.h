@@ -21,6 +21,9 @@ public:
 
 // Throws CalcError unless x is finite; gives x back so it can wrap a result.
 double Finite(double x);
+// A figure a window shows: finite and at most 1e12 in size (beyond that a
+// double no longer carries the digits shown); otherwise CalcError.
+double ShownFigure(double x);
 
 double CheckedDiv(double numerator, double denominator);  // denominator 0 fails
 double CheckedSqrt(double x);                              // x < 0 fails

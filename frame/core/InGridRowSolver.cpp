@@ -3,22 +3,7 @@
 #include "frame/core/Checked.h"
 #include "frame/core/NumberText.h"
 
-#include <cmath>
-
 namespace velmora {
-
-namespace {
-
-// Beyond this a shown figure no longer carries its digits.
-constexpr double LargestShown = 1e12;
-
-double Shown(double value) {
-    Finite(value);
-    if (std::abs(value) > LargestShown) throw CalcError("row value beyond the shown range");
-    return value;
-}
-
-}  // namespace
 
 bool RowCellFilled(const std::string& cell) { return !cell.empty(); }
 
@@ -52,10 +37,10 @@ RowSolveOutcome SolveRowCells(const InGridRowInstance& instance, const RowCells&
         outcome.refusal = instance.refusal(column, numbers);
         if (outcome.refusal) return outcome;
     }
-    numbers[static_cast<size_t>(column)] = Shown(instance.relation(column, numbers, system));
+    numbers[static_cast<size_t>(column)] = ShownFigure(instance.relation(column, numbers, system));
     for (int c = 0; c < RowSolverColumns; ++c) {
         if (!instance.writesAllCells && c != column) continue;
-        const double v = Shown(numbers[static_cast<size_t>(c)]);
+        const double v = ShownFigure(numbers[static_cast<size_t>(c)]);
         const std::string format = instance.cellFormat ? instance.cellFormat(c, system) : std::string();
         RowCellWrite write{ShortestText(v), format.empty() ? ShortestText(v) : FormatPattern(v, format)};
         outcome.writes[static_cast<size_t>(c)] = write;

@@ -7,32 +7,22 @@
 
 namespace velmora {
 
-namespace {
-
-double Shown(double v) {
-    Finite(v);
-    if (std::abs(v) > 1e12) throw CalcError("beyond the shown range");
-    return v;
-}
-
-}  // namespace
-
 EquivalentDiametersResult SolveEquivalentDiameters(double D, MeasurementSystem system) {
     const auto perLength = SmallLengthPerLength(static_cast<std::int16_t>(system));
     if (!perLength) throw CalcError("no measurement system");
     const double L = *perLength;
     EquivalentDiametersResult r{};
-    r.area = Shown(Pi * D * D / (4.0 * L * L));
-    r.perimeter = Shown(Pi * D / L);
-    r.radius = Shown(std::abs(D / (4.0 * L)));
+    r.area = ShownFigure(Pi * D * D / (4.0 * L * L));
+    r.perimeter = ShownFigure(Pi * D / L);
+    r.radius = ShownFigure(std::abs(D / (4.0 * L)));
     const double conveyance = r.area * CheckedPow(r.radius, 2.0 / 3.0);
     // The conveyance of a unit diameter: C(D) = this·D^(8/3).
     const double unitConveyance = (Pi / (4.0 * L * L)) * CheckedPow(1.0 / (4.0 * L), 2.0 / 3.0);
     for (int n = 1; n <= EquivalentPipeCounts; ++n) {
         const auto i = static_cast<size_t>(n - 1);
-        r.diameters[0][i] = Shown(4.0 * L * r.radius / n);
-        r.diameters[1][i] = Shown(CheckedSqrt(4.0 * r.area * L * L / (Pi * n)));
-        r.diameters[2][i] = Shown(CheckedPow(CheckedDiv(conveyance / n, unitConveyance), 3.0 / 8.0));
+        r.diameters[0][i] = ShownFigure(4.0 * L * r.radius / n);
+        r.diameters[1][i] = ShownFigure(CheckedSqrt(4.0 * r.area * L * L / (Pi * n)));
+        r.diameters[2][i] = ShownFigure(CheckedPow(CheckedDiv(conveyance / n, unitConveyance), 3.0 / 8.0));
     }
     return r;
 }

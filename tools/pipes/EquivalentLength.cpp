@@ -9,6 +9,7 @@
 #include "frame/ui/grid/GridHelpers.h"
 #include "frame/ui/grid/GridRowSolver.h"
 #include "tools/pipes/EquivalentLengthCalc.h"
+#include "tools/pipes/PipeGrid.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -25,10 +26,9 @@ const QString kSolveFailed = QStringLiteral("There was an error while calculatin
 // 6585 twips.
 constexpr int kMinimumHeight = 439;
 
+// No check and no calculation when an entry is left.
 FieldDecl Entry(const char* description, const char* kind, const char* unitTag) {
-    FieldDecl f{description, kind, unitTag};
-    f.leave = LeaveRule::Nothing;
-    return f;
+    return PipeEntryField(description, kind, unitTag, LeaveRule::Nothing);
 }
 
 ToolDeclaration EquivalentLengthDeclaration() {

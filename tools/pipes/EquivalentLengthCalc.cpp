@@ -25,12 +25,6 @@ Constants ConstantsFor(MeasurementSystem system) {
     return {*c, *g, *k};
 }
 
-double Bounded(double v) {
-    Finite(v);
-    if (std::abs(v) > 1e12) throw CalcError("beyond the shown range");
-    return v;
-}
-
 // The inches per millimetre of the SmallLength kind.
 constexpr double InchesPerMillimetre = 0.0393700787402;
 constexpr double FeetPerMetre = 1.0 / MetresPerFoot;
@@ -64,7 +58,7 @@ double SolveEquivalentLength(int quantity, const RowNumbers& v, MeasurementSyste
     default:
         throw CalcError("no such quantity");
     }
-    return Bounded(result);
+    return ShownFigure(result);
 }
 
 std::string EquivalentLengthSolvedFormat(int column, MeasurementSystem system) {

@@ -4,6 +4,7 @@
 #include "frame/core/NumberText.h"
 #include "frame/ui/Grid.h"
 #include "frame/ui/QtText.h"
+#include "tools/pipes/PipeGrid.h"
 #include "tools/pipes/PressureSurgeCalc.h"
 
 #include <QButtonGroup>
@@ -16,10 +17,7 @@ namespace velmora {
 namespace {
 
 FieldDecl Entry(const char* description, const char* kind, const char* unitTag, const char* unitCaption = "") {
-    FieldDecl f{description, kind, unitTag};
-    f.unitCaption = unitCaption;
-    f.leave = LeaveRule::CalculateThenCheck;
-    return f;
+    return PipeEntryField(description, kind, unitTag, LeaveRule::CalculateThenCheck, unitCaption);
 }
 
 ToolDeclaration PressureSurgeDeclaration() {

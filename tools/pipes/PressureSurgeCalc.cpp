@@ -12,12 +12,6 @@ namespace {
 // A pipe thinner than this diameter-to-thickness ratio counts as thin-walled.
 constexpr double ThinWallLimit = 20.0;
 
-double Shown(double v) {
-    Finite(v);
-    if (std::abs(v) > 1e12) throw CalcError("beyond the shown range");
-    return v;
-}
-
 }  // namespace
 
 PressureSurgeResult SolvePressureSurge(const PressureSurgeInput& in, MeasurementSystem system) {
@@ -45,11 +39,11 @@ PressureSurgeResult SolvePressureSurge(const PressureSurgeInput& in, Measurement
     }
     PressureSurgeResult out;
     out.restraintFactor = Finite(c1);
-    out.waveSpeed = Shown(CheckedDiv(rigidSpeed, CheckedSqrt(1.0 + CheckedDiv(bulk, in.modulus) * ratio * c1)));
+    out.waveSpeed = ShownFigure(CheckedDiv(rigidSpeed, CheckedSqrt(1.0 + CheckedDiv(bulk, in.modulus) * ratio * c1)));
     out.rows.reserve(SurgeRowCount);
     for (int k = 1; k <= SurgeRowCount; ++k) {
-        const double dv = Shown(k * step);
-        out.rows.push_back({dv, Shown(dv * out.waveSpeed / g)});
+        const double dv = ShownFigure(k * step);
+        out.rows.push_back({dv, ShownFigure(dv * out.waveSpeed / g)});
     }
     return out;
 }

@@ -5,6 +5,7 @@
 #include "frame/ui/Grid.h"
 #include "frame/ui/QtText.h"
 #include "frame/ui/ToolTable.h"
+#include "tools/pipes/PipeGrid.h"
 #include "tools/pipes/PumpedSystemsCalc.h"
 
 #include <QGridLayout>
@@ -25,10 +26,7 @@ const QString kSeriesKey = QStringLiteral("HydraulicsSeriesPipes");
 constexpr int kPolynomialOffset = 33;
 
 FieldDecl Entry(const char* description, const char* kind, const char* unitTag, const char* unitCaption = "") {
-    FieldDecl f{description, kind, unitTag};
-    f.unitCaption = unitCaption;
-    f.leave = LeaveRule::CalculateThenCheck;
-    return f;
+    return PipeEntryField(description, kind, unitTag, LeaveRule::CalculateThenCheck, unitCaption);
 }
 
 ToolDeclaration PumpedSystemsDeclaration() {
@@ -95,10 +93,7 @@ PumpedSystems::PumpedSystems(QWidget* parent) : ToolForm(PumpedSystemsDeclaratio
 
     // A typed change leaves no report of the old figures; the entry check's
     // own rewriting of a value does not count.
-    for (int i = 0; i < EntryCount(); ++i)
-        connect(dxSpinEdit1(i), &ValueEditor::ValueChanged, this, [this] {
-            if (!ValidationBusy()) btnPrint()->setEnabled(false);
-        });
+    DisablePrintOnEntryChanges(true);
 
     Grid* grid = dxGrid1();
     // The bold "Results" heading over the grid.

@@ -54,3 +54,11 @@ TEST(Checked, ValidOperationsGiveTheLibraryResult) {
     EXPECT_EQ(ToInt32(-2.5), -2);
     EXPECT_EQ(ToInt64(4e12 + 0.5), 4000000000000);
 }
+
+TEST(Checked, AShownFigureIsFiniteAndAtMostOneTrillion) {
+    EXPECT_EQ(ShownFigure(-1e12), -1e12);
+    EXPECT_EQ(ShownFigure(0.0), 0.0);
+    EXPECT_THROW(ShownFigure(1.000001e12), CalcError);
+    EXPECT_THROW(ShownFigure(std::numeric_limits<double>::quiet_NaN()), CalcError);
+    EXPECT_THROW(ShownFigure(-kInf), CalcError);
+}
