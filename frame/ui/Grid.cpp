@@ -41,8 +41,14 @@ public:
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QStyledItemDelegate::paint(painter, option, index);
-        if (!grid_->Column(index.column()).editButton) return;
+        if (!grid_->Column(index.column()).editButton) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        // The text ends where the button starts, so no digit hides under it.
+        QStyleOptionViewItem text(option);
+        text.rect.setRight(ButtonRect(option.rect).left() - 1);
+        QStyledItemDelegate::paint(painter, text, index);
         QStyleOptionButton button;
         button.rect = ButtonRect(option.rect);
         button.text = QStringLiteral("...");

@@ -7,6 +7,8 @@
 #include "frame/ui/grid/GridRowSolver.h"
 #include "tools/pipes/EquivalentLength.h"
 
+#include <QAction>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -173,6 +175,29 @@ TEST_F(EquivalentLengthWindow, TheEditButtonSolvesItsCellAndAnUnchangedEditNothi
     EXPECT_EQ(Row(2)[3], "");
     ASSERT_NO_FATAL_FAILURE(test::TypeCell(grid, 2, 1, "0.0130"));
     EXPECT_EQ(Row(2)[3], "15.98");
+}
+
+TEST_F(EquivalentLengthWindow, TheButtonBesideAnOpenCellEditorTakesItsTextAndSolves) {
+    Grid* grid = w->dxGrid1();
+    SetRow(0, {"12", "0.013", "0.5", "100"});
+    grid->setFocus();
+    grid->SetFocusedRow(0);
+    grid->SetFocusedColumn(2);
+    QTest::keyClick(grid, Qt::Key_F2);
+    QLineEdit* editor = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        return editor && grid->isAncestorOf(editor);
+    }));
+    editor->selectAll();
+    QTest::keyClicks(editor, "0.125");
+    QAction* button = editor->findChild<QAction*>("cellEditButton");
+    ASSERT_NE(button, nullptr);
+    // The button of column 2 solves K itself; the typed K is taken first and then replaced.
+    button->trigger();
+    test::SettleGrid();
+    EXPECT_EQ(Row(0), (QStringList{"12.00", "0.01300", "3.13", "100.00"}));
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
 }
 
 TEST_F(EquivalentLengthWindow, DeleteRowMovesTheRowsUpAndKeepsAHundred) {
