@@ -113,7 +113,8 @@ EquivalentLength::EquivalentLength(QWidget* parent) : ToolForm(EquivalentLengthD
 
 EquivalentLength::~EquivalentLength() {
     // A cell editor still open commits while the window is being destroyed; that edit solves nothing.
-    disconnect(dxGrid1(), nullptr, nullptr, nullptr);
+    disconnect(dxGrid1(), nullptr, solver_, nullptr);
+    disconnect(dxGrid1(), nullptr, families_, nullptr);
 }
 
 void EquivalentLength::OnLoad() {

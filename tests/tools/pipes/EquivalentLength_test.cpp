@@ -200,6 +200,19 @@ TEST_F(EquivalentLengthWindow, TheButtonBesideAnOpenCellEditorTakesItsTextAndSol
     EXPECT_TRUE(w->btnPrint()->isEnabled());
 }
 
+TEST_F(EquivalentLengthWindow, ClosingWithACellBeingTypedSolvesNothingAndKeepsRunning) {
+    Grid* grid = w->dxGrid1();
+    SetRow(0, {"12", "0.013", "", ""});
+    grid->setFocus();
+    grid->SetFocusedRow(0);
+    grid->SetFocusedColumn(2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->hasFocus(); }));
+    ASSERT_NO_FATAL_FAILURE(test::Keys("0.5"));
+    delete w.data();
+    test::Settle();
+    EXPECT_TRUE(w.isNull());
+}
+
 TEST_F(EquivalentLengthWindow, DeleteRowMovesTheRowsUpAndKeepsAHundred) {
     SetRow(0, {"12", "0.013", "0.5", "15.98"});
     SetRow(1, {"8", "0.013", "0.5", "9"});
