@@ -28,7 +28,7 @@ constexpr int kMinimumHeight = 439;
 
 // No check and no calculation when an entry is left.
 FieldDecl Entry(const char* description, const char* kind, const char* unitTag) {
-    return PipeEntryField(description, kind, unitTag, LeaveRule::Nothing);
+    return PipeEntryField(description, kind, unitTag, "", LeaveRule::Nothing);
 }
 
 ToolDeclaration EquivalentLengthDeclaration() {

@@ -47,8 +47,8 @@ GridFamilyDecl PipeGridFamilies(std::vector<CellFormat> formats) {
     return families;
 }
 
-FieldDecl PipeEntryField(const char* description, const char* kind, const char* unitTag, LeaveRule leave,
-                         const char* unitCaption) {
+FieldDecl PipeEntryField(const char* description, const char* kind, const char* unitTag, const char* unitCaption,
+                         LeaveRule leave) {
     FieldDecl f{description, kind, unitTag};
     f.unitCaption = unitCaption;
     f.leave = leave;

@@ -16,10 +16,6 @@ namespace velmora {
 
 namespace {
 
-FieldDecl Entry(const char* description, const char* kind, const char* unitTag, const char* unitCaption = "") {
-    return PipeEntryField(description, kind, unitTag, LeaveRule::CalculateThenCheck, unitCaption);
-}
-
 ToolDeclaration PressureSurgeDeclaration() {
     ToolDeclaration d;
     d.caption = "Pressure Surge";
@@ -27,11 +23,11 @@ ToolDeclaration PressureSurgeDeclaration() {
     d.helpPage = "pressuresurge.html";
     d.designSize = QSize(560, 470);
     d.clearsEditorsAtLoad = false;
-    d.entries = {Entry("Diameter", "SmallLength", "SmallLength"),
-                 Entry("Wall Thickness", "SmallLength", "SmallLength"),
-                 Entry("Modulus of Elasticity", "Pressure", "Pressure"),
-                 Entry("Poisson's Ratio", "Friction", "Misc", "-"),
-                 Entry("Velocity Decrease Inc.", "SmallSpeed", "SmallSpeed")};
+    d.entries = {PipeEntryField("Diameter", "SmallLength", "SmallLength"),
+                 PipeEntryField("Wall Thickness", "SmallLength", "SmallLength"),
+                 PipeEntryField("Modulus of Elasticity", "Pressure", "Pressure"),
+                 PipeEntryField("Poisson's Ratio", "Friction", "Misc", "-"),
+                 PipeEntryField("Velocity Decrease Inc.", "SmallSpeed", "SmallSpeed")};
     d.results = {{"Wave Speed", "Speed", "SmallSpeed"}};
     d.gridColumns = {{"Decrease in Velocity (fps)", {}, 190}, {"Increase in Pressure Head (ft)", {}, 210}};
     d.hasGrid = true;

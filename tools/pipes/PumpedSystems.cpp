@@ -25,23 +25,19 @@ const QString kSeriesKey = QStringLiteral("HydraulicsSeriesPipes");
 // 500 twips.
 constexpr int kPolynomialOffset = 33;
 
-FieldDecl Entry(const char* description, const char* kind, const char* unitTag, const char* unitCaption = "") {
-    return PipeEntryField(description, kind, unitTag, LeaveRule::CalculateThenCheck, unitCaption);
-}
-
 ToolDeclaration PumpedSystemsDeclaration() {
     ToolDeclaration d;
     d.caption = "Pumped Systems";
     d.toolKey = "HydraulicsPumpedSystems";
     d.helpPage = "pumpedsystems.html";
     d.designSize = QSize(560, 470);
-    d.entries = {Entry("Pipe Diameter", "SmallLength", "SmallLength"),
-                 Entry("Length", "Length", "Length"),
-                 Entry("Manning's N", "Friction", "Misc", "-"),
-                 Entry("Head to Overcome", "Length", "Length"),
-                 Entry("A", "PumpFriction", "Misc", "-"),
-                 Entry("B", "PumpFriction", "Misc", "-"),
-                 Entry("H0", "PumpFriction", "Misc", "-")};
+    d.entries = {PipeEntryField("Pipe Diameter", "SmallLength", "SmallLength"),
+                 PipeEntryField("Length", "Length", "Length"),
+                 PipeEntryField("Manning's N", "Friction", "Misc", "-"),
+                 PipeEntryField("Head to Overcome", "Length", "Length"),
+                 PipeEntryField("A", "PumpFriction", "Misc", "-"),
+                 PipeEntryField("B", "PumpFriction", "Misc", "-"),
+                 PipeEntryField("H0", "PumpFriction", "Misc", "-")};
     d.gridColumns = {{"Item"}, {"Results"}, {"Units"}};
     d.hasGrid = true;
     // The calculation runs on the text before its check: a refused text leaves nothing to print.

@@ -7,6 +7,7 @@
 #include "frame/ui/ToolForm.h"
 #include "frame/ui/grid/GridRowSolver.h"
 
+#include "GridTestSupport.h"
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -85,17 +86,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
         grid = w->dxGrid1();
     }
-    void TypeIntoCell(int row, int column, const QString& keys) {
-        grid->setFocus();
-        grid->SetFocusedRow(row);
-        grid->SetFocusedColumn(column);
-        QTest::keyClicks(grid, keys.left(1));
-        QWidget* editor = QApplication::focusWidget();
-        ASSERT_NE(editor, grid) << "no cell editor opened";
-        QTest::keyClicks(editor, keys.mid(1));
-        QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents();
-    }
+    void TypeIntoCell(int row, int column, const QString& keys) { test::TypeIntoCell(grid, row, column, keys); }
     void ClickButton(int row, int column) {
         const QRect r = grid->EditButtonRect(row, column);
         ASSERT_FALSE(r.isEmpty());
