@@ -22,13 +22,15 @@ ToolDeclaration EquivalentDiametersDeclaration() {
     d.caption = "Equivalent Diameters";
     d.toolKey = "HydraulicsEquivalentDiameters";
     d.helpPage = "equivalentdiameters.html";
-    d.designSize = QSize(690, 400);
+    d.designSize = QSize(740, 400);
+    // The method names keep their width; the ten diameters share the rest.
+    d.gridStretchColumns = false;
     FieldDecl entry{"Single Pipe Diameter", "SmallLength", "SmallLength"};
     entry.leave = LeaveRule::CalculateIfAccepted;
     d.entries = {entry};
     d.results = {{"Area", "Area", "Area"}, {"Perimeter", "Length", "Length"}, {"Hydraulic Radius", "Length", "Length"}};
     d.gridColumns.push_back({"Method", {}, 170});
-    for (int n = 1; n <= EquivalentPipeCounts; ++n) d.gridColumns.push_back({QString::number(n), {}, 50});
+    for (int n = 1; n <= EquivalentPipeCounts; ++n) d.gridColumns.push_back({QString::number(n), {}, 54});
     d.hasGrid = true;
     // A refused diameter leaves the results of the last one: they are not printed beside it.
     d.refusalDisablesPrint = true;

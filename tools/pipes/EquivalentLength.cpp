@@ -36,7 +36,7 @@ ToolDeclaration EquivalentLengthDeclaration() {
     d.caption = "Equivalent Lengths";
     d.toolKey = "HydraulicsEquivalentLengths";
     d.helpPage = "equivalentlengths.html";
-    d.designSize = QSize(470, 500);
+    d.designSize = QSize(600, 500);
     d.hasCalculateButton = false;
     d.clearsEditorsAtLoad = false;
     d.recalculateCaption = false;
