@@ -10,6 +10,13 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QAction>
+#include <QIcon>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +33,7 @@ public:
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
+        emit grid_->CellEditStarting(index.row(), index.column());
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (editor) {
             editor->setProperty("velmoraGridColumn", index.column());
@@ -38,8 +46,31 @@ public:
                     return grid->cellKeyFilter ? grid->cellKeyFilter(column, key) : key;
                 });
             }
+            if (grid_->Column(index.column()).editButton) AddEditorButton(editor, index);
         }
         return editor;
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (!grid_->Column(index.column()).editButton) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        // The text ends where the button starts, so no digit hides under it.
+        QStyleOptionViewItem text(option);
+        text.rect.setRight(ButtonRect(option.rect).left() - 1);
+        QStyledItemDelegate::paint(painter, text, index);
+        QStyleOptionButton button;
+        button.rect = ButtonRect(option.rect);
+        button.text = QStringLiteral("...");
+        button.state = QStyle::State_Enabled | QStyle::State_Raised;
+        grid_->style()->drawControl(QStyle::CE_PushButton, &button, painter, grid_);
+    }
+
+    // The button's own width within a cell of the given rectangle.
+    static QRect ButtonRect(const QRect& cell) {
+        const int w = std::min(cell.width() / 2, std::max(14, cell.height()));
+        return QRect(cell.right() - w + 1, cell.top(), w, cell.height());
     }
 
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
@@ -72,6 +103,29 @@ protected:
     }
 
 private:
+    // The open editor carries the same button at its right end; the cell it
+    // belongs to is fixed when the editor opens.
+    void AddEditorButton(QWidget* editor, const QModelIndex& index) const {
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        if (!line) return;
+        QPixmap dots(16, 16);
+        dots.fill(Qt::transparent);
+        {
+            QPainter p(&dots);
+            p.setPen(line->palette().color(QPalette::ButtonText));
+            p.drawText(dots.rect(), Qt::AlignCenter, QStringLiteral("..."));
+        }
+        QAction* action = line->addAction(QIcon(dots), QLineEdit::TrailingPosition);
+        action->setObjectName(QStringLiteral("cellEditButton"));
+        action->setToolTip(QStringLiteral("Solve this cell"));
+        QPointer<Grid> grid(grid_);
+        const int row = index.row();
+        const int column = index.column();
+        QObject::connect(action, &QAction::triggered, line, [grid, row, column] {
+            if (grid) emit grid->CellEditButtonClicked(row, column);
+        });
+    }
+
     Grid* grid_;
 };
 
@@ -120,8 +174,11 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     if (role != Qt::EditRole || !index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
         return false;
     Cell& cell = rows_[index.row()][index.column()];
-    cell.value = value.toString();
-    cell.text.reset();
+    // An edit that leaves the value as it was keeps the text it was shown as.
+    if (cell.value != value.toString()) {
+        cell.value = value.toString();
+        cell.text.reset();
+    }
     CellChanged(index.row(), index.column());
     // Typed edits are announced once the cell holds its value.
     emit grid_->CellEditAccepted(index.row(), index.column());
@@ -228,6 +285,33 @@ void Grid::SetColumnWidth(int column, int width) {
     if (!ValidColumn(column)) return;
     model_->columns_[column].width = width;
     ApplyColumn(column);
+}
+
+void Grid::SetColumnEditButton(int column, bool on) {
+    if (!ValidColumn(column)) return;
+    model_->columns_[column].editButton = on;
+    viewport()->update();
+}
+
+QRect Grid::EditButtonRect(int row, int column) const {
+    if (!ValidRow(row) || !ValidColumn(column) || !Column(column).editButton) return {};
+    const QRect cell = visualRect(model_->index(row, column));
+    if (cell.isEmpty()) return {};
+    return GridCellDelegate::ButtonRect(cell);
+}
+
+void Grid::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        const QModelIndex index = indexAt(event->position().toPoint());
+        if (index.isValid() && EditButtonRect(index.row(), index.column()).contains(event->position().toPoint())) {
+            // The button's cell becomes the focused one (an editor open elsewhere commits), then the button acts.
+            setCurrentIndex(index);
+            event->accept();
+            emit CellEditButtonClicked(index.row(), index.column());
+            return;
+        }
+    }
+    QTableView::mousePressEvent(event);
 }
 
 void Grid::SetColumnReadOnly(int column, bool readOnly) {

@@ -26,6 +26,7 @@ struct GridColumn {
     bool readOnly = false;
     bool numeric = false;  // a number column, for the windows' cell-display and sort rules
     int band = -1;         // header band the column sits under; -1 none
+    bool editButton = false;  // a small button at the right of each cell (CellEditButtonClicked)
 };
 
 class GridModel : public QAbstractTableModel {
@@ -74,6 +75,12 @@ public:
     bool HasEditableColumn() const;
     void SetColumnNumeric(int column, bool numeric);
     void SetColumnBand(int column, int band);
+    // An edit button in every cell of the column, drawn at the cell's right
+    // end and also beside an open cell editor.
+    void SetColumnEditButton(int column, bool on);
+    // Where a cell's edit button sits, in viewport coordinates; empty when the
+    // cell has none or is out of view.
+    QRect EditButtonRect(int row, int column) const;
     // Bands: header groups over columns, drawn as a header row of their own
     // above the column captions (one caption over the shown columns of each
     // visible band). A hidden band hides its columns. Each band caption is a
@@ -139,11 +146,16 @@ protected:
     void updateGeometries() override;
     // Ctrl+Tab and Ctrl+Shift+Tab leave the table, however many cells Tab would visit.
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 signals:
     void CellEditAccepted(int row, int column);  // after the cell holds its new value
     void FocusedRowChanged(int oldRow, int newRow);
     void FocusedColumnChanged(int oldColumn, int newColumn);
+    // A cell editor is about to open on the cell (its value not yet changed).
+    void CellEditStarting(int row, int column);
+    // The edit button of a cell was clicked.
+    void CellEditButtonClicked(int row, int column);
 
 private:
     friend class GridModel;

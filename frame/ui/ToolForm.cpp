@@ -789,10 +789,10 @@ void ToolForm::CalculationSucceeded(const QString& text) {
     SetStatusText(text.isEmpty() ? decl_.successText : text);
 }
 
-void ToolForm::DisablePrintOnEntryChanges() {
+void ToolForm::DisablePrintOnEntryChanges(bool exceptChecks) {
     for (ValueEditor* entry : entries_) {
-        connect(entry, &ValueEditor::ValueChanged, this, [this] {
-            if (!calculating_) btnPrint_->setEnabled(false);
+        connect(entry, &ValueEditor::ValueChanged, this, [this, exceptChecks] {
+            if (!calculating_ && !(exceptChecks && ValidationBusy())) btnPrint_->setEnabled(false);
         });
     }
 }

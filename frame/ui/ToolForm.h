@@ -295,8 +295,9 @@ protected:
     // success text when empty) goes to the status bar.
     void CalculationSucceeded(const QString& text = {});
     // Every change of an entry's value outside a calculation disables Print:
-    // the shown results no longer belong to the entries.
-    void DisablePrintOnEntryChanges();
+    // the shown results no longer belong to the entries. With exceptChecks, a
+    // rewrite by the entry check (a rounding) does not count.
+    void DisablePrintOnEntryChanges(bool exceptChecks = false);
 
     // Layout areas the calculator may add to.
     QVBoxLayout* EntryExtras() const { return entryExtras_; }

@@ -45,6 +45,14 @@ GridFamilyDecl PipeGridFamilies(std::vector<CellFormat> formats) {
     return families;
 }
 
+FieldDecl PipeEntryField(const char* description, const char* kind, const char* unitTag, const char* unitCaption,
+                         LeaveRule leave) {
+    FieldDecl f{description, kind, unitTag};
+    f.unitCaption = unitCaption;
+    f.leave = leave;
+    return f;
+}
+
 QPushButton* AddDeleteRowButton(QWidget* parent, QVBoxLayout* into) {
     auto* button = new QPushButton("Delete Row", parent);
     button->setObjectName("btnDel");

@@ -22,6 +22,12 @@ class Grid;
 ToolDeclaration PipeGridDeclaration(const QString& caption, const QString& toolKey, const QString& helpPage,
                                     const QString& minorCaption, std::vector<GridColumnDecl> resultColumns);
 
+// An entry of a pipe window: its description, kind, unit label tag (with a
+// fixed caption for a tag that is never relabelled) and what leaving it does
+// (by default the calculation, then the check).
+FieldDecl PipeEntryField(const char* description, const char* kind, const char* unitTag,
+                         const char* unitCaption = "", LeaveRule leave = LeaveRule::CalculateThenCheck);
+
 // The cell families: unsigned decimals only, the given shown formats, the
 // result columns 4 to 6 shaded and skipped by the cursor. Accepted edits are
 // the window's own.

@@ -17,9 +17,6 @@ PipeEntry ReadPipeCells(const std::array<std::string, 4>& cells) {
     return {values[0], values[1], values[2], values[3]};
 }
 
-double ShownPipeFigure(double value) {
-    if (!(std::fabs(Finite(value)) <= LargestShownValue)) throw CalcError("figure too large to show");
-    return value;
-}
+double ShownPipeFigure(double value) { return CheckedShown(value); }
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include "frame/ui/Grid.h"
 #include "frame/ui/QtText.h"
 #include "frame/ui/ToolTable.h"
+#include "tools/pipes/PipeGrid.h"
 #include "tools/pipes/PumpedSystemsCalc.h"
 
 #include <QGridLayout>
@@ -24,26 +25,19 @@ const QString kSeriesKey = QStringLiteral("HydraulicsSeriesPipes");
 // 500 twips.
 constexpr int kPolynomialOffset = 33;
 
-FieldDecl Entry(const char* description, const char* kind, const char* unitTag, const char* unitCaption = "") {
-    FieldDecl f{description, kind, unitTag};
-    f.unitCaption = unitCaption;
-    f.leave = LeaveRule::CalculateThenCheck;
-    return f;
-}
-
 ToolDeclaration PumpedSystemsDeclaration() {
     ToolDeclaration d;
     d.caption = "Pumped Systems";
     d.toolKey = "HydraulicsPumpedSystems";
     d.helpPage = "pumpedsystems.html";
     d.designSize = QSize(560, 470);
-    d.entries = {Entry("Pipe Diameter", "SmallLength", "SmallLength"),
-                 Entry("Length", "Length", "Length"),
-                 Entry("Manning's N", "Friction", "Misc", "-"),
-                 Entry("Head to Overcome", "Length", "Length"),
-                 Entry("A", "PumpFriction", "Misc", "-"),
-                 Entry("B", "PumpFriction", "Misc", "-"),
-                 Entry("H0", "PumpFriction", "Misc", "-")};
+    d.entries = {PipeEntryField("Pipe Diameter", "SmallLength", "SmallLength"),
+                 PipeEntryField("Length", "Length", "Length"),
+                 PipeEntryField("Manning's N", "Friction", "Misc", "-"),
+                 PipeEntryField("Head to Overcome", "Length", "Length"),
+                 PipeEntryField("A", "PumpFriction", "Misc", "-"),
+                 PipeEntryField("B", "PumpFriction", "Misc", "-"),
+                 PipeEntryField("H0", "PumpFriction", "Misc", "-")};
     d.gridColumns = {{"Item"}, {"Results"}, {"Units"}};
     d.hasGrid = true;
     d.unitsRecalculation = Recalculation::Always;
@@ -93,10 +87,7 @@ PumpedSystems::PumpedSystems(QWidget* parent) : ToolForm(PumpedSystemsDeclaratio
 
     // A typed change leaves no report of the old figures; the entry check's
     // own rewriting of a value does not count.
-    for (int i = 0; i < EntryCount(); ++i)
-        connect(dxSpinEdit1(i), &ValueEditor::ValueChanged, this, [this] {
-            if (!ValidationBusy()) btnPrint()->setEnabled(false);
-        });
+    DisablePrintOnEntryChanges(true);
 
     Grid* grid = dxGrid1();
     // The bold "Results" heading over the grid.

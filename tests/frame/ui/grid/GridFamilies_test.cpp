@@ -5,6 +5,7 @@
 #include "frame/ui/grid/GridFamilies.h"
 #include "frame/ui/grid/GridHelpers.h"
 
+#include "GridTestSupport.h"
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -66,15 +67,7 @@ protected:
     }
     // Types into a cell as a user: focus the cell, type, Enter.
     static void TypeIntoCell(Grid* grid, int row, int column, const QString& keys) {
-        grid->setFocus();
-        grid->SetFocusedRow(row);
-        grid->SetFocusedColumn(column);
-        QTest::keyClicks(grid, keys.left(1));
-        QWidget* editor = QApplication::focusWidget();
-        ASSERT_NE(editor, grid) << "no cell editor opened";
-        QTest::keyClicks(editor, keys.mid(1));
-        QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents();  // the view commits the edit from its queue
+        test::TypeIntoCell(grid, row, column, keys);
     }
     static void Fill(Grid* grid, int row, const QStringList& values) { grid->SetRowValues(row, values); }
 };

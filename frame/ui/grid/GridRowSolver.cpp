@@ -1,0 +1,96 @@
+#include "frame/ui/grid/GridRowSolver.h"
+
+#include "frame/core/Checked.h"
+#include "frame/ui/Grid.h"
+#include "frame/ui/QtText.h"
+#include "frame/ui/ToolForm.h"
+#include "frame/ui/ValueEditor.h"
+
+#include <QMessageBox>
+
+namespace velmora {
+
+GridRowSolver::GridRowSolver(ToolForm& form, Grid& grid, InGridRowInstance instance,
+                             std::array<ValueEditor*, 4> entries)
+    : QObject(&grid), form_(&form), grid_(grid), instance_(std::move(instance)), entries_(entries) {
+    for (int c = 0; c < RowSolverColumns && c < grid.ColumnCount(); ++c) grid.SetColumnEditButton(c, true);
+    connect(&grid, &Grid::CellEditStarting, this, [this](int row, int) { EditStarting(row); });
+    connect(&grid, &Grid::CellEditAccepted, this, [this](int row, int) { EditAccepted(row); });
+    connect(&grid, &Grid::CellEditButtonClicked, this, &GridRowSolver::EditButtonClicked);
+    connect(&grid, &Grid::FocusedRowChanged, this, [this](int, int newRow) {
+        if (!(adding_ && instance_.rowCopySuppressedWhileAdding)) CopyRowToEntries(newRow);
+    });
+    showRefusal = [this](const QString& message) {
+        // Application-modal; the window may be gone once the box closes.
+        QPointer<ToolForm> form = form_;
+        QMessageBox box(QMessageBox::NoIcon, form ? form->windowTitle() : QString(), message, QMessageBox::Ok,
+                        form.data());
+        box.setWindowModality(Qt::ApplicationModal);
+        box.exec();
+    };
+}
+
+RowCells GridRowSolver::Row(int row) const {
+    RowCells cells;
+    for (int c = 0; c < RowSolverColumns; ++c) cells[static_cast<size_t>(c)] = Std(grid_.CellValue(row, c));
+    return cells;
+}
+
+void GridRowSolver::EditStarting(int row) { rowBeforeEdit_ = Row(row); }
+
+void GridRowSolver::EditAccepted(int row) {
+    if (solving_ || !form_) return;
+    if (RowChanged(rowBeforeEdit_, Row(row))) SolveRowIfOneBlank();
+}
+
+void GridRowSolver::EditButtonClicked(int row, int column) {
+    if (solving_ || !form_) return;
+    // A cell still being typed is taken first; its own accepted edit may solve the row.
+    grid_.CommitOpenEditor();
+    if (!form_) return;
+    if (grid_.FocusedRow() != row) grid_.SetFocusedRow(row);
+    SolveGridRow(column);
+}
+
+void GridRowSolver::CopyRowToEntries(int row) {
+    if (row < 0 || row >= grid_.RowCount()) return;
+    for (int c = 0; c < RowSolverColumns; ++c)
+        if (ValueEditor* entry = entries_[static_cast<size_t>(c)]) entry->SetEditValue(grid_.CellValue(row, c));
+}
+
+void GridRowSolver::SolveRowIfOneBlank() {
+    if (!form_) return;
+    const int row = grid_.FocusedRow();
+    if (row >= 0) {
+        if (const std::optional<int> column = CellToSolve(Row(row))) SolveGridRow(*column);
+    }
+    if (instance_.rowCheckEnablesPrint && form_) form_->btnPrint()->setEnabled(true);
+}
+
+bool GridRowSolver::SolveGridRow(int column) {
+    if (!form_ || solving_) return false;
+    const int row = grid_.FocusedRow();
+    if (row < 0) return false;
+    RowSolveOutcome outcome;
+    try {
+        outcome = SolveRowCells(instance_, Row(row), column, form_->mese);
+    } catch (const CalcError&) {
+        // The row keeps its text.
+        form_->SetStatusText(QString::fromUtf8(CalculationErrorText));
+        return false;
+    }
+    if (outcome.refusal) {
+        if (showRefusal) showRefusal(Qs(*outcome.refusal));
+        return false;
+    }
+    solving_ = true;
+    // Cell by cell: a batch update would reset the grid and lose the focused cell.
+    for (int c = 0; c < RowSolverColumns; ++c)
+        if (const auto& write = outcome.writes[static_cast<size_t>(c)])
+            grid_.SetCell(row, c, Qs(write->value), Qs(write->text));
+    solving_ = false;
+    form_->btnPrint()->setEnabled(true);
+    return true;
+}
+
+}  // namespace velmora
