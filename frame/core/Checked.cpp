@@ -24,6 +24,11 @@ double Finite(double x) {
     return x;
 }
 
+double ShownResult(double x) {
+    if (!(std::fabs(Finite(x)) <= LargestShownValue)) Fail("result too large to show");
+    return x;
+}
+
 double CheckedDiv(double numerator, double denominator) {
     if (denominator == 0.0) Fail("division by zero");
     return Finite(numerator / denominator);

@@ -22,6 +22,13 @@ public:
 // Throws CalcError unless x is finite; gives x back so it can wrap a result.
 double Finite(double x);
 
+// The largest size a result field shows: beyond it doubles no longer carry
+// the digits the field shows, so such a result fails like an overflow.
+inline constexpr double LargestShownValue = 1e12;
+// Throws CalcError unless x is finite and no larger than LargestShownValue;
+// gives x back, so it can wrap every value a calculation writes as text.
+double ShownResult(double x);
+
 double CheckedDiv(double numerator, double denominator);  // denominator 0 fails
 double CheckedSqrt(double x);                              // x < 0 fails
 double CheckedLog(double x);                               // natural log, x <= 0 fails

@@ -154,7 +154,7 @@ CurveCalcResult CalculateCurve(const CurveTicks& ticked, const CurveEntryTexts& 
 
         CurveEntryTexts out = r.entries;
         out[CurveRadius] = Fixed3(R);
-        out[CurveDegree] = DegreesToDmsDisplay(degreeOfCurve);
+        out[CurveDegree] = DegreesToDmsDisplay(Shown(degreeOfCurve));  // a tiny radius gives a huge degree
         out[CurveDelta] = DegreesToDmsDisplay(Finite(delta * 180.0 / Pi));
         const double L = Finite(delta * R);
         out[CurveLength] = Fixed3(L);

@@ -46,10 +46,10 @@ HorizontalSightResult CalculateHorizontalSightRow(double radius, double distance
         out.angle = ClampedArcSin(CheckedDiv(out.halfChord, r));
         out.arc = Finite(2.0 * r * out.angle);
         out.chord = Finite(2.0 * out.halfChord);
-        out.radiusText = FormatPattern(r, "#####0.00");
-        out.distanceText = FormatPattern(m, "#####0.00");
-        out.arcText = FormatPattern(out.arc, "#####0.00");
-        out.chordText = FormatPattern(out.chord, "#####0.00");
+        out.radiusText = FormatPattern(ShownResult(r), "#####0.00");
+        out.distanceText = FormatPattern(ShownResult(m), "#####0.00");
+        out.arcText = FormatPattern(ShownResult(out.arc), "#####0.00");
+        out.chordText = FormatPattern(ShownResult(out.chord), "#####0.00");
         out.outcome = HorizontalSightResult::Outcome::Solved;
         out.status = HorizontalSightOkText;
         out.printEnabled = true;

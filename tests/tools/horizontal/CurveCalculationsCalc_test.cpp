@@ -281,4 +281,12 @@ TEST(CurveCalculations, CurveTooLargeToShowFailsLikeAnOverflow) {
     EXPECT_TRUE(Solve(Two(CurveRadius, "100000", CurveDelta, "90")).solved);
 }
 
+TEST(CurveCalculations, ATinyRadiusFailsRatherThanShowAHugeDegreeOfCurve) {
+    // Radius 5e-71 once gave an 83-character degree of curve.
+    const CurveCalcResult r = Solve(Two(CurveRadius, "0." + std::string(70, '0') + "5", CurveDelta, "30"));
+    EXPECT_FALSE(r.solved);
+    EXPECT_EQ(r.status, "Awaiting valid data entry...");
+    EXPECT_EQ(r.entries[CurveDegree], "");
+}
+
 }  // namespace
