@@ -100,6 +100,7 @@ private:
     Grid& grid_;
     GridFamilyDecl decl_;
     bool moving_ = false;
+    bool formGone_ = false;  // the window's destructor has begun
 };
 
 }  // namespace velmora
