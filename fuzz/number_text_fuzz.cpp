@@ -11,8 +11,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (IsNumericText(text) != value.has_value()) fuzz::Fail("IsNumericText and ReadNumericText disagree", text);
     if (value) {
         fuzz::CheckFinite(*value, "ReadNumericText");
-        fuzz::CheckPlainText(FormatPattern(*value, "#,##0.00"), "FormatPattern", 400);
+        fuzz::CheckPlainText(FormatPattern(*value, "#,##0.00"), "FormatPattern", 450);  // 309 digits, 102 commas
     }
-    fuzz::CheckPlainText(FormatPattern(text, "0.000"), "FormatPattern of a text", 400);
+    // A text that is not a number comes back as it is; a number is rendered plainly.
+    const std::string rendered = FormatPattern(text, "0.000");
+    if (rendered != text) fuzz::CheckPlainText(rendered, "FormatPattern of a text", 400);
     return 0;
 }
