@@ -38,7 +38,8 @@ GridFamilies::GridFamilies(ToolForm& form, Grid& grid, GridFamilyDecl decl)
 bool GridFamilies::FormAlive() const {
     // A cell editor still open when its window closes commits and moves the focus while the window is being
     // destroyed; by then the window is only a QWidget, and no handler may reach into it.
-    return form_ && !formGone_;
+    // The flag first: even reading the QPointer casts it to a ToolForm.
+    return !formGone_ && form_;
 }
 
 char16_t GridFamilies::FilterKey(int column, char16_t key) const {
