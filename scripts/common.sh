@@ -3,6 +3,8 @@ set -euo pipefail
 
 VELMORA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 VELMORA_BUILD="${VELMORA_BUILD:-$VELMORA_ROOT/build}"
+# Parallel compile jobs (all processors unless told otherwise).
+VELMORA_JOBS="${VELMORA_JOBS:-$(nproc)}"
 VELMORA_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
                   xvfb xauth poppler-utils fonts-dejavu-core)
 
@@ -28,5 +30,5 @@ velmora_build() {
     if [ ! -f "$VELMORA_BUILD/build.ninja" ]; then
         cmake -S "$VELMORA_ROOT" -B "$VELMORA_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
     fi
-    cmake --build "$VELMORA_BUILD" --parallel "$(nproc)"
+    cmake --build "$VELMORA_BUILD" --parallel "$VELMORA_JOBS"
 }
