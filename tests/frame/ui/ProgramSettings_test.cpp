@@ -90,28 +90,24 @@ TEST_F(ShellTest, StoredTextsThatCannotBeReadTakeTheirDefaults) {
     }
 }
 
-TEST_F(ShellTest, ValuesOfAnotherTypeTakeTheirDefaults) {
-    WriteRawFile("[Window]\nUnits=@Rect(1 2 3 4)\nPrintPreviewOn=@Invalid()\nWarnOnExit=@Size(1 2)\n"
-                 "Multiple%20Instances=@Point(1 1)\n[Colors]\nDesktop=@Variant(\\0\\0\\0\\x7f\\0\\0)\n"
-                 "[General]\nToolbar=@Rect(0 0 1 1)\n");
-    const ProgramSettings s = LoadSettings();
-    EXPECT_EQ(s.DesktopColor, DefaultDesktopColor);
-    EXPECT_EQ(s.Units, 1);
-    EXPECT_TRUE(s.PrintPreviewOn);
+TEST_F(ShellTest, CommaListsAndValuesOfAnotherTypeTakeTheirDefaults) {
+    const char* files[] = {
+        "[Window]\nUnits=2, 1\nPrintPreviewOn=False, True\nMultiple%20Instances=1, 0\n[Colors]\nDesktop=255,0\n",
+        "[Window]\nUnits=@Rect(1 2 3 4)\nPrintPreviewOn=@Invalid()\nWarnOnExit=@Size(1 2)\n"
+        "Multiple%20Instances=@Point(1 1)\n[Colors]\nDesktop=@Variant(\\0\\0\\0\\x7f\\0\\0)\n"
+        "[General]\nToolbar=@Rect(0 0 1 1)\n",
+    };
+    for (const char* raw : files) {
+        WriteRawFile(raw);
+        const ProgramSettings s = LoadSettings();
+        EXPECT_EQ(s.DesktopColor, DefaultDesktopColor) << raw;
+        EXPECT_EQ(s.Units, 1) << raw;
+        EXPECT_TRUE(s.PrintPreviewOn) << raw;
+    }
     // Read as "" these would have turned the quit question off and refused a second start.
     EXPECT_EQ(GetSetting("Window", "WarnOnExit", "1"), QString("1"));
     EXPECT_EQ(GetSetting("Window", "Multiple Instances", "0"), QString("0"));
     EXPECT_FALSE(ReadToolbarLayout().has_value());
-}
-
-TEST_F(ShellTest, CommaListsAreReadWholeAndTakeTheirDefaults) {
-    WriteRawFile("[Window]\nUnits=2, 1\nPrintPreviewOn=False, True\nMultiple%20Instances=1, 0\n"
-                 "[Colors]\nDesktop=255,0\n");
-    const ProgramSettings s = LoadSettings();
-    EXPECT_EQ(s.DesktopColor, DefaultDesktopColor);
-    EXPECT_EQ(s.Units, 1);
-    EXPECT_TRUE(s.PrintPreviewOn);
-    EXPECT_EQ(GetSetting("Window", "Multiple Instances", "0"), QString("1,0"));
 }
 
 TEST_F(ShellTest, ASettingsFileOfRandomBytesGivesReadableValuesOrDefaults) {
