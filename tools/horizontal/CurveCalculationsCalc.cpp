@@ -150,7 +150,9 @@ CurveCalcResult CalculateCurve(const CurveTicks& ticked, const CurveEntryTexts& 
         const double degreeOfCurve = CheckedDiv(18000.0, Pi * R);
         Finite(delta);
 
-        if (delta > Pi) throw Refusal{CurveStatusDeltaExceeds, true};
+        // Beyond a half turn either way (a negative radius or length can make
+        // delta negative) there is no such curve.
+        if (std::fabs(delta) > Pi) throw Refusal{CurveStatusDeltaExceeds, true};
 
         CurveEntryTexts out = r.entries;
         out[CurveRadius] = Fixed3(R);
