@@ -29,6 +29,8 @@ VerticalCurve SolveVerticalCurve(const VerticalCurveInput& input) {
     c.g2 = Finite(input.g2) / 100;
     c.bvc = Finite(pi - length / 2);
     c.evc = Finite(c.bvc + length);
+    // A length below the spacing of doubles at the PI leaves the BVC and EVC one station.
+    if (!(c.evc > c.bvc)) throw CalcError("length too small for the stations");
     c.correction = Finite((c.g2 - c.g1) * (length / 8));
     c.bvcElevation = Finite(piElev - c.g1 * length / 2);
 

@@ -159,6 +159,7 @@ TEST(VerticalCurvesCalc, HostileValuesFailOrStayFinite) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     EXPECT_THROW(Curve(1000, 100, 2, -2, 0), CalcError);
     EXPECT_THROW(Curve(1000, 100, 2, -2, -400), CalcError);  // the EVC would come before the BVC
+    EXPECT_THROW(Curve(1030, 100, -20, 0, 1e-13), CalcError);  // ... or be the BVC
     EXPECT_THROW(Curve(inf, 100, 2, -2, 400), CalcError);
     EXPECT_THROW(Curve(1000, nan, 2, -2, 400), CalcError);
     EXPECT_THROW(Curve(1000, 100, 2, -2, 1e308 * 10), CalcError);
@@ -169,7 +170,7 @@ TEST(VerticalCurvesCalc, HostileValuesFailOrStayFinite) {
     huge.evc = 1e20 + 400;
     EXPECT_THROW(BuildStationTable(huge, 1, {}), CalcError);
     for (double pi : {-1e12, 0.0, 1e12}) {
-        for (double length : {1e-12, 1e9}) {
+        for (double length : {1e-3, 1e9}) {
             const VerticalCurve c = Curve(pi, 0, 2, -2, length);
             const auto table = BuildStationTable(c, 50, {pi});
             EXPECT_LE(static_cast<long long>(table.rows.size()), StationTableRowCap + 1);
