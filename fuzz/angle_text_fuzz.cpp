@@ -47,6 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // A numeric text is shown as an angle; any other text only gets the marks.
     if (IsNumericText(typed)) fuzz::CheckPlainText(DmsEntryToDisplay(typed), "DmsEntryToDisplay", 400);
-    fuzz::CheckPlainText(DmsDisplayToEntry(typed), "DmsDisplayToEntry", 400);
+    // The entry form keeps the digits of whatever was pasted: no longer than it.
+    fuzz::CheckPlainText(DmsDisplayToEntry(typed), "DmsDisplayToEntry", typed.size() + 1);
     return 0;
 }
