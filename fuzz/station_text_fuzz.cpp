@@ -35,16 +35,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::Fail("ParseNumber and ReadNumericText differ on a station number", back);
     }
 
-    // The custom-station list.
+    // The custom-station list, in the window's system of the moment.
     std::vector<std::string> items;
+    bool english = system == 1;
     while (!in.Empty() && items.size() < 16) {
         const std::string line = in.Next();
         if (!line.empty() && line[0] == '!') {
             DeleteCustomStations(items, {static_cast<int>(line.size()) - 2, -1, 1000});
         } else if (!line.empty() && line[0] == '~') {
-            ConvertCustomStationList(items, line.size() % 2 ? "miMetric" : "miEnglish", system == 1);
+            const bool toEnglish = line.size() % 2 == 0;
+            ConvertCustomStationList(items, toEnglish ? "miEnglish" : "miMetric", english);
+            english = toEnglish;
         } else {
-            AddCustomStation(items, line, system);
+            AddCustomStation(items, line, english ? 1 : 2);
         }
         for (const std::string& item : items) fuzz::CheckPlainText(item, "custom station", 400);
         const std::vector<double> values = CustomStationValues(items);
