@@ -3,6 +3,7 @@
 // numbers and texts, and the properties every calculation must keep whatever
 // it is given. A broken property aborts, so the fuzzer keeps the input.
 #include "frame/core/Checked.h"
+#include "frame/core/NumberText.h"
 
 #include <cmath>
 #include <cstddef>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -79,6 +81,39 @@ inline std::string RawText(Input& in, std::size_t maxLength) {
     for (std::size_t i = 0; i < n && !in.Empty(); ++i) s.push_back(static_cast<char>(in.Byte()));
     return s;
 }
+// The fuzzer's bytes as lines, one entry a line, so a seed is a plain text
+// file a person can write ("1000\n30.1530\n..."). Past the end every line
+// is "".
+class Lines {
+public:
+    Lines(const std::uint8_t* data, std::size_t size)
+        : text_(reinterpret_cast<const char*>(data), data ? size : 0) {}
+    bool Empty() const { return pos_ >= text_.size(); }
+    std::string Next() {
+        if (Empty()) return {};
+        const std::size_t end = text_.find('\n', pos_);
+        const std::size_t stop = end == std::string_view::npos ? text_.size() : end;
+        std::string line(text_.substr(pos_, stop - pos_));
+        pos_ = stop + 1;
+        return line;
+    }
+    // The next line read whole as a number; empty when it is not one.
+    std::optional<double> Number() { return ReadNumericText(Next()); }
+    double NumberOr(double fallback) { return Number().value_or(fallback); }
+    // A small whole number in [lo, hi] from the next line: the line's number
+    // when it is one in range ("2" in a seed), else chosen by its first byte.
+    int Choice(int lo, int hi) {
+        const std::string line = Next();
+        if (const auto v = ReadNumericText(line); v && *v >= lo && *v <= hi && *v == static_cast<int>(*v))
+            return static_cast<int>(*v);
+        const int b = line.empty() ? 0 : static_cast<unsigned char>(line[0]);
+        return lo + b % (hi - lo + 1);
+    }
+
+private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
 
 inline void CheckFinite(double x, const char* what) {
     if (!std::isfinite(x)) Fail(what, "not finite");
@@ -115,5 +150,15 @@ void OnlyCalcError(F&& f) {
         Fail("exception other than CalcError", "unknown");
     }
 }
+
+// A number a window shows: finite and within the largest shown value.
+inline void CheckShown(double x, const char* what, double largest = 1e12) {
+    CheckFinite(x, what);
+    if (!(std::fabs(x) <= largest)) Fail(what, "beyond the largest shown value");
+}
+
+// The longest number text a result shows: 1e12 with three decimals, a sign,
+// grouping and a unit or "+" of a station, with some room to spare.
+inline constexpr std::size_t ShownTextLength = 28;
 
 }  // namespace velmora::fuzz

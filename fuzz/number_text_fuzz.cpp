@@ -3,6 +3,7 @@
 #include "FuzzSupport.h"
 #include "frame/core/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -27,6 +28,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string shortest = ShortestText(std::fabs(*value));
         if (std::strtod(shortest.c_str(), nullptr) != std::strtod(reference.c_str(), nullptr))
             fuzz::Fail("ShortestText is not the 15-digit reading", shortest);
+        // A value a field can show reads back from its text within the rounding.
+        if (std::fabs(*value) <= 1e12) {
+            std::string plain = FormatPattern(*value, "#,##0.00");
+            plain.erase(std::remove(plain.begin(), plain.end(), ','), plain.end());
+            const auto back = ReadNumericText(plain);
+            if (!back || std::fabs(*back - *value) > 0.005 + std::fabs(*value) * 1e-14)
+                fuzz::Fail("a formatted value reads back to another value", plain);
+        }
         // What a calculation reads is what the entry shows.
         if (ParseNumber(text) != *value) fuzz::Fail("ParseNumber does not read a number text whole", text);
         if (FormatPattern(text, "0.000") != FormatPattern(ParseNumber(text), "0.000"))

@@ -3,12 +3,19 @@ set -euo pipefail
 
 VELMORA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 VELMORA_BUILD="${VELMORA_BUILD:-$VELMORA_ROOT/build}"
+# Parallel compile jobs (all processors unless told otherwise).
+VELMORA_JOBS="${VELMORA_JOBS:-$(nproc)}"
 VELMORA_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
                   xvfb xauth poppler-utils fonts-dejavu-core)
+# ./fuzz/run and .ci/run also need clang with libFuzzer (libclang-rt-dev holds
+# libclang_rt.fuzzer) and llvm-symbolizer (llvm) for readable sanitizer reports.
+VELMORA_FUZZ_PACKAGES=(clang libclang-rt-dev llvm)
 
+# Installs what is missing of VELMORA_PACKAGES and of the packages named as
+# arguments (./fuzz/run passes "${VELMORA_FUZZ_PACKAGES[@]}").
 velmora_install_missing() {
     local missing=()
-    for p in "${VELMORA_PACKAGES[@]}"; do
+    for p in "${VELMORA_PACKAGES[@]}" "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
@@ -28,5 +35,5 @@ velmora_build() {
     if [ ! -f "$VELMORA_BUILD/build.ninja" ]; then
         cmake -S "$VELMORA_ROOT" -B "$VELMORA_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
     fi
-    cmake --build "$VELMORA_BUILD" --parallel "$(nproc)"
+    cmake --build "$VELMORA_BUILD" --parallel "$VELMORA_JOBS"
 }

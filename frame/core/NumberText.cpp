@@ -480,6 +480,9 @@ double RoundHalfEven(double value, int decimals) {
     std::string text = f.intPart.empty() ? "0" : f.intPart;
     if (!f.frac.empty()) text += "." + f.frac;
     const double magnitude = ReadUnsigned(text);
+    // Next to the largest double the 15-digit text lies beyond it: no decimals
+    // are left to round there, so the value stays as it is.
+    if (!std::isfinite(magnitude)) return value;
     return value < 0 ? -magnitude : magnitude;
 }
 

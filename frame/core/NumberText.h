@@ -58,7 +58,8 @@ inline std::string FormatPattern(const std::string& text, std::string_view patte
 
 // Rounds to the given decimals with a tie going to the even digit, judged on
 // the value's 15-significant-digit text (so 2.675 is a tie). Non-finite
-// values come back as they are.
+// values come back as they are, and so do values whose 15-digit text lies
+// beyond the largest double.
 double RoundHalfEven(double value, int decimals);
 
 // The shortest text of at most 15 significant digits: no exponent, no

@@ -62,7 +62,9 @@ bool InstanceLock::AnotherInstanceRunning() const {
 }
 
 bool RefuseSecondInstance(const QString& multipleInstancesText, bool anotherInstanceRunning) {
-    return anotherInstanceRunning && SettingNumber(multipleInstancesText) == 0.0;
+    // Only "1" allows a second instance; "0" and anything that is neither
+    // (a 44-digit number, "1, 0", damaged bytes) keep the default, "0".
+    return anotherInstanceRunning && multipleInstancesText.trimmed() != QLatin1String("1");
 }
 
 }  // namespace velmora

@@ -25,9 +25,15 @@ QString KeyPath(const QString& section, const QString& key) {
 }
 
 // A hand-edited value with unquoted commas comes back as a list: read it whole.
-QString VariantText(const QVariant& value) {
-    if (value.metaType().id() == QMetaType::QStringList) return value.toStringList().join(QLatin1Char(','));
-    return value.toString();
+// A value of another type ("@Rect(1 2 3 4)", "@Invalid()", a damaged
+// "@Variant(...)") is no text at all and cannot be read.
+std::optional<QString> VariantText(const QVariant& value) {
+    switch (value.metaType().id()) {
+    case QMetaType::QString: return value.toString();
+    case QMetaType::QStringList: return value.toStringList().join(QLatin1Char(','));
+    case QMetaType::QByteArray: return QString::fromUtf8(value.toByteArray());
+    default: return std::nullopt;
+    }
 }
 
 std::optional<qint64> WholeNumber(const QString& text) {
@@ -43,7 +49,7 @@ QString GetSetting(const QString& section, const QString& key, const QString& de
     const auto store = Store();
     const QString path = KeyPath(section, key);
     if (!store->contains(path)) return defaultValue;
-    return VariantText(store->value(path));
+    return VariantText(store->value(path)).value_or(defaultValue);
 }
 
 void SaveSetting(const QString& section, const QString& key, const QString& value) {
@@ -161,7 +167,9 @@ std::optional<ToolbarLayout> ParseToolbarLayout(const QString& text) {
 std::optional<ToolbarLayout> ReadToolbarLayout() {
     const auto store = Store();
     if (!store->contains(QStringLiteral("Toolbar"))) return std::nullopt;
-    return ParseToolbarLayout(VariantText(store->value(QStringLiteral("Toolbar"))));
+    const std::optional<QString> text = VariantText(store->value(QStringLiteral("Toolbar")));
+    if (!text) return std::nullopt;
+    return ParseToolbarLayout(*text);
 }
 
 void WriteToolbarLayout(const ToolbarLayout& layout) {

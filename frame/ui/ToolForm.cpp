@@ -111,7 +111,13 @@ ToolForm::ToolForm(ToolDeclaration declaration, QWidget* parent) : QWidget(paren
     setMinimumSize(size());
 }
 
-ToolForm::~ToolForm() = default;
+ToolForm::~ToolForm() {
+    // ~QWidget destroys the children after this: a focused entry then loses
+    // the focus and an open cell editor commits while this window is no
+    // longer a ToolForm. No handler of this window may run then.
+    emit Destroying();
+    for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+}
 
 QString ToolForm::Tag() const { return property("Tag").toString(); }
 

@@ -276,6 +276,11 @@ public:
     virtual void NewProblem();
     void Print();
 
+signals:
+    // Emitted first thing in ~ToolForm: what holds this window must stop
+    // reaching into it, since ~QWidget then destroys the children.
+    void Destroying();
+
 protected:
     // Renames the entries and results, with their description and unit labels,
     // to the window's own numbers, given in declaration order.

@@ -136,11 +136,13 @@ CurveCalcResult CalculateCurve(const CurveTicks& ticked, const CurveEntryTexts& 
         const double degreeOfCurve = CheckedDiv(18000.0, Pi * R);
         Finite(delta);
 
-        if (delta > Pi) throw Refusal{CurveStatusDeltaExceeds, true};
+        // Beyond a half turn either way (a negative radius or length can make
+        // delta negative) there is no such curve.
+        if (std::fabs(delta) > Pi) throw Refusal{CurveStatusDeltaExceeds, true};
 
         CurveEntryTexts out = r.entries;
         out[CurveRadius] = Fixed3(R);
-        out[CurveDegree] = DegreesToDmsDisplay(degreeOfCurve);
+        out[CurveDegree] = DegreesToDmsDisplay(CheckedShown(degreeOfCurve));  // a tiny radius gives a huge degree
         out[CurveDelta] = DegreesToDmsDisplay(Finite(delta * 180.0 / Pi));
         const double L = Finite(delta * R);
         out[CurveLength] = Fixed3(L);

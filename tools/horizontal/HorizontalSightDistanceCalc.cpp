@@ -45,12 +45,12 @@ HorizontalSightResult CalculateHorizontalSightRow(double radius, double distance
         // cancellation that loses M against a very large radius.
         out.halfChord = CheckedSqrt(Finite(m * Finite(2.0 * r - m)));
         out.angle = ClampedArcSin(CheckedDiv(out.halfChord, r));
-        out.arc = CheckedShown(2.0 * r * out.angle);
-        out.chord = CheckedShown(2.0 * out.halfChord);
-        out.radiusText = FormatPattern(r, "#####0.00");
-        out.distanceText = FormatPattern(m, "#####0.00");
-        out.arcText = FormatPattern(out.arc, "#####0.00");
-        out.chordText = FormatPattern(out.chord, "#####0.00");
+        out.arc = Finite(2.0 * r * out.angle);
+        out.chord = Finite(2.0 * out.halfChord);
+        out.radiusText = FormatPattern(CheckedShown(r), "#####0.00");
+        out.distanceText = FormatPattern(CheckedShown(m), "#####0.00");
+        out.arcText = FormatPattern(CheckedShown(out.arc), "#####0.00");
+        out.chordText = FormatPattern(CheckedShown(out.chord), "#####0.00");
         out.outcome = HorizontalSightResult::Outcome::Solved;
         out.status = HorizontalSightOkText;
         out.printEnabled = true;

@@ -34,7 +34,7 @@ SuperelevationResult CalculateSuperelevations(const SuperelevationInput& in) {
             f = fd;
         }
         out.friction = f;
-        out.frictionText = FormatPattern(f, pattern);
+        out.frictionText = FormatPattern(CheckedShown(f), pattern);
 
         out.rows.reserve(SuperelevationRowCount);
         for (int k = 0; k < SuperelevationRowCount; ++k) {
@@ -51,7 +51,7 @@ SuperelevationResult CalculateSuperelevations(const SuperelevationInput& in) {
                 double r = Finite(CheckedDiv(CheckedDiv(Finite(v * v), sum), 15.0));
                 if (in.system == 2) r = Finite(r * MetresPerFoot);
                 row.radius = r;
-                row.radiusText = FormatLength(in.system, r);
+                row.radiusText = FormatLength(in.system, CheckedShown(r));
             }
             out.rows.push_back(std::move(row));
         }

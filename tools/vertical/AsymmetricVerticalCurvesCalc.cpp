@@ -53,12 +53,16 @@ bool BuildTable(const Branches& b, double interval, std::vector<double> custom, 
                 std::vector<AsymmetricCurveRow>& rows) {
     const double bvc = b.bvc, evc = b.evc, i = interval;
     const auto full = [&rows] { return static_cast<std::int64_t>(rows.size()) >= TableRowCap; };
+    // An interval too small to tell neighbouring stations apart fails like an overflow.
+    if (!UsableInterval(i, bvc, evc)) throw CalcError("interval too small for the stations");
 
     const double q = Finite(bvc / i);
     const double m = q == std::floor(q) ? Finite(bvc + i) : Finite((std::floor(q) + 1.0) * i);
 
     // Additional stations count only inside the curve, in station order.
     std::sort(custom.begin(), custom.end());
+    // Two items of one value (texts that differ, "6" and "0+06.00") give one row.
+    custom.erase(std::unique(custom.begin(), custom.end()), custom.end());
     custom.erase(std::remove_if(custom.begin(), custom.end(),
                                 [&](double s) { return !(s > bvc && s < evc) || !std::isfinite(s); }),
                  custom.end());

@@ -95,8 +95,9 @@ IntersectTangentsResult CalculateIntersectTangents(const IntersectTangentsInput&
         std::array<std::array<std::string, 3>, 5> cells;
         cells[0][0] = FormatStationBySystem(x1, sys);
         cells[0][2] = FormatLength(sys, y1);
-        cells[2][0] = FormatStationBySystem(pi->station, sys);
-        cells[2][2] = FormatLength(sys, pi->elevation);
+        // Steep grades can put the PI far beyond the entries.
+        cells[2][0] = FormatStationBySystem(CheckedShown(pi->station), sys);
+        cells[2][2] = FormatLength(sys, CheckedShown(pi->elevation));
         cells[4][0] = FormatStationBySystem(x2, sys);
         cells[4][2] = FormatLength(sys, y2);
         cells[1][1] = FormatLength(sys, Finite(100.0 * g1));

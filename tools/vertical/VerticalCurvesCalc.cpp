@@ -15,7 +15,8 @@ VerticalCurve SolveVerticalCurve(const VerticalCurveInput& input) {
     const double pi = Finite(input.piStation);
     const double piElev = Finite(input.piElevation);
     const double length = Finite(input.length);
-    if (length == 0) throw CalcError("length of curve is 0");
+    // A negative length would put the EVC before the BVC and list the table backwards.
+    if (!(length > 0)) throw CalcError("length of curve is not positive");
     // Beyond a million kilometres no station or elevation is real, and doubles
     // there no longer tell stations a thousandth apart.
     for (double v : {pi, piElev, length}) {
@@ -28,6 +29,8 @@ VerticalCurve SolveVerticalCurve(const VerticalCurveInput& input) {
     c.g2 = Finite(input.g2) / 100;
     c.bvc = Finite(pi - length / 2);
     c.evc = Finite(c.bvc + length);
+    // A length below the spacing of doubles at the PI leaves the BVC and EVC one station.
+    if (!(c.evc > c.bvc)) throw CalcError("length too small for the stations");
     c.correction = Finite((c.g2 - c.g1) * (length / 8));
     c.bvcElevation = Finite(piElev - c.g1 * length / 2);
 
@@ -52,9 +55,15 @@ double CurveGrade(const VerticalCurve& c, double x) {
     return Finite(c.g1 + CheckedDiv(x - c.bvc, c.evc - c.bvc) * (c.g2 - c.g1));
 }
 
+bool UsableInterval(double interval, double bvc, double evc) {
+    const double size = std::max({1.0, std::fabs(bvc), std::fabs(evc)});
+    return std::isfinite(interval) && std::isfinite(size) && interval >= 1e-13 * size;
+}
+
 StationTable BuildStationTable(const VerticalCurve& c, double interval, std::vector<double> customStations) {
     StationTable table;
     if (!std::isfinite(interval) || interval <= 0) return table;
+    if (!UsableInterval(interval, c.bvc, c.evc)) throw CalcError("interval too small for the stations");
     const double bvc = c.bvc;
     const double evc = c.evc;
     constexpr double kNear = 0.001;
@@ -85,17 +94,35 @@ StationTable BuildStationTable(const VerticalCurve& c, double interval, std::vec
         return true;
     };
 
+    // Regular rows within kNear of either end are not written: the count
+    // starts and stops where they end, so a tiny interval spends no passes on
+    // them (a margin of two rows absorbs the rounding of the quotients).
+    std::int64_t kFirst = 0;
+    std::int64_t kEnd = regularCount;
+    const double skipped = std::floor((bvc + kNear - m) / interval) - 2;
+    if (skipped > 0) kFirst = skipped >= static_cast<double>(regularCount) ? regularCount : std::int64_t(skipped);
+    const double kept = std::ceil((evc - kNear - m) / interval) + 2;
+    if (kept < static_cast<double>(regularCount)) kEnd = std::max(kFirst, kept > 0 ? std::int64_t(kept) : std::int64_t(0));
+
+    // Every pass writes a row or is one of the few skipped near the ends;
+    // the bound on passes holds whatever the rounding did.
+    const std::int64_t passLimit = StationTableRowCap + 16;
+    std::int64_t passes = 0;
     std::size_t next = 0;  // next custom station
-    for (std::int64_t k = 0; k < regularCount && !table.capped; ++k) {
+    for (std::int64_t k = kFirst; k < kEnd && !table.capped; ++k) {
+        if (++passes > passLimit) {
+            table.capped = true;
+            break;
+        }
         const double x = m + static_cast<double>(k) * interval;
         if (x >= evc) break;
         while (next < custom.size() && custom[next] < x) {
             if (!add(custom[next], CurveGrade(c, custom[next]))) break;
             ++next;
         }
-        while (next < custom.size() && custom[next] == x) ++next;  // the regular row stands for it
         if (table.capped) break;
-        if (x - bvc < kNear || evc - x < kNear) continue;
+        if (x - bvc < kNear || evc - x < kNear) continue;  // a custom station here keeps its own row
+        while (next < custom.size() && custom[next] == x) ++next;  // the regular row stands for it
         add(x, CurveGrade(c, x));
     }
     while (!table.capped && next < custom.size()) {

@@ -138,7 +138,8 @@ VerticalSightResult CalculateVerticalSight(const VerticalSightInput& in) {
             row.sightDistance = s;
             row.curveLength = len < 0.0 ? 0.0 : len;
             row.sightText = FormatLength(in.system, s);
-            row.lengthText = FormatLength(in.system, row.curveLength);
+            // A huge grade difference gives a length no field can show.
+            row.lengthText = FormatLength(in.system, CheckedShown(row.curveLength));
             out.rows.push_back(std::move(row));
         }
     } catch (const CalcError&) {

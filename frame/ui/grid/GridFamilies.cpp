@@ -36,12 +36,14 @@ GridFamilies::GridFamilies(ToolForm& form, Grid& grid, GridFamilyDecl decl)
     connect(&grid_, &Grid::CellEditAccepted, this, &GridFamilies::EditAccepted);
     connect(&grid_, &Grid::FocusedColumnChanged, this, &GridFamilies::FocusedColumnChanged);
     connect(&grid_, &Grid::FocusedRowChanged, this, &GridFamilies::FocusedRowChanged);
+    connect(&form, &ToolForm::Destroying, this, [this] { formGone_ = true; });
 }
 
 bool GridFamilies::FormAlive() const {
     // A cell editor still open when its window closes commits and moves the focus while the window is being
     // destroyed; by then the window is only a QWidget, and no handler may reach into it.
-    return form_ && form_->metaObject()->inherits(&ToolForm::staticMetaObject);
+    // The flag first: even reading the QPointer casts it to a ToolForm.
+    return !formGone_ && form_;
 }
 
 char16_t GridFamilies::FilterKey(int column, char16_t key) const {

@@ -123,6 +123,7 @@ private:
     bool moving_ = false;
     bool locked_ = false;
     QPointer<QPushButton> deleteButton_;
+    bool formGone_ = false;  // the window's destructor has begun
 };
 
 }  // namespace velmora

@@ -57,6 +57,9 @@ TEST(EntryRules, CheckOnLeaving) {
         {"Length", "0.0125", O::Accepted, "0.012"},
         {"Length", "1e2", O::Accepted, "100"},
         {"Length", "-1", O::Refused, "Invalid value: must be positive and numeric."},
+        // Next to the largest double the rounding lies beyond it: refused, never emptied.
+        {"Length", "1.7976931348623157e308", O::Refused, "Invalid value: must be positive and numeric."},
+        {"Grade", "-1.7976931348623157e308", O::Refused, "Invalid grade: Must be numeric."},
         {"Length", "1-2", O::Refused, "Invalid value: must be positive and numeric."},
         {"Length", "  ", O::SilentFalse, ""},
         {"Flow", " 3.5 ", O::Accepted, "3.5"},

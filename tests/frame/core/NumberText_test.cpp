@@ -148,6 +148,10 @@ TEST(RoundHalfEven, TiesJudgedOnFifteenDigits) {
         EXPECT_EQ(RoundHalfEven(r.value, r.decimals), r.expected) << r.value << " to " << r.decimals;
     }
     EXPECT_TRUE(std::isnan(RoundHalfEven(std::nan(""), 2)));
+    // Next to the largest double the 15-digit text lies beyond it: the value stays.
+    constexpr double largest = std::numeric_limits<double>::max();
+    EXPECT_EQ(RoundHalfEven(largest, 2), largest);
+    EXPECT_EQ(RoundHalfEven(-largest, 0), -largest);
 }
 
 TEST(ShortestText, FifteenDigitsNoExponent) {

@@ -13,10 +13,12 @@
 using namespace velmora;
 using velmora::test::ShellTest;
 
-TEST(SecondInstance, IsRefusedOnlyWhenMultipleInstancesReadsZeroAndAnotherRuns) {
+TEST(SecondInstance, IsAllowedOnlyWhenMultipleInstancesReadsOne) {
+    // Only "0" and "1" are read; anything else is the default, "0".
     const std::vector<std::pair<QString, bool>> refusedWhenAnotherRuns = {
         {"0", true}, {"", true}, {"no", true}, {"None at all", true}, {"0.0", true},
-        {"1", false}, {"2", false}, {"-1", false}, {"yes 1", false}, {"0.5", false},
+        {"1", false}, {" 1 ", false}, {"2", true}, {"-1", true}, {"yes 1", true}, {"0.5", true},
+        {"12345678901234567890123456789012345678901234", true}, {"1, 0", true}, {"1,0", true},
     };
     for (const auto& [text, refused] : refusedWhenAnotherRuns) {
         EXPECT_EQ(RefuseSecondInstance(text, true), refused) << text.toStdString();

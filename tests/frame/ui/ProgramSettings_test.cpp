@@ -3,6 +3,8 @@
 #include <QPalette>
 #include <QSettings>
 
+#include <random>
+
 using namespace velmora;
 using velmora::test::ShellTest;
 
@@ -86,6 +88,48 @@ TEST_F(ShellTest, StoredTextsThatCannotBeReadTakeTheirDefaults) {
         EXPECT_EQ(s.DesktopColor, c.wantColor) << c.desktop;
         EXPECT_EQ(s.Units, c.wantUnits) << c.units;
         EXPECT_EQ(s.PrintPreviewOn, c.wantPreview) << c.preview;
+    }
+}
+
+TEST_F(ShellTest, CommaListsAndValuesOfAnotherTypeTakeTheirDefaults) {
+    const char* files[] = {
+        "[Window]\nUnits=2, 1\nPrintPreviewOn=False, True\nMultiple%20Instances=1, 0\n[Colors]\nDesktop=255,0\n",
+        "[Window]\nUnits=@Rect(1 2 3 4)\nPrintPreviewOn=@Invalid()\nWarnOnExit=@Size(1 2)\n"
+        "Multiple%20Instances=@Point(1 1)\n[Colors]\nDesktop=@Variant(\\0\\0\\0\\x7f\\0\\0)\n"
+        "[General]\nToolbar=@Rect(0 0 1 1)\n",
+    };
+    for (const char* raw : files) {
+        WriteRawFile(raw);
+        const ProgramSettings s = LoadSettings();
+        EXPECT_EQ(s.DesktopColor, DefaultDesktopColor) << raw;
+        EXPECT_EQ(s.Units, 1) << raw;
+        EXPECT_TRUE(s.PrintPreviewOn) << raw;
+    }
+    // Read as "" these would have turned the quit question off and refused a second start.
+    EXPECT_EQ(GetSetting("Window", "WarnOnExit", "1"), QString("1"));
+    EXPECT_EQ(GetSetting("Window", "Multiple Instances", "0"), QString("0"));
+    EXPECT_FALSE(ReadToolbarLayout().has_value());
+}
+
+TEST_F(ShellTest, ASettingsFileOfRandomBytesGivesReadableValuesOrDefaults) {
+    std::mt19937 random(15);
+    for (int round = 0; round < 40; ++round) {
+        QByteArray bytes;
+        // Random bytes, sometimes around the real section and key names.
+        if (round % 2) bytes += "[Window]\nUnits=";
+        const int n = static_cast<int>(random() % 3000);
+        for (int i = 0; i < n; ++i) bytes += static_cast<char>(random() % 256);
+        QFile f(SettingsFilePath());
+        QDir().mkpath(QFileInfo(f).absolutePath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        f.close();
+        const ProgramSettings s = LoadSettings();
+        EXPECT_GE(s.Units, -32768);
+        EXPECT_LE(s.Units, 32767);
+        for (const char* key : {"WarnOnExit", "Multiple Instances", "Units", "PrintPreviewOn"})
+            GetSetting("Window", key, "1");
+        if (const auto layout = ReadToolbarLayout()) EXPECT_EQ(layout->size(), DesignedToolbarLayout().size());
     }
 }
 

@@ -85,6 +85,32 @@ protected:
     QPointer<TestForm> form;
 };
 
+// ~QWidget runs after ~ToolForm and clears the focus of the entry that has it:
+// by then no handler of the window may be connected to that entry (it would
+// run through a ToolForm pointer to what is only a QWidget any more).
+TEST_F(ToolFormTest, NoEntryHandlerRemainsForAWindowBeingDestroyed) {
+    struct Watch : QObject {
+        bool sawTeardown = false;
+        bool handlerLeft = false;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::FocusOut) {
+                auto* entry = static_cast<ValueEditor*>(watched);
+                if (!entry->window()->metaObject()->inherits(&ToolForm::staticMetaObject)) {
+                    sawTeardown = true;
+                    handlerLeft = QObject::disconnect(entry, &ValueEditor::LostFocus, nullptr, nullptr);
+                }
+            }
+            return false;
+        }
+    } watch;
+    Focus(0);
+    QTest::keyClicks(form->dxSpinEdit1(0), "12");
+    form->dxSpinEdit1(0)->installEventFilter(&watch);
+    delete form.data();
+    EXPECT_TRUE(watch.sawTeardown);
+    EXPECT_FALSE(watch.handlerLeft);
+}
+
 TEST_F(ToolFormTest, KeysAreFilteredByKind) {
     struct Case {
         int entry;

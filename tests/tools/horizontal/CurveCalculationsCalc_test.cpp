@@ -295,4 +295,20 @@ TEST(CurveCalculations, CurveTooLargeToShowFailsLikeAnOverflow) {
     EXPECT_TRUE(Solve(Two(CurveRadius, "100000", CurveDelta, "90")).solved);
 }
 
+TEST(CurveCalculations, ANegativeDeltaBeyondAHalfTurnIsRefusedLikeAPositiveOne) {
+    // A pasted negative radius makes delta negative: -5 radians is no curve either.
+    const CurveCalcResult r = Solve(Two(CurveRadius, "-1000", CurveLength, "5000"));
+    EXPECT_FALSE(r.solved);
+    EXPECT_EQ(r.status, "Delta exceeds 180 degrees!!");
+    EXPECT_TRUE(r.beep);
+}
+
+TEST(CurveCalculations, ATinyRadiusFailsRatherThanShowAHugeDegreeOfCurve) {
+    // Radius 5e-71 once gave an 83-character degree of curve.
+    const CurveCalcResult r = Solve(Two(CurveRadius, "0." + std::string(70, '0') + "5", CurveDelta, "30"));
+    EXPECT_FALSE(r.solved);
+    EXPECT_EQ(r.status, "Awaiting valid data entry...");
+    EXPECT_EQ(r.entries[CurveDegree], "");
+}
+
 }  // namespace

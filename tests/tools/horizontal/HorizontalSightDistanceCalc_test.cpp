@@ -92,6 +92,17 @@ TEST(HorizontalSightDistanceCalc, UnitsSwitchConvertsInFull) {
     EXPECT_EQ(ConvertHorizontalSightCell(304.805, 1).value, 304.805 / 0.3048);
 }
 
+TEST(HorizontalSightDistanceCalc, ValuesTooLargeToShowFail) {
+    // Radius 2e21: an arc of 3.8e12, and a radius text of 25 digits.
+    for (const auto& [r, m] : {std::pair{2e21, 880.0}, std::pair{2e21, 1e-10}, std::pair{1e300, 1e-300}}) {
+        const auto out = CalculateHorizontalSightRow(r, m);
+        EXPECT_EQ(out.outcome, Outcome::Failed) << r << " " << m;
+        EXPECT_EQ(out.status, CalculationErrorText);
+        EXPECT_EQ(out.printEnabled, false);
+    }
+    EXPECT_EQ(CalculateHorizontalSightRow(1e12, 880).outcome, Outcome::Solved);
+}
+
 TEST(HorizontalSightDistanceCalc, HostileInputsNeverGiveNonFiniteResults) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();

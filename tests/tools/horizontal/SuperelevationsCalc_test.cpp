@@ -116,6 +116,14 @@ TEST(SuperelevationsCalc, ZeroSumRowReadsInfiniteAndTheTableCompletes) {
     EXPECT_LT(*RowOf(r, "-0.050").radius, 0);
 }
 
+TEST(SuperelevationsCalc, AFrictionTooLargeToShowFails) {
+    // Once shown as a 44-digit friction.
+    const auto r = Superelevate(70, 4.3625e43);
+    EXPECT_FALSE(r.solved);
+    EXPECT_FALSE(r.printEnabled);
+    EXPECT_EQ(r.frictionText, "");
+}
+
 TEST(SuperelevationsCalc, HostileInputsNeverGiveNonFiniteRadii) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();

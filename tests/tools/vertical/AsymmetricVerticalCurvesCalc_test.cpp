@@ -203,6 +203,25 @@ TEST(AsymmetricVerticalCurvesCalc, LongTableStopsAtTheRowLimit) {
     EXPECT_EQ(r.lengthText, "2000.00");
 }
 
+TEST(AsymmetricVerticalCurvesCalc, AdditionalStationsOfOneValueGiveOneRow) {
+    // "6" and "0+06.00" are two items of one station.
+    AsymmetricCurveInput in = Curve(67, 4, 626, 6, 6, 626);
+    in.customStations = {6, 6};
+    const auto r = CalculateAsymmetricVerticalCurve(in);
+    ASSERT_TRUE(r.solved);
+    ASSERT_EQ(r.rows.size(), 3u);
+    EXPECT_EQ(r.rows[0].stationText, "0+04.00");
+    EXPECT_EQ(r.rows[1].stationText, "0+06.00");
+    EXPECT_EQ(r.rows[2].stationText, "6+26.00");
+}
+
+TEST(AsymmetricVerticalCurvesCalc, AnIntervalTooSmallForTheStationsFails) {
+    const auto r = CalculateAsymmetricVerticalCurve(Curve(1000, 990, 1010.001, 2, -2, 1e-13));
+    EXPECT_FALSE(r.solved);
+    EXPECT_FALSE(r.printEnabled);
+    EXPECT_TRUE(r.rows.empty());
+}
+
 TEST(AsymmetricVerticalCurvesCalc, HostileEntriesNeverHangOrGiveNonFiniteResults) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();

@@ -163,6 +163,9 @@ TEST(IntersectTangentsCalc, ValuesBeyondAMillionMillionFail) {
         EXPECT_EQ(r.status, "Awaiting valid data entry...");
         EXPECT_FALSE(r.printEnabled);
     }
+    // Steep grades put the PI itself beyond what a field shows.
+    const auto steep = CalculateIntersectTangents(Input(0, 0, 5e11, 1000, 0, -5e11));
+    EXPECT_EQ(steep.outcome, IntersectTangentsResult::Outcome::Failed);
     const auto far = CalculateIntersectTangents(Input(1e11, 100, 2, 1e11 + 500, 101.25, -1.5));
     EXPECT_EQ(far.outcome, IntersectTangentsResult::Outcome::Solved);
 }

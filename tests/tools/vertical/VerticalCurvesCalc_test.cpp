@@ -111,6 +111,34 @@ TEST(VerticalCurvesCalc, TinyIntervalIsCappedNotEndless) {
     EXPECT_LE(static_cast<long long>(table.rows.size()), StationTableRowCap + 1);
 }
 
+TEST(VerticalCurvesCalc, RowsSkippedNearTheEndsCostNoPasses) {
+    // Every regular row of a 0.001 curve lies within 0.001 of an end: the
+    // table is the two ends at once, however small the interval (the rows
+    // skipped there once counted for nothing against the cap).
+    for (double interval : {1e-9, 2e-10}) {
+        const auto table = BuildStationTable(Curve(1000, 100, 2, -2, 0.001), interval, {1000.0001});
+        ASSERT_EQ(table.rows.size(), 3u) << interval;
+        EXPECT_FALSE(table.capped);
+        EXPECT_DOUBLE_EQ(table.rows[1].station, 1000.0001);  // a custom station keeps its row
+    }
+    // Stations near 0 allow an interval of 1e-13: ten thousand million rows, all skipped.
+    const auto atZero = BuildStationTable(Curve(0.0005, 100, 2, -2, 0.001), 1e-13, {});
+    EXPECT_EQ(atZero.rows.size(), 2u);
+    EXPECT_FALSE(atZero.capped);
+    // A long curve with a tiny interval stops at the cap, its rows ascending.
+    const auto capped = BuildStationTable(Curve(1000, 100, 2, -2, 20.001), 1e-9, {});
+    EXPECT_TRUE(capped.capped);
+    for (std::size_t i = 1; i + 1 < capped.rows.size(); ++i) ASSERT_LT(capped.rows[i - 1].station, capped.rows[i].station);
+}
+
+TEST(VerticalCurvesCalc, AnIntervalTooSmallForTheStationsFails) {
+    // 1e-13 cannot step through stations near 1000 (one or two units in the last place).
+    EXPECT_THROW(BuildStationTable(Curve(1000, 100, 2, -2, 0.001), 1e-13, {}), CalcError);
+    EXPECT_THROW(BuildStationTable(Curve(1000, 100, 2, -2, 20.001), 1e-13, {}), CalcError);
+    EXPECT_TRUE(UsableInterval(1e-9, 990, 1010));
+    EXPECT_FALSE(UsableInterval(1e-14, 0, 1));
+}
+
 TEST(VerticalCurvesCalc, GradeRangeIncludesItsEnds) {
     EXPECT_TRUE(GradeInRange(25));
     EXPECT_TRUE(GradeInRange(-25));
@@ -130,6 +158,8 @@ TEST(VerticalCurvesCalc, HostileValuesFailOrStayFinite) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     EXPECT_THROW(Curve(1000, 100, 2, -2, 0), CalcError);
+    EXPECT_THROW(Curve(1000, 100, 2, -2, -400), CalcError);  // the EVC would come before the BVC
+    EXPECT_THROW(Curve(1030, 100, -20, 0, 1e-13), CalcError);  // ... or be the BVC
     EXPECT_THROW(Curve(inf, 100, 2, -2, 400), CalcError);
     EXPECT_THROW(Curve(1000, nan, 2, -2, 400), CalcError);
     EXPECT_THROW(Curve(1000, 100, 2, -2, 1e308 * 10), CalcError);
@@ -140,7 +170,7 @@ TEST(VerticalCurvesCalc, HostileValuesFailOrStayFinite) {
     huge.evc = 1e20 + 400;
     EXPECT_THROW(BuildStationTable(huge, 1, {}), CalcError);
     for (double pi : {-1e12, 0.0, 1e12}) {
-        for (double length : {-400.0, 1e-12, 1e9}) {
+        for (double length : {1e-3, 1e9}) {
             const VerticalCurve c = Curve(pi, 0, 2, -2, length);
             const auto table = BuildStationTable(c, 50, {pi});
             EXPECT_LE(static_cast<long long>(table.rows.size()), StationTableRowCap + 1);

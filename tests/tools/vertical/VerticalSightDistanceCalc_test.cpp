@@ -154,6 +154,16 @@ TEST(VerticalSightDistanceCalc, OutOfRangeEntriesStopWithTheirMessage) {
     EXPECT_EQ(ten.objectOrAngleRewrite, "10\xC2\xB0" "00'00\"");
 }
 
+TEST(VerticalSightDistanceCalc, ALengthTooLargeToShowFails) {
+    // A grade difference of 1.65e40 once gave a 41-digit length.
+    VerticalSightInput in = Locked(2, -3, "3.50", "0.50");
+    in.difference = 1.65e40;
+    const auto r = CalculateVerticalSight(in);
+    EXPECT_FALSE(r.solved);
+    EXPECT_FALSE(r.printEnabled);
+    for (const auto& row : r.rows) EXPECT_LE(row.lengthText.size(), 20u) << row.lengthText;
+}
+
 TEST(VerticalSightDistanceCalc, HostileEntriesNeverGiveNonFiniteLengths) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();

@@ -1,0 +1,41 @@
+// The staked station sequence: it starts at the first station, ends at the
+// last unless capped, ascends, never passes the cap, and holds the occupied
+// station and every custom station strictly inside.
+#include "FuzzSupport.h"
+#include "frame/core/TableLimits.h"
+#include "tools/horizontal/StationListCalc.h"
+
+#include <algorithm>
+#include <cmath>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace velmora;
+    fuzz::Lines in(data, size);
+    double first = in.NumberOr(0), last = in.NumberOr(0);
+    const double interval = in.NumberOr(0);
+    double occupied = in.NumberOr(0);
+    std::vector<double> customs;
+    while (!in.Empty() && customs.size() < 32)
+        if (const auto c = in.Number()) customs.push_back(*c);
+    if (!(first <= last)) std::swap(first, last);
+    if (!std::isfinite(first) || !std::isfinite(last) || !std::isfinite(occupied)) return 0;
+    occupied = std::clamp(occupied, first, last);
+    std::sort(customs.begin(), customs.end());
+
+    std::optional<StakingSequence> seq;
+    fuzz::OnlyCalcError([&] { seq = StakeStations(first, last, interval, occupied, customs); });
+    if (!seq) return 0;
+    const auto& s = seq->stations;
+    if (s.empty() || s.front() != first) fuzz::Fail("the sequence does not start at the first station", "");
+    if (static_cast<std::int64_t>(s.size()) > TableRowCap) fuzz::Fail("the sequence passed the cap", "");
+    if (!std::is_sorted(s.begin(), s.end())) fuzz::Fail("the sequence does not ascend", "");
+    if (!seq->capped) {
+        if (s.back() != last) fuzz::Fail("the sequence does not end at the last station", "");
+        if (std::find(s.begin(), s.end(), occupied) == s.end()) fuzz::Fail("the occupied station is missing", "");
+        for (double c : customs)
+            if (c > first && c < last && std::find(s.begin(), s.end(), c) == s.end())
+                fuzz::Fail("a custom station is missing", "");
+    }
+    for (double x : s) fuzz::CheckFinite(x, "staked station");
+    return 0;
+}

@@ -1,0 +1,53 @@
+// Angle texts: a valid d.mmss text reads to degrees, is shown as d°mm'ss" and
+// reads back to the same whole second; every other text is refused, never read
+// as 0; the shown form keeps its sign when it goes back to entry form.
+#include "FuzzSupport.h"
+#include "frame/core/AngleText.h"
+#include "frame/core/EntryRules.h"
+#include "frame/core/NumberText.h"
+
+#include <cmath>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace velmora;
+    fuzz::Lines in(data, size);
+    const std::string typed = in.Next();
+    const double bound = in.Choice(0, 1) ? 180.0 : 360.0;
+
+    const auto degrees = DmsEntryToDegrees(typed, bound);
+    const std::vector<std::string> faults = ValidateDmsText(typed);
+    // (Without a point, five digits or more count as fractions of seconds however they read.)
+    if (degrees && *degrees < 360.0 && typed.find('.') != std::string::npos && !faults.empty()) fuzz::Fail("a valid angle has faults", typed);
+    if (degrees) {
+        fuzz::CheckFinite(*degrees, "DmsEntryToDegrees");
+        if (std::fabs(*degrees) > bound) fuzz::Fail("an angle above its bound was read", typed);
+        const std::string shown = DegreesToDmsDisplay(*degrees);
+        fuzz::CheckPlainText(shown, "DegreesToDmsDisplay", fuzz::ShownTextLength);
+        const std::string entry = StripDmsMarks(shown);
+        const auto again = DmsEntryToDegrees(entry[0] == '-' ? entry.substr(1) : entry, 1e9);
+        if (!again) fuzz::Fail("a shown angle does not read back", shown);
+        const double size = std::fabs(*degrees);
+        if (std::fabs(*again - size) > 0.5 / 3600 + 1e-9) fuzz::Fail("a shown angle reads back to another angle", shown);
+        if (*degrees < 0 && shown[0] != '-') fuzz::Fail("a negative angle lost its sign", shown);
+    }
+
+    // Any number of degrees is shown plainly, within the shown range.
+    const double any = in.NumberOr(0.0);
+    const std::string shownAny = DegreesToDmsDisplay(any);
+    if (std::fabs(any) <= 1e9) fuzz::CheckPlainText(shownAny, "DegreesToDmsDisplay of any value", fuzz::ShownTextLength);
+
+    // The entry check and the editing text of an angle entry.
+    for (const char* kind : {"Angle", "PositiveAngle", "Bearing"}) {
+        const EntryCheck check = CheckEntry(kind, typed);
+        if (check.outcome == EntryCheck::Accepted && !typed.empty()) {
+            fuzz::CheckPlainText(check.newValue, "accepted angle", fuzz::ShownTextLength);
+            const std::string editing = TextForEditing(kind, check.newValue);
+            fuzz::CheckPlainText(editing, "TextForEditing", fuzz::ShownTextLength);
+        }
+    }
+    // A numeric text is shown as an angle; any other text only gets the marks.
+    if (IsNumericText(typed)) fuzz::CheckPlainText(DmsEntryToDisplay(typed), "DmsEntryToDisplay", 400);
+    // The entry form keeps the digits of whatever was pasted: no longer than it.
+    fuzz::CheckPlainText(DmsDisplayToEntry(typed), "DmsDisplayToEntry", typed.size() + 1);
+    return 0;
+}
