@@ -36,10 +36,13 @@ namespace {
 
 class PasteGuard : public QObject {
 public:
-    PasteGuard(QLineEdit* edit, CharFilter filter) : QObject(edit), edit_(edit), filter_(std::move(filter)) {}
+    PasteGuard(QLineEdit* edit, CharFilter filter)
+        : QObject(edit), target_(edit), edit_(edit), filter_(std::move(filter)) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != edit_) return false;
+        // Compared as a plain object: the editor may be part way through its
+        // destructor (its focus is cleared there), when it is no QLineEdit any more.
+        if (watched != target_) return false;
         switch (event->type()) {
         case QEvent::KeyPress:
             if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
@@ -64,6 +67,8 @@ public:
     }
 
 private:
+    const QObject* target_;
+
     void Paste(QClipboard::Mode mode) {
         if (!edit_ || edit_->isReadOnly()) return;
         const std::optional<QString> text = FilterPastedText(QApplication::clipboard()->text(mode), filter_);
