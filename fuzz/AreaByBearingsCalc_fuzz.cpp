@@ -1,6 +1,7 @@
 // Bearing traverse area: whatever the rows hold, only the run's own texts come
-// back, at most one closing row stands (last), every rewritten length is a
-// plain number, and a measured area is a plain number.
+// back, every old closing row goes and at most one new one stands (last),
+// every rewritten length is a plain number, and a measured area is a plain
+// number.
 #include "FuzzSupport.h"
 #include "tools/cogo/AreaByBearingsCalc.h"
 
@@ -43,6 +44,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const std::string& shown : r.rows[i].shown) fuzz::CheckPlainText(shown, "rewritten cell", 24);
     }
     if (r.closingRowAdded && closing == 0) fuzz::Fail("closing row missing", s);
+    // Past the first look every old closing row is gone: only the new one may stand.
+    if (r.outcome != BearingAreaOutcome::Nothing && closing != (r.closingRowAdded ? 1 : 0))
+        fuzz::Fail("stale closing row kept", s);
+    for (int i : r.removedClosingRows)
+        if (i < 0 || static_cast<size_t>(i) >= rows.size() || rows[static_cast<size_t>(i)].values[0] != ClosingAzimuthKind)
+            fuzz::Fail("removed row was no closing row", s);
+    if (r.rows.size() != rows.size() - r.removedClosingRows.size() + (r.closingRowAdded ? 1 : 0))
+        fuzz::Fail("rows lost or gained", s);
     if (measured) fuzz::CheckFinite(r.area, "area");
     return 0;
 }

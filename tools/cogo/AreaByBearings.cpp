@@ -276,7 +276,8 @@ void AreaByBearings::Calculate() {
     const BearingAreaResult result = CalculateTraverseArea(rows, mese);
 
     grid->BeginUpdate();
-    if (result.removedClosingRow >= 0) grid->RemoveRow(result.removedClosingRow);
+    // From the bottom up, so the indices still name the rows given.
+    for (auto it = result.removedClosingRows.rbegin(); it != result.removedClosingRows.rend(); ++it) grid->RemoveRow(*it);
     for (size_t r = 0; r < result.rows.size(); ++r) {
         const int row = static_cast<int>(r) < grid->RowCount() ? static_cast<int>(r) : grid->AppendRow();
         const BearingRow& cells = result.rows[r];

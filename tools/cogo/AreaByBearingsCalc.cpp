@@ -96,12 +96,15 @@ BearingAreaResult CalculateTraverseArea(const std::vector<BearingRow>& input, st
         }
     }
     if (input.size() < 2) return r;
-    for (size_t i = 0; i < r.rows.size(); ++i)
-        if (r.rows[i].values[0] == ClosingAzimuthKind) {
-            r.removedClosingRow = static_cast<int>(i);
-            r.rows.erase(r.rows.begin() + static_cast<long>(i));
-            break;
-        }
+    // Pasted rows may bring closing rows of their own; a stale closing course
+    // left standing would be shown and printed beside the new one.
+    r.rows.clear();
+    for (size_t i = 0; i < input.size(); ++i) {
+        if (input[i].values[0] == ClosingAzimuthKind)
+            r.removedClosingRows.push_back(static_cast<int>(i));
+        else
+            r.rows.push_back(input[i]);
+    }
 
     double n = 0, e = 0, prevN = 0, prevE = 0, azimuth = NoDirection, shoelace = 0, segments = 0;
     // A step's point joins the sum; true when the traverse has closed there.

@@ -38,10 +38,10 @@ struct BearingAreaResult {
     BearingAreaOutcome outcome = BearingAreaOutcome::Nothing;
     std::string status;
     std::string results[2];
-    // The rows after the run: the old closing row removed, walked rows
+    // The rows after the run: every old closing row removed, walked rows
     // rewritten, the new closing row (if any) last.
     std::vector<BearingRow> rows;
-    int removedClosingRow = -1;  // the index of the closing row removed, in the rows given
+    std::vector<int> removedClosingRows;  // ascending indices, in the rows given
     bool closingRowAdded = false;
     int closedOnRow = -1;        // the row the traverse closed on
     double area = 0;

@@ -9,9 +9,6 @@
 
 namespace velmora {
 
-namespace {
-}  // namespace
-
 double ShoelaceSum(std::span<const AreaCorner> corners) {
     if (corners.size() < 3) return 0;
     const AreaCorner origin = corners.front();
@@ -31,7 +28,12 @@ double ArcSegmentArea(double radius, double delta) {
     return Finite(sign * radius * radius * (delta - std::sin(delta)) / 2);
 }
 
-double RoundTraverseArea(double area) { return std::floor(10 * Finite(area) + 0.5) / 10; }
+double RoundTraverseArea(double area) {
+    // From 2^52 on a double holds no fractions: the area is already whole, and
+    // scaling it by ten could overflow.
+    if (std::fabs(Finite(area)) >= 0x1p52) return area;
+    return std::floor(10 * area + 0.5) / 10;
+}
 
 AreaTexts AreaResultTexts(double area, std::int32_t system) {
     if (!std::isfinite(area) || area < 0 || area > LargestShownValue) throw CalcError("area out of range");

@@ -61,9 +61,30 @@ TEST(AreaByBearingsCalc, AnOpenTraverseGetsAClosingRowReplacedOnEveryRun) {
     EXPECT_EQ(Shown(r.rows[3]), (std::vector<std::string>{"Closing Azimuth", Dms(300, 0, 0), "100.00", "", ""}));
     EXPECT_EQ(r.results[0], "10000.00 sf");
     const BearingAreaResult again = CalculateTraverseArea(r.rows, 1);
-    EXPECT_EQ(again.removedClosingRow, 3);
+    EXPECT_EQ(again.removedClosingRows, std::vector<int>{3});
     EXPECT_EQ(again.rows.size(), 4u);
     EXPECT_EQ(again.results[0], "10000.00 sf");
+}
+
+TEST(AreaByBearingsCalc, EveryOldClosingRowGoesSoOnlyTheNewOneStands) {
+    // Rows pasted in with closing rows of their own: none of the stale
+    // courses may stay in the grid beside the new one.
+    const std::vector<BearingRow> rows = {Row("NE", "30", "100"), Row("Closing Azimuth", "1", "2"),
+                                          Row("SE", "60", "100"), Row("Closing Azimuth", "3", "4"),
+                                          Row("SW", "30", "100")};
+    const BearingAreaResult r = CalculateTraverseArea(rows, 1);
+    EXPECT_EQ(r.removedClosingRows, (std::vector<int>{1, 3}));
+    ASSERT_TRUE(r.closingRowAdded);
+    ASSERT_EQ(r.rows.size(), 4u);
+    for (size_t i = 0; i + 1 < r.rows.size(); ++i) EXPECT_NE(r.rows[i].values[0], "Closing Azimuth") << i;
+    EXPECT_EQ(Shown(r.rows[3]), (std::vector<std::string>{"Closing Azimuth", Dms(300, 0, 0), "100.00", "", ""}));
+    EXPECT_EQ(r.results[0], "10000.00 sf");
+    // Closed on a row: the stale closing rows go all the same.
+    const BearingAreaResult closed = CalculateTraverseArea(
+        {Row("Closing Azimuth", "1", "2"), kSquare[0], kSquare[1], Row("Closing Azimuth", "3", "4"), kSquare[2], kSquare[3]}, 1);
+    EXPECT_EQ(closed.removedClosingRows, (std::vector<int>{0, 3}));
+    EXPECT_EQ(closed.closedOnRow, 3);
+    EXPECT_EQ(closed.rows.size(), 4u);
 }
 
 TEST(AreaByBearingsCalc, QuadrantBoundariesAreRewrittenInTheLowerQuadrant) {

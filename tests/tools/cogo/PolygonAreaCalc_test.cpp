@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,11 @@ TEST(PolygonAreaCalc, ArcSegmentsAndTheTraverseRounding) {
     EXPECT_DOUBLE_EQ(RoundTraverseArea(12.25), 12.3);
     EXPECT_DOUBLE_EQ(RoundTraverseArea(12.24), 12.2);
     EXPECT_DOUBLE_EQ(RoundTraverseArea(3926.99), 3927.0);
+    // Areas too large to hold tenths are already whole: they come back as
+    // they are, never overflowed to infinity.
+    for (double whole : {1e308, std::numeric_limits<double>::max(), 0x1p52, 5e15})
+        EXPECT_EQ(RoundTraverseArea(whole), whole) << whole;
+    EXPECT_DOUBLE_EQ(RoundTraverseArea(1e14 + 0.25), 1e14 + 0.3);
 }
 
 TEST(PolygonAreaCalc, ResultTextsInBothSystems) {
