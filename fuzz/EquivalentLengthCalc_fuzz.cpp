@@ -1,6 +1,6 @@
 // Equivalent lengths, in the entries and solved row by row: only CalcError
 // escapes, every solved figure is finite and at most 1e12, every written
-// cell text plain.
+// cell text plain, the kept values at full precision and readable.
 #include "FuzzSupport.h"
 #include "frame/core/InGridRowSolver.h"
 #include "frame/core/NumberText.h"
@@ -26,7 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const RowSolveOutcome out = SolveRowCells(EquivalentLengthRowInstance(), cells, quantity, system);
         for (const auto& write : out.writes) {
             if (!write) fuzz::Fail("every cell is written", "");
-            fuzz::CheckPlainText(write->value, "cell value");
+            // The value is kept at full precision (a tiny figure's plain
+            // text runs to some 340 characters) and must read back; only
+            // the shown text is short.
+            fuzz::CheckPlainText(write->value, "cell value", 400);
+            if (!ReadNumericText(write->value)) fuzz::Fail("cell value reads back", write->value);
             fuzz::CheckPlainText(write->text, "cell text");
         }
     });

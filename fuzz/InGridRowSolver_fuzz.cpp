@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const RowSolveOutcome out = SolveRowCells(weir, cells, column, static_cast<MeasurementSystem>(in.Int(1, 2)));
         for (const auto& write : out.writes) {
             if (!write) continue;
-            fuzz::CheckPlainText(write->value, "cell value");
+            // Kept at full precision: a tiny figure's plain text is long.
+            fuzz::CheckPlainText(write->value, "cell value", 400);
             fuzz::CheckPlainText(write->text, "cell text");
             const auto v = ReadNumericText(write->value);
             if (!v || std::abs(*v) > 1e12) fuzz::Fail("written value beyond 1e12", write->value);

@@ -64,6 +64,18 @@ TEST(InGridRowSolver, ASolveWritesFullValuesAndFormattedTexts) {
     EXPECT_FALSE(one.writes[0] || one.writes[1] || one.writes[2]);
 }
 
+TEST(InGridRowSolver, ATinySolvedValueIsKeptWholeAndReadsBack) {
+    // The kept value of a tiny figure is a long plain text (no exponent in a
+    // cell) that the next solve reads back as the same number; only the
+    // shown text is short.
+    const RowSolveOutcome out = SolveRowCells(Product(true), {"", "1e-200", "1e-100", "2.5"}, 0, EnglishSystem);
+    const std::string& kept = out.writes[0]->value;
+    EXPECT_EQ(kept, "0." + std::string(299, '0') + "25");
+    EXPECT_EQ(kept.find_first_of("eE"), std::string::npos);
+    EXPECT_EQ(out.writes[0]->text, "0.0");
+    EXPECT_DOUBLE_EQ(ReadRowNumbers({kept, "", "", ""})[0], 2.5e-300);
+}
+
 TEST(InGridRowSolver, FailuresAndRefusalsWriteNothing) {
     // A blank cell reads 0 and divides by zero.
     EXPECT_THROW(SolveRowCells(Product(true), {"6", "", "3", "9"}, 3, EnglishSystem), CalcError);
