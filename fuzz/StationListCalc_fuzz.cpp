@@ -1,6 +1,7 @@
 // The staked station sequence: it starts at the first station, ends at the
-// last unless capped, ascends, never passes the cap, and holds the occupied
-// station and every custom station strictly inside.
+// last unless capped, ascends, never passes the cap, and has a row for the
+// occupied station and every custom station strictly inside. A station
+// within StationTolerance of a staked one shares that row.
 #include "FuzzSupport.h"
 #include "frame/core/TableLimits.h"
 #include "tools/horizontal/StationListCalc.h"
@@ -30,11 +31,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (static_cast<std::int64_t>(s.size()) > TableRowCap) fuzz::Fail("the sequence passed the cap", "");
     if (!std::is_sorted(s.begin(), s.end())) fuzz::Fail("the sequence does not ascend", "");
     if (!seq->capped) {
-        if (s.back() != last) fuzz::Fail("the sequence does not end at the last station", "");
-        if (std::find(s.begin(), s.end(), occupied) == s.end()) fuzz::Fail("the occupied station is missing", "");
+        // The occupied row within the tolerance of the last station may stand for it.
+        const bool occupiedEnds = seq->occupiedRow == s.size() - 1 && std::fabs(s.back() - last) <= StationTolerance;
+        if (s.back() != last && !occupiedEnds) fuzz::Fail("the sequence does not end at the last station", "");
+        // The tolerance as the sequence compares it, plus the rounding of that comparison.
+        const auto hasRow = [&](double x) {
+            const double slack = StationTolerance + 1e-12 * std::max(1.0, std::fabs(x));
+            return std::any_of(s.begin(), s.end(), [&](double y) { return std::fabs(y - x) <= slack; });
+        };
+        if (!seq->occupiedRow || std::fabs(s[*seq->occupiedRow] - occupied) > StationTolerance)
+            fuzz::Fail("the occupied station has no row", "");
         for (double c : customs)
-            if (c > first && c < last && std::find(s.begin(), s.end(), c) == s.end())
-                fuzz::Fail("a custom station is missing", "");
+            if (c > first && c < last && !hasRow(c)) fuzz::Fail("a custom station is missing", "");
     }
     for (double x : s) fuzz::CheckFinite(x, "staked station");
     return 0;

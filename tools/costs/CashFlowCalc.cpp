@@ -16,6 +16,15 @@ std::optional<double> CashFlowCellNumber(std::string_view text) {
     return ReadNumericText(plain);
 }
 
+namespace {
+// A Begin or End cell holds a period: a whole number from 0, as its column
+// admits. A pasted "-3" or "0.5" would make a series whose payments all fall
+// before period 1, a count below one and negative totals.
+bool IsPeriod(const std::optional<double>& value) {
+    return value && *value >= 0 && std::floor(*value) == *value;
+}
+}  // namespace
+
 CollectedCashFlow CollectCashFlowRows(const std::vector<CashFlowCells>& cells) {
     CollectedCashFlow out;
     for (const CashFlowCells& row : cells) {
@@ -25,7 +34,7 @@ CollectedCashFlow CollectCashFlowRows(const std::vector<CashFlowCells>& cells) {
         if (filled == 1 || filled == 2) out.partlyFilled = true;
         if (filled < 3) continue;
         const auto a = CashFlowCellNumber(row[0]), b = CashFlowCellNumber(row[1]), e = CashFlowCellNumber(row[2]);
-        if (a && b && e) out.rows.push_back({*a, *b, *e});
+        if (a && IsPeriod(b) && IsPeriod(e)) out.rows.push_back({*a, *b, *e});
     }
     return out;
 }

@@ -30,7 +30,8 @@ struct CollectedCashFlow {
     CashFlowTable rows;           // the complete rows (all three cells numbers), in grid order
     bool partlyFilled = false;    // some row has one or two non-blank cells
 };
-// Every row whose three cells are numbers, in order; there is no row limit.
+// Every row whose three cells are numbers, Begin and End whole numbers from
+// 0, in order; there is no row limit.
 CollectedCashFlow CollectCashFlowRows(const std::vector<CashFlowCells>& cells);
 
 // The value at period 0 of one row at the periodic rate i (a fraction). A

@@ -92,8 +92,9 @@ std::optional<StakingSequence> StakeStations(double first, double last, double i
         if (seq.capped) break;
         if (full()) break;
         push(station);
-        // The occupied row within the tolerance of the last station stands for it.
-        if (station >= last - StationTolerance) break;
+        // The occupied row within the tolerance of the last station stands for
+        // it; a held-back target (the last, judged apart from it) still comes.
+        if (!pending && station >= last - StationTolerance) break;
         if (!pending) base = station;
     }
     return seq;

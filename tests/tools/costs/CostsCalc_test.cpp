@@ -61,6 +61,16 @@ TEST(CashFlow, CollectsCompleteRowsAndSpotsPartlyFilledOnes) {
     EXPECT_FALSE(CashFlowCellNumber(std::string(400, '9')));  // beyond a double: not a number
 }
 
+TEST(CashFlow, PeriodsAreWholeNumbersFromZero) {
+    // A series wholly before period 1 would pay nothing or a negative count.
+    const CollectedCashFlow collected = CollectCashFlowRows(
+        {{"-99", "-99", "0"}, {"100", "-5", "-2"}, {"100", "0", "0.5"}, {"100", "0.5", "3"}, {"100", "0", "3"}});
+    ASSERT_EQ(collected.rows.size(), 1u);
+    EXPECT_EQ(RowPeriodCount(collected.rows[0].begin, collected.rows[0].end), 3);
+    const CashFlowTotals t = UndiscountedTotals(CollectCashFlowRows({{"100", "-9", "-5"}, {"10", "1", "1"}}).rows);
+    EXPECT_EQ(t.positive, 10);
+}
+
 TEST(CashFlow, NoRowLimit) {
     std::vector<CashFlowCells> cells(150, CashFlowCells{"10", "1", "1"});
     EXPECT_EQ(CollectCashFlowRows(cells).rows.size(), 150u);

@@ -103,6 +103,14 @@ TEST(StakingSequence, OccupiedWithinTheToleranceOfAStationIsOneRow) {
     EXPECT_EQ(seq->stations, (std::vector<double>{1000, 1050, 1100, 1130, 1150, 1200}));
 }
 
+TEST(StakingSequence, OccupiedJustOverTheToleranceBeforeTheLastKeepsTheLast) {
+    // 0.552 - 0.551 is a hair over 0.001 in doubles: two rows, and the last is staked.
+    const auto seq = StakeStations(0, 0.552, 50, 0.551, {});
+    ASSERT_TRUE(seq.has_value());
+    EXPECT_EQ(seq->stations, (std::vector<double>{0, 0.551, 0.552}));
+    EXPECT_EQ(seq->occupiedRow, 1u);
+}
+
 TEST(StakingSequence, CustomStationsInsideTheRangeOnlyAndOnce) {
     const std::vector<double> customs = {900, 1030, 1075, 1075, 1100, 1230, 1300};
     EXPECT_EQ(Stations(1030, 1230, 50, 1030, customs),
