@@ -502,8 +502,8 @@ void Grid::AppendTextRows(int count, const std::function<QString(int row, int co
         GridModel::Row row(static_cast<std::size_t>(columns));
         for (int c = 0; c < columns; ++c) {
             GridModel::Cell& cell = row[static_cast<std::size_t>(c)];
+            // Shown as held: no separate shown text to keep.
             cell.value = text(r, c);
-            cell.text = cell.value;
         }
         model_->rows_.push_back(std::move(row));
     }
