@@ -30,18 +30,28 @@ RegressionResult CalculateRegression(const std::vector<MathTextRow>& rows) {
         sumY = Finite(sumY + y);
     }
     const double meanX = sumX / n, meanY = sumY / n;
+    // Deviations are scaled by powers of two (exact) so that their squares
+    // neither underflow nor overflow: tiny or huge spreads keep their digits,
+    // and R stays the correlation it is, never above 1.
+    double spreadX = 0, spreadY = 0;
+    for (const auto& [x, y] : pairs) {
+        spreadX = std::max(spreadX, std::fabs(Finite(x - meanX)));
+        spreadY = std::max(spreadY, std::fabs(Finite(y - meanY)));
+    }
+    if (spreadX == 0 || spreadY == 0) throw CalcError("degenerate fit");
+    const int scaleX = std::ilogb(spreadX), scaleY = std::ilogb(spreadY);
     double sxx = 0, syy = 0, sxy = 0;
     for (const auto& [x, y] : pairs) {
-        const double dx = Finite(x - meanX), dy = Finite(y - meanY);
-        sxx = Finite(sxx + dx * dx);
-        syy = Finite(syy + dy * dy);
-        sxy = Finite(sxy + dx * dy);
+        const double dx = std::ldexp(x - meanX, -scaleX), dy = std::ldexp(y - meanY, -scaleY);
+        sxx += dx * dx;
+        syy += dy * dy;
+        sxy += dx * dy;
     }
-    const double b = MathShown(CheckedDiv(sxy, sxx));
+    const double b = MathShown(std::ldexp(CheckedDiv(sxy, sxx), scaleY - scaleX));
     const double a = MathShown(meanY - b * meanX);
-    const double sx = MathShown(CheckedSqrt(sxx / (n - 1)));
-    const double sy = MathShown(CheckedSqrt(syy / (n - 1)));
-    const double r = Finite(CheckedDiv(sx * b, sy));
+    const double sx = MathShown(std::ldexp(CheckedSqrt(sxx / (n - 1)), scaleX));
+    const double sy = MathShown(std::ldexp(CheckedSqrt(syy / (n - 1)), scaleY));
+    const double r = std::clamp(Finite(CheckedDiv(sxy, CheckedSqrt(sxx * syy))), -1.0, 1.0);
 
     result.count = static_cast<std::int64_t>(pairs.size());
     result.intercept = a;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -52,6 +54,18 @@ TEST(LinearRegressionCalc, LargeXKeepTheSlopesDigits) {
     const RegressionResult r = CalculateRegression(rows);
     ASSERT_EQ(r.outcome, RegressionResult::Solved);
     EXPECT_EQ(r.equationText, "Y = -20060605.093939 + 2.006061 * X");
+}
+
+// Spreads so small that their squares would underflow keep their digits:
+// R is that of the same points scaled up, and never above 1.
+TEST(LinearRegressionCalc, TinySpreadsKeepTheCorrelation) {
+    const RegressionResult tiny =
+        CalculateRegression({{"1E-160", "1E-160"}, {"2E-160", "2.1E-160"}, {"3E-160", "2.9E-160"}});
+    const RegressionResult plain = CalculateRegression({{"1", "1"}, {"2", "2.1"}, {"3", "2.9"}});
+    ASSERT_EQ(tiny.outcome, RegressionResult::Solved);
+    EXPECT_EQ(tiny.rText, plain.rText);
+    EXPECT_LE(std::fabs(tiny.r), 1.0);
+    EXPECT_NEAR(tiny.slope, plain.slope, 1e-12);
 }
 
 TEST(LinearRegressionCalc, TooFewRowsOrIncompleteRowsGiveNoResults) {
