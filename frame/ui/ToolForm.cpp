@@ -950,6 +950,36 @@ void ToolForm::KeepPlaceWhileResizing(const std::function<void()>& change) {
     });
 }
 
+QLabel* ToolForm::PlaceGridBesideEntries(const QString& headingName) {
+    Grid* grid = dxGrid1();
+    if (!grid) return nullptr;
+    QWidget* body = grid->parentWidget();
+    auto* bodyLayout = qobject_cast<QVBoxLayout*>(body->layout());
+    if (!bodyLayout || bodyLayout->count() == 0) return nullptr;
+    auto* top = qobject_cast<QHBoxLayout*>(bodyLayout->itemAt(0)->layout());
+    if (!top) return nullptr;
+    bodyLayout->removeWidget(grid);
+    bodyLayout->setStretch(0, 1);
+
+    auto* line = new QFrame(body);
+    line->setObjectName("Line1");
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Sunken);
+    top->addWidget(line);
+
+    auto* right = new QVBoxLayout();
+    auto* heading = new QLabel("Results", body);
+    heading->setObjectName(headingName);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    right->addWidget(heading);
+    right->addWidget(grid, 1);
+    for (int i = 0; i < top->count(); ++i) top->setStretch(i, 0);
+    top->addLayout(right, 1);
+    return heading;
+}
+
 void ToolForm::MinimizeForm() { setWindowState(windowState() | Qt::WindowMinimized); }
 
 void ToolForm::ShowHelp() {

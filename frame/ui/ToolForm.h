@@ -268,6 +268,11 @@ public:
     // stays on its screen.
     void KeepPlaceWhileResizing(const std::function<void()>& change);
 
+    // Moves the grid from under the entries to their right, past a divider,
+    // under a bold "Results" heading named headingName; only the grid's side
+    // takes the window's growth. Gives the heading.
+    QLabel* PlaceGridBesideEntries(const QString& headingName);
+
     // Lifecycle families.
     void CloseForm();
     void MinimizeForm();

@@ -38,35 +38,10 @@ void ShowTextRows(Grid& grid, const std::vector<std::vector<std::string>>& rows)
 }
 
 void PlaceResultGridBesideEntries(ToolForm& form) {
+    if (!form.PlaceGridBesideEntries("Label1")) return;
+    // The entries keep their width; the grid is wide enough for its captions.
     Grid* grid = form.dxGrid1();
-    QWidget* body = grid->parentWidget();
-    auto* bodyLayout = qobject_cast<QVBoxLayout*>(body->layout());
-    if (!bodyLayout) return;
-    auto* top = bodyLayout->count() > 0 ? qobject_cast<QHBoxLayout*>(bodyLayout->itemAt(0)->layout()) : nullptr;
-    if (!top) return;
-    bodyLayout->removeWidget(grid);
-
-    auto* line = new QFrame(body);
-    line->setObjectName("Line1");
-    line->setFrameShape(QFrame::VLine);
-    line->setFrameShadow(QFrame::Sunken);
-    top->addWidget(line);
-
-    auto* right = new QVBoxLayout();
-    auto* heading = new QLabel("Results", body);
-    heading->setObjectName("Label1");
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
-    right->addWidget(heading);
-    right->addWidget(grid, 1);
-    // The entries keep their width; the grid takes the window's growth and is
-    // wide enough for its captions.
-    for (int i = 0; i < top->count(); ++i) top->setStretch(i, 0);
-    top->addLayout(right, 1);
-    bodyLayout->setStretch(0, 1);
     grid->setMinimumWidth(grid->ColumnCount() * 95 + 24);
-
     for (int c = 0; c < grid->ColumnCount(); ++c) grid->SetColumnReadOnly(c, true);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
 }

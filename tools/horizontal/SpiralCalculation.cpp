@@ -107,26 +107,8 @@ SpiralCalculation::SpiralCalculation(QWidget* parent) : ToolForm(SpiralCalculati
     left->insertWidget(3, lblDeltaWarning_);
 
     // The grid moves to the right of a divider, under its own heading.
+    PlaceGridBesideEntries("Label2");
     Grid* grid = dxGrid1();
-    bodyLayout->removeWidget(grid);
-    bodyLayout->setStretch(0, 1);
-    auto* line = new QFrame(body);
-    line->setObjectName("Line1");
-    line->setFrameShape(QFrame::VLine);
-    line->setFrameShadow(QFrame::Sunken);
-    top->addWidget(line);
-    auto* right = new QVBoxLayout();
-    auto* resultsHeading = new QLabel("Results", body);
-    resultsHeading->setObjectName("Label2");
-    QFont bold = resultsHeading->font();
-    bold.setBold(true);
-    resultsHeading->setFont(bold);
-    right->addWidget(resultsHeading);
-    right->addWidget(grid, 1);
-    top->addLayout(right);
-    // Only the grid takes the window's growth.
-    for (int i = 0; i < top->count(); ++i) top->setStretch(i, 0);
-    top->setStretchFactor(right, 1);
 
     // Ten rows, six columns under three bands; only the bands are headed.
     grid->horizontalHeader()->setVisible(false);
