@@ -2,10 +2,10 @@
 
 #include "frame/core/NumberText.h"
 #include "frame/core/Units.h"
+#include "frame/ui/OptionButtons.h"
 #include "frame/ui/QtText.h"
 #include "frame/ui/ToolTable.h"
 
-#include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
@@ -36,23 +36,19 @@ ToolDeclaration IntersectingSpiralsDeclaration() {
     d.toolKey = "CogoIntersectingSpirals";
     d.helpPage = "intersectspirals.html";
     d.designSize = QSize(9705 / 15, 6015 / 15);
-    // A refused value keeps the focus and nothing is calculated from it.
-    const auto entry = [](const char* description, const char* kind, const char* unit) {
-        FieldDecl f{description, kind, unit};
-        f.leave = LeaveRule::CalculateIfAccepted;
-        return f;
-    };
     d.entries = {
-        entry("North Coordinate of Spiral", "Elevation", "Length"),
-        entry("East Coordinate of Spiral", "Elevation", "Length"),
-        entry("Azimuth of Tangent", "PositiveAngle", "Angle"),
-        entry("Radius (neg=left)", "Elevation", "Length"),
-        entry("Total Spiral Length", "Length", "Length"),
-        entry("Offset Distance (neg=left)", "Elevation", "Length"),
-        entry("North Coord of External Point", "Elevation", "Length"),
-        entry("East Coord of External Point", "Elevation", "Length"),
-        entry("Distance from External to Spiral", "Length", "Length"),
+        {"North Coordinate of Spiral", "Elevation", "Length"},
+        {"East Coordinate of Spiral", "Elevation", "Length"},
+        {"Azimuth of Tangent", "PositiveAngle", "Angle"},
+        {"Radius (neg=left)", "Elevation", "Length"},
+        {"Total Spiral Length", "Length", "Length"},
+        {"Offset Distance (neg=left)", "Elevation", "Length"},
+        {"North Coord of External Point", "Elevation", "Length"},
+        {"East Coord of External Point", "Elevation", "Length"},
+        {"Distance from External to Spiral", "Length", "Length"},
     };
+    // A refused value keeps the focus and nothing is calculated from it.
+    for (FieldDecl& f : d.entries) f.leave = LeaveRule::CalculateIfAccepted;
     // S and the side have unit labels without a caption, so the numbering runs on.
     FieldDecl angle{"S", "Length", ""};
     angle.unitCaption = " ";
@@ -79,28 +75,22 @@ ToolDeclaration IntersectingSpiralsDeclaration() {
 
 IntersectingSpirals::IntersectingSpirals(QWidget* parent) : ToolForm(IntersectingSpiralsDeclaration(), parent) {
     setObjectName("IntersectingSpirals");
+    // This window's headings are numbered the other way round: Label1 heads the entries.
+    QLabel* entryHeading = findChild<QLabel*>("Label2");
+    QLabel* resultHeading = findChild<QLabel*>("Label1");
+    if (entryHeading && resultHeading) {
+        entryHeading->setObjectName("Label1");
+        resultHeading->setObjectName("Label2");
+    }
     for (int k : {2, 5}) UnitsOfResult(k)->clear();
     UnitsOfResult(5)->hide();
     DescriptionOfResult(5)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     auto* optionRow = new QHBoxLayout();
-    auto* group = new QButtonGroup(this);
-    const char* captions[] = {"Distance", "Azimuth"};
-    for (int i = 0; i < 2; ++i) {
-        auto* option = new QRadioButton(captions[i], this);
-        option->setObjectName(QStringLiteral("Option1(%1)").arg(i));
-        option->setAccessibleName(QStringLiteral("Search by %1").arg(captions[i]));
-        group->addButton(option, i);
-        optionRow->addWidget(option);
-        options_[static_cast<size_t>(i)] = option;
-    }
-    options_[0]->setChecked(true);
-    for (int i = 0; i < 2; ++i) {
-        connect(options_[static_cast<size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on) Option1Click(i);
-        });
-    }
-    optionRow->addStretch(1);
+    const auto options = AddOptionButtons(this, optionRow, "Option1", {"Distance", "Azimuth"},
+                                          {"Search by Distance", "Search by Azimuth"},
+                                          [this](int i) { Option1Click(i); });
+    for (int i = 0; i < 2; ++i) options_[static_cast<size_t>(i)] = options[static_cast<size_t>(i)];
     EntryExtras()->addLayout(optionRow);
 
     Grid* grid = dxGrid1();

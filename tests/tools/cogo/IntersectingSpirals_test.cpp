@@ -75,6 +75,8 @@ TEST_F(IntersectingSpiralsWindow, OpensInDistanceModeWithItsFourRows) {
     EXPECT_TRUE(w->UnitLabelAt(11)->text().isEmpty());
     EXPECT_FALSE(w->UnitLabelAt(14)->isVisible());
     EXPECT_EQ(w->dxTextEdit1(5)->accessibleName(), "Centerline Spiral");
+    EXPECT_EQ(w->findChild<QLabel*>("Label1")->text(), "Data Entry");
+    EXPECT_EQ(w->findChild<QLabel*>("Label2")->text(), "Results");
 }
 
 TEST_F(IntersectingSpiralsWindow, DistanceModeOffsetAndLeftTurn) {
