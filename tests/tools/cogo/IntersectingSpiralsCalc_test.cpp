@@ -175,3 +175,38 @@ TEST(IntersectingSpiralsCalc, ShownTextsStayPlainForExtremeEntries) {
         }
     }
 }
+
+TEST(IntersectingSpiralsCalc, FoundPointsMeetTheirConditionBeyondTheShownDigits) {
+    struct Case {
+        std::array<std::string, 9> entries;
+        SpiralSearchMode mode;
+        std::int32_t system;
+    };
+    const Case cases[] = {
+        {Spiral("0", "900", "2000", "250"), SpiralSearchMode::Distance, 1},
+        {Spiral("10", "900", "2000", "250"), SpiralSearchMode::Distance, 1},
+        {Spiral("-7.5", "950", "2050", "180"), SpiralSearchMode::Distance, 1},
+        {{"304.8", "609.6", "0", "152.4", "60.96", "0", "274.32", "609.6", "76.2"}, SpiralSearchMode::Distance, 2},
+        {{"304.8", "609.6", "45", "-152.4", "60.96", "3", "274.32", "609.6", "70"}, SpiralSearchMode::Distance, 2},
+        {Spiral("0", "1100", "1900", "90"), SpiralSearchMode::Azimuth, 1},
+        {Spiral("5", "1120", "1950", "45"), SpiralSearchMode::Azimuth, 1},
+        {{"304.8", "609.6", "0", "152.4", "60.96", "0", "335.28", "579.12", "90"}, SpiralSearchMode::Azimuth, 2},
+    };
+    for (const Case& c : cases) {
+        const auto r = Solve(c.entries, c.mode, c.system);
+        SCOPED_TRACE(c.entries[8] + " " + c.entries[6] + " " + r.status);
+        ASSERT_EQ(r.outcome, SpiralIntersectOutcome::Found);
+        const SpiralIntersectRow& last = r.rows[r.rows[3][2].value.empty() ? 2 : 3];
+        if (c.mode == SpiralSearchMode::Distance) {
+            // The course to the external point is the wanted distance to 1e-7, not just to the search's 0.001.
+            EXPECT_NEAR(std::stod(last[2].value), std::stod(c.entries[8]), 1e-7);
+        } else {
+            // The point found (the offset point, or the centreline point) lies on the external line.
+            const SpiralIntersectRow& at = r.rows[r.rows[3][2].value.empty() ? 1 : 2];
+            const double n = std::stod(at[3].value) - std::stod(c.entries[6]);
+            const double e = std::stod(at[4].value) - std::stod(c.entries[7]);
+            const double az = std::stod(c.entries[8]) * 3.14159265358979323846 / 180;
+            EXPECT_NEAR(n * std::sin(az) - e * std::cos(az), 0.0, 1e-7);
+        }
+    }
+}
