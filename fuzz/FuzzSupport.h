@@ -138,6 +138,13 @@ inline void CheckPlainText(std::string_view s, const char* what, std::size_t max
         if (s.find(bad) != std::string_view::npos) Fail(what, s);
 }
 
+// The number of a text a calculation wrote as a plain number; a text that is none breaks the property.
+inline double WrittenNumber(std::string_view text, const char* what) {
+    const auto v = ReadNumericText(text);
+    if (!v) Fail(what, text);
+    return *v;
+}
+
 // Runs a calculation: CalcError is an answer, any other exception a fault.
 template <class F>
 void OnlyCalcError(F&& f) {

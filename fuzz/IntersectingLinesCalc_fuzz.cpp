@@ -10,11 +10,7 @@
 
 namespace {
 
-double Cell(const std::string& text) {
-    const auto v = velmora::ReadNumericText(text);
-    if (!v) velmora::fuzz::Fail("grid number", text);
-    return *v;
-}
+double Cell(const std::string& text) { return velmora::fuzz::WrittenNumber(text, "grid number"); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "frame/core/SurveyGeometry.h"
 
+#include "frame/core/AngleText.h"
 #include "frame/core/Checked.h"
 
 #include <cmath>
@@ -52,6 +53,12 @@ double ClampedArcSin(double x) {
     if (x == 1) return Pi / 2;
     if (x == -1) return -Pi / 2;
     return std::atan(CheckedDiv(x, CheckedSqrt(1 - x * x)));
+}
+
+double AngleEntryRadians(std::string_view text) {
+    const auto degrees = DmsEntryToDegrees(NormalizeAngleText(text));
+    if (!degrees) throw CalcError("not an angle");
+    return *degrees * Pi / 180;
 }
 
 Course InverseCourse(double dN, double dE) {

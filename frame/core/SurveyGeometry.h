@@ -9,6 +9,8 @@
 // calculation ends on its own failure path instead of showing inf or NaN.
 #include "frame/core/Constants.h"
 
+#include <string_view>
+
 namespace velmora {
 
 // The quarter turn, for every caller: a truncated constant (1.570796 or
@@ -22,6 +24,11 @@ double ClampedArcCos(double x, double halfPi = HalfPiOfPi);
 
 // Inverse sine in radians, -Pi/2 to Pi/2, with the argument clamped to -1..1.
 double ClampedArcSin(double x);
+
+// The angle of an entry text (typed d.mmss or shown d°mm'ss") in radians. A
+// text the angle reading refuses (minutes or seconds of 60 or more, beyond a
+// whole turn) throws CalcError: it is never read as 0 or as an older value.
+double AngleEntryRadians(std::string_view text);
 
 struct Course {
     double Azimuth = 0;   // 0 <= Azimuth < 2*Pi

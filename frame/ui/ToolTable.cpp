@@ -51,7 +51,7 @@ const std::vector<ToolInfo> kTools = {
     {ToolGroup::CoGo, "Intersecting Lines", "CogoIntersectingLines", "IntersectingLines", "intersectlines.html",
      CreateIntersectingLines},
     {ToolGroup::CoGo, "Spiral Intersection", "CogoIntersectingSpirals", "IntersectingSpirals", "intersectspirals.html",
-     nullptr},
+     CreateIntersectingSpirals},
     {ToolGroup::CoGo, "Area by Coordinates", "CogoAreaByCoordinates", "AreaByCoordinates", "areacalculationsbycoordinates.html",
      CreateAreaByCoordinates},
     {ToolGroup::CoGo, "Area by Bearings and Distances", "CogoAreaByBearings", "AreaByBearings", "areacalculationbybearinganddistance.html",

@@ -2,10 +2,10 @@
 
 #include "frame/core/Units.h"
 #include "frame/ui/FieldFrame.h"
+#include "frame/ui/OptionButtons.h"
 #include "frame/ui/QtText.h"
 #include "frame/ui/ToolTable.h"
 
-#include <QButtonGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -87,23 +87,15 @@ IntersectingLines::IntersectingLines(QWidget* parent) : ToolForm(IntersectingLin
     modeBox->setObjectName("fraMode");
     auto* modeLayout = static_cast<QGridLayout*>(modeBox->layout());
     auto* optionRow = new QHBoxLayout();
-    auto* group = new QButtonGroup(this);
+    QStringList captions, names;
     for (int i = 0; i < 3; ++i) {
-        auto* option = new QRadioButton(IntersectModeCaption(static_cast<IntersectMode>(i)), modeBox);
-        option->setObjectName(QStringLiteral("Option1(%1)").arg(i));
-        option->setAccessibleName(QStringLiteral("Mode %1").arg(IntersectModeText(static_cast<IntersectMode>(i))));
-        group->addButton(option, i);
-        optionRow->addWidget(option);
-        options_[static_cast<size_t>(i)] = option;
+        captions << IntersectModeCaption(static_cast<IntersectMode>(i));
+        names << QStringLiteral("Mode %1").arg(IntersectModeText(static_cast<IntersectMode>(i)));
     }
     // "B/B" as designed; the mode switch runs on a change of option only.
-    options_[0]->setChecked(true);
-    for (int i = 0; i < 3; ++i) {
-        connect(options_[static_cast<size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on) Option1Click(i);
-        });
-    }
-    optionRow->addStretch(1);
+    const auto options = AddOptionButtons(modeBox, optionRow, "Option1", captions, names,
+                                          [this](int i) { Option1Click(i); });
+    for (int i = 0; i < 3; ++i) options_[static_cast<size_t>(i)] = options[static_cast<size_t>(i)];
     modeLayout->addLayout(optionRow, modeLayout->rowCount(), 0, 1, 3);
     // Tab (and Enter) run through the coordinates, the two values, then the options.
     for (int i = 0; i < 5; ++i) setTabOrder(dxSpinEdit1(i), dxSpinEdit1(i + 1));

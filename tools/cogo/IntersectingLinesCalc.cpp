@@ -25,14 +25,6 @@ std::string ShownNumber(double value) {
 // The number of an angle text: its d.mmss digits read as one decimal number.
 double AngleNumber(std::string_view text) { return ParseNumber(NormalizeAngleText(text)); }
 
-// The angle of an angle text in radians. A text the angle reading refuses
-// (minutes or seconds of 60 or more, a sign) ends the run: it is never read as 0.
-double AngleRadians(std::string_view text) {
-    const auto degrees = DmsEntryToDegrees(NormalizeAngleText(text));
-    if (!degrees) throw CalcError("not an angle");
-    return *degrees * Pi / 180;
-}
-
 // Whole degrees are compared on the circle, so 360°00'00" counts as 0°.
 double Mod360(double x) {
     double r = std::fmod(x, 360.0);
@@ -98,7 +90,7 @@ private:
 
         std::string endText = NormalizeAngleText(Entry(5));
         if (mode == IntersectMode::BearingBearing) {
-            AngleRadians(endText);  // the end azimuth as typed must be an angle too
+            AngleEntryRadians(endText);  // the end azimuth as typed must be an angle too
             // The ray from the end point, turned to point back at it.
             double x = AngleNumber(endText);
             x = x >= 180 ? x - 180 : x + 180;
@@ -122,8 +114,8 @@ private:
         double az1 = 0;
         switch (mode) {
         case IntersectMode::BearingBearing: {
-            az1 = AngleRadians(begText);
-            const double az2 = AngleRadians(endText);
+            az1 = AngleEntryRadians(begText);
+            const double az2 = AngleEntryRadians(endText);
             if (std::fabs(std::sin(az2 - az1)) < 0.00001) return Stop(IntersectParallelText);
             const double t1 = std::tan(az1);
             const double t2 = std::tan(az2);
@@ -132,7 +124,7 @@ private:
             break;
         }
         case IntersectMode::BearingDistance: {
-            az1 = AngleRadians(begText);
+            az1 = AngleEntryRadians(begText);
             const double d2 = Finite(ParseNumber(endText));
             // A refused negative distance left in the entry is no circle either.
             if (d2 <= 0) return Stop(IntersectWaitingText);

@@ -1,0 +1,212 @@
+#include "tools/cogo/IntersectingSpiralsCalc.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+using namespace velmora;
+
+namespace {
+
+const std::string kDeg = "\xC2\xB0";
+std::string Dms(int d, int m, int s) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%d%s%02d'%02d\"", d, kDeg.c_str(), m, s);
+    return buf;
+}
+
+// The worked spiral: beginning (1000, 2000), tangent North, R 500, Ls 200.
+std::array<std::string, 9> Spiral(std::string offset, std::string n, std::string e, std::string last,
+                                  std::string radius = "500", std::string ls = "200") {
+    return {"1000", "2000", "0", radius, ls, offset, n, e, last};
+}
+
+SpiralIntersectionResult Solve(std::array<std::string, 9> entries, SpiralSearchMode mode = SpiralSearchMode::Distance,
+                               std::int32_t system = 1) {
+    SpiralIntersectionInput in;
+    in.entries = std::move(entries);
+    in.mode = mode;
+    in.system = system;
+    return CalculateSpiralIntersection(in);
+}
+
+std::vector<std::string> Texts(const SpiralIntersectRow& row) {
+    std::vector<std::string> t;
+    for (const SpiralIntersectValue& v : row) t.push_back(v.text);
+    return t;
+}
+std::vector<std::string> Fields(const SpiralIntersectionResult& r) {
+    std::vector<std::string> t;
+    for (const SpiralIntersectValue& v : r.fields) t.push_back(v.text);
+    return t;
+}
+
+using Row = std::vector<std::string>;
+
+}  // namespace
+
+TEST(IntersectingSpiralsCalc, DistanceModeFindsThePointOfTheWorkedExample) {
+    const auto r = Solve(Spiral("0", "900", "2000", "250"));
+    ASSERT_EQ(r.outcome, SpiralIntersectOutcome::Found) << r.status;
+    EXPECT_EQ(r.status, "Data entry okay");
+    EXPECT_EQ(r.passes, 6);
+    EXPECT_EQ(Fields(r), (Row{"150.13", "500.00", Dms(6, 27, 24), "5.63", "149.94"}));
+    EXPECT_EQ(r.side, "Right");
+    EXPECT_EQ(Texts(r.rows[0]), (Row{"", Dms(0, 0, 0), "", "1000.00", "2000.00"}));
+    EXPECT_EQ(Texts(r.rows[1]), (Row{"", Dms(2, 9, 7), "150.04", "1149.94", "2005.63"}));
+    EXPECT_EQ(Texts(r.rows[2]), (Row{"Centerline to Ext Pt", Dms(181, 17, 29), "250.00", "900.00", "2000.00"}));
+    EXPECT_EQ(Texts(r.rows[3]), (Row{"", "", "", "", ""}));
+    // The refined point lies at the wanted distance to the last digit a double
+    // carries; the field keeps the full number.
+    const double l = std::stod(r.fields[0].value);
+    EXPECT_NEAR(l, r.length, 1e-9);
+    EXPECT_GT(r.fields[0].value.size(), 8u);
+}
+
+TEST(IntersectingSpiralsCalc, OffsetAndLeftTurn) {
+    const auto off = Solve(Spiral("10", "900", "2000", "250"));
+    ASSERT_EQ(off.outcome, SpiralIntersectOutcome::Found) << off.status;
+    EXPECT_EQ(off.passes, 8);
+    EXPECT_EQ(off.fields[0].text, "150.84");
+    EXPECT_EQ(Texts(off.rows[1]), (Row{"", Dms(2, 10, 21), "150.75", "1150.64", "2005.71"}));
+    EXPECT_EQ(Texts(off.rows[2]), (Row{"C/L To Offset Right", Dms(96, 31, 5), "10.00", "1149.51", "2015.65"}));
+    EXPECT_EQ(Texts(off.rows[3]), (Row{"Offset to External Pt", Dms(183, 35, 21), "250.00", "900.00", "2000.00"}));
+
+    const auto left = Solve(Spiral("0", "900", "2000", "250", "-500"));
+    ASSERT_EQ(left.outcome, SpiralIntersectOutcome::Found) << left.status;
+    EXPECT_EQ(left.side, "Left");
+    EXPECT_EQ(Fields(left), (Row{"150.13", "-500.00", Dms(6, 27, 24), "5.63", "149.94"}));
+    EXPECT_EQ(Texts(left.rows[1]), (Row{"", Dms(357, 50, 53), "150.04", "1149.94", "1994.37"}));
+
+    // An offset to the left of a left-turning spiral.
+    const auto leftOff = Solve(Spiral("-10", "900", "2000", "250", "-500"));
+    ASSERT_EQ(leftOff.outcome, SpiralIntersectOutcome::Found) << leftOff.status;
+    EXPECT_EQ(leftOff.rows[2][0].text, "C/L To Offset Left");
+    EXPECT_EQ(Texts(leftOff.rows[2]).at(4), "1984.35");
+}
+
+TEST(IntersectingSpiralsCalc, AzimuthModeSettlesTheLengthOnTheLine) {
+    for (const char* azimuth : {"90", "270", "90.0000"}) {
+        SCOPED_TRACE(azimuth);
+        const auto r = Solve(Spiral("0", "1100", "1900", azimuth), SpiralSearchMode::Azimuth);
+        ASSERT_EQ(r.outcome, SpiralIntersectOutcome::Found) << r.status;
+        EXPECT_EQ(r.passes, 3);
+        // The search's own stop left 100.02; the point on the line is at 100.02503.
+        EXPECT_EQ(Fields(r), (Row{"100.03", "500.00", Dms(2, 51, 58), "1.67", "100.00"}));
+        EXPECT_NEAR(r.length, 100.02503, 1e-5);
+        EXPECT_NEAR(std::stod(r.fields[4].value), 100.0, 1e-8);
+        EXPECT_EQ(Texts(r.rows[1]), (Row{"", Dms(0, 57, 19), "100.01", "1100.00", "2001.67"}));
+        EXPECT_EQ(Texts(r.rows[2]), (Row{"Centerline to Ext Pt", Dms(270, 0, 0), "101.67", "1100.00", "1900.00"}));
+    }
+}
+
+TEST(IntersectingSpiralsCalc, MetricGivesTheConvertedPoint) {
+    const auto r = Solve({"304.8", "609.6", "0", "152.4", "60.96", "0", "274.32", "609.6", "76.2"},
+                         SpiralSearchMode::Distance, 2);
+    ASSERT_EQ(r.outcome, SpiralIntersectOutcome::Found) << r.status;
+    EXPECT_EQ(r.fields[0].text, "45.759");
+    EXPECT_EQ(r.fields[4].text, "45.701");
+    EXPECT_EQ(r.fields[1].text, "152.400");
+}
+
+TEST(IntersectingSpiralsCalc, FailuresClearEverythingButTheSide) {
+    struct Case {
+        const char* name;
+        std::array<std::string, 9> entries;
+        SpiralSearchMode mode;
+        SpiralIntersectOutcome outcome;
+    };
+    const Case cases[] = {
+        // Two points at 205 exist, but the alternating steps never settle.
+        {"no settle", Spiral("0", "1100", "1800", "205"), SpiralSearchMode::Distance, SpiralIntersectOutcome::Unsuccessful},
+        {"too far", Spiral("0", "900", "2000", "50"), SpiralSearchMode::Distance, SpiralIntersectOutcome::Unsuccessful},
+        // The point at 150.13 lies beyond a spiral 120 long (whose own point is further on still).
+        {"beyond Ls", Spiral("0", "900", "2000", "250", "500", "120"), SpiralSearchMode::Distance,
+         SpiralIntersectOutcome::Unsuccessful},
+        {"beyond Ls azimuth", Spiral("0", "1300", "1900", "90", "500", "150"), SpiralSearchMode::Azimuth,
+         SpiralIntersectOutcome::Unsuccessful},
+        {"on the start", Spiral("0", "1000", "2000", "5"), SpiralSearchMode::Distance, SpiralIntersectOutcome::Failed},
+        {"found at the start", Spiral("0", "900", "2000", "100"), SpiralSearchMode::Distance, SpiralIntersectOutcome::Failed},
+        {"radius 0", Spiral("0", "900", "2000", "250", "0"), SpiralSearchMode::Distance, SpiralIntersectOutcome::Failed},
+        {"length 0", Spiral("0", "900", "2000", "250", "500", "0"), SpiralSearchMode::Distance, SpiralIntersectOutcome::Failed},
+        {"offset text", Spiral("1.2.3", "900", "2000", "250"), SpiralSearchMode::Distance, SpiralIntersectOutcome::Failed},
+        {"minutes 60", Spiral("0", "1100", "1900", "90.6000"), SpiralSearchMode::Azimuth, SpiralIntersectOutcome::Failed},
+        {"beyond a turn", Spiral("0", "1100", "1900", "361"), SpiralSearchMode::Azimuth, SpiralIntersectOutcome::Failed},
+        {"empty offset", Spiral("", "900", "2000", "250"), SpiralSearchMode::Distance, SpiralIntersectOutcome::Missing},
+        {"huge", Spiral("0", "900", "2000", "1e300"), SpiralSearchMode::Distance, SpiralIntersectOutcome::Failed},
+        {"overflow", Spiral("0", "900", "2000", "1e400"), SpiralSearchMode::Distance, SpiralIntersectOutcome::Failed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = Solve(c.entries, c.mode);
+        EXPECT_EQ(r.outcome, c.outcome) << r.status;
+        EXPECT_EQ(r.status, c.outcome == SpiralIntersectOutcome::Unsuccessful ? "Unsuccessful attempt to intersect spiral"
+                                                                     : "Awaiting valid data entry...");
+        for (const SpiralIntersectValue& v : r.fields) EXPECT_EQ(v.text, "");
+        for (const SpiralIntersectRow& row : r.rows)
+            for (const SpiralIntersectValue& v : row) EXPECT_EQ(v.text, "");
+        EXPECT_LE(r.passes, SpiralSearchPasses);
+    }
+    // A failure in the writing of the results keeps the side it had come to.
+    EXPECT_EQ(Solve(Spiral("0", "900", "2000", "100")).side, "Right");
+}
+
+TEST(IntersectingSpiralsCalc, ShownTextsStayPlainForExtremeEntries) {
+    const std::string twenty = "12345678901234567890";
+    const std::vector<std::array<std::string, 9>> cases = {
+        {twenty, twenty, "0", "500", "200", "0", twenty, twenty, "250"},
+        {"0", "0", "0", twenty, twenty, "0", "1", "1", "5"},
+        {"0", "0", "0", "0.000001", "0.000001", "0", "1", "1", "5"},
+        {"0", "0", "359.5959", "1e-300", "1e300", "1e200", "1", "1", "1e11"},
+        {"1e11", "1e11", "0", "500", "200", "0", "-1e11", "-1e11", "1"},
+    };
+    for (const auto& e : cases) {
+        for (auto mode : {SpiralSearchMode::Distance, SpiralSearchMode::Azimuth}) {
+            const auto r = Solve(e, mode);
+            std::vector<std::string> texts = Fields(r);
+            for (const auto& row : r.rows)
+                for (const auto& v : row) texts.push_back(v.text);
+            for (const std::string& t : texts) {
+                EXPECT_EQ(t.find_first_of("eEn"), std::string::npos) << t;
+                EXPECT_LE(t.size(), 20u) << t;
+            }
+        }
+    }
+}
+
+TEST(IntersectingSpiralsCalc, FoundPointsMeetTheirConditionBeyondTheShownDigits) {
+    struct Case {
+        std::array<std::string, 9> entries;
+        SpiralSearchMode mode;
+        std::int32_t system;
+    };
+    const Case cases[] = {
+        {Spiral("0", "900", "2000", "250"), SpiralSearchMode::Distance, 1},
+        {Spiral("10", "900", "2000", "250"), SpiralSearchMode::Distance, 1},
+        {Spiral("-7.5", "950", "2050", "180"), SpiralSearchMode::Distance, 1},
+        {{"304.8", "609.6", "0", "152.4", "60.96", "0", "274.32", "609.6", "76.2"}, SpiralSearchMode::Distance, 2},
+        {{"304.8", "609.6", "45", "-152.4", "60.96", "3", "274.32", "609.6", "70"}, SpiralSearchMode::Distance, 2},
+        {Spiral("0", "1100", "1900", "90"), SpiralSearchMode::Azimuth, 1},
+        {Spiral("5", "1120", "1950", "45"), SpiralSearchMode::Azimuth, 1},
+        {{"304.8", "609.6", "0", "152.4", "60.96", "0", "335.28", "579.12", "90"}, SpiralSearchMode::Azimuth, 2},
+    };
+    for (const Case& c : cases) {
+        const auto r = Solve(c.entries, c.mode, c.system);
+        SCOPED_TRACE(c.entries[8] + " " + c.entries[6] + " " + r.status);
+        ASSERT_EQ(r.outcome, SpiralIntersectOutcome::Found);
+        const SpiralIntersectRow& last = r.rows[r.rows[3][2].value.empty() ? 2 : 3];
+        if (c.mode == SpiralSearchMode::Distance) {
+            // The course to the external point is the wanted distance to 1e-7, not just to the search's 0.001.
+            EXPECT_NEAR(std::stod(last[2].value), std::stod(c.entries[8]), 1e-7);
+        } else {
+            // The point found (the offset point, or the centreline point) lies on the external line.
+            const SpiralIntersectRow& at = r.rows[r.rows[3][2].value.empty() ? 1 : 2];
+            const double n = std::stod(at[3].value) - std::stod(c.entries[6]);
+            const double e = std::stod(at[4].value) - std::stod(c.entries[7]);
+            const double az = std::stod(c.entries[8]) * 3.14159265358979323846 / 180;
+            EXPECT_NEAR(n * std::sin(az) - e * std::cos(az), 0.0, 1e-7);
+        }
+    }
+}

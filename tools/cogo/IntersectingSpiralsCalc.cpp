@@ -1,0 +1,211 @@
+#include "tools/cogo/IntersectingSpiralsCalc.h"
+
+#include "frame/core/AngleText.h"
+#include "frame/core/Checked.h"
+#include "frame/core/Constants.h"
+#include "frame/core/EntryRules.h"
+#include "frame/core/NumberText.h"
+#include "frame/core/SurveyGeometry.h"
+#include "frame/core/Units.h"
+
+#include <cmath>
+#include <optional>
+#include <string_view>
+
+namespace velmora {
+
+namespace {
+
+// The search's own stop tests.
+constexpr double kDistanceStop = 0.001;
+constexpr double kAzimuthStop = 0.000003;
+// The refinement of the found length.
+constexpr int kRefineSteps = 20;
+constexpr double kRefineSettled = 1e-8;
+constexpr double kRefineFirstStep = 0.001;
+
+double Length(std::string_view text) { return Finite(ReadEntryNumber(text)); }
+
+// The offset is converted whole: a text that is no number ends the run.
+double OffsetNumber(std::string_view text) {
+    const auto v = ReadNumericText(text);
+    if (!v) throw CalcError("offset is not a number");
+    return Finite(*v);
+}
+
+std::string DmsText(double radians) { return DegreesToDmsDisplay(Finite(radians * 180 / Pi)); }
+
+struct Spiral {
+    double n0 = 0, e0 = 0, azT = 0, a = 0, o = 0, nx = 0, ex = 0;
+    SpiralPoint At(double l) const { return SpiralPointOffset(n0, e0, azT, a, l, o); }
+};
+
+class Run {
+public:
+    explicit Run(const SpiralIntersectionInput& in) : in_(in) {}
+
+    SpiralIntersectionResult Result() {
+        try {
+            Steps();
+        } catch (const CalcError&) {
+            End(SpiralIntersectOutcome::Failed, SpiralIntersectWaitingText);
+        }
+        return r_;
+    }
+
+private:
+    const std::string& Entry(int i) const { return in_.entries[static_cast<size_t>(i)]; }
+    bool Distance() const { return in_.mode == SpiralSearchMode::Distance; }
+
+    // Every failure clears what the run wrote, but the side text stays.
+    void End(SpiralIntersectOutcome outcome, const char* status) {
+        const std::string side = r_.side;
+        const int passes = r_.passes;
+        const double searched = r_.searchLength;
+        r_ = {};
+        r_.outcome = outcome;
+        r_.status = status;
+        r_.side = side;
+        r_.passes = passes;
+        r_.searchLength = searched;
+    }
+
+    SpiralIntersectValue Shown(double v) const {
+        CheckedShown(v);
+        return {ShortestText(v), FormatPattern(v, DisplayFormatFor(in_.system, "Length"))};
+    }
+    static SpiralIntersectValue Written(const std::string& text) { return {text, text}; }
+
+    // A course from a first point to a second: azimuth, length, and the second point.
+    SpiralIntersectRow CourseRow(const std::string& label, double n1, double e1, double n2, double e2) const {
+        const Course c = InverseCourse(n2 - n1, e2 - e1);
+        return {Written(label), Written(DmsText(c.Azimuth)), Shown(c.Distance), Shown(n2), Shown(e2)};
+    }
+
+    // How far the point at l misses the condition, as a smooth signed
+    // quantity: the distance error, or the point's offset from the external line.
+    double Miss(double l) const {
+        const SpiralPoint p = s_.At(l);
+        const double dn = p.North - s_.nx;
+        const double de = p.East - s_.ex;
+        if (Distance()) return Finite(std::hypot(dn, de) - d_);
+        return Finite(dn * std::sin(azX_) - de * std::cos(azX_));
+    }
+
+    // Whether the point at l meets the search's own stop test.
+    bool Meets(double l) const {
+        const SpiralPoint p = s_.At(l);
+        const Course c = InverseCourse(p.North - s_.nx, p.East - s_.ex);
+        if (Distance()) return std::fabs(c.Distance - d_) < kDistanceStop;
+        return std::fabs(std::sin(c.Azimuth - azX_)) < kAzimuthStop;
+    }
+
+    // The search's stop tests leave the last shown digits unsettled; secant
+    // steps on the same condition settle them. The found length stays when
+    // they do not settle, leave the stop test or leave the spiral's start.
+    double Refine(double found) const {
+        try {
+            double x0 = found;
+            double x1 = found + kRefineFirstStep;
+            double f0 = Miss(x0);
+            if (f0 == 0) return found;
+            double f1 = Miss(x1);
+            for (int k = 0; k < kRefineSteps; ++k) {
+                if (f1 == f0) return found;
+                const double x2 = Finite(x1 - f1 * (x1 - x0) / (f1 - f0));
+                if (!(x2 >= 0)) return found;
+                if (std::fabs(x2 - x1) <= kRefineSettled) return Meets(x2) ? x2 : found;
+                x0 = x1;
+                f0 = f1;
+                x1 = x2;
+                f1 = Miss(x1);
+                if (f1 == 0) return Meets(x1) ? x1 : found;
+            }
+        } catch (const CalcError&) {
+        }
+        return found;
+    }
+
+    void Steps() {
+        for (int i = 0; i < 9; ++i) {
+            if (IsEntryEmpty(Entry(i))) return End(SpiralIntersectOutcome::Missing, SpiralIntersectWaitingText);
+        }
+        s_.n0 = Length(Entry(0));
+        s_.e0 = Length(Entry(1));
+        s_.azT = AngleEntryRadians(Entry(2));
+        const double radius = Length(Entry(3));
+        const double ls = Length(Entry(4));
+        s_.o = OffsetNumber(Entry(5));
+        s_.nx = Length(Entry(6));
+        s_.ex = Length(Entry(7));
+        if (Distance()) {
+            d_ = Length(Entry(8));
+        } else {
+            azX_ = AngleEntryRadians(Entry(8));
+        }
+        s_.a = SpiralRateFromRadius(radius, ls);
+
+        // The search decides whether a point is found, and which.
+        double l = 0;
+        double sign = 1;
+        bool found = false;
+        for (int n = 1; n <= SpiralSearchPasses; ++n) {
+            l = std::fabs(l);
+            r_.passes = n;
+            r_.searchLength = l;
+            const SpiralPoint p = s_.At(l);
+            const Course c = InverseCourse(p.North - s_.nx, p.East - s_.ex);
+            if (Distance()) {
+                const double e = std::fabs(c.Distance - d_);
+                if (e < kDistanceStop) {
+                    found = true;
+                    break;
+                }
+                l = Finite(l + sign * e);
+                sign = -sign;
+            } else {
+                if (std::fabs(std::sin(c.Azimuth - azX_)) < kAzimuthStop) {
+                    found = true;
+                    break;
+                }
+                l = Finite(l + std::fabs((c.Distance - std::fabs(s_.o)) * std::sin(azX_ - c.Azimuth)));
+            }
+        }
+        if (!found) return End(SpiralIntersectOutcome::Unsuccessful, SpiralUnsuccessfulText);
+
+        // A search that stopped on its first point (at the spiral's start) is
+        // left as it is: its chord has no length, which fails below.
+        const double length = l > 0 ? Refine(l) : l;
+        r_.length = length;
+        // Beyond the spiral's end the series describes no point of it.
+        if (length > ls) return End(SpiralIntersectOutcome::Unsuccessful, SpiralUnsuccessfulText);
+
+        const SpiralPoint p = s_.At(length);
+        r_.rows[0] = {SpiralIntersectValue{}, Written(DmsText(s_.azT)), SpiralIntersectValue{}, Shown(s_.n0), Shown(s_.e0)};
+        r_.fields = {Shown(length), Shown(radius), Written(DegreesToDmsDisplay(Finite(p.T * 180 / Pi))), Shown(p.X),
+                     Shown(p.Y)};
+        r_.side = s_.a > 0 ? "Right" : "Left";
+        r_.rows[1] = CourseRow("", s_.n0, s_.e0, p.SpiralNorth, p.SpiralEast);
+        if (s_.o == 0) {
+            r_.rows[2] = CourseRow("Centerline to Ext Pt", p.North, p.East, s_.nx, s_.ex);
+        } else {
+            r_.rows[2] = CourseRow(std::string("C/L To Offset ") + (s_.o < 0 ? "Left" : "Right"), p.SpiralNorth,
+                                   p.SpiralEast, p.North, p.East);
+            r_.rows[3] = CourseRow("Offset to External Pt", p.North, p.East, s_.nx, s_.ex);
+        }
+        r_.outcome = SpiralIntersectOutcome::Found;
+        r_.status = SpiralIntersectOkText;
+    }
+
+    const SpiralIntersectionInput& in_;
+    SpiralIntersectionResult r_;
+    Spiral s_;
+    double d_ = 0;
+    double azX_ = 0;
+};
+
+}  // namespace
+
+SpiralIntersectionResult CalculateSpiralIntersection(const SpiralIntersectionInput& in) { return Run(in).Result(); }
+
+}  // namespace velmora
