@@ -1,5 +1,6 @@
-// The reservoir routing window: opening it, and routing 1000 intervals
-// through 100-row hydrograph and storage tables, the routed table written.
+// The reservoir routing window: opening it, and routing 1000 intervals (and
+// the 100,000 the table takes at most) through 100-row hydrograph and storage
+// tables, the routed table written.
 #include "BenchSupport.h"
 #include "frame/ui/Grid.h"
 #include "tools/channels/ReservoirRouting.h"
@@ -12,7 +13,8 @@ namespace {
 void OpenReservoirRouting(benchmark::State& state) { bench::OpenWindow(state, "HydraulicsReservoirRouting"); }
 BENCHMARK(OpenReservoirRouting)->Unit(benchmark::kMillisecond);
 
-void RouteThousandIntervals(benchmark::State& state) {
+// Intervals as the benchmark's argument: 1000, and the most the table takes.
+void RouteIntervals(benchmark::State& state) {
     auto* w = bench::OpenForBench<ReservoirRouting>("HydraulicsReservoirRouting");
     Grid* inflow = w->RoutingGrid(0);
     Grid* storage = w->RoutingGrid(1);
@@ -25,14 +27,14 @@ void RouteThousandIntervals(benchmark::State& state) {
         storage->SetRowValues(r, {QString::number(stage), QString::number(40000 * stage * stage + 100000 * stage),
                                   QString::number(30 * std::pow(stage, 1.5))});
     }
-    w->edtNumIntervals()->SetEditValue("1000");
+    w->edtNumIntervals()->SetEditValue(QString::number(state.range(0)));
     w->dxSpinEdit1(0)->SetEditValue("1");
     bench::Recalculate(state, *w);
     state.counters["rows"] = w->RoutingGrid(2)->RowCount();
     state.counters["ok"] = w->btnPrint()->isEnabled();
     delete w;
 }
-BENCHMARK(RouteThousandIntervals)->Unit(benchmark::kMillisecond);
+BENCHMARK(RouteIntervals)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velmora
