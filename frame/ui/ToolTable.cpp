@@ -93,7 +93,7 @@ const std::vector<ToolInfo> kTools = {
     {ToolGroup::Hydraulics, "Buoyant Forces", "HydraulicsBuoyantForces", "BuoyantForces", "buoyantforces.html",
      CreateBuoyantForces},
     {ToolGroup::Hydraulics, "Reservoir Routing", "HydraulicsReservoirRouting", "ReservoirRouting", "reservoirrouting.html",
-     nullptr},
+     CreateReservoirRouting},
     {ToolGroup::Math, "Conversions", "MathConversions", "Conversions2", "conversions.html",
      CreateConversions2},
     {ToolGroup::Math, "Weighted Average", "MathWeightedAverage", "WeightedAverage", "weightedaverage.html",
