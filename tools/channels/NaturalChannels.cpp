@@ -134,6 +134,8 @@ NaturalChannels::NaturalChannels(QWidget* parent) : ToolForm(NaturalChannelsDecl
     families.keys = {CellKeys::SignedDecimal, CellKeys::SignedDecimal, CellKeys::UnsignedDecimal};
     families.afterEdit = AfterEdit::Nothing;
     families.deleteRow = DeleteRowRule::DeleteOnly;
+    // Nothing is recalculated, but a report must not pair the shorter grid with the old results.
+    families.deleteOfTextDisablesPrint = true;
     families_ = new GridFamilies(*this, *grid, std::move(families));
     families_->AddDeleteRowButton();
     connect(grid, &Grid::CellEditAccepted, this, [this] { GridRecalculate(); });

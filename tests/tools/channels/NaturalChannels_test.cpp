@@ -258,11 +258,18 @@ TEST_F(NaturalWindow, DeleteRowWithoutFocusTakesTheLastAndCanEmptyTheGrid) {
     G()->setCurrentIndex(QModelIndex());
     test::Settle();
     const QString status = w->StatusText();
-    for (int i = 0; i < 100; ++i) w->Families()->DeleteRow();
-    EXPECT_EQ(G()->RowCount(), 0);
-    // Delete Row recalculates nothing and leaves Print as it was.
+    // Empty rows go without a trace: nothing recalculated, Print as it was.
+    for (int i = 0; i < 97; ++i) QTest::mouseClick(w->btnDel(), Qt::LeftButton);
+    EXPECT_EQ(G()->RowCount(), 3);
     EXPECT_EQ(w->StatusText(), status);
     EXPECT_TRUE(w->btnPrint()->isEnabled());
+    // A point deleted leaves results that no longer match the grid: nothing to print.
+    QTest::mouseClick(w->btnDel(), Qt::LeftButton);
+    EXPECT_EQ(G()->RowCount(), 2);
+    EXPECT_EQ(w->StatusText(), status);
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+    for (int i = 0; i < 2; ++i) w->Families()->DeleteRow();
+    EXPECT_EQ(G()->RowCount(), 0);
     w->Families()->DeleteRow();
     Type(0, "4");
     EXPECT_EQ(w->StatusText(), kTwoPoints);
