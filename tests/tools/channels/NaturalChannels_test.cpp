@@ -103,11 +103,22 @@ TEST_F(NaturalWindow, TriangleSolvedForTheFlowThenTheDepth) {
     EXPECT_TRUE(w->btnPrint()->isEnabled());
     EXPECT_FALSE(Entry(1)->isEnabled());
 
+    Choose(2);
+    EXPECT_FALSE(Entry(2)->isEnabled());
+    EXPECT_EQ(Entry(2)->text(), "0.0010");
+    EXPECT_EQ(w->dxTextEdit1(2)->text(), "0.0010");
+    EXPECT_LT(Entry(2)->EditValue().toDouble(), 0.001);
+
     Choose(0);
     Type(1, "49.07");
     EXPECT_EQ(Entry(0)->text(), "5.00");
     EXPECT_EQ(w->LastResult().passes, 15);
     EXPECT_EQ(w->StatusText(), kOk);
+    // A refused entry is still calculated with, and the calculation's own message stands.
+    test::PasteInto(Entry(1), "abc");
+    EXPECT_EQ(w->StatusText(), "Flow depth not determined in 50 iterations.");
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+    Type(1, "49.07");
 
     Choose(1);
     Type(0, "1");
