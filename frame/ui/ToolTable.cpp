@@ -69,7 +69,7 @@ const std::vector<ToolInfo> kTools = {
     {ToolGroup::Hydraulics, "Man-made Channels", "HydraulicsManMadeChannels", "ManMadeChannels", "manmadechannels.html",
      CreateManMadeChannels},
     {ToolGroup::Hydraulics, "Natural Channels", "HydraulicsNaturalChannels", "NaturalChannels", "naturalchannel.html",
-     nullptr},
+     CreateNaturalChannels},
     {ToolGroup::Hydraulics, "Backwater Flow", "HydraulicsBackwaterFlow", "BackwaterFlow", "backwaterflow.html",
      CreateBackwaterFlow},
     {ToolGroup::Hydraulics, "Equivalent Diameters", "HydraulicsEquivalentDiameters", "EquivalentDiameters", "equivalentdiameters.html",

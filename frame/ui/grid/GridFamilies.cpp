@@ -177,7 +177,10 @@ void GridFamilies::DeleteRow() {
     case DeleteRowRule::DeleteAndAppend: {
         if (focused < 0 && !decl_.deleteFallsBackToLastRow) return;
         if (rows == 0) break;
-        grid_.RemoveRow(focused >= 0 ? focused : rows - 1);
+        const int row = focused >= 0 ? focused : rows - 1;
+        if (decl_.deleteOfTextDisablesPrint && !IsRowEmpty(grid_, row) && form_->btnPrint())
+            form_->btnPrint()->setEnabled(false);
+        grid_.RemoveRow(row);
         if (decl_.deleteRow == DeleteRowRule::DeleteAndAppend) grid_.AppendRow();
         break;
     }

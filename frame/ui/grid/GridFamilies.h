@@ -82,6 +82,8 @@ struct GridFamilyDecl {
     bool deleteFallsBackToLastRow = true;  // with no focused row, the last row goes
     int clearRowWithoutFocus = -1;         // ClearRowCells: the row emptied when no row has the focus
     bool deleteDisablesPrint = false;
+    // Print disabled only when the deleted row held text: the grid then no longer matches the results.
+    bool deleteOfTextDisablesPrint = false;
     bool deleteCalculates = false;
 };
 

@@ -135,6 +135,21 @@ TEST_F(GridFamiliesTest, DeleteRowWithoutCalculationLeavesPrintDisabled) {
     EXPECT_EQ(w->calculations, before);
 }
 
+TEST_F(GridFamiliesTest, DeletingARowThatHeldTextDisablesPrintAnEmptyOneDoesNot) {
+    auto w = Open({.deleteRow = DeleteRowRule::DeleteOnly, .deleteOfTextDisablesPrint = true});
+    Grid* grid = w->dxGrid1();
+    Fill(grid, 0, {"1", "", ""});
+    w->btnPrint()->setEnabled(true);
+    grid->SetFocusedRow(5);
+    w->families->DeleteRow();
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+    grid->SetFocusedRow(0);
+    w->families->DeleteRow();
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+    EXPECT_EQ(grid->RowCount(), 98);
+    EXPECT_EQ(w->calculations, 0);
+}
+
 TEST_F(GridFamiliesTest, DeleteRowVariants) {
     {  // Delete without appending, and no fall-back to the last row.
         auto w = Open({.deleteRow = DeleteRowRule::DeleteOnly, .deleteFallsBackToLastRow = false});
