@@ -59,6 +59,9 @@ ToolDeclaration EquationGridDeclaration(const QString& caption, const QString& t
     d.designSize = designSize;
     d.hasUnits = false;
     d.recalculateCaption = false;
+    // A refused number still runs the calculation, which reads it by its digits;
+    // no unknowns are then shown beside the refusal.
+    d.refusedEntriesReachCalculation = true;
     d.entries = {{"Number of Unknowns", "Length", {}}};
     for (int i = 0; i < MaxUnknowns; ++i) d.results.push_back({Letter(i), "Misc", {}});
     d.resultHeading = QString();

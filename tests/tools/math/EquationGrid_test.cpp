@@ -165,6 +165,11 @@ TYPED_TEST(EquationGridWindow, AnNThatIsNotTheGridsSolvesNothing) {
         EXPECT_EQ(this->Unknowns(2), test::EquationDriver<TypeParam>::Empty(2)) << n.toStdString();
         EXPECT_FALSE(w->btnPrint()->isEnabled()) << n.toStdString();
     }
+    // A refused number read by its digits as the grid's N: the refusal, and no unknowns beside it.
+    test::TypeInto(this->Count(), "2..", Qt::Key_Tab, test::OldText::Erased);
+    EXPECT_EQ(w->StatusText(), "Invalid value: must be positive and numeric.");
+    EXPECT_EQ(this->Unknowns(2), test::EquationDriver<TypeParam>::Empty(2));
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
     // A cell edited against the other N: the same.
     test::TypeInto(this->Count(), "1", Qt::Key_Tab, test::OldText::Erased);
     test::TypeIntoCell(this->G(), 0, 0, "5");
