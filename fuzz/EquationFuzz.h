@@ -32,7 +32,8 @@ inline void CheckEquationSolution(const EquationTexts& texts, const EquationSolu
     for (std::size_t i = 0; i < s.texts.size(); ++i) {
         CheckShown(s.values[i], "unknown");
         const std::string& t = s.texts[i];
-        if (t.empty() || t.size() > 21 || t != GeneralText(s.values[i])) Fail("unknown's text", t);
+        // At most a sign, fifteen digits, the point and an exponent of three digits: 22 characters.
+        if (t.empty() || t.size() > 22 || t != GeneralText(s.values[i])) Fail("unknown's text", t);
         for (std::string_view bad : {"inf", "nan", "INF", "NAN"})
             if (t.find(bad) != std::string::npos) Fail("unknown's text", t);
     }

@@ -4,6 +4,8 @@
 // that is not the grid's.
 #include "EquationGridTestSupport.h"
 
+#include "frame/ui/grid/GridFamilies.h"
+
 #include <QLabel>
 #include <QToolButton>
 
@@ -67,6 +69,13 @@ TYPED_TEST(EquationGridWindow, NewProblemBuildsTheGridForNInPlace) {
     EXPECT_EQ(test::ColumnTexts(this->G(), 4), (QStringList{"A", "B", "C"}));
     EXPECT_EQ(test::ColumnTexts(this->G(), 5), (QStringList{"", "=", ""}));
     for (int c : {0, 1, 2, 6}) EXPECT_EQ(test::ColumnTexts(this->G(), c), test::EquationDriver<TypeParam>::Empty(3));
+    // The markers and letters in the button-face colour and closed to typing; the input columns open.
+    for (int c = 0; c < 7; ++c) {
+        const bool marker = c >= 3 && c <= 5;
+        const QVariant background = this->G()->model()->data(this->G()->model()->index(0, c), Qt::BackgroundRole);
+        EXPECT_EQ(background.isValid() && background.value<QColor>() == GridFamilies::ButtonFace, marker) << c;
+        EXPECT_EQ(this->G()->Column(c).readOnly, marker) << c;
+    }
     for (int i = 1; i <= 8; ++i) {
         EXPECT_EQ(w->UnknownField(i)->isVisible(), i <= 3) << i;
         EXPECT_EQ(w->What(i)->isVisible(), i <= 3) << i;
