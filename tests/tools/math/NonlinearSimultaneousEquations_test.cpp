@@ -1,0 +1,117 @@
+// The Non-linear Simultaneous Equations window driven as a user drives it:
+// term texts "c+p" typed into the grid, the worked systems settling on their
+// roots, the singular and unsettled ones, hostile pasted texts, the report.
+#include "EquationGridTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+using NonlinearDriver = test::EquationDriver<NonlinearSimultaneousEquations>;
+using NonlinearWindow = test::WindowTest<NonlinearDriver>;
+const QString kNotSettled = "Solution not determined in 100 iterations";
+
+TEST_F(NonlinearWindow, SolvesTheWorkedSystemsToTheirRoots) {
+    struct Case {
+        QString term, rightSide, status, shown;
+    };
+    const std::vector<Case> cases = {
+        {"3", "1", test::kSolved, "0.33333"},    // no power: one linear solve, five decimals
+        {"1+2", "4", test::kSolved, "2"},        // x^2 = 4
+        {"1+0.5", "3", test::kSolved, "9"},      // x^0.5 = 3
+        {"1+3", "8", test::kSingular, ""},       // the iteration drives x to an underflow
+        {"1+2", "-4", kNotSettled, ""},          // no real root
+        {"1+2", "0", test::kSingular, ""},       // the linearised column is zero at once
+    };
+    NewProblem("1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.term + " | " + c.rightSide).toStdString());
+        Row(0, {c.term}, c.rightSide);
+        EXPECT_EQ(G()->CellValue(0, 0), c.term);
+        EXPECT_EQ(w->StatusText(), c.status);
+        EXPECT_EQ(Unknowns(), QStringList{c.shown});
+        EXPECT_EQ(w->btnPrint()->isEnabled(), c.status == test::kSolved);
+    }
+
+    NewProblem("2");
+    Row(0, {"1+2", "1"}, "6");
+    Row(1, {"1", "-1"}, "0");
+    EXPECT_EQ(Unknowns(), (QStringList{"2", "2"}));
+    EXPECT_EQ(w->StatusText(), test::kSolved);
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+}
+
+TEST_F(NonlinearWindow, TermTextsAreReadByTheirLastPlus) {
+    struct Case {
+        QString term, rightSide, status, shown;
+    };
+    const std::vector<Case> cases = {
+        {"4+", "8", test::kSolved, "2"},            // 4x
+        {"+2", "1", test::kSingular, ""},           // 0x^2
+        {"2+-1", "2", test::kSolved, "1"},          // 2/x
+        {"-2.5+0.5", "-5", test::kSolved, "4"},     // -2.5 x^0.5
+        {"1+2+3", "12", test::kSolved, "1"},        // 12x^3: the earlier "+" drops out
+    };
+    NewProblem("1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.term.toStdString());
+        Row(0, {c.term}, c.rightSide);
+        EXPECT_EQ(G()->CellValue(0, 0), c.term);
+        EXPECT_EQ(w->StatusText(), c.status);
+        EXPECT_EQ(Unknowns(), QStringList{c.shown});
+    }
+    // The right side is a number, not a term: "4+1" there is no entry.
+    Row(0, {"1"}, "4+1");
+    EXPECT_EQ(G()->CellValue(0, 4), "4+1");
+    EXPECT_EQ(w->StatusText(), test::kAwaiting);
+    EXPECT_EQ(Unknowns(), Empty(1));
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+    // A zero right side shows as 0; letters never reach a cell.
+    Row(0, {"1"}, "0.00");
+    EXPECT_EQ(G()->CellValue(0, 4), "0");
+    test::TypeIntoCell(G(), 0, 0, "2x+y1");
+    EXPECT_EQ(G()->CellValue(0, 0), "2+1");
+}
+
+TEST_F(NonlinearWindow, HostileCellsNeverHangShowInfNanOrLeavePrintOn) {
+    const QString big(400, '9');
+    // x^2 plus small linear terms equal to -4: no real root.
+    QStringList squares = Filled(8, "0.01");
+    for (int i = 0; i < 8; ++i) squares[i * 9] = "1+2";
+    const std::vector<HostileCase> cases = {
+        {1, {"1"}, {"-"}, test::kAwaiting, {}},
+        {1, {"1"}, {"."}, test::kAwaiting, {}},
+        {1, {"1"}, {"abc"}, test::kAwaiting, {}},
+        {1, {"1"}, {big}, test::kAwaiting, {}},
+        {1, {big}, {"1"}, test::kAwaiting, {}},
+        {1, {"1+" + big}, {"1"}, test::kAwaiting, {}},
+        // A term's text is read by its digits: "-", "." and "abc" are 0x.
+        {1, {"-"}, {"1"}, test::kSingular, {}},
+        {1, {"."}, {"1"}, test::kSingular, {}},
+        {1, {"abc"}, {"1"}, test::kSingular, {}},
+        {1, {"1+-1"}, {"0"}, test::kAwaiting, {}},  // 0 to a negative power
+        {1, {"1E+200"}, {"1"}, test::kSolved, {"1"}},  // 1x^200
+        {1, {"1E+200"}, {"1E+200"}, test::kAwaiting, {}},  // the linearisation overflows
+        {1, {"1"}, {"1E+200"}, test::kAwaiting, {}},  // an unknown past 1e12
+        {8, Filled(8, "0"), {"0", "0", "0", "0", "0", "0", "0", "0"}, test::kSingular, {}},
+        {8, squares, {"-4", "-4", "-4", "-4", "-4", "-4", "-4", "-4"}, kNotSettled, {}},
+    };
+    CheckHostileCases(cases);
+}
+
+using NonlinearReport = test::WindowReportTest<NonlinearDriver>;
+
+TEST_F(NonlinearReport, PrintsTheGridUnderDataEnteredAndTheUnknowns) {
+    NewProblem("2");
+    Row(0, {"1+2", "1"}, "6");
+    Row(1, {"1", "-1"}, "0");
+    ASSERT_TRUE(w->btnPrint()->isEnabled());
+    const QStringList lines = PrintedLines("nonlinear.pdf");
+    EXPECT_TRUE(lines.contains("Non-linear Simultaneous Equations")) << lines.join("\n").toStdString();
+    test::ExpectLinesAfter(lines, "Data Entered",
+                           {"A__ B__", "1+2 1 A 6", "1 -1 * B = 0", "Results", "A = 2", "B = 2"});
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,39 @@
+#pragma once
+// N equations in N unknowns whose terms are each a coefficient times a power
+// of one unknown, sum over j of c(i,j)*x(j)^p(i,j) = b(i), solved by
+// successive linearisation: each pass folds the powers into the coefficients
+// through the current estimate and solves the linear system that gives.
+#include "tools/math/EquationSystem.h"
+
+#include <string_view>
+
+namespace velmora {
+
+inline constexpr const char* NonlinearCountText = "You may only calculate with 1 to 8 equations.";
+inline constexpr int NonlinearPassLimit = 100;
+
+// A term text "c" or "c+p": only the last "+" separates, each part read by
+// ParseNumber ("4+" is 4x, "+2" is 0x^2, "1+2+3" is 12x^3). An empty text is 0x.
+struct EquationTerm {
+    double coefficient = 0;
+    double power = 1;
+};
+EquationTerm ReadEquationTerm(std::string_view text);
+
+// A pass has settled when every unknown agrees with its previous estimate
+// within 1E-09 of its size (1E-09 at 0) and every equation holds within 1E-06
+// of the larger of its right side and the sum of its terms' sizes, each term
+// taken with its real power. An undefined power or a term that is not finite
+// is not settled.
+bool EquationsSettled(int n, const std::vector<EquationTerm>& terms,
+                      const std::vector<double>& rightSides, const std::vector<double>& x,
+                      const std::vector<double>& previous);
+
+// Terms with a part beyond the range of a double, a right side that is not a
+// numeric text ("4+1"), a zero raised to a negative power in the
+// linearisation, an overflow, or an unknown larger than 1e12 throw CalcError.
+// Solved unknowns are rounded to 5 decimals, a tie to the even digit, and
+// shown as general texts. Right sides equal to zero are listed in zeroCells.
+EquationSolution SolveNonlinearEquations(const EquationTexts& texts);
+
+}  // namespace velmora
