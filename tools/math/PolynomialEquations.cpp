@@ -8,6 +8,7 @@
 #include "tools/math/PolynomialEquationsCalc.h"
 
 #include <QBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 
@@ -17,6 +18,8 @@ namespace {
 
 constexpr int kCoefficientColumn = 2;
 constexpr int kValueColumn = 3;
+// Generous for the body's margins either side of the instruction.
+constexpr int kBodyMargin = 16;
 
 ToolDeclaration PolynomialDeclaration() {
     ToolDeclaration d;
@@ -45,12 +48,14 @@ PolynomialEquations::PolynomialEquations(QWidget* parent) : ToolForm(PolynomialD
         "Enter X and Y pairs; more than one entry automatically calculates polynomial coefficients.", this);
     label->setObjectName("Label2");
     label->setWordWrap(true);
-    EntryExtras()->addWidget(label);
 
     Grid* grid = dxGrid1();
     grid->BeginUpdate();
     for (int r = 0; r < PolynomialRowCount; ++r) grid->AppendRow();
     grid->EndUpdate();
+    // All ten points in view at once.
+    grid->setMinimumHeight(grid->horizontalHeader()->sizeHint().height() +
+                           PolynomialRowCount * grid->verticalHeader()->defaultSectionSize() + 2 * grid->frameWidth());
     GridFamilyDecl families;
     families.keys = {CellKeys::SignedDecimal};
     families.shadedColumns = {kCoefficientColumn, kValueColumn};
@@ -64,6 +69,8 @@ PolynomialEquations::PolynomialEquations(QWidget* parent) : ToolForm(PolynomialD
     // Delete Row stands right of the grid, level with its top; the grid takes the window's growth.
     QWidget* body = grid->parentWidget();
     auto* bodyLayout = qobject_cast<QBoxLayout*>(body->layout());
+    // The instruction spans the window's width above the grid.
+    bodyLayout->insertWidget(bodyLayout->indexOf(grid), label);
     const int at = bodyLayout->indexOf(grid);
     bodyLayout->removeWidget(grid);
     auto* beside = new QHBoxLayout();
@@ -81,6 +88,11 @@ PolynomialEquations::PolynomialEquations(QWidget* parent) : ToolForm(PolynomialD
     lblEquation_ = new QLabel(body);
     lblEquation_->setObjectName("lblEquation");
     lblEquation_->setWordWrap(true);
+    // Room for the ten-point equation, which wraps to three lines; a wrapped
+    // label's height is not part of the window's minimum, so it is reserved.
+    lblEquation_->setMinimumHeight(3 * lblEquation_->fontMetrics().lineSpacing());
+    lblEquation_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setMinimumHeight(label->heightForWidth(Declaration().designSize.width() - 2 * kBodyMargin));
     lblEquation_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     bodyLayout->insertWidget(at + 1, lblEquation_);
 }

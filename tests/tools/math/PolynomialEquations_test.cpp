@@ -116,6 +116,10 @@ TEST_F(PolynomialWindow, TenPointsGiveDegreeNine) {
     // The zero coefficients are rounding noise of either sign; the equation's X^2 and constant are exact.
     EXPECT_TRUE(Equation().contains(" + 1.000000X^2 ")) << Equation().toStdString();
     EXPECT_TRUE(Equation().endsWith("0.000000X + 1.000000")) << Equation().toStdString();
+    // The whole equation shows below the grid, wrapped.
+    QLabel* label = w->lblEquation();
+    EXPECT_LE(label->heightForWidth(label->width()), label->height());
+    EXPECT_GT(label->mapTo(w, QPoint(0, 0)).y(), G()->mapTo(w, G()->rect().bottomLeft()).y());
     EXPECT_EQ(w->StatusText(), kOk);
 }
 
