@@ -65,6 +65,7 @@ PolynomialEquations::PolynomialEquations(QWidget* parent) : ToolForm(PolynomialD
     families.deleteRow = DeleteRowRule::DeleteAndAppend;
     families.deleteCalculates = true;
     families_ = new GridFamilies(*this, *grid, std::move(families));
+    for (int c : {kCoefficientColumn, kValueColumn}) grid->SetColumnAlignedLeft(c, true);
 
     // Delete Row stands right of the grid, level with its top; the grid takes the window's growth.
     QWidget* body = grid->parentWidget();

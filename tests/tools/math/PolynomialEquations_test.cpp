@@ -58,6 +58,11 @@ TEST_F(PolynomialWindow, OpensWithTenEmptyRowsAndNoUnits) {
     EXPECT_EQ(G()->RowCount(), 10);
     const QStringList captions = {"X", "Y", "Coefficient", "Value"};
     for (int c = 0; c < 4; ++c) EXPECT_EQ(G()->ColumnCaption(c), captions[c]);
+    // Points drawn from the right, the coefficient columns from the left.
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(G()->model()->index(0, c).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask,
+                  c < 2 ? Qt::AlignRight : Qt::AlignLeft)
+            << c;
     EXPECT_EQ(w->findChild<QLabel*>("Label2")->text(),
               "Enter X and Y pairs; more than one entry automatically calculates polynomial coefficients.");
     EXPECT_EQ(w->btnDelRow()->text(), "Delete Row");
