@@ -164,7 +164,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         return background.isValid() ? QVariant(background) : QVariant();
     }
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        return QVariant::fromValue((columns_[index.column()].alignLeft ? Qt::AlignLeft : Qt::AlignRight) |
+                                   Qt::AlignVCenter);
     default:
         return {};
     }
@@ -328,6 +329,12 @@ bool Grid::HasEditableColumn() const {
 
 void Grid::SetColumnNumeric(int column, bool numeric) {
     if (ValidColumn(column)) model_->columns_[column].numeric = numeric;
+}
+
+void Grid::SetColumnAlignedLeft(int column, bool left) {
+    if (!ValidColumn(column)) return;
+    model_->columns_[column].alignLeft = left;
+    viewport()->update();
 }
 
 void Grid::SetColumnBand(int column, int band) {

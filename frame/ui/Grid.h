@@ -27,6 +27,7 @@ struct GridColumn {
     bool numeric = false;  // a number column, for the windows' cell-display and sort rules
     int band = -1;         // header band the column sits under; -1 none
     bool editButton = false;  // a small button at the right of each cell (CellEditButtonClicked)
+    bool alignLeft = false;   // cells drawn from the left (words beside numbers); right otherwise
 };
 
 class GridModel : public QAbstractTableModel {
@@ -74,6 +75,7 @@ public:
     void SetColumnReadOnly(int column, bool readOnly);
     bool HasEditableColumn() const;
     void SetColumnNumeric(int column, bool numeric);
+    void SetColumnAlignedLeft(int column, bool left);
     void SetColumnBand(int column, int band);
     // An edit button in every cell of the column, drawn at the cell's right
     // end and also beside an open cell editor.

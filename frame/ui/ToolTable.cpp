@@ -101,7 +101,7 @@ const std::vector<ToolInfo> kTools = {
     {ToolGroup::Math, "Linear Regression", "MathLinearRegression", "LinearRegression", "linearregression.html",
      CreateLinearRegression},
     {ToolGroup::Math, "Polynomial Equations", "MathPolynomialEquations", "PolynomialEquations", "polynomailequation.html",
-     nullptr},
+     CreatePolynomialEquations},
     {ToolGroup::Math, "Triangle Solutions", "MathTriangleSolution", "TriangleSolution", "trianglesolutions.html",
      CreateTriangleSolution},
     {ToolGroup::Math, "Interpolation", "MathInterpolation", "Interpolation", "interpolation.html",

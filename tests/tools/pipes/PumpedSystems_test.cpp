@@ -5,6 +5,7 @@
 #include "frame/ui/AppState.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/ToolTable.h"
+#include "tools/math/PolynomialEquations.h"
 #include "tools/pipes/PumpedSystems.h"
 #include "tools/pipes/SeriesPipe.h"
 
@@ -51,8 +52,8 @@ TEST_F(PumpedSystemsWindow, OpensWithItsItemsUnitsAndEmptyResults) {
     EXPECT_EQ(w->Units(0)->text(), "in");
     EXPECT_EQ(w->Units(2)->text(), "-");
     EXPECT_FALSE(w->btnPrint()->isEnabled());
-    // No polynomial window is built yet.
-    EXPECT_FALSE(w->cmdPolyOpen()->isEnabled());
+    // The polynomial window has its factory: the button is live.
+    EXPECT_TRUE(w->cmdPolyOpen()->isEnabled());
     EXPECT_EQ(w->cmdSeriesPipes()->text(), "Open Series Pipes Calculator");
 }
 
@@ -151,30 +152,34 @@ TEST_F(PumpedSystemsWindow, MetricConvertsTheCoefficientsAndEnglishBringsThemBac
 }
 
 TEST_F(PumpedSystemsWindow, EachPressOpensANewPolynomialWindowBesideThisOne) {
-    RegisterToolFactory("MathPolynomialEquations", [] {
-        auto* stand = new QWidget;
-        stand->resize(300, 200);
-        return stand;
-    });
-    QPointer<PumpedSystems> pumped = OpenAnother();
-    ASSERT_TRUE(pumped);
-    ASSERT_TRUE(pumped->cmdPolyOpen()->isEnabled());
-    pumped->move(120, 90);
+    ASSERT_TRUE(w->cmdPolyOpen()->isEnabled());
+    w->move(120, 90);
     QSignalSpy opened(ToolNotifier(), &ToolSignals::toolOpened);
-    QTest::mouseClick(pumped->cmdPolyOpen(), Qt::LeftButton);
-    QTest::mouseClick(pumped->cmdPolyOpen(), Qt::LeftButton);
+    QTest::mouseClick(w->cmdPolyOpen(), Qt::LeftButton);
+    QTest::mouseClick(w->cmdPolyOpen(), Qt::LeftButton);
     ASSERT_EQ(opened.count(), 2);
-    QWidget* first = opened.at(0).at(0).value<QWidget*>();
-    QWidget* second = opened.at(1).at(0).value<QWidget*>();
-    EXPECT_NE(first, second);
-    for (QWidget* poly : {first, second}) {
+    QPointer<PolynomialEquations> first = qobject_cast<PolynomialEquations*>(opened.at(0).at(0).value<QWidget*>());
+    QPointer<PolynomialEquations> second = qobject_cast<PolynomialEquations*>(opened.at(1).at(0).value<QWidget*>());
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first.data(), second.data());
+    for (PolynomialEquations* poly : {first.data(), second.data()}) {
         EXPECT_TRUE(poly->isVisible());
         EXPECT_EQ(poly->pos(), QPoint(153, 123));
     }
-    RegisterToolFactory("MathPolynomialEquations", nullptr);
-    delete first;
-    delete second;
-    delete pumped.data();
+    // Independent problems: points typed into one leave the other empty.
+    ASSERT_NO_FATAL_FAILURE(test::ShowActive(first));
+    test::TypeIntoCell(first->dxGrid1(), 0, 0, "1");
+    test::TypeIntoCell(first->dxGrid1(), 0, 1, "1");
+    test::TypeIntoCell(first->dxGrid1(), 1, 0, "3");
+    test::TypeIntoCell(first->dxGrid1(), 1, 1, "5");
+    EXPECT_EQ(first->lblEquation()->text(), "Y =  + 2.000000X - 1.000000");
+    EXPECT_EQ(second->lblEquation()->text(), "");
+    EXPECT_EQ(second->dxGrid1()->CellValue(0, 0), "");
+    EXPECT_FALSE(second->btnPrint()->isEnabled());
+    // Closing one keeps the other.
+    delete first.data();
+    EXPECT_TRUE(second);
+    delete second.data();
 }
 
 TEST_F(PumpedSystemsWindow, TheSeriesButtonShowsOneSharedWindowAndRecreatesItOnceClosed) {
