@@ -29,7 +29,10 @@ void SwitchUnitsOfSpiralOffsets(benchmark::State& state) {
         w->UnitsSwitch(metric ? "miMetric" : "miEnglish");
         QCoreApplication::processEvents();
     }
+    int located = 0;
+    for (int r = 0; r < grid->RowCount(); ++r) located += grid->CellValue(r, 4).isEmpty() ? 0 : 1;
     state.counters["rows"] = grid->RowCount();
+    state.counters["located"] = located;
     delete w;
 }
 BENCHMARK(SwitchUnitsOfSpiralOffsets)->Unit(benchmark::kMillisecond);

@@ -166,26 +166,6 @@ void Offsets::BuildLayout() {
         ResultExtras()->addWidget(step);
     }
 
-    auto* line = new QFrame(body);
-    line->setObjectName("Line1");
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    auto* results = new QLabel("Results", body);
-    results->setObjectName("Label3");
-    QFont bold = results->font();
-    bold.setBold(true);
-    results->setFont(bold);
-    results->setBuddy(grid);
-    delete_ = new QPushButton("Delete Row", body);
-    delete_->setObjectName("btnDel");
-    delete_->setAutoDefault(false);
-    auto* gridHeading = new QHBoxLayout();
-    gridHeading->addWidget(results);
-    gridHeading->addStretch(1);
-    gridHeading->addWidget(delete_);
-    const int at = bodyLayout->indexOf(grid);
-    bodyLayout->insertWidget(at, line);
-    bodyLayout->insertLayout(at + 1, gridHeading);
     grid->setMinimumHeight(220);
     grid->SetColumnNumeric(kNorthing, true);
     grid->SetColumnNumeric(kEasting, true);
@@ -199,13 +179,31 @@ void Offsets::BuildLayout() {
     families.lastRowWrapsToFirstCell = true;
     families.deleteRow = DeleteRowRule::DeleteOnly;
     families_ = new GridFamilies(*this, *grid, families);
+    // "Results" on the left of the Delete Row button's row, a divider above both.
+    delete_ = families_->AddDeleteRowButton();
+    auto* results = new QLabel("Results", body);
+    results->setObjectName("Label3");
+    QFont bold = results->font();
+    bold.setBold(true);
+    results->setFont(bold);
+    results->setBuddy(grid);
+    for (int i = 0; i < bodyLayout->count(); ++i) {
+        auto* row = qobject_cast<QBoxLayout*>(bodyLayout->itemAt(i)->layout());
+        if (!row || row->indexOf(delete_) < 0) continue;
+        row->insertWidget(0, results);
+        auto* line = new QFrame(body);
+        line->setObjectName("Line1");
+        line->setFrameShape(QFrame::HLine);
+        line->setFrameShadow(QFrame::Sunken);
+        bodyLayout->insertWidget(i, line);
+        break;
+    }
     grid->cellDisplay = [this](int row, int column, QString& text, QColor& background) {
         // A typed number too large for any result stays as typed rather than grow decimals.
         if (const auto v = ReadNumericText(Std(text)); v && std::fabs(*v) > LargestShownValue) return;
         families_->DisplayCell(row, column, text, background);
     };
     connect(grid, &Grid::CellEditAccepted, this, &Offsets::CellEdited);
-    connect(delete_, &QPushButton::clicked, this, &Offsets::DeleteRow);
     for (int i = 0; i < EntryCount(); ++i)
         connect(dxSpinEdit1(i), &ValueEditor::ValueChanged, this, &Offsets::EntryValueChanged);
 }

@@ -143,6 +143,19 @@ TEST_F(OffsetsWindow, CurveLengthHintAndTheHalfCircleAtLock) {
     EXPECT_TRUE(G()->hasFocus());
 }
 
+TEST_F(OffsetsWindow, UnitsSwitchBeforeLockConvertsTheEntriesAndTheHint) {
+    ASSERT_NO_FATAL_FAILURE(TypeBaseline({"5000", "5000", "1000", "0", "500"}));
+    w->UnitsAction("miMetric")->trigger();
+    Settle();
+    EXPECT_EQ(Entry(4)->EditValue(), "152.4");
+    EXPECT_EQ(w->lblCurveMsg()->text(), "Curve length must be less than 478.779");
+    EXPECT_EQ(G()->ColumnCaption(1), "Easting (m)");
+    w->UnitsAction("miEnglish")->trigger();
+    Settle();
+    EXPECT_EQ(w->lblCurveMsg()->text(), "Curve length must be less than 1570.80");
+    EXPECT_FALSE(w->BaselineLocked());
+}
+
 TEST_F(OffsetsWindow, LockRefusesWhatGivesNoBaseline) {
     struct Case {
         const char* what;
@@ -211,6 +224,15 @@ TEST_F(OffsetsWindow, TangentRowsTypedWithTabMoveOnToTheNextRow) {
     EXPECT_EQ(Status(), CalculationErrorText);
     EXPECT_EQ(G()->RowTexts(3), (QStringList{"5000.00", "5000.00", "", "", ""}));
     EXPECT_FALSE(PrintEnabled());
+}
+
+TEST_F(OffsetsWindow, TabPastTheLastRowStaysInIt) {
+    ASSERT_NO_FATAL_FAILURE(LockBaseline(kTangentType, kTangent));
+    ASSERT_NO_FATAL_FAILURE(TypeRow(99, "5100", "5200"));
+    EXPECT_EQ(Computed(99), (QStringList{"12+12.13", "70.71", "Right"}));
+    EXPECT_EQ(G()->FocusedRow(), 99);
+    EXPECT_EQ(G()->FocusedColumn(), 0);
+    EXPECT_EQ(G()->RowCount(), 100);
 }
 
 TEST_F(OffsetsWindow, DecreasingStations) {
