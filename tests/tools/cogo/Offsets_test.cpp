@@ -314,6 +314,16 @@ TEST_F(OffsetsWindow, UnitsSwitchConvertsRelocksAndRecalculates) {
     EXPECT_EQ(G()->CellText(5, 0), "5300.00");
 }
 
+TEST_F(OffsetsWindow, OpenedInMetric) {
+    Close();
+    ASSERT_NO_FATAL_FAILURE(Open(2));
+    EXPECT_EQ(G()->ColumnCaption(0), "Northing (m)");
+    ASSERT_NO_FATAL_FAILURE(LockBaseline(kTangentType, {"1000", "1000", "500", "45", "200"}));
+    EXPECT_EQ(Entry(2)->text(), "0+500.000");
+    ASSERT_NO_FATAL_FAILURE(TypeRow(0, "1030", "1060"));
+    EXPECT_EQ(G()->RowTexts(0), (QStringList{"1030.000", "1060.000", "0+563.640", "21.213", "Right"}));
+}
+
 TEST_F(OffsetsWindow, SpiralInMetricKeepsItsFoot) {
     ASSERT_NO_FATAL_FAILURE(LockBaseline(kSpiralType, kSpiral));
     ASSERT_NO_FATAL_FAILURE(TypeRow(0, "5200", "4980"));
