@@ -61,7 +61,7 @@ const std::vector<ToolInfo> kTools = {
     {ToolGroup::CoGo, "Three-Point Curve", "Cogo3PointCurve", "ThreePointCurve", "threepointcurve.html",
      CreateThreePointCurve},
     {ToolGroup::CoGo, "Offsets", "CogoOffsets", "Offsets", "offsets.html",
-     nullptr},
+     CreateOffsets},
     {ToolGroup::Hydraulics, "Culverts", "HydraulicsCulverts", "Culverts", "culverts.html",
      CreateCulverts},
     {ToolGroup::Hydraulics, "Sewer Pipes", "HydraulicsSewerPipes", "SewerPipe", "sewerpipes.html",
