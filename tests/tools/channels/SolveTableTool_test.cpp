@@ -76,6 +76,20 @@ TYPED_TEST(SolveTableWindow, TwoAddsFillTwoRowsAndAChosenRowFillsTheEntries) {
     for (int i = 0; i < this->w->EntryCount(); ++i) EXPECT_EQ(this->Entry(i)->EditValue(), "") << i;
 }
 
+TYPED_TEST(SolveTableWindow, OpensInTheProgramsSystemWithItsButtonPressed) {
+    this->Close();
+    ASSERT_NO_FATAL_FAILURE(this->Open(2));
+    EXPECT_EQ(this->w->mese, 2);
+    EXPECT_TRUE(this->w->UnitsAction("miMetric")->isChecked());
+    EXPECT_EQ(this->w->dxGrid1()->ColumnCaption(0), "Flow (cms)");
+    EXPECT_EQ(this->w->Units(0)->text(), "cms");
+    // Pressing the button of the system in force converts nothing.
+    this->w->dxGrid1()->SetRowValues(0, {"1", "2", "3", "4"});
+    this->Units("miMetric");
+    EXPECT_EQ(this->w->dxGrid1()->CellValue(0, 0), "1");
+    EXPECT_EQ(this->w->dxGrid1()->CellValue(0, 2), "3");
+}
+
 TYPED_TEST(SolveTableWindow, DeleteRowKeepsAHundredRows) {
     this->TypeAll(Case<TypeParam>::Entries());
     this->Solve(0);
