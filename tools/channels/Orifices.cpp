@@ -12,14 +12,22 @@ namespace {
 
 ToolDeclaration OrificesDeclaration() {
     // 8115 by 6915 twips.
-    return SolveTableDeclaration("Orifices", "HydraulicsOrifices", "orifices.html", QSize(541, 461),
+    ToolDeclaration d = SolveTableDeclaration("Orifices", "HydraulicsOrifices", "orifices.html", QSize(541, 461),
                                  {SolveTableEntry("Flow", "Flow", "Flow"),
                                   SolveTableEntry("Orifice Area", "Area", "Area"),
                                   SolveTableEntry("Orifice Coefficient", "Friction", "Misc"),
                                   SolveTableEntry("Headwater Elevation", "Elevation", "Length"),
                                   SolveTableEntry("Center Elevation", "Elevation", "Length"),
                                   SolveTableEntry("Tailwater Elevation", "Elevation", "Length")},
-                                 std::vector<GridColumnDecl>(6, GridColumnDecl{QString(), {}, 90, false}));
+                                 {{"Flow", {}, 90, false},
+                                  {"Area", {}, 100, false},
+                                  {"Orifice Coefficient", {}, 140, false},
+                                  {"Headwater Elevation", {}, 170, false},
+                                  {"Center Elevation", {}, 160, false},
+                                  {"Tailwater Elevation", {}, 170, false}});
+    // Six long captions: the table scrolls sideways rather than cut them.
+    d.gridStretchColumns = false;
+    return d;
 }
 
 SolveTableDecl OrificesTable() {
