@@ -186,6 +186,11 @@ void SolveTableTool::AddToTable() {
     grid->CommitOpenEditor();
     const int row = grid->FocusedRow();
     if (row < 0) return;
+    // A text an entry's check refused is not written into the table.
+    if (const QString refusal = HeldRefusal(); !refusal.isEmpty()) {
+        Fail({false, refusal, false});
+        return;
+    }
     try {
         // A figure no cell could show sensibly is not written.
         for (int i = 0; i < EntryCount(); ++i)

@@ -101,6 +101,15 @@ TEST_F(WeirsWindow, AddWritesTheShownTextsAndAChosenRowComesBack) {
     ChooseRow(0);
     EXPECT_FALSE(w->cmdAdd()->isEnabled());
     EXPECT_EQ(Entry(1)->EditValue(), "10.00");
+    // A refused entry disables Add; were Add run, the entry would not be written.
+    ChooseRow(3);
+    test::PasteInto(Entry(1), "-5");
+    EXPECT_EQ(w->StatusText(), "Invalid value: must be positive and numeric.");
+    EXPECT_FALSE(w->cmdAdd()->isEnabled());
+    w->AddToTable();
+    EXPECT_EQ(Row(3), QStringList(4, ""));
+    EXPECT_EQ(w->StatusText(), "Invalid value: must be positive and numeric.");
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
     // Add on the last row leaves the focus there.
     ChooseRow(99);
     TypeAll({"", "10", "3.33", "1"});
