@@ -77,6 +77,7 @@ bool GridRowSolver::SolveGridRow(int column) {
     } catch (const CalcError&) {
         // The row keeps its text.
         form_->SetStatusText(QString::fromUtf8(CalculationErrorText));
+        if (onFailure) onFailure();
         return false;
     }
     if (outcome.refusal) {

@@ -37,6 +37,9 @@ public:
     const RowCells& RowBeforeEdit() const { return rowBeforeEdit_; }
     // Shows a refusal; a message box by default.
     std::function<void(const QString&)> showRefusal;
+    // Runs after a failed row solve has shown its text (a window that
+    // disables Print on every failure says so here).
+    std::function<void()> onFailure;
 
 private:
     RowCells Row(int row) const;

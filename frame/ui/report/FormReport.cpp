@@ -29,7 +29,7 @@ public:
 // The windows whose grids need a landscape page.
 bool WantsLandscape(const QString& toolKey) {
     return toolKey == QLatin1String("HydraulicsParallelPipes") || toolKey == QLatin1String("HydraulicsSeriesPipes") ||
-           toolKey == QLatin1String("EarthworkVolumes");
+           toolKey == QLatin1String("EarthworkVolumes") || toolKey == QLatin1String("HydraulicsOrifices");
 }
 
 // Vertical Curves prints its header before its title, the six entries above the additional station,

@@ -1,0 +1,98 @@
+#include "tools/channels/Orifices.h"
+
+#include "frame/core/NumberText.h"
+#include "frame/ui/Grid.h"
+#include "frame/ui/QtText.h"
+#include "frame/ui/ToolTable.h"
+#include "tools/channels/OrificesCalc.h"
+
+namespace velmora {
+
+namespace {
+
+ToolDeclaration OrificesDeclaration() {
+    // 8115 by 6915 twips.
+    ToolDeclaration d = SolveTableDeclaration("Orifices", "HydraulicsOrifices", "orifices.html", QSize(541, 461),
+                                 {SolveTableEntry("Flow", "Flow", "Flow"),
+                                  SolveTableEntry("Orifice Area", "Area", "Area"),
+                                  SolveTableEntry("Orifice Coefficient", "Friction", "Misc"),
+                                  SolveTableEntry("Headwater Elevation", "Elevation", "Length"),
+                                  SolveTableEntry("Center Elevation", "Elevation", "Length"),
+                                  SolveTableEntry("Tailwater Elevation", "Elevation", "Length")},
+                                 {{"Flow", {}, 90, false},
+                                  {"Area", {}, 100, false},
+                                  {"Orifice Coefficient", {}, 140, false},
+                                  {"Headwater Elevation", {}, 170, false},
+                                  {"Center Elevation", {}, 160, false},
+                                  {"Tailwater Elevation", {}, 170, false}});
+    // Six long captions: the table scrolls sideways rather than cut them.
+    d.gridStretchColumns = false;
+    return d;
+}
+
+SolveTableDecl OrificesTable() {
+    SolveTableDecl t;
+    t.instruction =
+        "Enter any three of the four variables to solve the last.  The Center Elevation and Tailwater Elevation "
+        "must also be entered.";
+    t.solveNames = {"Solve Flow", "Solve Orifice Area", "Solve Orifice Coefficient", "Solve Headwater Elevation"};
+    t.requiredExtras = 2;
+    t.addEnabledAtLoad = true;
+    t.entryChangeDisablesPrint = true;
+    t.successText = "Data Entry Ok";
+    return t;
+}
+
+}  // namespace
+
+Orifices::Orifices(QWidget* parent) : SolveTableTool(OrificesDeclaration(), OrificesTable(), parent) {
+    setObjectName("Orifices");
+    for (int c = 0; c < Quantities; ++c) dxGrid1()->SetColumnEditButton(c, true);
+    AttachFamilies();
+}
+
+SolveTableTool::SolveOutcome Orifices::SolveQuantity(int quantity) {
+    OrificeTexts texts;
+    for (int i = 0; i < 6; ++i) texts[static_cast<size_t>(i)] = Std(dxSpinEdit1(i)->EditValue());
+    if (const auto refusal = OrificeRefusal(quantity, texts[OrCoefficient])) return {false, Qs(*refusal)};
+    const OrificeSolution solution = SolveOrifice(quantity, texts, mese);
+    // The governing elevation replaces a tailwater below the centre.
+    dxSpinEdit1(OrCentre)->SetEditValue(solution.centre);
+    dxSpinEdit1(OrTailwater)->SetEditValue(solution.tailwater);
+    dxSpinEdit1(quantity)->SetEditValue(solution.value);
+    return {true};
+}
+
+QString Orifices::ComputationFailedText() const { return "Error in calculation"; }
+
+void Orifices::WriteRow(int row) {
+    Grid* grid = dxGrid1();
+    for (int c = 0; c < 6; ++c)
+        grid->SetCellValue(row, c, Qs(FormatPattern(Std(dxSpinEdit1(c)->EditValue()), OrificeCellFormat(c, mese))));
+}
+
+void Orifices::SetGridUnits() {
+    const std::string key = SystemKey(mese);
+    const QString length = Qs(UnitLabel(key, "Length"));
+    Grid* grid = dxGrid1();
+    grid->SetColumnCaption(0, "Flow (" + Qs(UnitLabel(key, "Flow")) + ")");
+    grid->SetColumnCaption(1, "Area (" + Qs(UnitLabel(key, "Area")) + ")");
+    grid->SetColumnCaption(2, "Orifice Coefficient");
+    grid->SetColumnCaption(3, "Headwater Elevation(" + length + ")");
+    grid->SetColumnCaption(4, "Center Elevation (" + length + ")");
+    grid->SetColumnCaption(5, "Tailwater Elevation (" + length + ")");
+}
+
+void Orifices::convertGrid(const QString& tounits) {
+    const MeasurementSystem towards = SystemOfUnitKey(Std(tounits));
+    if (towards == 0) return;
+    Grid* grid = dxGrid1();
+    for (int r = 0; r < grid->RowCount(); ++r)
+        for (int c = 0; c < 6; ++c)
+            if (const auto cell = ConvertOrificeCell(c, Std(grid->CellValue(r, c)), towards))
+                grid->SetCell(r, c, Qs(cell->value), Qs(cell->text));
+}
+
+QWidget* CreateOrifices() { return new Orifices(); }
+
+}  // namespace velmora
