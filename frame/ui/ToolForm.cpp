@@ -8,6 +8,7 @@
 #include "frame/ui/CaptionStrip.h"
 #include "frame/ui/EditGuard.h"
 #include "frame/ui/FormBorder.h"
+#include "frame/ui/Headings.h"
 #include "frame/ui/Help.h"
 #include "frame/ui/QtText.h"
 #include "frame/ui/ToolTable.h"
@@ -164,14 +165,6 @@ void ToolForm::BuildBody(QVBoxLayout* root) {
     auto* top = new QHBoxLayout();
     top->setSpacing(14);
 
-    auto makeHeading = [body](const char* name, const QString& text) {
-        auto* label = new QLabel(text, body);
-        label->setObjectName(name);
-        QFont f = label->font();
-        f.setBold(true);
-        label->setFont(f);
-        return label;
-    };
 
     int whatIndex = 0;
     int unitIndex = 0;
@@ -203,7 +196,7 @@ void ToolForm::BuildBody(QVBoxLayout* root) {
 
     // Entries on the left.
     auto* left = new QVBoxLayout();
-    if (!decl_.entryHeading.isEmpty()) left->addWidget(makeHeading("Label2", decl_.entryHeading));
+    if (!decl_.entryHeading.isEmpty()) left->addWidget(NewHeading(decl_.entryHeading, "Label2", body));
     auto* entryGrid = new QGridLayout();
     entryGrid->setHorizontalSpacing(8);
     entryGrid->setVerticalSpacing(4);
@@ -229,15 +222,12 @@ void ToolForm::BuildBody(QVBoxLayout* root) {
 
     // The divider and the results on the right.
     if (!decl_.results.empty()) {
-        auto* line = new QFrame(body);
-        line->setObjectName("Line1");
-        line->setFrameShape(QFrame::VLine);
-        line->setFrameShadow(QFrame::Sunken);
+        auto* line = NewDivider("Line1", Qt::Vertical, body);
         top->addWidget(line);
     }
     auto* right = new QVBoxLayout();
     if (!decl_.results.empty() && !decl_.resultHeading.isEmpty())
-        right->addWidget(makeHeading("Label1", decl_.resultHeading));
+        right->addWidget(NewHeading(decl_.resultHeading, "Label1", body));
     auto* resultGrid = new QGridLayout();
     resultGrid->setHorizontalSpacing(8);
     resultGrid->setVerticalSpacing(4);
@@ -961,18 +951,11 @@ QLabel* ToolForm::PlaceGridBesideEntries(const QString& headingName) {
     bodyLayout->removeWidget(grid);
     bodyLayout->setStretch(0, 1);
 
-    auto* line = new QFrame(body);
-    line->setObjectName("Line1");
-    line->setFrameShape(QFrame::VLine);
-    line->setFrameShadow(QFrame::Sunken);
+    auto* line = NewDivider("Line1", Qt::Vertical, body);
     top->addWidget(line);
 
     auto* right = new QVBoxLayout();
-    auto* heading = new QLabel("Results", body);
-    heading->setObjectName(headingName);
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
+    auto* heading = NewHeading("Results", headingName, body);
     right->addWidget(heading);
     right->addWidget(grid, 1);
     for (int i = 0; i < top->count(); ++i) top->setStretch(i, 0);

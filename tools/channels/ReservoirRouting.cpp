@@ -3,6 +3,7 @@
 #include "frame/core/Checked.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/Units.h"
+#include "frame/ui/Headings.h"
 #include "frame/ui/QtText.h"
 #include "frame/ui/grid/GridFamilies.h"
 #include "frame/ui/grid/GridHelpers.h"
@@ -114,14 +115,6 @@ Grid* ReservoirRouting::RoutingGrid(int i) const {
 void ReservoirRouting::BuildLayout() {
     QWidget* body = dxSpinEdit1(0)->parentWidget();
     auto* bodyLayout = qobject_cast<QBoxLayout*>(body->layout());
-    const auto boldLabel = [body](const char* name, const QString& text) {
-        auto* label = new QLabel(text, body);
-        label->setObjectName(name);
-        QFont f = label->font();
-        f.setBold(true);
-        label->setFont(f);
-        return label;
-    };
     if (auto* heading = body->findChild<QLabel*>("Label2")) heading->setObjectName("Label3");
 
     // The number of intervals below the interval, in the entries' own grid.
@@ -175,7 +168,7 @@ void ReservoirRouting::BuildLayout() {
         connect(grid, &Grid::CellEditAccepted, this, [this, grid](int, int) { InputCellEdited(*grid); });
 
         auto* above = new QHBoxLayout();
-        QLabel* label = boldLabel(labelNames[i], labels[i]);
+        QLabel* label = NewHeading(labels[i], labelNames[i], body);
         label->setBuddy(grid);
         above->addWidget(label);
         above->addStretch(1);

@@ -2,6 +2,7 @@
 
 #include "frame/core/Units.h"
 #include "frame/ui/FieldFrame.h"
+#include "frame/ui/Headings.h"
 #include "frame/ui/OptionButtons.h"
 #include "frame/ui/QtText.h"
 #include "frame/ui/ToolTable.h"
@@ -117,11 +118,7 @@ IntersectingLines::IntersectingLines(QWidget* parent) : ToolForm(IntersectingLin
     Grid* grid = dxGrid1();
     if (auto* body = grid->parentWidget(); body && body->layout()) {
         auto* bodyLayout = static_cast<QVBoxLayout*>(body->layout());
-        auto* heading = new QLabel("Results", body);
-        heading->setObjectName("Label1");
-        QFont bold = heading->font();
-        bold.setBold(true);
-        heading->setFont(bold);
+        auto* heading = NewHeading("Results", "Label1", body);
         bodyLayout->insertWidget(bodyLayout->indexOf(grid), heading);
     }
     grid->setMinimumHeight(7 * 24 + 30);

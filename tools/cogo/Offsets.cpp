@@ -5,6 +5,7 @@
 #include "frame/core/NumberText.h"
 #include "frame/core/Units.h"
 #include "frame/ui/Grid.h"
+#include "frame/ui/Headings.h"
 #include "frame/ui/QtText.h"
 #include "frame/ui/UiHooks.h"
 #include "frame/ui/grid/GridFamilies.h"
@@ -181,20 +182,13 @@ void Offsets::BuildLayout() {
     families_ = new GridFamilies(*this, *grid, families);
     // "Results" on the left of the Delete Row button's row, a divider above both.
     delete_ = families_->AddDeleteRowButton();
-    auto* results = new QLabel("Results", body);
-    results->setObjectName("Label3");
-    QFont bold = results->font();
-    bold.setBold(true);
-    results->setFont(bold);
+    auto* results = NewHeading("Results", "Label3", body);
     results->setBuddy(grid);
     for (int i = 0; i < bodyLayout->count(); ++i) {
         auto* row = qobject_cast<QBoxLayout*>(bodyLayout->itemAt(i)->layout());
         if (!row || row->indexOf(delete_) < 0) continue;
         row->insertWidget(0, results);
-        auto* line = new QFrame(body);
-        line->setObjectName("Line1");
-        line->setFrameShape(QFrame::HLine);
-        line->setFrameShadow(QFrame::Sunken);
+        auto* line = NewDivider("Line1", Qt::Horizontal, body);
         bodyLayout->insertWidget(i, line);
         break;
     }

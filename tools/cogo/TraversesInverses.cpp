@@ -4,6 +4,7 @@
 #include "frame/core/Checked.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/Units.h"
+#include "frame/ui/Headings.h"
 #include "frame/ui/QtText.h"
 #include "frame/ui/UiHooks.h"
 
@@ -296,11 +297,7 @@ void TraversesInverses::BuildLayout() {
     Grid* grid = dxGrid1();
     auto* bodyLayout = static_cast<QVBoxLayout*>(body->layout());
     bodyLayout->removeWidget(grid);
-    auto* label1 = new QLabel("Results", body);
-    label1->setObjectName("Label1");
-    QFont bold = label1->font();
-    bold.setBold(true);
-    label1->setFont(bold);
+    auto* label1 = NewHeading("Results", "Label1", body);
     bodyLayout->addWidget(label1);
     auto* below = new QHBoxLayout();
     below->addWidget(grid, 1);

@@ -4,6 +4,7 @@
 #include "frame/core/NumberText.h"
 #include "frame/core/Units.h"
 #include "frame/ui/Grid.h"
+#include "frame/ui/Headings.h"
 #include "frame/ui/QtText.h"
 #include "frame/ui/UiHooks.h"
 #include "frame/ui/grid/GridFamilies.h"
@@ -97,11 +98,7 @@ void Volumes::BuildLayout() {
     spare->setProperty("Tag", "Volume");
     spare->hide();
 
-    auto* heading = new QLabel("2. Station Data", body);
-    heading->setObjectName("Label3");
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
+    auto* heading = NewHeading("2. Station Data", "Label3", body);
     heading->setBuddy(grid);
     auto* hint = new QLabel("Enter station, cut area, and fill area.  Results will automatically calculate.", body);
     hint->setObjectName("Label4");

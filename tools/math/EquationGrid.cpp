@@ -1,6 +1,7 @@
 #include "tools/math/EquationGrid.h"
 
 #include "frame/ui/Grid.h"
+#include "frame/ui/Headings.h"
 #include "frame/ui/QtText.h"
 #include "frame/ui/grid/GridFamilies.h"
 #include "tools/math/MathLayout.h"
@@ -123,11 +124,7 @@ void EquationGrid::PlaceControls(int resultWidth) {
     if (auto* line = findChild<QFrame*>("Line1")) line->hide();
 
     // The unknowns below the grid, A to D in the first column and E to H in the second.
-    auto* heading = new QLabel("Results", body);
-    heading->setObjectName("Label3");
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
+    auto* heading = NewHeading("Results", "Label3", body);
     auto* results = new QGridLayout();
     results->setHorizontalSpacing(8);
     results->setVerticalSpacing(4);

@@ -1,6 +1,7 @@
 #include "tools/math/MathLayout.h"
 
 #include "frame/ui/Grid.h"
+#include "frame/ui/Headings.h"
 #include "frame/ui/QtText.h"
 #include "frame/ui/ToolForm.h"
 #include "frame/ui/grid/GridFamilies.h"
@@ -12,11 +13,7 @@ namespace velmora {
 
 QLabel* AddGridHeading(Grid& grid, const QString& text, const QString& objectName) {
     QWidget* body = grid.parentWidget();
-    auto* heading = new QLabel(text, body);
-    heading->setObjectName(objectName);
-    QFont f = heading->font();
-    f.setBold(true);
-    heading->setFont(f);
+    auto* heading = NewHeading(text, objectName, body);
     heading->setBuddy(&grid);
     if (auto* layout = qobject_cast<QBoxLayout*>(body ? body->layout() : nullptr))
         layout->insertWidget(layout->indexOf(&grid), heading);

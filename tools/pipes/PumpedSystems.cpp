@@ -3,6 +3,7 @@
 #include "frame/core/Checked.h"
 #include "frame/core/NumberText.h"
 #include "frame/ui/Grid.h"
+#include "frame/ui/Headings.h"
 #include "frame/ui/QtText.h"
 #include "frame/ui/ToolTable.h"
 #include "tools/pipes/PipeGrid.h"
@@ -92,11 +93,7 @@ PumpedSystems::PumpedSystems(QWidget* parent) : ToolForm(PumpedSystemsDeclaratio
     Grid* grid = dxGrid1();
     // The bold "Results" heading over the grid.
     if (auto* body = qobject_cast<QVBoxLayout*>(grid->parentWidget()->layout())) {
-        auto* heading = new QLabel("Results", grid->parentWidget());
-        heading->setObjectName("Label5");
-        QFont bold = heading->font();
-        bold.setBold(true);
-        heading->setFont(bold);
+        auto* heading = NewHeading("Results", "Label5", grid->parentWidget());
         body->insertWidget(body->indexOf(grid), heading);
     }
     for (int c = 0; c < grid->ColumnCount(); ++c) grid->SetColumnReadOnly(c, true);

@@ -3,6 +3,7 @@
 #include "frame/core/Checked.h"
 #include "frame/core/NumberText.h"
 #include "frame/ui/Grid.h"
+#include "frame/ui/Headings.h"
 #include "frame/ui/QtText.h"
 #include "frame/ui/grid/GridFamilies.h"
 #include "frame/ui/grid/GridHelpers.h"
@@ -45,11 +46,7 @@ SeriesPipe::SeriesPipe(QWidget* parent) : ToolForm(SeriesPipeDeclaration(), pare
     instructions->setWordWrap(true);
     EntryExtras()->addWidget(instructions);
 
-    auto* heading = new QLabel("Equivalent Pipe:", this);
-    heading->setObjectName("Label4");
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
+    auto* heading = NewHeading("Equivalent Pipe:", "Label4", this);
     ResultExtras()->addWidget(heading);
     lblPipeMessage_ = new QLabel(this);
     lblPipeMessage_->setObjectName("lblPipeMessage");

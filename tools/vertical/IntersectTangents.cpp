@@ -1,6 +1,7 @@
 #include "tools/vertical/IntersectTangents.h"
 
 #include "frame/core/NumberText.h"
+#include "frame/ui/Headings.h"
 #include "frame/ui/QtText.h"
 #include "frame/ui/ToolTable.h"
 #include "frame/ui/grid/GridHelpers.h"
@@ -75,11 +76,7 @@ IntersectTangents::IntersectTangents(QWidget* parent) : ToolForm(IntersectTangen
     if (auto* body = grid->parentWidget(); body && body->layout()) body->layout()->removeWidget(grid);
     // The entry heading is Label1 here, the results heading Label2.
     if (QLabel* entryHeading = findChild<QLabel*>("Label2")) entryHeading->setObjectName("Label1");
-    auto* heading = new QLabel("Results", grid->parentWidget());
-    heading->setObjectName("Label2");
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
+    auto* heading = NewHeading("Results", "Label2", grid->parentWidget());
     ResultExtras()->addWidget(heading);
     ResultExtras()->addWidget(grid, 1);
     grid->setMinimumHeight(130);

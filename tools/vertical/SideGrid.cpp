@@ -1,6 +1,7 @@
 #include "tools/vertical/SideGrid.h"
 
 #include "frame/ui/Grid.h"
+#include "frame/ui/Headings.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -32,10 +33,7 @@ void PlaceGridBeside(Grid* grid, QLabel* heading) {
     for (int i = 0; i < panels->count(); ++i) {
         if (QLayout* column = panels->itemAt(i)->layout(); column && !HoldsWidgets(column)) panels->setStretch(i, 0);
     }
-    auto* line = new QFrame(body);
-    line->setObjectName("Line2");
-    line->setFrameShape(QFrame::VLine);
-    line->setFrameShadow(QFrame::Sunken);
+    auto* line = NewDivider("Line2", Qt::Vertical, body);
     panels->addWidget(line);
     auto* column = new QVBoxLayout();
     if (heading) column->addWidget(heading);

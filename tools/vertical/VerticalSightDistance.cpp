@@ -4,6 +4,7 @@
 #include "frame/core/NumberText.h"
 #include "frame/core/Units.h"
 #include "frame/ui/Grid.h"
+#include "frame/ui/Headings.h"
 #include "frame/ui/QtText.h"
 #include "tools/vertical/SideGrid.h"
 
@@ -77,11 +78,7 @@ VerticalSightDistance::VerticalSightDistance(QWidget* parent)
     for (int i = 0; i < EntryCount(); ++i)
         connect(dxSpinEdit1(i), &ValueEditor::ValueChanged, this, &VerticalSightDistance::UpdateLockButton);
 
-    auto* heading = new QLabel("Results", this);
-    heading->setObjectName("Label2");
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
+    auto* heading = NewHeading("Results", "Label2", this);
     PlaceGridBeside(dxGrid1(), heading);
     dxGrid1()->setMinimumWidth(dxGrid1()->fontMetrics().horizontalAdvance("Sight Distance (ft)Vert Curve Length (ft)") + 60);
     // The captions the lock gives take no extra room later.
