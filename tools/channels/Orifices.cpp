@@ -6,6 +6,8 @@
 #include "frame/ui/ToolTable.h"
 #include "tools/channels/OrificesCalc.h"
 
+#include <QScrollBar>
+
 namespace velmora {
 
 namespace {
@@ -25,7 +27,7 @@ ToolDeclaration OrificesDeclaration() {
                                   {"Headwater Elevation", {}, 170, false},
                                   {"Center Elevation", {}, 160, false},
                                   {"Tailwater Elevation", {}, 170, false}});
-    // Six long captions: the table scrolls sideways rather than cut them.
+    // Six long captions kept whole: the window is as wide as the table.
     d.gridStretchColumns = false;
     return d;
 }
@@ -47,7 +49,11 @@ SolveTableDecl OrificesTable() {
 
 Orifices::Orifices(QWidget* parent) : SolveTableTool(OrificesDeclaration(), OrificesTable(), parent) {
     setObjectName("Orifices");
-    for (int c = 0; c < Quantities; ++c) dxGrid1()->SetColumnEditButton(c, true);
+    Grid* grid = dxGrid1();
+    for (int c = 0; c < Quantities; ++c) grid->SetColumnEditButton(c, true);
+    int tableWidth = 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < grid->ColumnCount(); ++c) tableWidth += grid->columnWidth(c);
+    grid->setMinimumWidth(tableWidth);
     AttachFamilies();
 }
 

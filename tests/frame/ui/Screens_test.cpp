@@ -131,6 +131,7 @@ TEST(Screens, EveryBuiltCalculatorShowsEveryCaptionWhole) {
             if (QAction* units = w->UnitsAction(key)) units->trigger();
             test::Settle();
             ExpectNothingClipped(w, QString::fromLatin1(info.menuText) + " " + key);
+            Keep(w, QStringLiteral("z_%1_%2").arg(QString::fromLatin1(info.key), QString::fromLatin1(key)));
             delete w.data();
         }
     }
