@@ -239,8 +239,9 @@ LockResult LockBaseline(const BaselineEntries& entries, bool rangeChecks) {
         r.rewritten[5] = FormatPattern(ParseNumber(t[5]), kEntryFormat);
     }
     // The end of a tangent or curve: the station entry as rewritten, and the length as typed.
+    // A spiral's entry 5 is its radius, so its end is its own length.
     b.endStation = LeadingNumber(r.rewritten[2]);
-    b.endLength = LeadingNumber(t[5]);
+    b.endLength = entries.kind == BaselineKind::Spiral ? b.spiralLength : LeadingNumber(t[5]);
     r.outcome = LockOutcome::Locked;
     return r;
 }
