@@ -152,10 +152,7 @@ void ReservoirRouting::BuildLayout() {
         grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
         grid->setMinimumHeight(150);
         inputs_[static_cast<size_t>(i)] = grid;
-        auto* del = new QPushButton("Delete Row", body);
-        del->setObjectName(QStringLiteral("btnDel(%1)").arg(i));
-        del->setAccessibleName(deleteNames[i]);
-        del->setAutoDefault(false);
+        auto* del = NewDeleteRowButton(body, QStringLiteral("btnDel(%1)").arg(i), deleteNames[i]);
         del_[static_cast<size_t>(i)] = del;
         GridFamilyDecl families;
         families.keys = {CellKeys::UnsignedDecimal};

@@ -109,9 +109,7 @@ AreaByBearings::AreaByBearings(QWidget* parent) : ToolForm(AreaByBearingsDeclara
     btnAdd_->setAccessibleName("Add Row");
     btnAdd_->setEnabled(false);
     btnAdd_->setAutoDefault(true);
-    btnDel_ = new QPushButton("Delete Row", this);
-    btnDel_->setObjectName("btnDel");
-    btnDel_->setAutoDefault(false);
+    btnDel_ = NewDeleteRowButton(this);
     buttons->addWidget(btnAdd_);
     buttons->addStretch(1);
     buttons->addWidget(btnDel_);

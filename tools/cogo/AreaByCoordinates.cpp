@@ -44,10 +44,7 @@ AreaByCoordinates::AreaByCoordinates(QWidget* parent) : ToolForm(AreaByCoordinat
     label3->setObjectName("Label3");
     label3->setWordWrap(true);
     EntryExtras()->addWidget(label3);
-    btnDel_ = new QPushButton("Delete Row", this);
-    btnDel_->setObjectName("btnDel");
-    btnDel_->setAccessibleName("Delete Row");
-    btnDel_->setAutoDefault(false);
+    btnDel_ = NewDeleteRowButton(this, "btnDel", "Delete Row");
     EntryExtras()->addWidget(btnDel_, 0, Qt::AlignRight);
     // The second field's description is the first's: both lines print as "Area".
     What(1)->hide();

@@ -2,6 +2,7 @@
 
 #include "frame/ui/Grid.h"
 #include "frame/ui/QtText.h"
+#include "frame/ui/grid/GridFamilies.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -47,9 +48,7 @@ CashFlowGrid::CashFlowGrid(ToolForm& form, CashFlowWindow kind, const QString& i
     label->setObjectName("Label5");
     label->setWordWrap(true);
     row->addWidget(label, 1);
-    btnDel_ = new QPushButton("Delete Row", body);
-    btnDel_->setObjectName("btnDel");
-    btnDel_->setAutoDefault(false);
+    btnDel_ = NewDeleteRowButton(body);
     row->addWidget(btnDel_, 0, Qt::AlignRight | Qt::AlignBottom);
     if (auto* layout = qobject_cast<QBoxLayout*>(body ? body->layout() : nullptr))
         layout->insertLayout(layout->indexOf(&grid_), row);

@@ -165,10 +165,7 @@ void IntersectCrossSections::BuildLayout() {
         Grid* grid = xsec_[static_cast<size_t>(i)];
         // The input grids keep their height; the result grids take the growth.
         grid->setFixedHeight(200);
-        auto* del = new QPushButton("Delete Row", body);
-        del->setObjectName(QStringLiteral("btnDel(%1)").arg(i));
-        del->setAccessibleName(deleteNames[i]);
-        del->setAutoDefault(false);
+        auto* del = NewDeleteRowButton(body, QStringLiteral("btnDel(%1)").arg(i), deleteNames[i]);
         del_[static_cast<size_t>(i)] = del;
         GridFamilyDecl families;
         families.keys = {CellKeys::SignedDecimal};

@@ -102,9 +102,7 @@ void Volumes::BuildLayout() {
     heading->setBuddy(grid);
     auto* hint = new QLabel("Enter station, cut area, and fill area.  Results will automatically calculate.", body);
     hint->setObjectName("Label4");
-    delete_ = new QPushButton("Delete Row", body);
-    delete_->setObjectName("btnDel");
-    delete_->setAutoDefault(false);
+    delete_ = NewDeleteRowButton(body);
     auto* gridHeading = new QHBoxLayout();
     gridHeading->addWidget(heading);
     gridHeading->addSpacing(12);

@@ -77,9 +77,7 @@ PolynomialEquations::PolynomialEquations(QWidget* parent) : ToolForm(PolynomialD
     auto* beside = new QHBoxLayout();
     beside->addWidget(grid, 1);
     auto* buttons = new QVBoxLayout();
-    btnDelRow_ = new QPushButton("Delete Row", body);
-    btnDelRow_->setObjectName("btnDel");
-    btnDelRow_->setAutoDefault(false);
+    btnDelRow_ = NewDeleteRowButton(body);
     buttons->addWidget(btnDelRow_);
     buttons->addStretch(1);
     beside->addLayout(buttons);

@@ -91,9 +91,7 @@ EquivalentLength::EquivalentLength(QWidget* parent) : ToolForm(EquivalentLengthD
 
     Grid* grid = dxGrid1();
     // Delete Row sits on the grid's top right corner.
-    btnDel_ = new QPushButton("Delete Row", this);
-    btnDel_->setObjectName("btnDel");
-    btnDel_->setAutoDefault(false);
+    btnDel_ = NewDeleteRowButton(this);
     if (auto* body = qobject_cast<QVBoxLayout*>(grid->parentWidget()->layout())) {
         auto* row = new QHBoxLayout();
         row->addStretch(1);

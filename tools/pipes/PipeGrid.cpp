@@ -2,6 +2,7 @@
 
 #include "frame/ui/Grid.h"
 #include "frame/ui/QtText.h"
+#include "frame/ui/grid/GridFamilies.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -54,9 +55,7 @@ FieldDecl PipeEntryField(const char* description, const char* kind, const char* 
 }
 
 QPushButton* AddDeleteRowButton(QWidget* parent, QVBoxLayout* into) {
-    auto* button = new QPushButton("Delete Row", parent);
-    button->setObjectName("btnDel");
-    button->setAutoDefault(false);
+    auto* button = NewDeleteRowButton(parent);
     auto* row = new QHBoxLayout();
     row->addStretch(1);
     row->addWidget(button);

@@ -193,12 +193,18 @@ void GridFamilies::ConnectDeleteButton(QAbstractButton* button) {
     if (button) connect(button, &QAbstractButton::clicked, this, &GridFamilies::DeleteRow);
 }
 
+QPushButton* NewDeleteRowButton(QWidget* parent, const QString& objectName, const QString& accessibleName) {
+    auto* button = new QPushButton("Delete Row", parent);
+    button->setObjectName(objectName);
+    if (!accessibleName.isEmpty()) button->setAccessibleName(accessibleName);
+    button->setAutoDefault(false);
+    return button;
+}
+
 QPushButton* GridFamilies::AddDeleteRowButton() {
     if (deleteButton_) return deleteButton_;
     QWidget* body = grid_.parentWidget();
-    auto* button = new QPushButton("Delete Row", body);
-    button->setObjectName("btnDel");
-    button->setAutoDefault(false);
+    auto* button = NewDeleteRowButton(body);
     auto* row = new QHBoxLayout();
     row->setContentsMargins(0, 0, 0, 0);
     row->addStretch(1);

@@ -88,6 +88,12 @@ struct GridFamilyDecl {
 };
 
 // Attaches the families to a window's grid; lives as long as the grid.
+// A "Delete Row" button, named as given (an array member "btnDel(1)" says
+// which grid it serves in its accessible name), that Enter in an entry never
+// presses.
+QPushButton* NewDeleteRowButton(QWidget* parent, const QString& objectName = QStringLiteral("btnDel"),
+                                const QString& accessibleName = {});
+
 class GridFamilies : public QObject {
     Q_OBJECT
 public:
