@@ -99,7 +99,7 @@ SpiralStakingResult CalculateSpiralStaking(const SpiralStakingInput& in, bool el
         f.y = FormatLength(sys, Shown(end.Y));
         f.direction = forwards ? "From PS to PSC" : "From PCS to PT";
         if (o == 0.0) f.offset = "CENTERLINE DATA";
-        else f.offset = FormatLength(sys, std::fabs(o)) + (o < 0.0 ? " outside" : " inside");
+        else f.offset = FormatLength(sys, Shown(std::fabs(o))) + (o < 0.0 ? " outside" : " inside");
 
         const SpiralPoint occ = SpiralPointLocal(a, std::fabs(bs - occupied), o);
         const double occAngle = occ.T;

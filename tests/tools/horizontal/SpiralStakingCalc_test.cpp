@@ -245,3 +245,15 @@ TEST(SpiralStaking, SpiralsTooLongToCarryAnyDigitFailInsteadOfShowing) {
         EXPECT_TRUE(r.rows.empty());
     }
 }
+
+TEST(SpiralStaking, AnOffsetTooLargeToShowFailsEvenOnAHugeRadius) {
+    // A radius of 1e20 lets the offset pass the 0.8 R test; the offset line itself cannot be shown.
+    SpiralStakingInput in = Example();
+    in.radius = "100000000000000000000";
+    in.offset = "2555555555555516000";
+    const auto r = CalculateSpiralStaking(in, false);
+    EXPECT_FALSE(r.succeeded);
+    EXPECT_EQ(r.printEnabled, false);
+    EXPECT_FALSE(r.fields.offset.has_value());
+    EXPECT_TRUE(r.rows.empty());
+}
