@@ -32,7 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!std::is_sorted(s.begin(), s.end())) fuzz::Fail("the sequence does not ascend", "");
     if (!seq->capped) {
         // The occupied row within the tolerance of the last station may stand for it.
-        const bool occupiedEnds = seq->occupiedRow == s.size() - 1 && std::fabs(s.back() - last) <= StationTolerance;
+        // (judged as the sequence judges it, last - tolerance, so the rounding agrees).
+        const bool occupiedEnds =
+            seq->occupiedRow == s.size() - 1 && s.back() <= last && s.back() >= last - StationTolerance;
         if (s.back() != last && !occupiedEnds) fuzz::Fail("the sequence does not end at the last station", "");
         // The tolerance as the sequence compares it, plus the rounding of that comparison.
         const auto hasRow = [&](double x) {
