@@ -95,11 +95,6 @@ Offsets::Offsets(QWidget* parent) : ToolForm(OffsetsDeclaration(), parent) {
     BuildLayout();
 }
 
-Offsets::~Offsets() {
-    // A cell editor still open commits while the children go: no handler of this window may run then.
-    if (dxGrid1()) disconnect(dxGrid1(), nullptr, this, nullptr);
-}
-
 void Offsets::BuildLayout() {
     QWidget* body = dxSpinEdit1(0)->parentWidget();
     auto* bodyLayout = qobject_cast<QBoxLayout*>(body->layout());

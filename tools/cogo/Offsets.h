@@ -21,7 +21,6 @@ class Offsets : public ToolForm, public ReportingForm {
     Q_OBJECT
 public:
     explicit Offsets(QWidget* parent = nullptr);
-    ~Offsets() override;
 
     QRadioButton* Option2(int i) const;  // 0 "Circular Curve", 1 "Spiral", 2 "Tangent"
     QRadioButton* Option1(int i) const;  // 0 "Increase", 1 "Decrease"

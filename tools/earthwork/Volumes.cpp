@@ -69,12 +69,6 @@ Volumes::Volumes(QWidget* parent) : ToolForm(VolumesDeclaration(), parent) {
     BuildLayout();
 }
 
-Volumes::~Volumes() {
-    // A cell editor still open commits, and the focus moves, while the window's
-    // children go: none of that may reach this window's handlers any more.
-    if (dxGrid1()) disconnect(dxGrid1(), nullptr, this, nullptr);
-}
-
 void Volumes::BuildLayout() {
     QWidget* body = dxSpinEdit1(0)->parentWidget();
     auto* bodyLayout = qobject_cast<QBoxLayout*>(body->layout());

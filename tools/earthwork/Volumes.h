@@ -21,7 +21,6 @@ class Volumes : public ToolForm, public ReportingForm {
     Q_OBJECT
 public:
     explicit Volumes(QWidget* parent = nullptr);
-    ~Volumes() override;
 
     QPushButton* btnLockFactors() const { return lock_; }
     QPushButton* DeleteRowButton() const { return delete_; }

@@ -59,11 +59,6 @@ ParallelPipes::ParallelPipes(QWidget* parent) : ToolForm(ParallelPipesDeclaratio
     connect(grid, &Grid::CellEditAccepted, this, &ParallelPipes::CellEdited);
 }
 
-ParallelPipes::~ParallelPipes() {
-    // A cell editor still open commits while the window is being destroyed; that edit calculates nothing.
-    disconnect(dxGrid1(), nullptr, this, nullptr);
-}
-
 void ParallelPipes::OnLoad() {
     Grid* grid = dxGrid1();
     grid->ClearRows();

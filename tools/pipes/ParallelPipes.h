@@ -14,7 +14,6 @@ class ParallelPipes : public ToolForm, public ReportingForm {
     Q_OBJECT
 public:
     explicit ParallelPipes(QWidget* parent = nullptr);
-    ~ParallelPipes() override;
 
     static constexpr int RowCountAtLoad = 10;
 

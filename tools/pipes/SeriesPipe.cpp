@@ -78,11 +78,6 @@ void SeriesPipe::SetColumnCaptions(bool afterSwitch) {
     grid->SetColumnCaption(6, english ? "Velocity (fps)" : afterSwitch ? "Velocity (mps)" : "Velocity (m/s)");
 }
 
-SeriesPipe::~SeriesPipe() {
-    // A cell editor still open commits while the window is being destroyed; that edit calculates nothing.
-    disconnect(dxGrid1(), nullptr, this, nullptr);
-}
-
 void SeriesPipe::OnLoad() {
     SetColumnCaptions(false);
     Grid* grid = dxGrid1();

@@ -16,7 +16,6 @@ class SeriesPipe : public ToolForm, public ReportingForm {
     Q_OBJECT
 public:
     explicit SeriesPipe(QWidget* parent = nullptr);
-    ~SeriesPipe() override;
 
     static constexpr int RowCountAtLoad = 101;
 
