@@ -54,4 +54,15 @@ inline void Recalculate(benchmark::State& state, ToolForm& w) {
     }
 }
 
+// Times a units switch that always changes the system (Metric, English,
+// Metric, ...), so every pass converts the whole window, queued work included.
+inline void SwitchUnitsEveryPass(benchmark::State& state, ToolForm& w) {
+    bool metric = false;
+    for (auto _ : state) {
+        metric = !metric;
+        w.UnitsSwitch(metric ? "miMetric" : "miEnglish");
+        QCoreApplication::processEvents();
+    }
+}
+
 }  // namespace velmora::bench

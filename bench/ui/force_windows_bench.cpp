@@ -47,12 +47,7 @@ BENCHMARK(BuoyantRecalculated)->Unit(benchmark::kMillisecond);
 void BuoyantSwitchedBetweenSystems(benchmark::State& state) {
     BuoyantForces* w = BuoyantWithTwoHundredShapes();
     w->RunCalculation();
-    bool metric = false;
-    for (auto _ : state) {
-        metric = !metric;
-        w->UnitsSwitch(metric ? "miMetric" : "miEnglish");
-        QCoreApplication::processEvents();
-    }
+    bench::SwitchUnitsEveryPass(state, *w);
     state.counters["ok"] = w->btnPrint()->isEnabled();
     delete w;
 }

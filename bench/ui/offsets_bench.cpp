@@ -23,12 +23,7 @@ void SwitchUnitsOfSpiralOffsets(benchmark::State& state) {
         grid->SetCellValue(r, 1, QString::number(r % 2 ? 5040 : 4960));
     }
     w->convertGrid("recalculate");
-    bool metric = false;
-    for (auto _ : state) {
-        metric = !metric;
-        w->UnitsSwitch(metric ? "miMetric" : "miEnglish");
-        QCoreApplication::processEvents();
-    }
+    bench::SwitchUnitsEveryPass(state, *w);
     int located = 0;
     for (int r = 0; r < grid->RowCount(); ++r) located += grid->CellValue(r, 4).isEmpty() ? 0 : 1;
     state.counters["rows"] = grid->RowCount();

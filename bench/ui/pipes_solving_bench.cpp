@@ -23,12 +23,7 @@ void EquivalentLengthUnitsSwitchOfAHundredRows(benchmark::State& state) {
     auto* w = bench::OpenForBench<EquivalentLength>("HydraulicsEquivalentLengths");
     for (int r = 0; r < EquivalentLength::RowCountAtLoad; ++r)
         w->dxGrid1()->SetRowValues(r, {QString::number(4 + r % 20), "0.013", "0.5", QString::number(10 + r)});
-    bool metric = false;
-    for (auto _ : state) {
-        metric = !metric;
-        w->UnitsSwitch(metric ? "miMetric" : "miEnglish");
-        QCoreApplication::processEvents();
-    }
+    bench::SwitchUnitsEveryPass(state, *w);
     state.counters["rows"] = w->dxGrid1()->RowCount();
     delete w;
 }

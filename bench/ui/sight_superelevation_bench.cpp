@@ -20,11 +20,7 @@ void SwitchAFullSightGrid(benchmark::State& state) {
         grid->SetCellValue(r, 1, QString::number(10 + r % 50));
         w->CellEdited(r, 1);
     }
-    bool metric = true;
-    for (auto _ : state) {
-        w->UnitsSwitch(metric ? "miMetric" : "miEnglish");
-        metric = !metric;
-    }
+    bench::SwitchUnitsEveryPass(state, *w);
     delete w;
 }
 BENCHMARK(SwitchAFullSightGrid)->Unit(benchmark::kMillisecond);

@@ -22,12 +22,7 @@ template <class Window>
 void UnitsSwitchOfAHundredRows(benchmark::State& state, const QString& key, const QStringList& row) {
     auto* w = bench::OpenForBench<Window>(key);
     for (int r = 0; r < Window::RowCountAtLoad; ++r) w->dxGrid1()->SetRowValues(r, row);
-    bool metric = false;
-    for (auto _ : state) {
-        metric = !metric;
-        w->UnitsSwitch(metric ? "miMetric" : "miEnglish");
-        QCoreApplication::processEvents();
-    }
+    bench::SwitchUnitsEveryPass(state, *w);
     state.counters["rows"] = w->dxGrid1()->RowCount();
     delete w;
 }
