@@ -77,11 +77,19 @@ void PrintReportHeader(const ReportWindow& window, ReportSink& sink, int& y, con
     y += 3;
 }
 
+namespace {
+// A heading or caption sets itself apart from the block above: an empty line
+// first, then the text, then a little space before what it heads.
+void CaptionLine(const ReportWindow& window, ReportSink& sink, int& y, const QString& text, int x) {
+    y = NextLineY(sink, y);
+    PageLine(window, sink, y, text, x);
+    y += 5;
+}
+}  // namespace
+
 void PrintSectionHeading(const ReportWindow& window, ReportSink& sink, int& y, const QString& text) {
     SetPrintFont(sink, Arial, true, false, 10);
-    y = NextLineY(sink, y);
-    PageLine(window, sink, y, text);
-    y += 5;
+    CaptionLine(window, sink, y, text, 0);
 }
 
 void PrintTextLine(const ReportWindow& window, ReportSink& sink, int& y, const QString& text) {
@@ -90,7 +98,7 @@ void PrintTextLine(const ReportWindow& window, ReportSink& sink, int& y, const Q
 
 void PrintTextLineAt(const ReportWindow& window, ReportSink& sink, int& y, const QString& text, int x) {
     SetPrintFont(sink, Arial, false, false, 10);
-    PageLine(window, sink, y, text, x);
+    CaptionLine(window, sink, y, text, x);
 }
 
 int MaxPrintLineWidth(ReportSink& sink, int column) {

@@ -107,6 +107,30 @@ TEST_F(ReportRoutines, TitleLinesThenTheHeaderBelowThem) {
     EXPECT_EQ(Find("Station 10 to 20")->font.size, 12);
 }
 
+// A caption inside a block is set apart like a heading: one empty line
+// before it and 5 units after, so it never reads as one more data line.
+TEST_F(ReportRoutines, CaptionLinesAndHeadingsSkipALineBeforeAndFiveUnitsAfter) {
+    for (const bool heading : {false, true}) {
+        SCOPED_TRACE(heading ? "heading" : "caption");
+        RecordingSink recorded;
+        ClearPrintLines();
+        int at = 0;
+        AddPrintText("Northing", "1000.00", "ft");
+        PrintDataLines(window, recorded, at);
+        const int afterData = at;
+        if (heading) PrintSectionHeading(window, recorded, at, "2nd Point");
+        else PrintTextLineAt(window, recorded, at, "2nd Point", 40);
+        const int h = PrintLineHeight(recorded);
+        const ReportItem* caption = nullptr;
+        for (const ReportItem& item : recorded.Items())
+            if (item.kind == ReportItem::Text && item.text == "2nd Point") caption = &item;
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->rect.top, afterData + h + 2);
+        EXPECT_EQ(caption->rect.left, heading ? 0 : 40);
+        EXPECT_EQ(at, afterData + 2 * (h + 2) + 5);
+    }
+}
+
 TEST_F(ReportRoutines, EmptyGridPrintsHeaderRuleAndOneEmptyRow) {
     ReportGrid grid = ReportGrid::FromTexts({"Station (ft)", "Elevation (ft)", "Grade (%)"});
     PrintResultsGrid(window, sink, y, grid);
