@@ -6,7 +6,7 @@ VELMORA_BUILD="${VELMORA_BUILD:-$VELMORA_ROOT/build}"
 # Parallel compile jobs (all processors unless told otherwise).
 VELMORA_JOBS="${VELMORA_JOBS:-$(nproc)}"
 VELMORA_PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-                  xvfb xauth poppler-utils fonts-dejavu-core)
+                  xvfb xauth poppler-utils fonts-dejavu-core fonts-liberation)
 # ./fuzz/run and .ci/run also need clang with libFuzzer (libclang-rt-dev holds
 # libclang_rt.fuzzer) and llvm-symbolizer (llvm) for readable sanitizer reports.
 VELMORA_FUZZ_PACKAGES=(clang libclang-rt-dev llvm)

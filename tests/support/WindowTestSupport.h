@@ -247,6 +247,20 @@ inline QStringList PdfLines(const QString& path) {
     return lines;
 }
 
+// The names of the fonts a PDF embeds, as pdffonts lists them (subset tags dropped).
+inline QStringList PdfFontNames(const QString& path) {
+    QProcess p;
+    p.start(QStringLiteral("pdffonts"), {path});
+    if (!p.waitForFinished(30000)) return {};
+    QStringList names;
+    const QStringList rows = QString::fromUtf8(p.readAllStandardOutput()).split('\n');
+    for (qsizetype i = 2; i < rows.size(); ++i) {  // two heading rows
+        const QString name = rows[i].section(' ', 0, 0, QString::SectionSkipEmpty);
+        if (!name.isEmpty()) names << name.section('+', -1);
+    }
+    return names;
+}
+
 // Keeps a copy of a printed report where VELMORA_REPORT_OUT says, to look at
 // by eye; with a name, VELMORA_REPORT_OUT is a folder and the copy takes it.
 inline void KeepReportCopy(const QString& path, const QString& name = QString()) {

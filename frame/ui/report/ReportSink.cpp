@@ -23,8 +23,18 @@ constexpr double ReferenceDpi = 1200.0;
 constexpr double UnitsPerInch = 100.0;
 constexpr int RightTextInset = 5;
 
+// Report layouts are fixed in Arial's metrics. Where Arial itself is not
+// installed, a metric-compatible face keeps every measured width; a plain
+// fallback to the desktop's sans-serif runs wider and columns collide.
+QStringList ReportFamilies(const QString& name) {
+    if (name.compare(QStringLiteral("Arial"), Qt::CaseInsensitive) == 0)
+        return {name, QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")};
+    return {name};
+}
+
 QFont ToQFont(const ReportFont& f) {
-    QFont font(f.name);
+    QFont font;
+    font.setFamilies(ReportFamilies(f.name));
     font.setBold(f.bold);
     font.setItalic(f.italic);
     font.setPointSizeF(std::max(1.0, f.size));

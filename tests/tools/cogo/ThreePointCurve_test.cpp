@@ -153,5 +153,28 @@ TEST_F(ThreePointCurveReport, PrintsThePointsAndTheRadiusPointToPdf) {
     for (qsizetype i = 0; i < rest.size(); ++i) EXPECT_EQ(lines[6 + i], rest[i]) << i;
 }
 
+// A client reads the point captions as captions: an empty line sets each
+// apart from the values above it, and the report keeps Arial's metrics.
+TEST_F(ThreePointCurveReport, CaptionsStandApartAndTheFontHasArialMetrics) {
+    TypeEntries({"1000", "1000", "1100", "1200", "1000", "1400"});
+    ASSERT_TRUE(w->btnPrint()->isEnabled());
+    ASSERT_FALSE(PrintToPdfLines(*w, "captions.pdf").isEmpty());
+    const QString path = dir.filePath("captions.pdf");
+    const QStringList raw = test::PdfText(path).split('\n');
+    for (const QString caption : {"2nd Point", "3rd Point", "Radius Point"}) {
+        SCOPED_TRACE(caption.toStdString());
+        qsizetype at = -1;
+        for (qsizetype i = 0; i < raw.size() && at < 0; ++i)
+            if (raw[i].trimmed() == caption) at = i;
+        ASSERT_GT(at, 0) << raw.join('\n').toStdString();
+        EXPECT_TRUE(raw[at - 1].trimmed().isEmpty()) << raw[at - 1].toStdString();
+    }
+    const QStringList fonts = test::PdfFontNames(path);
+    ASSERT_FALSE(fonts.isEmpty());
+    for (const QString& font : fonts)
+        EXPECT_TRUE(font.startsWith("LiberationSans") || font.startsWith("Arial") || font.startsWith("Arimo"))
+            << font.toStdString();
+}
+
 }  // namespace
 }  // namespace velmora

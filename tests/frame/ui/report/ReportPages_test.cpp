@@ -5,6 +5,8 @@
 
 #include "ReportTestSupport.h"
 
+#include <QRegularExpression>
+
 #include <QDir>
 #include <QPrinter>
 #include <QProcess>
@@ -65,7 +67,11 @@ TEST_F(ReportPages, ALongReportNumbersItsPagesAndCarriesItsHeadingAsTitle) {
         EXPECT_EQ(text.count(QString("Page %1 of %2").arg(page).arg(pages)), 1) << page;
     EXPECT_EQ(text.count("Page "), pages);
     // The footer sits in the margin: every table row is still there, once.
-    for (int r = 0; r < 120; ++r) EXPECT_EQ(text.count(QString(" %1+00.00 ").arg(r)), 1) << r;
+    // A station stands alone, at the start of its line where it is the widest text of its column.
+    for (int r = 0; r < 120; ++r) {
+        const QRegularExpression station(QString("(?<!\\S)%1\\+00\\.00(?!\\S)").arg(r));
+        EXPECT_EQ(text.count(station), 1) << r;
+    }
 }
 
 TEST_F(ReportPages, AOnePageReportHasNoFooterAndAnEmptyHeadingTitlesItWithTheCalculator) {
