@@ -38,6 +38,14 @@ void ShowHelpPage(QWidget* parent, const QString& page) {
     if (!OpenDocument(QUrl::fromLocalFile(path))) ShowHelpWindow(path);
 }
 
+QString HelpWindowTitle(const QString& pageTitle) {
+    const QString program = QStringLiteral("Velmora Help");
+    const QString title = pageTitle.trimmed();
+    // The index is itself titled "Velmora Help": never name the program twice.
+    if (title.isEmpty() || title.compare(program, Qt::CaseInsensitive) == 0) return program;
+    return title + QStringLiteral(" - ") + program;
+}
+
 namespace {
 
 class HelpWindow : public QWidget {
@@ -75,8 +83,7 @@ public:
         });
         connect(close, &QPushButton::clicked, this, &QWidget::close);
         connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
-            const QString title = browser_->documentTitle();
-            setWindowTitle(title.isEmpty() ? QStringLiteral("Velmora Help") : title + QStringLiteral(" - Velmora Help"));
+            setWindowTitle(HelpWindowTitle(browser_->documentTitle()));
         });
         resize(720, 640);
     }

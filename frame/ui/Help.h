@@ -19,6 +19,8 @@ void ShowHelpPage(QWidget* parent, const QString& page);
 // The program's own help window: the help folder's pages in a text browser
 // with their links, Back and Contents. Opens (or raises) it on the file.
 QWidget* ShowHelpWindow(const QString& path);
+// The help window's title for a page of that title.
+QString HelpWindowTitle(const QString& pageTitle);
 // The help window while it is open, else null.
 QWidget* OpenHelpWindow();
 // The same with no owner window.

@@ -57,7 +57,7 @@ TEST_F(HelpWindowTest, WhenTheDesktopCannotOpenAPageTheProgramShowsItWithLinksAn
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(hooks.messages.empty());
     EXPECT_EQ(Shown(), "first.html");
-    EXPECT_TRUE(window->windowTitle().startsWith("First Page"));
+    EXPECT_EQ(window->windowTitle(), "First Page - Velmora Help");
     auto* back = window->findChild<QPushButton*>("btnBack");
     ASSERT_NE(back, nullptr);
     EXPECT_FALSE(back->isEnabled());
@@ -77,6 +77,17 @@ TEST_F(HelpWindowTest, WhenTheDesktopCannotOpenAPageTheProgramShowsItWithLinksAn
     ShowHelpPage(nullptr, "second.html");
     EXPECT_EQ(OpenHelpWindow(), window);
     EXPECT_EQ(Shown(), "second.html");
+}
+
+// The shipped index is titled as the window is: its name is not said twice.
+TEST_F(HelpWindowTest, TheIndexTitledLikeTheProgramNamesItOnce) {
+    WritePage(folder.filePath("help/Index.html"), "Velmora Help", "<a href=\"first.html\">First</a>");
+    hooks.openSucceeds = false;
+    ShowHelpPage(nullptr, "Index.html");
+    ASSERT_NE(OpenHelpWindow(), nullptr);
+    EXPECT_EQ(OpenHelpWindow()->windowTitle(), "Velmora Help");
+    EXPECT_EQ(HelpWindowTitle(""), "Velmora Help");
+    EXPECT_EQ(HelpWindowTitle("Weirs"), "Weirs - Velmora Help");
 }
 
 TEST_F(HelpWindowTest, WithADesktopThatOpensPagesTheBrowserIsUsedAsBefore) {
