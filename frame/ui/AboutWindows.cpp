@@ -121,6 +121,9 @@ frmAbout::frmAbout(QWidget* parent) : QWidget(parent) {
                                    "<div style='color:#555555; font-size:10pt;'>Engineering calculators for "
                                    "streets, earthwork, CoGo, hydraulics, math and costs</div>"));
     Image1->setWordWrap(true);
+    // The artwork stands in from the window's edge, in line with the notice,
+    // the separator and the version below it.
+    Image1->setContentsMargins(Tw(120) - Tw(60), 0, 0, 0);
     Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     Text1 = new QPlainTextEdit(this);

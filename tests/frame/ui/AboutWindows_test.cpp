@@ -60,6 +60,14 @@ TEST_F(AboutTest, TheAboutWindowShowsItsVersionAndIsCentredFixedAndBorderless) {
     EXPECT_EQ(LoadedWindowCount(), 0);
 }
 
+// The title and subtitle stand in from the edge, in line with the version.
+TEST_F(AboutTest, TheTitleStandsInLineWithTheVersionNotAtTheEdge) {
+    frmAbout* about = ShowAbout();
+    ASSERT_NE(about, nullptr);
+    EXPECT_GE(about->Image1->x() + about->Image1->contentsRect().left(), about->Label1->x());
+    EXPECT_GE(about->Label1->x(), 8);
+}
+
 TEST_F(AboutTest, EscInTheAboutWindowOpensTheLicenceWindow) {
     WriteLicense("Terms.");
     frmAbout* about = ShowAbout();
