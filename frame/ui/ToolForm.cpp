@@ -268,6 +268,15 @@ void ToolForm::BuildBody(QVBoxLayout* root) {
     root->addWidget(body, 1);
 }
 
+namespace {
+// A command button is at least the classic 81 pixels wide, and always leaves
+// a margin of about two characters' width around its caption.
+int CommandButtonWidth(const QPushButton& button) {
+    const QFontMetrics metrics = button.fontMetrics();
+    return std::max(81, metrics.horizontalAdvance(QString(button.text()).remove('&')) + 4 * metrics.averageCharWidth());
+}
+}  // namespace
+
 void ToolForm::BuildCommandStrip(QVBoxLayout* root) {
     commandStrip_ = new QFrame(this);
     commandStrip_->setObjectName("Picture1(0)");
@@ -276,6 +285,7 @@ void ToolForm::BuildCommandStrip(QVBoxLayout* root) {
     strip->setContentsMargins(8, 4, 8, 4);
     btnNewProblem_ = new QPushButton("New Problem", commandStrip_);
     btnNewProblem_->setObjectName("btnNewProblem");
+    btnNewProblem_->setMinimumWidth(CommandButtonWidth(*btnNewProblem_));
     // Enter presses a command button that has the focus, as Space does (a
     // plain window has no default button, so Enter pressed elsewhere never does).
     btnNewProblem_->setAutoDefault(true);
@@ -317,7 +327,7 @@ void ToolForm::BuildCommandStrip(QVBoxLayout* root) {
         b->setObjectName(name);
         b->setAutoDefault(true);
         b->setDefault(false);
-        b->setMinimumWidth(81);
+        b->setMinimumWidth(CommandButtonWidth(*b));
         strip->addWidget(b);
         return b;
     };

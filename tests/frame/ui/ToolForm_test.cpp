@@ -481,5 +481,14 @@ TEST_F(ToolFormTest, GridTakesTheGrowthAndButtonsStayRight) {
     EXPECT_LT(form->btnPrint()->x(), form->btnClose()->x());
 }
 
+// Every command caption sits clear of its button's border, New Problem too.
+TEST_F(ToolFormTest, CommandCaptionsKeepAMarginInsideTheirButtons) {
+    for (QPushButton* b : {form->btnNewProblem(), form->btnPrint(), form->btnClose()}) {
+        const QFontMetrics m = b->fontMetrics();
+        EXPECT_GE(b->width() - m.horizontalAdvance(b->text()), 3 * m.averageCharWidth()) << b->text().toStdString();
+        EXPECT_GE(b->width(), 81);
+    }
+}
+
 }  // namespace
 }  // namespace velmora
