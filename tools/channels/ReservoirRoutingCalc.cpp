@@ -232,20 +232,26 @@ RoutingResult RouteReservoir(const RoutingInput& in, MeasurementSystem system) {
         const StorageIndicationTable table(std::move(storage));
         InflowHydrograph hydrograph(std::move(inflow));
 
+        // The rows are listed as they are routed: from the first inflow time on (a
+        // time a rounding below it still counts), at most N of them.
+        const double from = firstInflowTime - 1e-9 * std::max(1.0, std::fabs(firstInflowTime));
+        result.rows.reserve(static_cast<std::size_t>(intervals));
+        const auto list = [&](const RoutedRow& row) {
+            if (static_cast<std::int64_t>(result.rows.size()) < intervals && row.time >= from) result.rows.push_back(row);
+        };
+
         // The start state is what the table gives for an empty reservoir's indication.
         const StorageState start = table.LookUp(0);
         double i1 = hydrograph.At(0);
         double s1 = start.volume, o1 = start.outflow;
-        std::vector<RoutedRow> routed;
-        routed.reserve(static_cast<std::size_t>(intervals) + 1);
-        routed.push_back({0, CheckedShown(i1), CheckedShown(start.stage), CheckedShown(s1), CheckedShown(o1)});
+        list({0, CheckedShown(i1), CheckedShown(start.stage), CheckedShown(s1), CheckedShown(o1)});
 
         for (std::int64_t k = 1; k <= intervals; ++k) {
             const double t = CheckedShown(static_cast<double>(k) * dt);
             const double i2 = CheckedShown(hydrograph.At(t));
             const double x = Finite(i1 + i2 + CheckedDiv(2 * s1, seconds) - o1);
             const StorageState end = table.LookUp(x);
-            routed.push_back({t, i2, CheckedShown(end.stage), CheckedShown(end.volume), CheckedShown(end.outflow)});
+            list({t, i2, CheckedShown(end.stage), CheckedShown(end.volume), CheckedShown(end.outflow)});
             anyInterval = true;
             if (end.stage > result.peakStage) result.peakStage = end.stage;
             if (end.volume > result.peakVolume) result.peakVolume = end.volume;
@@ -259,12 +265,6 @@ RoutingResult RouteReservoir(const RoutingInput& in, MeasurementSystem system) {
         }
         showPeaks();
 
-        // From the first inflow time on (a time a rounding below it still counts), at most N rows.
-        const double from = firstInflowTime - 1e-9 * std::max(1.0, std::fabs(firstInflowTime));
-        for (const RoutedRow& row : routed) {
-            if (static_cast<std::int64_t>(result.rows.size()) >= intervals) break;
-            if (row.time >= from) result.rows.push_back(row);
-        }
         result.outcome = RoutingResult::Outcome::Routed;
         result.status = RoutingOkText;
         return result;
