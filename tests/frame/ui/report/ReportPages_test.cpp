@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -65,7 +66,9 @@ TEST_F(ReportPages, ALongReportNumbersItsPagesAndCarriesItsHeadingAsTitle) {
         EXPECT_EQ(text.count(QString("Page %1 of %2").arg(page).arg(pages)), 1) << page;
     EXPECT_EQ(text.count("Page "), pages);
     // The footer sits in the margin: every table row is still there, once.
-    for (int r = 0; r < 120; ++r) EXPECT_EQ(text.count(QString(" %1+00.00 ").arg(r)), 1) << r;
+    // A station as wide as its column starts its line in the text layout: no blank before it.
+    for (int r = 0; r < 120; ++r)
+        EXPECT_EQ(text.count(QRegularExpression(QString("(?<!\\S)%1\\+00\\.00\\s").arg(r))), 1) << r;
 }
 
 TEST_F(ReportPages, AOnePageReportHasNoFooterAndAnEmptyHeadingTitlesItWithTheCalculator) {
