@@ -1,8 +1,10 @@
 // The backwater profile: only CalcError escapes; a profile holds 1 to 101
 // rows at ascending stations, every figure finite and shown as plain text;
-// any other outcome holds no row.
+// on an ordinary section (no negative width or side slope) no depth lies on
+// the supercritical branch; any other outcome holds no row.
 #include "FuzzSupport.h"
 #include "tools/channels/BackwaterFlowCalc.h"
+#include "tools/channels/ManMadeChannelsCalc.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace velmora;
@@ -26,6 +28,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (double v : {row.x, row.surface, row.depth, row.velocity, row.frictionSlope})
                 fuzz::CheckFinite(v, "profile figure");
             for (const std::string& text : BackwaterRowTexts(row, system)) fuzz::CheckPlainText(text, "profile text");
+            if (b.bottomWidth >= 0 && b.sideSlope >= 0) {
+                const double A = TrapezoidArea(row.depth, b.bottomWidth, b.sideSlope);
+                const double T = TrapezoidTopWidth(row.depth, b.bottomWidth, b.sideSlope);
+                // Settled roots sit on or just above critical depth, never below it.
+                if (b.flow * b.flow * T > ChannelConstantsFor(system).g * A * A * A * (1 + 1e-6))
+                    fuzz::Fail("supercritical depth in the profile", BackwaterRowTexts(row, system)[2]);
+            }
         }
     });
     return 0;

@@ -1,10 +1,32 @@
 // Reservoir routing: it throws nothing; a routed table has at most N rows in
 // ascending time, every figure within the largest shown value and every text
-// plain; a failure lists no rows.
+// plain; each listed interval keeps the storage-indication balance (nothing
+// flows in that the table does not store or release); a failure lists no rows.
 #include "FuzzSupport.h"
 #include "tools/channels/ReservoirRoutingCalc.h"
 
 #include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The largest magnitude a cell of the table or the hydrograph brings into a
+// storage indication: the balance is checked to a tolerance relative to it.
+template <std::size_t N>
+double LargestCell(const std::vector<std::array<std::string, N>>& rows, double volumeScale) {
+    double largest = 0;
+    for (const auto& row : rows)
+        for (std::size_t c = 0; c < N; ++c) {
+            std::string t = row[c];
+            t.erase(0, t.find_first_not_of(" \t"));
+            t.erase(t.find_last_not_of(" \t") + 1);
+            const auto v = velmora::ReadNumericText(t);
+            if (v && std::isfinite(*v)) largest = std::max(largest, std::fabs(*v) * (N == 3 && c == 1 ? volumeScale : 1));
+        }
+    return largest;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace velmora;
@@ -13,8 +35,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RoutingInput in;
     in.interval = lines.Next();
     in.intervals = lines.Next();
-    // Long runs take time without finding more: counts past the cap are still tried.
-    if (const auto n = ReadNumericText(in.intervals); n && *n > 2000 && *n <= 100000) in.intervals = "2000";
     const int inflowRows = lines.Choice(0, 12);
     const int storageRows = lines.Choice(0, 12);
     for (int r = 0; r < inflowRows; ++r) in.inflow.push_back({lines.Next(), lines.Next()});
@@ -38,6 +58,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (double v : {row.time, row.inflow, row.stage, row.volume, row.outflow}) fuzz::CheckShown(v, "routed value");
         for (const std::string& text : RoutedRowTexts(row, system))
             fuzz::CheckPlainText(text, "routed text", fuzz::ShownTextLength);
+    }
+    if (result.outcome == RoutingResult::Outcome::Routed && result.rows.size() > 1) {
+        const double seconds = 60 * (result.intervalReset ? 1.0 : ReadEntryNumber(in.interval));
+        const double scale = 1 + 4 * (LargestCell(in.storage, 2 / seconds) + LargestCell(in.inflow, 1));
+        const auto stored = [seconds](const RoutedRow& r) { return 2 * r.volume / seconds; };
+        for (std::size_t i = 1; i < result.rows.size(); ++i) {
+            const RoutedRow& a = result.rows[i - 1];
+            const RoutedRow& b = result.rows[i];
+            const double in1 = a.inflow + b.inflow + stored(a) - a.outflow;
+            if (std::fabs(stored(b) + b.outflow - in1) > 1e-6 * scale)
+                fuzz::Fail("storage indication out of balance", RoutedRowTexts(b, system)[0]);
+        }
     }
     if (result.peaksShown)
         for (const std::string& text : result.peakTexts) fuzz::CheckPlainText(text, "peak text", fuzz::ShownTextLength);

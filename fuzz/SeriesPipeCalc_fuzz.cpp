@@ -1,5 +1,6 @@
-// Pipes in series: only CalcError escapes, and every figure and text shown is
-// finite, plain and at most 1e12.
+// Pipes in series: only CalcError escapes, every figure and text shown is
+// finite, plain and at most 1e12, and the totals are the pipes' sums as they
+// stand, left for the boxes to round once.
 #include "FuzzSupport.h"
 #include "frame/core/NumberText.h"
 #include "tools/pipes/SeriesPipeCalc.h"
@@ -27,6 +28,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             shown(p.minorLoss, 5);
             shown(p.velocity, 6);
         }
+        double friction = 0, minor = 0;
+        for (const auto& p : s.pipes) {
+            friction += p.frictionLoss;
+            minor += p.minorLoss;
+        }
+        if (s.frictionTotal != friction || s.minorTotal != minor || s.totalLoss != minor + friction)
+            fuzz::Fail("totals are not the sums", FormatLength(system, s.totalLoss));
         shown(s.frictionTotal, 4);
         shown(s.minorTotal, 4);
         shown(s.totalLoss, 4);

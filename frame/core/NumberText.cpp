@@ -215,6 +215,13 @@ struct Fixed {
 
 Fixed ToFixed(double magnitude, int decimals, bool halfEven) {
     decimals = std::clamp(decimals, 0, 400);
+    // A magnitude below a hundredth of the last place kept rounds to zero
+    // whatever its digits: it is written as zero without finding them (the
+    // long tail of a decaying table reaches 1e-300 and would take the slow
+    // road for every cell).
+    static constexpr double kBelowLastPlace[] = {1e-2,  1e-3,  1e-4,  1e-5,  1e-6,  1e-7,  1e-8,
+                                                 1e-9,  1e-10, 1e-11, 1e-12, 1e-13, 1e-14, 1e-15};
+    if (decimals < static_cast<int>(std::size(kBelowLastPlace)) && magnitude < kBelowLastPlace[decimals]) magnitude = 0;
     const Digits15 dg = ToDigits15(magnitude);
     const int k = dg.intDigits + decimals;  // digits kept, in units of 10^-decimals
     std::string kept;

@@ -4,19 +4,21 @@
 #include "frame/core/NumberText.h"
 #include "tools/channels/ManMadeChannelsCalc.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace velmora {
 
 namespace {
 
-constexpr int kPasses = 50;
-constexpr double kEnergyTolerance = 0.001;
-// Substitutions after the 0.001 test is met, until the depth settles.
-constexpr int kSettlePasses = 200;
-constexpr double kSettleTolerance = 1e-9;
 constexpr int kRowsBeforeStopRule = 11;
 constexpr double kUniformFlowBand = 0.05;
+// Bisection bounds: a double's range holds fewer halvings and doublings than these.
+constexpr int kBisectionPasses = 2200;
+constexpr int kDoublingPasses = 2200;
+// Roots are settled well past the 1e-9 the shown digits need.
+constexpr double kRootTolerance = 1e-13;
 
 struct Section {
     double area = 0;
@@ -45,6 +47,76 @@ BackwaterRow ShownRow(double x, double y, double bed, const Section& s) {
     row.velocity = ShownChannelFigure(s.velocity);
     row.frictionSlope = ShownChannelFigure(s.frictionSlope);
     return row;
+}
+
+bool Settled(double lo, double hi) {
+    const double mid = lo + (hi - lo) / 2;
+    return hi - lo <= kRootTolerance * std::abs(hi) || mid <= lo || mid >= hi;
+}
+
+// The least depth at or above critical depth, found between 0 (where every
+// flow is super-critical) and the starting depth (which is not). Without flow
+// every depth is at or above critical: 0.
+double CriticalDepthAtOrAbove(const BackwaterInput& in, const ChannelConstants& c, double startDepth) {
+    if (in.flow == 0) return 0;
+    const double q2 = Finite(in.flow * in.flow);
+    const auto subCritical = [&](double y) {
+        const double A = TrapezoidArea(y, in.bottomWidth, in.sideSlope);
+        const double T = TrapezoidTopWidth(y, in.bottomWidth, in.sideSlope);
+        // Fr² = Q²·T / (g·A³) at most 1, without dividing by a vanishing area.
+        return q2 * T <= c.g * A * A * A;
+    };
+    double lo = 0;
+    double hi = startDepth;
+    for (int pass = 0; pass < kBisectionPasses && !Settled(lo, hi); ++pass) {
+        const double mid = lo + (hi - lo) / 2;
+        (subCritical(mid) ? hi : lo) = mid;
+    }
+    return hi;
+}
+
+// The energy balance of a station: the section's energy less the energy the
+// reach's mean friction slope requires. Above critical depth it grows with the
+// depth (the specific energy grows and the friction slope falls), so it has
+// at most one root there: the subcritical depth.
+struct Balance {
+    const BackwaterInput& in;
+    const ChannelConstants& c;
+    double bed = 0;
+    double energyPrev = 0;
+    double slopePrev = 0;
+
+    double Required(const Section& s) const {
+        return Finite(energyPrev + Finite(in.interval * Finite(slopePrev + s.frictionSlope) / 2));
+    }
+    double operator()(double y) const {
+        if (y == 0) {
+            // Only without flow, where the empty section carries no velocity and no friction.
+            return Finite(bed - Finite(energyPrev + Finite(in.interval * slopePrev / 2)));
+        }
+        const Section s = SectionAt(in, c, y, bed);
+        return Finite(s.energy - Required(s));
+    }
+};
+
+// The subcritical depth that balances the station's energy, or none when even
+// the critical depth holds more energy than the reach leaves.
+std::optional<double> SubcriticalDepth(const Balance& balance, double criticalDepth, double depthBefore) {
+    double lo = criticalDepth;
+    if (balance(lo) >= 0) return std::nullopt;
+    double hi = std::max(depthBefore, lo);
+    if (hi <= lo) hi = lo > 0 ? 2 * lo : 1;
+    int doublings = 0;
+    while (balance(hi) <= 0) {
+        if (++doublings > kDoublingPasses) throw CalcError("no depth above the energy required");
+        lo = hi;
+        hi = Finite(2 * hi);
+    }
+    for (int pass = 0; pass < kBisectionPasses && !Settled(lo, hi); ++pass) {
+        const double mid = lo + (hi - lo) / 2;
+        (balance(mid) < 0 ? lo : hi) = mid;
+    }
+    return lo + (hi - lo) / 2;
 }
 
 }  // namespace
@@ -76,43 +148,24 @@ BackwaterProfile ComputeBackwater(const BackwaterInput& in, MeasurementSystem sy
     // the first reach averages it with the second station's.
     Section s = SectionAt(in, c, y0, in.invert);
     out.rows.push_back(ShownRow(0, y0, in.invert, s));
-    double energyPrev = s.energy;
-    double slopePrev = s.frictionSlope;
+    Balance balance{in, c, in.invert, s.energy, s.frictionSlope};
+    const double criticalDepth = CriticalDepthAtOrAbove(in, c, y0);
     double y = y0;
 
     for (int k = 1; k < BackwaterMaxRows; ++k) {
         const double x = Finite(k * in.interval);
-        const double bed = Finite(in.invert + Finite(x * in.channelSlope));
-        bool accepted = false;
-        double required = 0;
-        for (int pass = 1; pass <= kPasses && !accepted; ++pass) {
-            s = SectionAt(in, c, y, bed);
-            required = Finite(energyPrev + Finite(in.interval * (slopePrev + s.frictionSlope) / 2));
-            if (std::abs(required - s.energy) < kEnergyTolerance) {
-                accepted = true;
-                if (k == 1) out.secondRowPasses = pass;
-            } else {
-                y = Finite(required - bed - s.velocityHead);
-            }
-        }
-        if (!accepted) {
-            out.outcome = BackwaterOutcome::NoSolution;
+        balance.bed = Finite(in.invert + Finite(x * in.channelSlope));
+        const std::optional<double> depth = SubcriticalDepth(balance, criticalDepth, y);
+        if (!depth) {
+            out.outcome = BackwaterOutcome::CriticalDepth;
             out.rows.clear();
             return out;
         }
-        // The station has its depth; the same substitution goes on until the
-        // shown digits are those of the balanced depth.
-        for (int extra = 0; extra < kSettlePasses; ++extra) {
-            const double next = Finite(required - bed - s.velocityHead);
-            const bool agreed = std::abs(next - y) <= kSettleTolerance * std::abs(next);
-            y = next;
-            s = SectionAt(in, c, y, bed);
-            required = Finite(energyPrev + Finite(in.interval * (slopePrev + s.frictionSlope) / 2));
-            if (agreed) break;
-        }
-        out.rows.push_back(ShownRow(x, y, bed, s));
-        energyPrev = required;
-        slopePrev = s.frictionSlope;
+        y = *depth;
+        s = SectionAt(in, c, y, balance.bed);
+        out.rows.push_back(ShownRow(x, y, balance.bed, s));
+        balance.energyPrev = balance.Required(s);
+        balance.slopePrev = s.frictionSlope;
         if (static_cast<int>(out.rows.size()) >= kRowsBeforeStopRule &&
             std::abs(CheckedDiv(s.frictionSlope - in.channelSlope, in.channelSlope)) < kUniformFlowBand)
             break;
@@ -124,7 +177,7 @@ std::string BackwaterMessage(BackwaterOutcome outcome) {
     switch (outcome) {
     case BackwaterOutcome::SuperCritical: return "Flow regime is super-critical flow.";
     case BackwaterOutcome::BelowNormalDepth: return "Flow begins below normal depth.";
-    case BackwaterOutcome::NoSolution: return "Solution not determined in 50 iterations.";
+    case BackwaterOutcome::CriticalDepth: return "Flow reaches critical depth.";
     case BackwaterOutcome::Profile: break;
     }
     return "";

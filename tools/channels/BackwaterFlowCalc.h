@@ -2,9 +2,10 @@
 // The water-surface profile of gradually varied flow upstream of a known
 // water surface in a prismatic trapezoidal channel: the standard step at
 // fixed stations x = k·dx (k = 0 to 100), the energy balance with the mean
-// friction slope, the depth at each station by successive substitution.
-// The profile ends at the first station after the tenth whose friction slope
-// is within 5 % of the channel slope, or at x = 100·dx.
+// friction slope, the depth at each station its subcritical root, bracketed
+// above critical depth. The profile ends at the first station after the tenth
+// whose friction slope is within 5 % of the channel slope, or at x = 100·dx;
+// it fails where no depth above critical balances a station's energy.
 #include "frame/core/Units.h"
 
 #include <string>
@@ -31,12 +32,11 @@ struct BackwaterRow {
     double frictionSlope = 0;
 };
 
-enum class BackwaterOutcome { Profile, SuperCritical, BelowNormalDepth, NoSolution };
+enum class BackwaterOutcome { Profile, SuperCritical, BelowNormalDepth, CriticalDepth };
 
 struct BackwaterProfile {
     BackwaterOutcome outcome = BackwaterOutcome::Profile;
     std::vector<BackwaterRow> rows;  // empty unless the outcome is Profile
-    int secondRowPasses = 0;         // the passes that met the 0.001 test at the second station
 };
 
 // The most stations a profile holds.

@@ -270,7 +270,6 @@ void ReservoirRouting::InputCellEdited(Grid& grid) {
 
 void ReservoirRouting::Calculate() {
     Grid* routed = dxGrid1();
-    ClearGridCells(*routed);
     for (int k = 0; k < ResultCount(); ++k) dxTextEdit1(k)->SetEditValue(QString());
 
     RoutingInput in;
@@ -289,6 +288,8 @@ void ReservoirRouting::Calculate() {
 
     using Outcome = RoutingResult::Outcome;
     if (r.outcome == Outcome::TooFewInflow || r.outcome == Outcome::TooFewStorage) {
+        // These keep the rows with their cells blank; every other outcome replaces the rows.
+        ClearGridCells(*routed);
         CalculationFailed(Qs(r.status));
         return;
     }
@@ -297,11 +298,18 @@ void ReservoirRouting::Calculate() {
         CalculationFailed(Qs(r.status));
         return;
     }
-    std::vector<std::array<std::string, 5>> texts;
-    texts.reserve(r.rows.size());
-    for (const RoutedRow& row : r.rows) texts.push_back(RoutedRowTexts(row, mese));
-    routed->AppendTextRows(static_cast<int>(texts.size()), [&texts](int row, int column) {
-        return Qs(texts[static_cast<size_t>(row)][static_cast<size_t>(column)]);
+    // Each row's texts are made as the grid takes the row, column by column:
+    // a table of 100,000 rows is never held a second time as texts.
+    int textsRow = -1;
+    std::array<std::string, 5> texts;
+    routed->AppendTextRows(static_cast<int>(r.rows.size()), [&](int row, int column) {
+        if (row != textsRow) {
+            texts = RoutedRowTexts(r.rows[static_cast<size_t>(row)], mese);
+            textsRow = row;
+        }
+        // Digits, point and sign only: Latin-1 reads them as UTF-8 would, without decoding.
+        const std::string& text = texts[static_cast<size_t>(column)];
+        return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     });
     CalculationSucceeded(Qs(r.status));
 }

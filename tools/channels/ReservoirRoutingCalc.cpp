@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <optional>
 
@@ -75,35 +76,71 @@ struct StorageState {
 };
 
 // The inflow at time x, linear between the points (the origin (0, 0) first);
-// at or beyond the last time, the last flow.
-double InflowAtTime(const std::vector<std::array<double, 2>>& points, double x) {
-    for (std::size_t j = 1; j < points.size(); ++j) {
-        if (x < points[j][0]) {
-            const auto& a = points[j - 1];
-            const auto& b = points[j];
-            return Finite(a[1] + (b[1] - a[1]) * CheckedDiv(x - a[0], b[0] - a[0]));
-        }
+// at or beyond the last time, the last flow. The point it interpolates
+// towards is the first whose time lies beyond x, which for a later x is never
+// an earlier point: the routing's rising times walk the points once.
+class InflowHydrograph {
+public:
+    explicit InflowHydrograph(std::vector<std::array<double, 2>> points) : points_(std::move(points)) {}
+
+    double At(double x) {
+        if (x < last_) next_ = 1;
+        last_ = x;
+        while (next_ < points_.size() && !(x < points_[next_][0])) ++next_;
+        if (next_ == points_.size()) return points_.back()[1];
+        const auto& a = points_[next_ - 1];
+        const auto& b = points_[next_];
+        return Finite(a[1] + (b[1] - a[1]) * CheckedDiv(x - a[0], b[0] - a[0]));
     }
-    return points.back()[1];
-}
+
+private:
+    std::vector<std::array<double, 2>> points_;
+    std::size_t next_ = 1;
+    double last_ = -std::numeric_limits<double>::infinity();
+};
+
+// An indication the table holds no stage for.
+struct BeyondTheTable {};
 
 // Stage, volume and outflow for a storage indication, linear between the
-// first pair of rows that brackets it from below; clamped at the last row.
-// Below the origin's indication there is nothing to interpolate from.
-StorageState LookUpStorageIndication(const std::vector<StoragePoint>& table, double x) {
-    if (x < table.front().indication) throw CalcError("storage indication below the table");
-    for (std::size_t j = 1; j < table.size(); ++j) {
-        if (x < table[j].indication) {
-            const StoragePoint& a = table[j - 1];
-            const StoragePoint& b = table[j];
-            const double f = CheckedDiv(x - a.indication, b.indication - a.indication);
-            return {Finite(a.stage + (b.stage - a.stage) * f), Finite(a.volume + (b.volume - a.volume) * f),
-                    Finite(a.outflow + (b.outflow - a.outflow) * f)};
-        }
+// first pair of rows that brackets it from below. Below the origin's
+// indication there is nothing to interpolate from; above the last row's the
+// table holds no storage for it.
+class StorageIndicationTable {
+public:
+    explicit StorageIndicationTable(std::vector<StoragePoint> table) : table_(std::move(table)) {
+        // A table whose indications rise row by row (the usual one) is searched by halving.
+        ascending_ = std::is_sorted(table_.begin(), table_.end(),
+                                    [](const StoragePoint& a, const StoragePoint& b) { return a.indication < b.indication; });
     }
-    const StoragePoint& last = table.back();
-    return {last.stage, last.volume, last.outflow};
-}
+
+    StorageState LookUp(double x) const {
+        if (x < table_.front().indication) throw CalcError("storage indication below the table");
+        std::size_t j = 1;
+        if (ascending_) {
+            j = static_cast<std::size_t>(
+                std::upper_bound(table_.begin() + 1, table_.end(), x,
+                                 [](double v, const StoragePoint& p) { return v < p.indication; }) -
+                table_.begin());
+        } else {
+            while (j < table_.size() && !(x < table_[j].indication)) ++j;
+        }
+        if (j == table_.size()) {
+            const StoragePoint& last = table_.back();
+            if (x > last.indication) throw BeyondTheTable{};
+            return {last.stage, last.volume, last.outflow};
+        }
+        const StoragePoint& a = table_[j - 1];
+        const StoragePoint& b = table_[j];
+        const double f = CheckedDiv(x - a.indication, b.indication - a.indication);
+        return {Finite(a.stage + (b.stage - a.stage) * f), Finite(a.volume + (b.volume - a.volume) * f),
+                Finite(a.outflow + (b.outflow - a.outflow) * f)};
+    }
+
+private:
+    std::vector<StoragePoint> table_;
+    bool ascending_ = false;
+};
 
 std::string LengthText(double value, MeasurementSystem system) {
     return FormatPattern(value, DisplayFormatFor(system, "Length"));
@@ -192,21 +229,29 @@ RoutingResult RouteReservoir(const RoutingInput& in, MeasurementSystem system) {
         }
         const double seconds = Finite(60 * dt);
         for (StoragePoint& p : storage) p.indication = Finite(CheckedDiv(2 * p.volume, seconds) + p.outflow);
+        const StorageIndicationTable table(std::move(storage));
+        InflowHydrograph hydrograph(std::move(inflow));
+
+        // The rows are listed as they are routed: from the first inflow time on (a
+        // time a rounding below it still counts), at most N of them.
+        const double from = firstInflowTime - 1e-9 * std::max(1.0, std::fabs(firstInflowTime));
+        result.rows.reserve(static_cast<std::size_t>(intervals));
+        const auto list = [&](const RoutedRow& row) {
+            if (static_cast<std::int64_t>(result.rows.size()) < intervals && row.time >= from) result.rows.push_back(row);
+        };
 
         // The start state is what the table gives for an empty reservoir's indication.
-        const StorageState start = LookUpStorageIndication(storage, 0);
-        double i1 = InflowAtTime(inflow, 0);
+        const StorageState start = table.LookUp(0);
+        double i1 = hydrograph.At(0);
         double s1 = start.volume, o1 = start.outflow;
-        std::vector<RoutedRow> routed;
-        routed.reserve(static_cast<std::size_t>(intervals) + 1);
-        routed.push_back({0, CheckedShown(i1), CheckedShown(start.stage), CheckedShown(s1), CheckedShown(o1)});
+        list({0, CheckedShown(i1), CheckedShown(start.stage), CheckedShown(s1), CheckedShown(o1)});
 
         for (std::int64_t k = 1; k <= intervals; ++k) {
             const double t = CheckedShown(static_cast<double>(k) * dt);
-            const double i2 = CheckedShown(InflowAtTime(inflow, t));
+            const double i2 = CheckedShown(hydrograph.At(t));
             const double x = Finite(i1 + i2 + CheckedDiv(2 * s1, seconds) - o1);
-            const StorageState end = LookUpStorageIndication(storage, x);
-            routed.push_back({t, i2, CheckedShown(end.stage), CheckedShown(end.volume), CheckedShown(end.outflow)});
+            const StorageState end = table.LookUp(x);
+            list({t, i2, CheckedShown(end.stage), CheckedShown(end.volume), CheckedShown(end.outflow)});
             anyInterval = true;
             if (end.stage > result.peakStage) result.peakStage = end.stage;
             if (end.volume > result.peakVolume) result.peakVolume = end.volume;
@@ -220,15 +265,11 @@ RoutingResult RouteReservoir(const RoutingInput& in, MeasurementSystem system) {
         }
         showPeaks();
 
-        // From the first inflow time on (a time a rounding below it still counts), at most N rows.
-        const double from = firstInflowTime - 1e-9 * std::max(1.0, std::fabs(firstInflowTime));
-        for (const RoutedRow& row : routed) {
-            if (static_cast<std::int64_t>(result.rows.size()) >= intervals) break;
-            if (row.time >= from) result.rows.push_back(row);
-        }
         result.outcome = RoutingResult::Outcome::Routed;
         result.status = RoutingOkText;
         return result;
+    } catch (const BeyondTheTable&) {
+        return fail(RoutingResult::Outcome::ExceedsTable, RoutingExceedsTableText);
     } catch (const CalcError&) {
         return fail(RoutingResult::Outcome::Failed, RoutingFailedText);
     }

@@ -17,6 +17,8 @@ namespace velmora {
 inline constexpr const char* RoutingOkText = "Data Entry Ok";
 inline constexpr const char* RoutingFailedText = "Waiting for valid data ...";
 inline constexpr const char* RoutingTooFewInflowText = "Enter at least 2 inflow hydrograph entries.";
+// A storage indication above the table's last row: the reservoir would have to store more than the table holds.
+inline constexpr const char* RoutingExceedsTableText = "Inflow exceeds the storage table.";
 inline constexpr const char* RoutingTooFewStorageText = "Enter at least 2 storage/release rate entries.";
 // The routed table has one row per interval, so the row cap bounds the intervals.
 inline constexpr const char* RoutingTooManyIntervalsText =
@@ -41,7 +43,7 @@ struct RoutedRow {
 };
 
 struct RoutingResult {
-    enum class Outcome { Routed, TooFewInflow, TooFewStorage, TooManyIntervals, Failed };
+    enum class Outcome { Routed, TooFewInflow, TooFewStorage, TooManyIntervals, ExceedsTable, Failed };
     Outcome outcome = Outcome::Failed;
     std::string status;
     // The interval read as zero or less: the entry is to show 1, and 1 minute was used.

@@ -26,9 +26,10 @@ SeriesPipesSolution SolveSeriesPipes(double flow, const std::vector<PipeEntry>& 
         minorSum = Finite(minorSum + losses.minorLoss);
         out.pipes.push_back(losses);
     }
-    out.frictionTotal = ShownPipeFigure(RoundHalfEven(frictionSum, 5));
-    out.minorTotal = ShownPipeFigure(RoundHalfEven(minorSum, 5));
-    out.totalLoss = ShownPipeFigure(RoundHalfEven(Finite(minorSum + frictionSum), 5));
+    // Kept whole: the boxes round once, to the digits they show.
+    out.frictionTotal = ShownPipeFigure(frictionSum);
+    out.minorTotal = ShownPipeFigure(minorSum);
+    out.totalLoss = ShownPipeFigure(Finite(minorSum + frictionSum));
     out.equivalentDiameter =
         ShownPipeFigure(Finite(pipe.EquivalentPipeDiameter(r) * pipe.SmallLengthPerLength()));
     return out;

@@ -18,7 +18,7 @@ struct SeriesPipeLosses {
 
 struct SeriesPipesSolution {
     std::vector<SeriesPipeLosses> pipes;
-    // Rounded to 5 decimals, as the total boxes hold them.
+    // The sums in full; only the total boxes round them.
     double frictionTotal = 0;
     double minorTotal = 0;
     double totalLoss = 0;

@@ -135,6 +135,19 @@ TEST(FormatPattern, NeverExponentNorNonFiniteText) {
     EXPECT_EQ(FormatPattern(4.9e-324, "0.000000"), "0.000000");
 }
 
+TEST(FormatPattern, ValuesFarBelowTheLastPlaceShowZeroWithoutASign) {
+    struct Row { double value; const char* pattern; const char* expected; };
+    const Row rows[] = {
+        {-1e-200, "0.00", "0.00"},      {9.99e-5, "0.00", "0.00"},     {-0.0001, "0.00", "0.00"},
+        {0.004999, "0.00", "0.00"},     {0.005, "0.00", "0.01"},       {-0.005, "0.00", "-0.01"},
+        {0.0005, "###0.000", "0.001"},  {9.9e-6, "###0.000", "0.000"}, {0.5, "0", "1"},
+        {0.009999, "0", "0"},           {5e-15, "0.00000000000000", "0.00000000000001"},
+        {4e-16, "0.00000000000000", "0.00000000000000"},
+    };
+    for (const Row& r : rows) EXPECT_EQ(FormatPattern(r.value, r.pattern), r.expected) << r.value << " in " << r.pattern;
+    EXPECT_EQ(RoundHalfEven(-1e-300, 3), 0.0);
+}
+
 TEST(RoundHalfEven, TiesJudgedOnFifteenDigits) {
     struct Row { double value; int decimals; double expected; };
     const Row rows[] = {

@@ -119,7 +119,7 @@ TEST_F(BackwaterFlowWindow, ASwitchBeforeAnyProfileOnlyConvertsAndRelabels) {
 
 TEST_F(BackwaterFlowWindow, NoEntryHangsOrShowsAnUnsoundNumberAndEveryFailureDisablesPrint) {
     const QStringList failures = {kWaiting, "Flow regime is super-critical flow.", "Flow begins below normal depth.",
-                                  "Solution not determined in 50 iterations.",
+                                  "Flow reaches critical depth.",
                                   // A refused entry's own message stands when the run would otherwise succeed.
                                   "Invalid value: must be positive and numeric.", "Invalid grade: Must be numeric."};
     for (int entry = 0; entry < 8; ++entry) {
@@ -148,6 +148,30 @@ TEST_F(BackwaterFlowWindow, OpensInMetricWithMetricCaptions) {
     TypeAll({"2.8316847", "3.048", "2", "0.001", "0.013", "32.004", "30.48", "30.48"});
     ASSERT_EQ(G()->RowCount(), 43);
     EXPECT_EQ(Row(0), (QStringList{"0.000", "32.004", "1.524", "0.305", "0.0000"}));
+}
+
+// A long interval on a mild channel lists its profile; a steep channel whose
+// profile reaches critical depth fails with no rows and Print disabled, and
+// typing a depth that holds critical depth off brings the profile back.
+TEST_F(BackwaterFlowWindow, ALongIntervalGivesItsProfileAndCriticalDepthFails) {
+    TypeAll({"83.57", "12.83", "2.21", "0.0022", "0.031", "420.37", "416.06", "500"});
+    ASSERT_EQ(G()->RowCount(), 11);
+    EXPECT_EQ(Row(1), (QStringList{"500.00", "420.44", "3.28", "1.27", "0.0002"}));
+    EXPECT_EQ(Row(10), (QStringList{"5000.00", "428.84", "1.78", "2.80", "0.0022"}));
+    EXPECT_EQ(w->StatusText(), kOk);
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+
+    Close();
+    Open(2);
+    ASSERT_TRUE(w);
+    TypeAll({"52.75", "19.85", "0.46", "0.003", "0.015", "131.93", "130.11", "108"});
+    EXPECT_EQ(w->StatusText(), "Flow reaches critical depth.");
+    EXPECT_EQ(G()->RowCount(), 0);
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+    Type(7, "1");
+    EXPECT_EQ(G()->RowCount(), 101);
+    EXPECT_EQ(w->StatusText(), kOk);
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
 }
 
 TEST_F(BackwaterFlowWindow, TheMenuItemIsEnabledAndHelpOpensItsPage) {

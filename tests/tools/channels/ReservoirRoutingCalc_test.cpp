@@ -60,7 +60,7 @@ TEST(ReservoirRoutingCalc, RowZeroShowsTheStateTheTableGivesAnEmptyReservoir) {
     ASSERT_EQ(r.outcome, Outcome::Routed);
     EXPECT_EQ(RoutedRowTexts(r.rows[0], MetricSystem)[2], "120.000");
     // A first row holding water is reached from the origin's stage 0.
-    in.storage = {{"100", "500", "2"}, {"101", "50000", "20"}};
+    in.storage = {{"100", "500", "2"}, {"101", "50000", "20"}, {"102", "120000", "60"}};
     EXPECT_EQ(RoutedRowTexts(RouteReservoir(in, MetricSystem).rows[0], MetricSystem)[2], "0.000");
 }
 
@@ -104,8 +104,8 @@ TEST(ReservoirRoutingCalc, TheChecksComeInTheirOrder) {
          RoutingTooManyIntervalsText},
         {"huge intervals", ex.inflow, ex.storage, "10", "1e308", Outcome::TooManyIntervals,
          RoutingTooManyIntervalsText},
-        {"outflow beyond the storage", ex.inflow, {{"0", "0", "50"}, {"1", "10", "60"}}, "10", "12", Outcome::Failed,
-         "Waiting for valid data ..."},
+        {"outflow beyond the storage", {{"0", "0"}, {"10", "50"}, {"20", "0"}}, {{"0", "0", "0"}, {"1", "60", "100"}},
+         "10", "12", Outcome::Failed, "Waiting for valid data ..."},
         {"huge interval", ex.inflow, ex.storage, "1e308", "12", Outcome::Failed, "Waiting for valid data ..."},
         {"huge flow", {{"0", "0"}, {"10", "1e308"}}, ex.storage, "10", "12", Outcome::Failed,
          "Waiting for valid data ..."},
@@ -121,14 +121,42 @@ TEST(ReservoirRoutingCalc, TheChecksComeInTheirOrder) {
 }
 
 TEST(ReservoirRoutingCalc, AFailingIntervalKeepsThePeaksOfTheIntervalsBeforeIt) {
-    // Inflow stops at 10 minutes; the outflow of 5 then empties the reservoir below the origin.
+    // Inflow stops at 20 minutes; an outflow far above what the pond stores then
+    // takes the storage indication below the origin's.
     RoutingInput in = Example();
-    in.inflow = {{"0", "10"}, {"10", "10"}, {"11", "0"}};
-    in.storage = {{"0", "0", "5"}, {"1", "600", "5"}};
+    in.inflow = {{"0", "0"}, {"10", "50"}, {"20", "0"}};
+    in.storage = {{"0", "0", "0"}, {"1", "60", "100"}};
     const RoutingResult r = RouteReservoir(in, EnglishSystem);
     ASSERT_EQ(r.outcome, Outcome::Failed);
     EXPECT_TRUE(r.peaksShown);
-    EXPECT_EQ(r.peakTexts[3], "5.00");
+    EXPECT_EQ(r.peakTexts[0], "10.0");
+    EXPECT_EQ(r.peakTexts[3], "49.90");
+}
+
+// The worked pond with its inflow peak raised from 100 to 500 cfs: the
+// storage indication passes the table's last row in the third interval, where
+// the reservoir would have to hold more than 200000 cu ft.
+TEST(ReservoirRoutingCalc, AnIndicationAboveTheTablesLastRowFails) {
+    RoutingInput in = Example();
+    in.inflow = {{"0", "0"}, {"30", "500"}, {"60", "0"}};
+    RoutingResult r = RouteReservoir(in, EnglishSystem);
+    EXPECT_EQ(r.outcome, Outcome::ExceedsTable);
+    EXPECT_EQ(r.status, "Inflow exceeds the storage table.");
+    EXPECT_TRUE(r.rows.empty());
+    // The intervals before it still show their maxima, all below the table's top.
+    ASSERT_TRUE(r.peaksShown);
+    EXPECT_EQ(r.peakTexts, (std::array<std::string, 4>{"20.0", "2.52", "161865.89", "91.40"}));
+    // Stopping before that interval routes as usual; so does a table that goes higher.
+    in.intervals = "2";
+    EXPECT_EQ(RouteReservoir(in, EnglishSystem).outcome, Outcome::Routed);
+    in.intervals = "12";
+    in.storage.push_back({"6", "2000000", "1000"});
+    r = RouteReservoir(in, EnglishSystem);
+    ASSERT_EQ(r.outcome, Outcome::Routed);
+    EXPECT_GT(r.peakStage, 3);
+    // A table whose indications do not rise with the stage is searched row by row, and fails the same way.
+    in.storage = {{"0", "0", "0"}, {"1", "50000", "20"}, {"2", "10000", "60"}, {"3", "200000", "120"}};
+    EXPECT_EQ(RouteReservoir(in, EnglishSystem).outcome, Outcome::ExceedsTable);
 }
 
 TEST(ReservoirRoutingCalc, AnIntervalOfZeroOrLessOrEmptyIsOneMinute) {

@@ -105,6 +105,20 @@ TEST_F(ReservoirRoutingWindow, AFlowEnteredAtTimeZeroIsTheFirstIntervalsInflow) 
     EXPECT_EQ(Peaks(), (QStringList{"40.0", "1.93", "115449.61", "57.40"}));
 }
 
+// Inflow that needs more storage than the table holds is not routed as if
+// the table stopped filling: the run fails with no rows and Print disabled.
+TEST_F(ReservoirRoutingWindow, InflowBeyondTheStorageTableFails) {
+    ASSERT_NO_FATAL_FAILURE(TypeExample("12", {{"0", "0"}, {"30", "500"}, {"60", "0"}}));
+    EXPECT_EQ(w->StatusText(), "Inflow exceeds the storage table.");
+    EXPECT_EQ(Routed()->RowCount(), 0);
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+    // A table that goes high enough routes the same hydrograph.
+    ASSERT_NO_FATAL_FAILURE(TypeRows(Storage(), {{}, {}, {}, {}, {"6", "2000000", "1000"}}));
+    EXPECT_EQ(w->StatusText(), "Data Entry Ok");
+    EXPECT_EQ(Routed()->RowCount(), 12);
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+}
+
 TEST_F(ReservoirRoutingWindow, ATimeTypedIntoTheThirdRowMovesToTheTopAndOneRowIsTooFew) {
     ASSERT_NO_FATAL_FAILURE(test::TypeCell(Inflow(), 2, 0, "30"));
     EXPECT_EQ(Inflow()->CellValue(0, 0), "30");

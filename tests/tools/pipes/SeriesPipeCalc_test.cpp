@@ -27,9 +27,9 @@ TEST(SeriesPipeCalc, TwoPipesInEnglishGiveTheirLossesTotalsAndEquivalentPipe) {
     // The report prints the minor loss as written, one digit finer.
     EXPECT_EQ(FormatPattern(s.pipes[0].minorLoss, SeriesWrittenFormat(5, EnglishSystem)), "0.201");
     EXPECT_EQ(FormatPattern(s.pipes[1].minorLoss, SeriesWrittenFormat(5, EnglishSystem)), "0.127");
-    EXPECT_DOUBLE_EQ(s.frictionTotal, 4.34322);
-    EXPECT_DOUBLE_EQ(s.minorTotal, 0.32882);
-    EXPECT_DOUBLE_EQ(s.totalLoss, 4.67204);
+    EXPECT_NEAR(s.frictionTotal, 4.34322, 5e-6);
+    EXPECT_NEAR(s.minorTotal, 0.32882, 5e-6);
+    EXPECT_NEAR(s.totalLoss, 4.67204, 5e-6);
     EXPECT_EQ(EquivalentPipeSentence(s.equivalentDiameter, EnglishSystem),
               "If this series of pipes was represented by a single pipe, 1000 ft long with a Manning's N of 0.010, the "
               "pipe diameter would be 7.79  in .");
@@ -42,6 +42,23 @@ TEST(SeriesPipeCalc, TheSamePipesInMetricGiveTheMetricFigures) {
     EXPECT_EQ(EquivalentPipeSentence(s.equivalentDiameter, MetricSystem),
               "If this series of pipes was represented by a single pipe, 1000 m long with a Manning's N of 0.010, the "
               "pipe diameter would be 247.216  mm .");
+}
+
+TEST(SeriesPipeCalc, TotalsKeepEveryDigitForTheBoxesToRoundOnce) {
+    struct Case {
+        double flow;
+        PipeEntry pipe;
+        MeasurementSystem system;
+        const char* total;  // a sum rounded to 5 decimals first would show one digit higher
+    };
+    const Case cases[] = {{6317.3, {300, 100, 0.013, 0}, MetricSystem, "1.185"},
+                          {121.2, {4, 300, 0.013, 0.5}, EnglishSystem, "6.11"},
+                          {186.6, {100, 100, 0.013, 0.5}, MetricSystem, "0.366"}};
+    for (const Case& c : cases) {
+        const SeriesPipesSolution s = SolveSeriesPipes(c.flow, {c.pipe}, c.system);
+        EXPECT_EQ(FormatLength(c.system, s.totalLoss), c.total) << c.flow;
+        EXPECT_EQ(s.totalLoss, s.frictionTotal + s.minorTotal) << c.flow;
+    }
 }
 
 TEST(SeriesPipeCalc, TheEquivalentPipeOfItselfIsTheSamePipe) {

@@ -190,6 +190,21 @@ TEST_F(SeriesPipeWindow, OpensInMetricWithTheLoadsVelocityCaption) {
               "pipe diameter would be 1000.000  mm .");
 }
 
+// The totals are rounded once, to the digits their boxes show: a sum just
+// below a half (1.1854978 m, 6.1149985 ft) is not first rounded up to it.
+TEST_F(SeriesPipeWindow, TotalsJustBelowAHalfRoundDown) {
+    Pipe(0, {"4", "300", "0.013", "0.5"});
+    Flow("121.2");
+    EXPECT_EQ(Totals(), (QStringList{"6.04", "0.07", "6.11"}));
+    Close();
+    Open(2);
+    ASSERT_TRUE(w);
+    Pipe(0, {"300", "100", "0.013", "0"});
+    Flow("6317.3");
+    EXPECT_EQ(Totals(), (QStringList{"1.185", "0.000", "1.185"}));
+    EXPECT_EQ(w->StatusText(), "Data entry okay");
+}
+
 TEST_F(SeriesPipeWindow, NoEntryHangsOrShowsAnUnsoundNumberAndEveryFailureDisablesPrint) {
     struct Case {
         QString flow;
