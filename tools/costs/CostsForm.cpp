@@ -97,21 +97,19 @@ double CostsForm::EntryNumber(int index) const {
 
 void CostsForm::NumberEntryStep(int index, const QString& step) {
     QLabel* description = WhatAt(index);
-    auto* grid = description ? qobject_cast<QGridLayout*>(description->parentWidget()->layout()) : nullptr;
-    // The description sits in a grid nested in the window's layouts: look for it there.
-    std::vector<QLayout*> pending = {description ? description->parentWidget()->layout() : nullptr};
+    if (!description || !description->parentWidget()) return;
+    // The description sits in a grid somewhere among its parent's nested layouts.
+    QGridLayout* grid = nullptr;
+    std::vector<QLayout*> pending = {description->parentWidget()->layout()};
     while (!grid && !pending.empty()) {
         QLayout* layout = pending.back();
         pending.pop_back();
         if (!layout) continue;
-        if (auto* g = qobject_cast<QGridLayout*>(layout); g && g->indexOf(description) >= 0) {
-            grid = g;
-            break;
-        }
+        if (auto* g = qobject_cast<QGridLayout*>(layout); g && g->indexOf(description) >= 0) grid = g;
         for (int k = 0; k < layout->count(); ++k)
             if (QLayout* child = layout->itemAt(k)->layout()) pending.push_back(child);
     }
-    if (!grid || grid->indexOf(description) < 0) return;
+    if (!grid) return;
     int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
     grid->getItemPosition(grid->indexOf(description), &row, &column, &rowSpan, &columnSpan);
     grid->removeWidget(description);

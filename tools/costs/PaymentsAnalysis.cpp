@@ -67,8 +67,7 @@ void PaymentsAnalysis::Calculate() {
         return;
     }
     try {
-        const PaymentsResult r = SolvePayments(EntryNumber(0), EntryNumber(1), EntryNumber(2),
-                                               EntryNumber(3));
+        const PaymentsResult r = SolvePayments(EntryNumber(0), EntryNumber(1), EntryNumber(2), EntryNumber(3));
         if (!r.financed) {
             ClearResults();
             CalculationFailed(PaymentsNotFinancedText);
