@@ -1,6 +1,9 @@
 // Cash-flow rows: whatever the cells hold and whatever the rate, only
 // CalcError escapes, a row's worth is finite, its payments number at least
-// one, and the undiscounted totals are finite and not negative.
+// one, and the undiscounted totals are finite and not negative. A series
+// factor lies between its number of payments discounted from the last one and
+// that number, and tends to the number as the rate tends to 0: at a tiny rate
+// nothing cancels.
 #include "CashFlowFuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -15,6 +18,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const double count = RowPeriodCount(row.begin, row.end);
         if (!(count >= 1) && std::isfinite(count)) fuzz::Fail("fewer than one payment", "");
         fuzz::OnlyCalcError([&] { fuzz::CheckFinite(RowPresentWorth(row, rate), "row worth"); });
+        if (!(count >= 1 && count <= 1e6)) continue;
+        fuzz::OnlyCalcError([&] {
+            const double f = SeriesPresentWorthFactor(rate, count);
+            fuzz::CheckFinite(f, "series factor");
+            if (rate > 0 && !(f <= count * (1 + 1e-15) && f >= count * DiscountFactor(rate, count) * (1 - 1e-12)))
+                fuzz::Fail("series factor outside its bounds", "");
+            if (rate != 0 && std::fabs(rate) <= 1e-12 &&
+                !(std::fabs(f - count) <= count * (count + 1) * std::fabs(rate) + count * 1e-15))
+                fuzz::Fail("series factor cancels at a tiny rate", "");
+        });
     }
     fuzz::OnlyCalcError([&] {
         const CashFlowTotals t = UndiscountedTotals(collected.rows);

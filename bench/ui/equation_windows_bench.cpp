@@ -46,5 +46,15 @@ void RecalculateNonlinear8AllPasses(benchmark::State& state) {
 }
 BENCHMARK(RecalculateNonlinear8AllPasses)->Unit(benchmark::kMicrosecond);
 
+void RecalculateNonlinear8LargeRoots(benchmark::State& state) {
+    // Roots near 10000: settled by the iteration, then refined by Newton steps.
+    auto* w = OpenEightByEight<NonlinearSimultaneousEquations>("MathNonlinearSimultaneousEquations", "1+1.5", "0.01",
+                                                               "1000000");
+    bench::Recalculate(state, *w);
+    if (w->StatusText() != "Data entry okay") state.SkipWithError("the system was not solved");
+    delete w;
+}
+BENCHMARK(RecalculateNonlinear8LargeRoots)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace velmora

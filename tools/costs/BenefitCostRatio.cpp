@@ -57,7 +57,7 @@ void BenefitCostRatio::Calculate() {
         ShowWaiting();
         return;
     }
-    const double rate = ParseNumber(Std(FieldAt(0)->EditValue()));
+    const double rate = EntryNumber(0);
     const CollectedCashFlow collected = CashFlow().Collect();
     if (collected.partlyFilled) {
         CalculationFailed(BenefitCostPartlyFilledText);

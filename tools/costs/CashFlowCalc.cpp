@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace velmora {
 
@@ -39,6 +40,38 @@ CollectedCashFlow CollectCashFlowRows(const std::vector<CashFlowCells>& cells) {
     return out;
 }
 
+namespace {
+// Below this a rate's factors equal their zero-rate limits to every digit,
+// while n i would lose digits among the denormal numbers.
+constexpr double NegligibleRate = 1e-100;
+
+// n ln(1+i): the exponent of every factor, exact for the smallest rates.
+// A (1+i)^n or its inverse beyond the range of a double is an overflow.
+double GrowthExponent(double i, double n) {
+    const double perPeriod = std::log1p(Finite(i));
+    if (!std::isfinite(perPeriod)) throw CalcError("rate of -100 % or less");
+    const double exponent = Finite(n) * perPeriod;
+    if (!(std::fabs(exponent) < std::log(std::numeric_limits<double>::max())))
+        throw CalcError("compound interest overflow");
+    return exponent;
+}
+}  // namespace
+
+double CompoundAmountFactor(double i, double n) { return Finite(std::exp(GrowthExponent(i, n))); }
+
+double DiscountFactor(double i, double n) { return Finite(std::exp(-GrowthExponent(i, n))); }
+
+double SeriesPresentWorthFactor(double i, double n) {
+    if (std::fabs(i) < NegligibleRate) return Finite(n);
+    // 1 - (1+i)^-n, written so that it never cancels.
+    return CheckedDiv(-std::expm1(-GrowthExponent(i, n)), i);
+}
+
+double EquivalentUniformAmount(double presentWorth, double i, double n) {
+    if (std::fabs(i) < NegligibleRate) return CheckedDiv(Finite(presentWorth), Finite(n));
+    return CheckedDiv(Finite(presentWorth * i), -std::expm1(-GrowthExponent(i, n)));
+}
+
 double RowPresentWorth(double amount, double begin, double end, double i) {
     if (amount == 0) return 0;
     double a = amount;
@@ -47,12 +80,12 @@ double RowPresentWorth(double amount, double begin, double end, double i) {
         if (b <= 0) b = 1;
         const double n = end - b + 1;
         if (i == 0) return Finite(a * n);
-        const double growth = CheckedPow(1 + i, n);
-        a = CheckedDiv(a * (growth - 1), growth * i);
+        // The series as one amount a period before its first payment.
+        a = Finite(a * SeriesPresentWorthFactor(i, n));
         b -= 1;
     }
     if (b == 0) return Finite(a);
-    return Finite(CheckedDiv(a, CheckedPow(1 + i, b)));
+    return Finite(a * DiscountFactor(i, b));
 }
 
 double RowPeriodCount(double begin, double end) {

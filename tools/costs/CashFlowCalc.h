@@ -34,6 +34,18 @@ struct CollectedCashFlow {
 // 0, in order; there is no row limit.
 CollectedCashFlow CollectCashFlowRows(const std::vector<CashFlowCells>& cells);
 
+// The factors of compound interest at the rate i per period over n periods,
+// computed through log1p and expm1 so that nothing cancels as i approaches 0:
+// at i = 0 they are their limits 1, n and 1 / n, and at a rate of 1E-16 they
+// are as exact as at 10 %. A rate of -100 % or less or an overflow throws
+// CalcError.
+double CompoundAmountFactor(double i, double n);      // (1+i)^n
+double DiscountFactor(double i, double n);            // 1 / (1+i)^n
+double SeriesPresentWorthFactor(double i, double n);  // ((1+i)^n - 1) / ((1+i)^n i)
+// The amount at the end of each of n periods worth P now: P i (1+i)^n / ((1+i)^n - 1),
+// P / n at i = 0. No periods throw CalcError.
+double EquivalentUniformAmount(double presentWorth, double i, double n);
+
 // The value at period 0 of one row at the periodic rate i (a fraction). A
 // zero amount is worth 0; at i = 0 a single amount is worth A and a series
 // A times its number of payments.

@@ -6,6 +6,7 @@
 #include "frame/ui/report/FormReport.h"
 #include "tools/costs/CashFlowGrid.h"
 
+#include <map>
 #include <vector>
 
 class QLabel;
@@ -31,12 +32,23 @@ public:
 
 protected:
     void OnLoad() override { PeriodPressed(2); }
+    // The number an entry (by its control number) holds for the calculation.
+    // Where its check rounded the typed value for showing, the typed value
+    // counts: a rate typed as 0.0000000001 shows "0" but is no zero rate.
+    double EntryNumber(int index) const;
+    // A step number ("2.") before an entry's description label.
+    void NumberEntryStep(int index, const QString& step);
     // The error path: the results emptied, "Awaiting valid data entry...", Print disabled.
     void ShowWaiting();
     // Keeps the unit label wide enough for the longest of its period texts.
     static void FitUnitLabel(QLabel* label, const QStringList& texts);
 
 private:
+    struct TypedValue {
+        QString shown;  // the text the check left in the entry
+        QString typed;  // the value as typed
+    };
+    std::map<const ValueEditor*, TypedValue> typed_;
     std::vector<QPushButton*> periodButtons_;
 };
 

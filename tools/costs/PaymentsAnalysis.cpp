@@ -31,8 +31,6 @@ ToolDeclaration PaymentsAnalysisDeclaration() {
     return d;
 }
 
-double Number(const ValueEditor* editor) { return ParseNumber(Std(editor->EditValue())); }
-
 }  // namespace
 
 PaymentsAnalysis::PaymentsAnalysis(QWidget* parent)
@@ -69,8 +67,7 @@ void PaymentsAnalysis::Calculate() {
         return;
     }
     try {
-        const PaymentsResult r = SolvePayments(Number(FieldAt(0)), Number(FieldAt(1)), Number(FieldAt(2)),
-                                               Number(FieldAt(3)));
+        const PaymentsResult r = SolvePayments(EntryNumber(0), EntryNumber(1), EntryNumber(2), EntryNumber(3));
         if (!r.financed) {
             ClearResults();
             CalculationFailed(PaymentsNotFinancedText);

@@ -16,14 +16,7 @@ PaymentsResult SolvePayments(double duration, double ratePercent, double cost, d
     r.financedAmount = Finite(Finite(cost) - Finite(downPayment));
     if (!(r.financedAmount > 0)) return r;
     if (!(n > 0)) throw CalcError("no duration");
-    double a = 0;
-    if (i == 0) {
-        a = CheckedDiv(r.financedAmount, n);
-    } else {
-        const double growth = CheckedPow(1 + i, n);
-        a = CheckedDiv(r.financedAmount * i * growth, growth - 1);
-    }
-    r.payment = RoundCentHalfUp(a);
+    r.payment = RoundCentHalfUp(EquivalentUniformAmount(r.financedAmount, i, n));
     r.interest = Finite(n * r.payment - r.financedAmount);
     for (double v : {r.financedAmount, r.payment, r.interest}) ShownMoney(v);
     r.financed = true;

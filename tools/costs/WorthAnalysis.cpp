@@ -35,8 +35,6 @@ ToolDeclaration WorthAnalysisDeclaration() {
     return d;
 }
 
-double Number(const ValueEditor* editor) { return ParseNumber(Std(editor->EditValue())); }
-
 }  // namespace
 
 WorthAnalysis::WorthAnalysis(QWidget* parent)
@@ -46,6 +44,9 @@ WorthAnalysis::WorthAnalysis(QWidget* parent)
     NumberControls({0, 1}, {2, 3, 4});
     FitUnitLabel(UnitLabelAt(0), {"Days", "Months", "Years"});
     FieldAt(1)->setAccessibleName("Interest Rate per Year");
+    // The steps read 1 to 4 down the window.
+    NumberEntryStep(0, "2.");
+    NumberEntryStep(1, "3.");
 }
 
 void WorthAnalysis::PeriodPressed(int k) {
@@ -73,7 +74,7 @@ void WorthAnalysis::Calculate() {
     }
     try {
         const WorthTexts t =
-            WorthResultTexts(SolveWorth(Number(FieldAt(0)), Number(FieldAt(1)), CashFlow().Collect().rows));
+            WorthResultTexts(SolveWorth(EntryNumber(0), EntryNumber(1), CashFlow().Collect().rows));
         FieldAt(2)->SetWrittenText(Qs(t.presentValue));
         FieldAt(3)->SetWrittenText(Qs(t.increment));
         FieldAt(4)->SetWrittenText(Qs(t.futureWorth));

@@ -10,14 +10,8 @@ WorthResult SolveWorth(double duration, double ratePercent, const CashFlowTable&
     if (!(n > 0)) throw CalcError("no analysis duration");
     WorthResult r;
     r.presentValue = PresentWorth(rows, i);
-    if (i == 0) {
-        r.increment = CheckedDiv(r.presentValue, n);
-        r.futureWorth = r.presentValue;
-    } else {
-        const double growth = CheckedPow(1 + i, n);
-        r.increment = CheckedDiv(r.presentValue * i * growth, growth - 1);
-        r.futureWorth = Finite(growth * r.presentValue);
-    }
+    r.increment = EquivalentUniformAmount(r.presentValue, i, n);
+    r.futureWorth = Finite(r.presentValue * CompoundAmountFactor(i, n));
     for (double v : {r.presentValue, r.increment, r.futureWorth}) ShownMoney(v);
     return r;
 }

@@ -16,6 +16,61 @@ constexpr double EquationTolerance = 1e-6;
 // A part of a term: ParseNumber gives an infinity for a number beyond a double's range.
 double TermPart(std::string_view text) { return Finite(ParseNumber(text)); }
 
+// A Newton step this small (against the unknown's size, or 1 near zero)
+// leaves every shown decimal where the exact root has it.
+constexpr double NewtonSettled = 1e-13;
+// A settled estimate is this close to its root already; a larger step means
+// Newton has left the root's neighbourhood and is not followed.
+constexpr double NewtonReach = 1e-3;
+
+// The settling test compares successive estimates of a slowly converging
+// iteration: near a root of some thousands the last shown decimal may still
+// be moving. Newton steps on the same equations, with their real powers,
+// settle it; from a settled estimate they converge in a handful of steps, and
+// are bounded like the iteration. They are not passes of the iteration, so a
+// system settled in its last pass is refined too. A step that cannot be made,
+// or that does not shrink, ends the refinement and keeps the last estimate:
+// which systems are solved, and in how many passes, never changes.
+void RefineByNewton(int n, const std::vector<EquationTerm>& terms, const std::vector<double>& rightSides,
+                    std::vector<double>& x) {
+    const std::size_t un = static_cast<std::size_t>(n);
+    double lastStep = NewtonReach;
+    for (int step = 0; step < NonlinearPassLimit; ++step) {
+        std::array<double, MaxUnknowns * MaxUnknowns> jacobian{};
+        std::vector<double> change(un);
+        for (int i = 0; i < n; ++i) {
+            double residual = -rightSides[static_cast<std::size_t>(i)];
+            for (int j = 0; j < n; ++j) {
+                const EquationTerm& t = terms[static_cast<std::size_t>(i * n + j)];
+                const double xj = x[static_cast<std::size_t>(j)];
+                if (t.coefficient == 0) continue;
+                const double slope = t.power == 0 ? 0 : t.coefficient * t.power * std::pow(xj, t.power - 1);
+                residual += t.coefficient * std::pow(xj, t.power);
+                if (!std::isfinite(slope)) return;
+                jacobian[static_cast<std::size_t>(j * n + i)] = slope;
+            }
+            if (!std::isfinite(residual)) return;
+            change[static_cast<std::size_t>(i)] = residual;
+        }
+        try {
+            if (SolveLinearSystem(jacobian, change, n) != LinearSystemResult::Solved) return;
+        } catch (const CalcError&) {
+            return;
+        }
+        double size = 0;
+        std::vector<double> next(un);
+        for (std::size_t j = 0; j < un; ++j) {
+            next[j] = x[j] - change[j];
+            if (!std::isfinite(next[j])) return;
+            size = std::max(size, std::fabs(change[j]) / std::max(std::fabs(x[j]), 1.0));
+        }
+        if (!(size < lastStep)) return;
+        x = std::move(next);
+        if (size <= NewtonSettled) return;
+        lastStep = size;
+    }
+}
+
 }  // namespace
 
 EquationTerm ReadEquationTerm(std::string_view text) {
@@ -108,6 +163,7 @@ EquationSolution SolveNonlinearEquations(const EquationTexts& texts) {
         if (!solve()) return out;
         settled = EquationsSettled(n, terms, rightSides, x, previous);
     }
+    if (!linear) RefineByNewton(n, terms, rightSides, x);
     for (double v : x) {
         const double shown = MathShown(RoundHalfEven(v, 5));
         out.values.push_back(shown);

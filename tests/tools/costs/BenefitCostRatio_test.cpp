@@ -23,6 +23,7 @@ using RatioWindow = test::WindowTest<RatioDriver>;
 
 TEST_F(RatioWindow, OpensWithTwoHundredRows) {
     ExpectOpened("Benefit/Cost Ratio", "CostsBenefitCostRatio");
+    ExpectStepCaptions("Choose Time Increment:", "");
     EXPECT_EQ(w->dxGrid1()->RowCount(), 200);
     EXPECT_EQ(w->dxGrid1()->ColumnCaption(1), "Begin (Year)");
     EXPECT_EQ(w->WhatAt(0)->text(), "&Interest Rate per Year");
@@ -53,6 +54,22 @@ TEST_F(RatioWindow, ReproducesTheWorkedExamples) {
         EXPECT_EQ(w->StatusText(), c.status);
         EXPECT_EQ(Ratio(), c.ratio);
         EXPECT_EQ(w->btnPrint()->isEnabled(), c.status == kOkay);
+    }
+}
+
+// 0.0004 % shows as 0 but discounts a benefit 1000 periods away: the ratio is
+// not the undiscounted one, whether the rate came before the rows or after.
+TEST_F(RatioWindow, TheRateCountsAsTypedNotAsShown) {
+    for (const bool rateFirst : {true, false}) {
+        SCOPED_TRACE(rateFirst ? "rate first" : "rows first");
+        ClearGridCells(*w->dxGrid1());
+        if (rateFirst) TypeEntries({"0.0004"});
+        ASSERT_NO_FATAL_FAILURE(Row(0, "-1000000", "0", "0"));
+        ASSERT_NO_FATAL_FAILURE(Row(1, "1000000", "1000", "1000"));
+        if (!rateFirst) TypeEntries({"0.0004"});
+        EXPECT_EQ(Entry(0)->text(), "0");
+        EXPECT_EQ(w->StatusText(), kOkay);
+        EXPECT_EQ(Ratio(), "0.9960");
     }
 }
 

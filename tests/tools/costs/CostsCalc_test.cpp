@@ -45,6 +45,28 @@ TEST(CashFlow, OverflowIsAnErrorNotAnInfinity) {
     EXPECT_THROW(UndiscountedTotals({{1e300, 1, 1e300}}), CalcError);
 }
 
+// (1+i)^n - 1 cancels as i approaches 0: the factors must keep every digit
+// down to the zero-rate limit. Against their expansions in powers of i.
+TEST(CashFlow, InterestFactorsKeepTheirDigitsAtTinyRates) {
+    for (double n : {1.0, 5.0, 360.0}) {
+        for (double i : {1e-8, 1e-12, 1e-16, 1e-300}) {
+            SCOPED_TRACE(std::to_string(n) + " periods at " + std::to_string(i));
+            const double series = n - n * (n + 1) / 2 * i + n * (n + 1) * (n + 2) / 6 * i * i;
+            EXPECT_NEAR(SeriesPresentWorthFactor(i, n), series, 4e-16 * n);
+            const double uniform = 1 / n + (n + 1) / (2 * n) * i + (n * n - 1) / (12 * n) * i * i;
+            EXPECT_NEAR(EquivalentUniformAmount(1e6, i, n), 1e6 * uniform, 1e-9);
+            EXPECT_NEAR(CompoundAmountFactor(i, n), 1 + n * i + n * (n - 1) / 2 * i * i, 1e-15);
+            EXPECT_NEAR(DiscountFactor(i, n), 1 - n * i + n * (n + 1) / 2 * i * i, 1e-15);
+        }
+        EXPECT_EQ(SeriesPresentWorthFactor(0, n), n);
+        EXPECT_EQ(EquivalentUniformAmount(1e6, 0, n), 1e6 / n);
+    }
+    EXPECT_THROW(SeriesPresentWorthFactor(-1, 5), CalcError);
+    EXPECT_THROW(CompoundAmountFactor(-2, 5), CalcError);
+    EXPECT_THROW(DiscountFactor(0.10, 1e5), CalcError);  // 1.1^100000 is beyond a double
+    EXPECT_THROW(EquivalentUniformAmount(100, 0, 0), CalcError);
+}
+
 TEST(CashFlow, CollectsCompleteRowsAndSpotsPartlyFilledOnes) {
     const std::vector<CashFlowCells> cells = {
         {"1,234.50", "0", "0"}, {"", "", ""},    {".50", "1", "2"},   {"-20.00", "3", "3"},
@@ -102,6 +124,17 @@ TEST(Worth, ReproducesTheWorkedExamples) {
         EXPECT_EQ(t.presentValue, c.pw);
         EXPECT_EQ(t.increment, c.increment);
         EXPECT_EQ(t.futureWorth, c.future);
+    }
+}
+
+TEST(Worth, TinyRatesGiveTheZeroRateFigures) {
+    // -100 now, 100 at the end of periods 1 to 5: 400 now, 80 a period, 400 at the end.
+    const CashFlowTable rows = {{-100, 0, 0}, {100, 1, 5}};
+    for (double rate : {1e-8, 1e-10, 1e-14, 1e-20, 0.0}) {
+        const WorthTexts t = WorthResultTexts(SolveWorth(5, rate, rows));
+        EXPECT_EQ(t.presentValue, "400.00") << rate;
+        EXPECT_EQ(t.increment, "80.00") << rate;
+        EXPECT_EQ(t.futureWorth, "400.00") << rate;
     }
 }
 
@@ -194,6 +227,12 @@ TEST(Payments, ReproducesTheWorkedExamples) {
     EXPECT_FALSE(SolvePayments(5, 6, 250, 300).financed);
     EXPECT_THROW(SolvePayments(0, 6, 250, 50), CalcError);
     EXPECT_THROW(SolvePayments(99999999, 10, 250, 50), CalcError);
+    // A tiny rate is the interest-free loan, not a division of nothing by nothing.
+    for (double rate : {1e-10, 1e-14, 1e-17}) {
+        const PaymentsResult r = SolvePayments(12, rate, 1200, 0);
+        EXPECT_EQ(StandardText(r.payment), "100.00") << rate;
+        EXPECT_EQ(StandardText(r.interest), "0.00") << rate;
+    }
     EXPECT_EQ(RoundCentHalfUp(0.125), 0.13);
 }
 

@@ -6,6 +6,7 @@
 #include "frame/ui/Grid.h"
 #include "frame/ui/grid/GridHelpers.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -61,6 +62,14 @@ public:
         EXPECT_EQ(this->w->tbarUnits(), nullptr);
         EXPECT_EQ(this->w->Command1(2)->text(), "Year");
         EXPECT_FALSE(this->w->btnPrint()->isEnabled());
+    }
+    // The label over the period buttons and, in the cash-flow windows, the one over the grid.
+    void ExpectStepCaptions(const QString& period, const QString& amounts) {
+        const auto* periodLabel = this->w->template findChild<QLabel*>("Label4");
+        ASSERT_TRUE(periodLabel);
+        EXPECT_EQ(periodLabel->text(), period);
+        const auto* amountsLabel = this->w->template findChild<QLabel*>("Label5");
+        EXPECT_EQ(amountsLabel ? amountsLabel->text() : QString("(none)"), amounts);
     }
 };
 

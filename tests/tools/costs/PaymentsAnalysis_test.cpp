@@ -23,6 +23,7 @@ using PaymentsWindow = test::WindowTest<PaymentsDriver>;
 
 TEST_F(PaymentsWindow, OpensInYearsWithoutUnitsToolbar) {
     ExpectOpened("Payments Analysis", "CostsPaymentsAnalysis");
+    ExpectStepCaptions("Choose Time Increment:", "(none)");
     EXPECT_EQ(w->WhatAt(0)->text(), "Duration of Payment in years");
     EXPECT_EQ(w->UnitLabelAt(0)->text(), "years");
     EXPECT_EQ(w->WhatAt(1)->text(), "Interest Rate per year");
@@ -56,6 +57,20 @@ TEST_F(PaymentsWindow, ReproducesTheWorkedLoans) {
         EXPECT_EQ(w->WhatAt(5)->text(), c.payment);
         EXPECT_TRUE(w->btnPrint()->isEnabled());
     }
+}
+
+// The checks round the entries to three decimals for showing; the loan is
+// worked out on the values as typed.
+TEST_F(PaymentsWindow, EntriesCountAsTypedNotAsShown) {
+    Period(1);
+    TypeEntries({"360", "0.4167", "200000", "0"});  // 5 % a year, monthly
+    EXPECT_EQ(Entry(1)->text(), "0.417");
+    EXPECT_EQ(w->StatusText(), kOkay);
+    EXPECT_EQ(Results(), QStringList({"200,000.00", "1,073.69", "186,528.40"}));
+    // A tiny rate is the interest-free loan.
+    TypeEntries({"12", "0.00000000000001", "1200", "0"});
+    EXPECT_EQ(Entry(1)->text(), "0");
+    EXPECT_EQ(Results(), QStringList({"1,200.00", "100.00", "0.00"}));
 }
 
 TEST_F(PaymentsWindow, PeriodButtonsRelabelAndKeepEveryNumber) {

@@ -23,6 +23,9 @@ using RateWindow = test::WindowTest<RateDriver>;
 
 TEST_F(RateWindow, OpensWithNoAmounts) {
     ExpectOpened("Rate of Return", "CostsRateOfReturn");
+    ExpectStepCaptions("1. Choose Time Increment:",
+                       "2. Enter amounts and rate of return will automatically calculate. Both positive and negative "
+                       "amounts are required.");
     EXPECT_EQ(w->StatusText(), "No amounts");
     EXPECT_EQ(w->dxGrid1()->RowCount(), 100);
     EXPECT_EQ(w->dxGrid1()->ColumnCaption(1), "Begin");

@@ -23,6 +23,7 @@ using WorthWindow = test::WindowTest<WorthDriver>;
 
 TEST_F(WorthWindow, OpensInYearsWithAHundredEmptyRows) {
     ExpectOpened("Worth Analysis", "CostsWorthAnalysis");
+    ExpectStepCaptions("1. Choose Time Increment:", "4. Enter amounts and results will automatically calculate.");
     Grid* grid = w->dxGrid1();
     EXPECT_EQ(grid->RowCount(), 100);
     EXPECT_EQ(grid->ColumnCaption(0), "Amount ($)");
@@ -34,6 +35,18 @@ TEST_F(WorthWindow, OpensInYearsWithAHundredEmptyRows) {
     EXPECT_EQ(w->WhatAt(3)->text(), "Annual Increment");
     EXPECT_EQ(w->btnDel()->text(), "Delete Row");
     EXPECT_EQ(w->btnDel()->objectName(), "btnDel");
+    // The four steps are numbered down the window, 2 and 3 before the duration and the rate.
+    const auto* step2 = w->findChild<QLabel*>("lblStep0");
+    const auto* step3 = w->findChild<QLabel*>("lblStep1");
+    ASSERT_TRUE(step2 && step3);
+    EXPECT_EQ(step2->text(), "2.");
+    EXPECT_EQ(step3->text(), "3.");
+    const auto at = [&](const QWidget* c) { return c->mapTo(w.data(), QPoint(0, 0)); };
+    EXPECT_LT(at(step2).x(), at(w->WhatAt(0)).x());
+    EXPECT_LT(at(w->Command1(0)).y(), at(step2).y());
+    EXPECT_LT(at(step2).y(), at(step3).y());
+    EXPECT_EQ(at(step3).y(), at(w->WhatAt(1)).y());
+    EXPECT_LT(at(step3).y(), at(w->dxGrid1()).y());
 }
 
 TEST_F(WorthWindow, RowEditFormatsTheAmountAndRaisesTheEnd) {
@@ -88,6 +101,46 @@ TEST_F(WorthWindow, ReproducesTheWorkedExamples) {
         EXPECT_EQ(Results(), c.results);
         EXPECT_TRUE(w->btnPrint()->isEnabled());
     }
+}
+
+// The rate's check rounds it to three decimals for showing; the calculation
+// uses it as typed, whether it was typed before the rows or after them.
+TEST_F(WorthWindow, TheRateCountsAsTypedWhateverItShowsAndWhateverCameFirst) {
+    struct Case {
+        QStringList entries;
+        std::vector<QStringList> rows;
+        QString shownRate;
+        QStringList results;
+    };
+    const std::vector<Case> cases = {
+        // (1+i)^n - 1 no longer cancels: a rate of 1E-12 per period is almost no rate.
+        {{"5", "0.0000000001"}, {{"-100", "0", "0"}, {"100", "1", "5"}}, "0", {"400.00", "80.00", "400.00"}},
+        {{"5", "0.00000000000001"}, {{"-100", "0", "0"}, {"100", "1", "5"}}, "0", {"400.00", "80.00", "400.00"}},
+        // 0.0004 % over 1000 periods is no zero rate, though it shows as 0.
+        {{"10", "0.0004"}, {{"1000000", "1000", "1000"}}, "0", {"996,008.00", "99,602.99", "996,047.84"}},
+        {{"3", "10.0004"}, {{"1000000", "0", "0"}}, "10", {"1,000,000.00", "402,117.64", "1,331,014.52"}},
+    };
+    for (const Case& c : cases) {
+        for (const bool rateFirst : {true, false}) {
+            SCOPED_TRACE((c.entries.join(" ") + (rateFirst ? ", rate first" : ", rows first")).toStdString());
+            ClearGridCells(*w->dxGrid1());
+            if (rateFirst) TypeEntries(c.entries);
+            for (size_t r = 0; r < c.rows.size(); ++r)
+                ASSERT_NO_FATAL_FAILURE(Row(static_cast<int>(r), c.rows[r][0], c.rows[r][1], c.rows[r][2]));
+            if (!rateFirst) TypeEntries(c.entries);
+            EXPECT_EQ(Entry(1)->text(), c.shownRate);
+            EXPECT_EQ(w->StatusText(), kOkay);
+            EXPECT_EQ(Results(), c.results);
+        }
+        // Passing through the entry without typing keeps the rate as typed.
+        ASSERT_NO_FATAL_FAILURE(test::TypeInto(Entry(1), "", Qt::Key_Tab));
+        ASSERT_NO_FATAL_FAILURE(test::TypeInto(Entry(0), c.entries[0], Qt::Key_Tab, test::OldText::Selected));
+        EXPECT_EQ(Results(), c.results);
+    }
+    // A rate typed over the shown one is the rate typed.
+    ASSERT_NO_FATAL_FAILURE(test::TypeInto(Entry(1), "0", Qt::Key_Tab, test::OldText::Selected));
+    ASSERT_NO_FATAL_FAILURE(test::TypeInto(Entry(0), "3", Qt::Key_Tab, test::OldText::Selected));
+    EXPECT_EQ(Results(), QStringList({"1,000,000.00", "333,333.33", "1,000,000.00"}));
 }
 
 TEST_F(WorthWindow, ACompletedRowRecalculatesAndAHalfRowDoesNot) {

@@ -48,6 +48,33 @@ TEST(NonlinearSimultaneousEquationsCalc, SettlesOnTheRootsToFiveDecimals) {
     EXPECT_EQ(Solve(1, {"3"}, {"1"}).passes, 0);
 }
 
+// Roots of some thousands: two estimates within 1E-09 of each other are not
+// yet within the fifth decimal of the root, so the last shown digit is
+// settled on the equations themselves.
+TEST(NonlinearSimultaneousEquationsCalc, LargeRootsShowEveryDecimalOfTheExactRoot) {
+    struct Case {
+        int n;
+        Texts terms, b, shown;
+    };
+    for (const Case& k : {
+             Case{1, {"1+0.5"}, {"1000"}, {"1000000"}},  // the iteration alone stops at 999999.99868
+             Case{1, {"1+0.5"}, {"150"}, {"22500"}},
+             Case{1, {"1+1.5"}, {"3000000"}, {"20800.83823"}},
+             Case{1, {"4+2"}, {"86957.7530"}, {"147.443"}},
+             // Exact roots (12345.6780000025, 6789.0123399999) and (11111.1111102007, 17654.32098422).
+             Case{2, {"1+1.5", "1", "1", "-2+1.5"}, {"1378530.956099", "-1106421.953536"}, {"12345.678", "6789.01234"}},
+             Case{2, {"1+1.5", "2", "1", "1+0.5"}, {"1206522.590035", "11243.980674"}, {"11111.11111", "17654.32098"}},
+             // Exact roots 15000.1230000023, 8765.4320999993, 2500.5000000008.
+             Case{3, {"1+1.5", "0.5", "0.25", "0.5", "1+1.5", "0.5", "0.25", "0.5", "1+1.5"},
+                  {"1842147.744727", "829404.130460", "133170.248675"}, {"15000.123", "8765.4321", "2500.5"}},
+         }) {
+        const EquationSolution s = Solve(k.n, k.terms, k.b);
+        ASSERT_EQ(s.outcome, EquationSolution::Solved) << k.b[0];
+        EXPECT_EQ(s.texts, k.shown) << k.b[0];
+        EXPECT_LE(s.passes, NonlinearPassLimit);
+    }
+}
+
 TEST(NonlinearSimultaneousEquationsCalc, SettledMeansTheEquationsHoldNotOnlyThatTwoEstimatesAgree) {
     const std::vector<EquationTerm> square = {{1, 2}};
     // Two equal estimates that do not satisfy x^2 = 4.

@@ -23,6 +23,11 @@ TEST_F(NonlinearWindow, SolvesTheWorkedSystemsToTheirRoots) {
         {"1+3", "8", test::kSingular, ""},       // the iteration drives x to an underflow
         {"1+2", "-4", kNotSettled, ""},          // no real root
         {"1+2", "0", test::kSingular, ""},       // the linearised column is zero at once
+        // Large roots show the exact root's digits, trailing zeros dropped.
+        {"1+0.5", "1000", test::kSolved, "1000000"},
+        {"1+0.5", "150", test::kSolved, "22500"},
+        {"1+1.5", "3000000", test::kSolved, "20800.83823"},
+        {"4+2", "86957.7530", test::kSolved, "147.443"},
     };
     NewProblem("1");
     for (const Case& c : cases) {
