@@ -220,7 +220,9 @@ private:
                     add(l, 2);
                 }
             }
-            if (count == 1) return point;
+            // Far beyond the series' range the miss jumps between samples: a
+            // sign change there is no point unless the point meets the test.
+            if (count == 1 && Meets(point)) return point;
         } catch (const CalcError&) {
         }
         return std::nullopt;
