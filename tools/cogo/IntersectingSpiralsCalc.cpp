@@ -8,11 +8,11 @@
 #include "frame/core/SurveyGeometry.h"
 #include "frame/core/Units.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string_view>
 #include <vector>
-#include <algorithm>
 
 namespace velmora {
 
@@ -26,7 +26,8 @@ constexpr int kRefineSteps = 20;
 constexpr double kRefineSettled = 1e-8;
 constexpr double kRefineFirstStep = 0.001;
 // The look over the whole spiral when the search misses: sample intervals,
-// and the passes of the bisection and of the search for a touching point.
+// and the passes of the bisection of a sign change and of the golden-section
+// search of a dip between samples.
 constexpr int kScanIntervals = 4096;
 constexpr int kScanBisections = 200;
 constexpr double kScanSettled = 1e-9;
@@ -279,10 +280,7 @@ private:
         // Beyond the spiral's end the series describes no point of it.
         if (!found || length > ls) {
             const std::optional<double> only = OnlyPoint(ls);
-            if (!only) {
-                r_.length = length;
-                return End(SpiralIntersectOutcome::Unsuccessful, SpiralUnsuccessfulText);
-            }
+            if (!only) return End(SpiralIntersectOutcome::Unsuccessful, SpiralUnsuccessfulText);
             length = *only;
             r_.scanned = true;
         }
