@@ -2,6 +2,7 @@
 // the capped number of points), only its own texts come back, and a measured
 // area is a plain number.
 #include "FuzzSupport.h"
+#include "frame/core/SurveyGeometry.h"
 #include "tools/cogo/AreaBySpiralsCalc.h"
 
 #include <string>
@@ -15,7 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SpiralAreaResult r;
     fuzz::OnlyCalcError([&] { r = CalculateSpiralArea(spiral); });
     const std::string& s = r.status;
-    if (s != SpiralAreaWaitingText && s != SpiralAreaOkText && s != SpiralLengthOrderText) fuzz::Fail("status", s);
+    if (s != SpiralAreaWaitingText && s != SpiralAreaOkText && s != SpiralLengthOrderText &&
+        s != SpiralAngleTooLargeText)
+        fuzz::Fail("status", s);
     const bool measured = r.outcome == SpiralAreaOutcome::Measured;
     if (measured != (s == SpiralAreaOkText)) fuzz::Fail("outcome and status disagree", s);
     for (const std::string& t : r.results) {

@@ -1,8 +1,9 @@
 // The traverse: a few runs of "2. Add && Calculate" with any mode and any
 // entry texts never throw; a run either changes the traverse and gives its
 // rows, or leaves it exactly as it was; every number it shows is finite,
-// plain and no larger than 1e12, and the direction stays within one turn.
+// plain and no larger than LargestShownValue, and the direction stays within one turn.
 #include "FuzzSupport.h"
+#include "frame/core/Checked.h"
 #include "frame/core/Constants.h"
 #include "tools/cogo/TraverseCalc.h"
 
@@ -15,7 +16,7 @@ constexpr const char* kTags[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9",
 
 double Start(velmora::fuzz::Input& in) {
     const double v = in.Number();
-    return std::isfinite(v) && std::fabs(v) <= 1e12 ? v : 0.0;
+    return std::isfinite(v) && std::fabs(v) <= velmora::LargestShownValue ? v : 0.0;
 }
 
 void CheckRow(const velmora::TraverseRow& row) {
@@ -24,7 +25,7 @@ void CheckRow(const velmora::TraverseRow& row) {
     for (const auto& v : row.values) {
         if (!v) continue;
         fuzz::CheckFinite(*v, "log value");
-        if (std::fabs(*v) > 1e12) fuzz::Fail("log value beyond 1e12", TraverseValueKept(*v));
+        if (std::fabs(*v) > LargestShownValue) fuzz::Fail("log value beyond 1e12", TraverseValueKept(*v));
         fuzz::CheckPlainText(TraverseValueText(*v, 1), "log value text", 20);
         fuzz::CheckPlainText(TraverseValueText(*v, 2), "log value text", 20);
         // The kept text is never shown; a tiny value writes all its leading zeros.

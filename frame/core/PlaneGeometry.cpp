@@ -5,6 +5,8 @@
 #include "frame/core/NumberText.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <optional>
 
@@ -93,12 +95,30 @@ bool IsAheadOnAzimuth(double n1, double e1, double n2, double e2, double az) {
     return true;
 }
 
+std::string ReverseDmsEntry(std::string_view text) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view rest = point == std::string_view::npos ? std::string_view{} : text.substr(point);
+    if (whole.empty() && rest.size() < 2) return {};
+    for (char c : whole)
+        if (!digit(c)) return {};
+    for (std::size_t i = 1; i < rest.size(); ++i)
+        if (!digit(rest[i])) return {};
+    std::uint64_t degrees = 0;
+    if (!whole.empty()) {
+        const auto [end, ec] = std::from_chars(whole.data(), whole.data() + whole.size(), degrees);
+        if (ec != std::errc{} || end != whole.data() + whole.size() || degrees > 1000000000) return {};
+    }
+    degrees = degrees >= 180 ? degrees - 180 : degrees + 180;
+    return std::to_string(degrees) + std::string(rest);
+}
+
 std::string ReverseAzimuth(std::string_view dmsDisplayText) {
     // Read as d.mmss: only the degrees before the point change.
-    const std::optional<double> x = ReadNumericText(DmsDisplayToEntry(dmsDisplayText));
-    if (!x) throw CalcError("direction is not an angle");
-    const double reversed = *x >= 180 ? *x - 180 : *x + 180;
-    std::string text = DmsEntryToDisplay(ShortestText(reversed));
+    const std::string entry = DmsDisplayToEntry(dmsDisplayText);
+    if (!ReadNumericText(entry)) throw CalcError("direction is not an angle");
+    std::string text = DmsEntryToDisplay(ReverseDmsEntry(entry));
     if (text.empty()) throw CalcError("direction is not an angle");
     return text;
 }

@@ -65,6 +65,12 @@ PlaneSegment MakeSegment(double x1, double y1, double x2, double y2);
 // matching part of the direction have opposite signs, each beyond 0.01.
 bool IsAheadOnAzimuth(double n1, double e1, double n2, double e2, double az);
 
+// The opposite direction of a d.mmss entry text: the whole degrees gain 180
+// below 180 and lose 180 from 180 on; the digits after the point stay as they
+// are, so no rounding can give a text the angle reading refuses. "" when the
+// text is not digits with at most one point.
+std::string ReverseDmsEntry(std::string_view text);
+
 // The opposite of a direction shown as d°mm'ss": the degrees gain 180 below
 // 180 and lose 180 from 180 on; minutes and seconds stay as they are. A sign
 // in the text is dropped. A text that holds no angle throws CalcError.

@@ -4,6 +4,7 @@
 #include "frame/core/Constants.h"
 #include "frame/core/EntryRules.h"
 #include "frame/core/NumberText.h"
+#include "frame/core/SurveyGeometry.h"
 #include "frame/core/VectorState.h"
 #include "tools/cogo/PolygonAreaCalc.h"
 
@@ -56,6 +57,11 @@ SpiralAreaResult CalculateSpiralArea(const SpiralAreaInput& in) {
         const double l2 = Finite(ReadEntryNumber(in.entries[3]));
         const double a = Finite(CheckedDiv(1800000, Finite(radius * Pi * ls)));
         if (!(l2 > l1)) return Ended(SpiralAreaOutcome::LengthOrder, SpiralLengthOrderText);
+        // The series drifts beyond a quarter turn, on the spiral and on any
+        // point of its continuation the stretch reaches.
+        const double reach = std::fmax(std::fabs(ls), std::fmax(std::fabs(l1), std::fabs(l2)));
+        if (!SpiralAngleInRange(SpiralAngleDegrees(std::fabs(a), reach)))
+            return Ended(SpiralAreaOutcome::Failed, SpiralAngleTooLargeText);
         const double span = Finite(l2 - l1);
 
         // An empty, unreadable, zero or negative interval takes the default one.

@@ -92,9 +92,7 @@ private:
         if (mode == IntersectMode::BearingBearing) {
             AngleEntryRadians(endText);  // the end azimuth as typed must be an angle too
             // The ray from the end point, turned to point back at it.
-            double x = AngleNumber(endText);
-            x = x >= 180 ? x - 180 : x + 180;
-            endText = ShortestText(x);
+            endText = ReverseDmsEntry(endText);
         }
 
         const double n1 = Finite(ParseNumber(Entry(0)));

@@ -8,9 +8,11 @@
 #include "frame/core/SurveyGeometry.h"
 #include "frame/core/Units.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace velmora {
 
@@ -23,6 +25,13 @@ constexpr double kAzimuthStop = 0.000003;
 constexpr int kRefineSteps = 20;
 constexpr double kRefineSettled = 1e-8;
 constexpr double kRefineFirstStep = 0.001;
+// The look over the whole spiral when the search misses: sample intervals,
+// and the passes of the bisection of a sign change and of the golden-section
+// search of a dip between samples.
+constexpr int kScanIntervals = 4096;
+constexpr int kScanBisections = 200;
+constexpr double kScanSettled = 1e-9;
+constexpr int kScanGoldenSteps = 80;
 
 double Length(std::string_view text) { return Finite(ReadEntryNumber(text)); }
 
@@ -126,6 +135,100 @@ private:
         return found;
     }
 
+    // Where Miss changes sign inside [lo, hi]: bisection to 1e-9 relative.
+    double Bisect(double lo, double flo, double hi) const {
+        for (int k = 0; k < kScanBisections && hi - lo > kScanSettled * std::max(1.0, std::fabs(hi)); ++k) {
+            const double mid = lo + (hi - lo) / 2;
+            const double fm = Miss(mid);
+            if (fm == 0) return mid;
+            if ((fm < 0) == (flo < 0)) {
+                lo = mid;
+                flo = fm;
+            } else {
+                hi = mid;
+            }
+        }
+        return lo + (hi - lo) / 2;
+    }
+
+    // The point of [lo, hi] where sign * Miss is least (golden section).
+    double Least(double lo, double hi, double sign) const {
+        const double g = (std::sqrt(5.0) - 1) / 2;
+        double a = lo, b = hi;
+        double c = b - g * (b - a), d = a + g * (b - a);
+        double fc = sign * Miss(c), fd = sign * Miss(d);
+        for (int k = 0; k < kScanGoldenSteps && b - a > kScanSettled * std::max(1.0, std::fabs(b)); ++k) {
+            if (fc < fd) {
+                b = d;
+                d = c;
+                fd = fc;
+                c = b - g * (b - a);
+                fc = sign * Miss(c);
+            } else {
+                a = c;
+                c = d;
+                fc = fd;
+                d = a + g * (b - a);
+                fd = sign * Miss(d);
+            }
+        }
+        return fc < fd ? c : d;
+    }
+
+    // The search misses points that exist; this looks over the whole spiral
+    // from 0 to ls and gives the point only when it is the one point there.
+    // Each sign change between samples is a point. A dip of the miss toward
+    // zero between samples with no sign change beside it may hide two points
+    // (or touch zero at one): its least value decides, so that no point
+    // hidden there lets another pass as the only one.
+    std::optional<double> OnlyPoint(double ls) const {
+        if (!(ls > 0)) return std::nullopt;
+        try {
+            std::vector<double> x(kScanIntervals + 1), f(kScanIntervals + 1);
+            for (int i = 0; i <= kScanIntervals; ++i) {
+                x[static_cast<size_t>(i)] = i == kScanIntervals ? ls : ls * i / kScanIntervals;
+                f[static_cast<size_t>(i)] = Miss(x[static_cast<size_t>(i)]);
+            }
+            int count = 0;
+            double point = 0;
+            const auto add = [&](double l, int n) {
+                count += n;
+                point = l;
+            };
+            const auto at = [&](int i) { return f[static_cast<size_t>(i)]; };
+            for (int i = 0; i <= kScanIntervals; ++i) {
+                const double fi = at(i);
+                if (fi == 0) {
+                    add(x[static_cast<size_t>(i)], 1);
+                    continue;
+                }
+                if (i < kScanIntervals && at(i + 1) != 0 && (fi < 0) != (at(i + 1) < 0))
+                    add(Bisect(x[static_cast<size_t>(i)], fi, x[static_cast<size_t>(i + 1)]), 1);
+                // A least |miss| among the samples, with no sign change beside it.
+                const int lo = std::max(i - 1, 0), hi = std::min(i + 1, kScanIntervals);
+                bool dip = true;
+                for (int j = lo; j <= hi && dip; ++j) {
+                    if (j == i) continue;
+                    dip = at(j) != 0 && (at(j) < 0) == (fi < 0) && std::fabs(at(j)) > std::fabs(fi);
+                }
+                if (!dip) continue;
+                const double sign = fi < 0 ? -1 : 1;
+                const double l = Least(x[static_cast<size_t>(lo)], x[static_cast<size_t>(hi)], sign);
+                const double least = sign * Miss(l);
+                if (least == 0) {
+                    add(l, 1);
+                } else if (least < 0) {
+                    add(l, 2);
+                }
+            }
+            // Far beyond the series' range the miss jumps between samples: a
+            // sign change there is no point unless the point meets the test.
+            if (count == 1 && Meets(point)) return point;
+        } catch (const CalcError&) {
+        }
+        return std::nullopt;
+    }
+
     void Steps() {
         for (int i = 0; i < 9; ++i) {
             if (IsEntryEmpty(Entry(i))) return End(SpiralIntersectOutcome::Missing, SpiralIntersectWaitingText);
@@ -171,14 +274,17 @@ private:
                 l = Finite(l + std::fabs((c.Distance - std::fabs(s_.o)) * std::sin(azX_ - c.Azimuth)));
             }
         }
-        if (!found) return End(SpiralIntersectOutcome::Unsuccessful, SpiralUnsuccessfulText);
-
         // A search that stopped on its first point (at the spiral's start) is
         // left as it is: its chord has no length, which fails below.
-        const double length = l > 0 ? Refine(l) : l;
-        r_.length = length;
+        double length = found ? (l > 0 ? Refine(l) : l) : 0;
         // Beyond the spiral's end the series describes no point of it.
-        if (length > ls) return End(SpiralIntersectOutcome::Unsuccessful, SpiralUnsuccessfulText);
+        if (!found || length > ls) {
+            const std::optional<double> only = OnlyPoint(ls);
+            if (!only) return End(SpiralIntersectOutcome::Unsuccessful, SpiralUnsuccessfulText);
+            length = *only;
+            r_.scanned = true;
+        }
+        r_.length = length;
 
         const SpiralPoint p = s_.At(length);
         r_.rows[0] = {SpiralIntersectValue{}, Written(DmsText(s_.azT)), SpiralIntersectValue{}, Shown(s_.n0), Shown(s_.e0)};

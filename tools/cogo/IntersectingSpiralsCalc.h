@@ -58,6 +58,7 @@ struct SpiralIntersectionResult {
     int passes = 0;            // points the search evaluated
     double searchLength = 0;   // L where the search stopped
     double length = 0;         // L after refinement (the shown one)
+    bool scanned = false;      // found by the look over the whole spiral after the search missed
 };
 
 // The whole run on the entries. Never throws.

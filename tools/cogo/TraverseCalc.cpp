@@ -156,6 +156,7 @@ void Spiral(Run& run, const TraverseEntries& e) {
     const double side = Sign(k);
     k = std::fabs(k);
     const double thetaDegrees = SpiralAngleDegrees(k, ls);
+    if (!SpiralAngleInRange(thetaDegrees)) return run.Refuse(SpiralAngleTooLargeText);
     const double theta = SpiralAngleToRadians(thetaDegrees);
     const ClothoidOffsets xy = ClothoidSeries(ls, theta);
 

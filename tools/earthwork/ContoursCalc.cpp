@@ -11,11 +11,8 @@ namespace velmora {
 
 namespace {
 
-// An entry as a single-precision number; one beyond its range fails.
-float Single(const std::string& text) {
-    const float value = static_cast<float>(Finite(ParseNumber(text)));
-    return static_cast<float>(Finite(value));
-}
+// A value as a single-precision number; one beyond its range fails.
+float Single(double value) { return static_cast<float>(Finite(static_cast<float>(value))); }
 
 struct TooLargeToShow {};
 
@@ -29,13 +26,15 @@ std::string Shown(double value, const std::string& format) {
 ContourSolution CalculateContours(const ContourEntries& entries, int system) {
     ContourSolution s;
     try {
-        const float low = Single(entries.low);
-        const float high = Single(entries.high);
-        const float distance = Single(entries.distance);
-        const float interval = Single(entries.interval);
+        const double low = Finite(ParseNumber(entries.low));
+        const double high = Finite(ParseNumber(entries.high));
+        const double distance = Finite(ParseNumber(entries.distance));
+        const double interval = Finite(ParseNumber(entries.interval));
 
-        const float rise = static_cast<float>(Finite(static_cast<float>(high - low)));
-        const float intervals = static_cast<float>(CheckedDiv(rise, interval));
+        // The limit is the one test kept in single precision: its count of
+        // intervals is rounded there, so a quotient a hair above 1000 passes.
+        const float rise = static_cast<float>(Finite(static_cast<float>(Single(high) - Single(low))));
+        const float intervals = static_cast<float>(CheckedDiv(rise, Single(interval)));
         if (!std::isfinite(intervals)) throw CalcError("interval count out of range");
         if (intervals > ContourIntervalLimit) {
             s.outcome = ContourOutcome::TooManyPoints;
@@ -53,31 +52,27 @@ ContourSolution CalculateContours(const ContourEntries& entries, int system) {
             s.outcome = ContourOutcome::NoInterval;
             return s;
         }
-        const double step = interval;
-        const float first =
-            static_cast<float>(Finite(std::floor(CheckedDiv(low, step)) * step + step));
-        if (!(first < high)) {
+        // A contour within rounding of the low or the high elevation is that
+        // elevation: it is neither a second row nor left out.
+        const double hair = std::fmax(ContourHighTolerance, interval * 1e-6);
+        const double first = Finite(std::floor(CheckedDiv(low, interval)) * interval + interval);
+        if (!(first < high - hair)) {
             s.outcome = ContourOutcome::NoContours;
             return s;
         }
 
         const std::string format = DisplayFormatFor(system, "Length");
-        const double lowD = low;
-        const double highD = high;
-        const double span = Finite(highD - lowD);
-        if (first != low) s.rows.push_back({Shown(lowD, format), Shown(0.0, format)});
+        const double span = Finite(high - low);
+        if (std::fabs(first - low) > hair) s.rows.push_back({Shown(low, format), Shown(0.0, format)});
         // The limit above keeps the count near 1000; the bound only guards the loop.
         const std::int64_t most = static_cast<std::int64_t>(ContourIntervalLimit) + 2;
-        std::int64_t k = 0;
-        double last = first - step;
-        for (; k <= most; ++k) {
-            const double e = Finite(first + static_cast<double>(k) * step);
-            if (!(e <= highD - ContourHighTolerance)) break;
-            const double at = CheckedDiv(Finite(Finite(e - lowD) * distance), span);
+        for (std::int64_t k = 0; k <= most; ++k) {
+            const double e = Finite(first + static_cast<double>(k) * interval);
+            if (!(e < high - hair)) break;
+            const double at = CheckedDiv(Finite(Finite(e - low) * distance), span);
             s.rows.push_back({Shown(e, format), Shown(at, format)});
-            last = e;
         }
-        if (static_cast<float>(last) < high) s.rows.push_back({Shown(highD, format), Shown(distance, format)});
+        s.rows.push_back({Shown(high, format), Shown(distance, format)});
         s.outcome = ContourOutcome::Listed;
     } catch (const CalcError&) {
         s.rows.clear();

@@ -1,9 +1,9 @@
 #pragma once
 // The contours crossing a straight line between a low and a high spot
-// elevation, by straight-line interpolation. Qt-free. The entries are read
-// as single-precision numbers and the tests on them are made in single
-// precision, as the window's figures depend on it; each contour elevation
-// is counted from the first as First + k * Interval in double precision.
+// elevation, by straight-line interpolation. Qt-free. Everything is worked
+// in double precision but the limit on the count of intervals, which rounds
+// in single precision; each contour elevation is counted from the first as
+// First + k * Interval.
 #include <array>
 #include <string>
 #include <vector>
@@ -20,7 +20,8 @@ inline constexpr const char* ContourOkText = "Data entry okay";
 
 // The most intervals between the low and the high elevation.
 inline constexpr double ContourIntervalLimit = 1000;
-// Contours closer than this below the high elevation are not written by the loop.
+// Contours closer than this (or than a millionth of the interval) to the low
+// or the high elevation are that elevation's row.
 inline constexpr double ContourHighTolerance = 1e-12;
 
 // The four entries as typed: low and high elevation, distance between, interval.

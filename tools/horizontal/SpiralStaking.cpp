@@ -1,5 +1,6 @@
 #include "tools/horizontal/SpiralStaking.h"
 
+#include "frame/core/SignedEntry.h"
 #include "frame/ui/QtText.h"
 #include "tools/horizontal/StakingStationList.h"
 
@@ -27,8 +28,11 @@ ToolDeclaration SpiralStakingDeclaration() {
     d.toolKey = "StreetsSpiralStaking";
     d.helpPage = "spiralstaking.html";
     d.designSize = QSize(760, 660);
+    // A negative length stakes the spiral backwards from the beginning station.
+    FieldDecl length{"Sprial Length", "Length", "Length"};
+    length.keyFilter = SignedKeyFilter("Length");
     d.entries = {
-        {"Sprial Length", "Length", "Length"},
+        length,
         {"Curve Radius", "Length", "Length"},
         {"Beginning Station", "Station", "Length"},
         {"Station Interval", "Length", "Length"},
@@ -68,6 +72,7 @@ SpiralStaking::SpiralStaking(QWidget* parent) : ToolForm(SpiralStakingDeclaratio
     // The window's controls carry their shared indexes: the occupied station
     // entry is 7, the results 5, 6 and 8 to 14.
     NumberControls({kEntryIndex.begin(), kEntryIndex.end()}, {kResultIndex.begin(), kResultIndex.end()});
+    SetEntryCheck(FieldAt(0), CheckSignedEntry);
     // The spiral parameter and the direction are kept, never shown.
     for (int index : {9, 14}) {
         FieldAt(index)->hide();

@@ -22,15 +22,9 @@ struct Refusal {
 
 double Read(const std::string& text) { return Finite(ParseNumber(text)); }
 
-// From this size on a value has no meaningful digit left at the shown
-// precision (a spiral of millions of turns puts the series far outside its
-// range): such a run fails rather than show a number only rounding made.
-constexpr double LargestShown = 1e13;
-
-double Shown(double v) {
-    if (std::fabs(Finite(v)) >= LargestShown) throw CalcError("value too large to show");
-    return v;
-}
+// Beyond the shared bound a value has no meaningful digit left at the shown
+// precision: such a run fails rather than show a number only rounding made.
+double Shown(double v) { return CheckedShown(v); }
 
 }  // namespace
 
@@ -81,8 +75,8 @@ SpiralStakingResult CalculateSpiralStaking(const SpiralStakingInput& in, bool el
         const bool forwards = es > bs;
         f.firstEndCaption = forwards ? "P.S. Station" : "P.T. Station";
         f.secondEndCaption = forwards ? "P.S.C. Station" : "P.C.S. Station";
-        f.firstEnd = FormatPattern(bs, "#####0.000");
-        f.secondEnd = FormatPattern(es, "#####0.000");
+        f.firstEnd = FormatPattern(Shown(bs), "#####0.000");
+        f.secondEnd = FormatPattern(Shown(es), "#####0.000");
         if (elementsOnly) return res;
 
         double occupied = Read(in.occupiedStation);

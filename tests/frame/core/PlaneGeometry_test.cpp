@@ -164,6 +164,15 @@ TEST(PlaneGeometry, NonFiniteArgumentsFail) {
     }
 }
 
+TEST(ReverseDmsEntry, TurnsOnlyTheWholeDegrees) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"188.5315", "8.5315"}, {"8.5315", "188.5315"}, {"180", "0"},   {"0.0001", "180.0001"},
+        {"359.5959", "179.5959"}, {"360.0000", "180.0000"}, {".30", "180.30"}, {"007.05", "187.05"},
+        {"", ""}, {"-5", ""}, {"1.2.3", ""}, {"12a", ""}, {".", ""},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(ReverseDmsEntry(in), out) << in;
+}
+
 TEST(ReverseAzimuth, TurnsTheDegreesOnlyBy180) {
     const std::vector<std::pair<const char*, const char*>> cases = {
         {"45\xC2\xB0" "30'15\"", "225\xC2\xB0" "30'15\""},
@@ -174,6 +183,8 @@ TEST(ReverseAzimuth, TurnsTheDegreesOnlyBy180) {
         {"360\xC2\xB0" "00'00\"", "180\xC2\xB0" "00'00\""},
         {"7\xC2\xB0" "05'09\"", "187\xC2\xB0" "05'09\""},
         {"-12\xC2\xB0" "30'45\"", "192\xC2\xB0" "30'45\""},  // the sign is dropped
+        {"188\xC2\xB0" "53'15\"", "8\xC2\xB0" "53'15\""},
+        {"189\xC2\xB0" "59'59\"", "9\xC2\xB0" "59'59\""},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(ReverseAzimuth(in), out) << in;
 }

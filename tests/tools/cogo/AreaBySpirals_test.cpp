@@ -46,6 +46,7 @@ TEST_F(SpiralsWindow, WorkedStretchesTypedAsAUserTypesThem) {
         {{"300", "1000", "300", "300"}, {"", ""}, "Length to end point must be greater than length to beginning point"},
         {{"300", "0", "0", "300"}, {"", ""}, "Awaiting valid data entry..."},
         {{"300", "", "0", "300"}, {"", ""}, "Awaiting valid data entry..."},
+        {{"1000", "100", "0", "1000"}, {"", ""}, "Spiral too long: spiral angle exceeds 90 degrees"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entries.join(' ').toStdString());

@@ -180,6 +180,36 @@ TEST(IntersectingLinesCalc, NorthRaysCountAFullTurnAsNoTurn) {
     EXPECT_EQ(circle.cells[5][3], "82.679");
 }
 
+TEST(IntersectingLinesCalc, EndAzimuthsAreReversedWholeWhateverTheirDegrees) {
+    // Reversed as numbers, azimuths from 180 to 190 lost their last digits
+    // (188.5315 - 180 = 8.531499999999994) and no angle reading took them.
+    struct Case {
+        const char* begin;
+        const char* end;
+        std::string shownEnd;
+        const char* fromBeginning;
+        const char* north;
+        const char* east;
+    };
+    const Case cases[] = {
+        {"118.0945", "188.5315", Dms(188, 53, 15), "1046.664", "-493.998", "922.752"},
+        {"135", "180.0001", Dms(180, 0, 1), "1414.207", "-999.995", "999.995"},
+        {"135", "189.5959", Dms(189, 59, 59), "1202.233", "-850.107", "850.107"},
+        {"100.3030", "185.1234", Dms(185, 12, 34), "1000.144", "-182.405", "983.370"},
+        {"45", "8.3000", Dms(8, 30, 0), "1662.707", "1175.711", "1175.711"},
+        {"45", "350.0001", Dms(350, 0, 1), "1202.233", "850.107", "850.107"},
+    };
+    for (const Case& c : cases) {
+        const auto r = Solve(BB, {"0", "0", "0", "1000", c.begin, c.end});
+        ASSERT_TRUE(r.solved) << c.end << ": " << r.status;
+        EXPECT_EQ(r.cells[1][2], c.fromBeginning) << c.end;
+        EXPECT_EQ(r.cells[1][3], c.north) << c.end;
+        EXPECT_EQ(r.cells[1][4], c.east) << c.end;
+        EXPECT_EQ(r.cells[2][1], c.shownEnd) << c.end;
+    }
+    EXPECT_EQ(Solve(BB, {"0", "0", "0", "1000", "118.0945", "188.5315"}).cells[2][2], "500.001");
+}
+
 TEST(IntersectingLinesCalc, SolutionOnAnEndPointIsNoSolution) {
     // The crossing is the end point itself: its course to the end has no direction.
     const auto r = Solve(BB, {"0", "0", "100", "0", "0", "90"});

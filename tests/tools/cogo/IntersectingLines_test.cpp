@@ -128,6 +128,16 @@ TEST_F(IntersectingLinesWindow, NorthRayMeetsAWestRay) {
     EXPECT_EQ(Row(2), (QStringList{"From End", Dms(270, 0, 0), "174.307", "4344.370", "1930.212"}));
 }
 
+TEST_F(IntersectingLinesWindow, EndAzimuthJustPastASouthRayIsReversedWhole) {
+    // 188.5315 reversed is 8.5315: as a number it came out 8.531499999999994,
+    // which no angle reading takes.
+    TypeEntries({"0", "0", "0", "1000", "118.0945", "188.5315"});
+    EXPECT_EQ(w->StatusText(), "Data entry okay");
+    EXPECT_EQ(Row(1), (QStringList{"From Beginning", Dms(118, 9, 45), "1046.664", "-493.998", "922.752"}));
+    EXPECT_EQ(Row(2), (QStringList{"From End", Dms(188, 53, 15), "500.001", "-493.998", "922.752"}));
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+}
+
 TEST_F(IntersectingLinesWindow, DistanceModeRelabelsAndSolvesTwoCircles) {
     TypeEntries({"0", "0", "0", "100", "45", "315"});
     ASSERT_TRUE(w->btnPrint()->isEnabled());

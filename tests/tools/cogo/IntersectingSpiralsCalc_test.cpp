@@ -210,3 +210,68 @@ TEST(IntersectingSpiralsCalc, FoundPointsMeetTheirConditionBeyondTheShownDigits)
         }
     }
 }
+
+TEST(IntersectingSpiralsCalc, OnePointTheSearchMissesIsFoundOverTheWholeSpiral) {
+    // Problems with exactly one point on the spiral whose alternating or
+    // growing steps never settle within the passes; figures from an
+    // independent integration of the clothoid.
+    struct Case {
+        const char* name;
+        std::array<std::string, 9> entries;
+        SpiralSearchMode mode;
+        Row fields;
+    };
+    const Case cases[] = {
+        {"offset, distance",
+         {"5869.51", "5682.76", "294.1147", "592.28", "257.95", "27.27", "6216.11", "5818.38", "369.93"},
+         SpiralSearchMode::Distance,
+         {"168.19", "592.28", Dms(5, 18, 15), "5.19", "168.04"}},
+        {"left turn, distance",
+         {"4565.35", "5050.47", "218.34", "-1468.92", "270.77", "0", "4199.31", "5251.22", "396.13"},
+         SpiralSearchMode::Distance,
+         {"67.93", "-1468.92", Dms(0, 19, 57), "0.13", "67.93"}},
+        {"right turn, distance",
+         {"4960.21", "4148.86", "326.22", "845.33", "107.68", "0", "5004.81", "4190.4", "72.43"},
+         SpiralSearchMode::Distance,
+         {"56.19", "845.33", Dms(0, 59, 37), "0.32", "56.19"}},
+        {"azimuth",
+         {"6278.59", "4410.4", "152.08", "-1331.97", "157.24", "0", "6257.28", "4425.45", "152.47"},
+         SpiralSearchMode::Azimuth,
+         {"137.67", "-1331.97", Dms(2, 35, 33), "2.08", "137.64"}},
+        {"offset, azimuth",
+         {"2043.13", "5485.74", "19.37", "-1448.97", "249.6", "-26.28", "2066.76", "5465.09", "19.24"},
+         SpiralSearchMode::Azimuth,
+         {"152.48", "-1448.97", Dms(1, 50, 30), "1.63", "152.47"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = Solve(c.entries, c.mode);
+        ASSERT_EQ(r.outcome, SpiralIntersectOutcome::Found) << r.status;
+        EXPECT_TRUE(r.scanned);
+        EXPECT_EQ(r.status, "Data entry okay");
+        EXPECT_EQ(Fields(r), c.fields);
+    }
+}
+
+TEST(IntersectingSpiralsCalc, NoneOrSeveralPointsOverTheWholeSpiralStayUnsuccessful) {
+    // The spiral passes within about 202 of (1100, 1800): its closest
+    // approach is 201.4566696 at L 91.5721 (independent integration).
+    struct Case {
+        const char* distance;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"205", "two points, 70 apart"},
+        {"201.4567", "two points 0.2 apart"},
+        {"201.45667", "two points 0.02 apart, between two samples: no sign change among the samples"},
+        {"201.456", "none: the closest approach just misses"},
+        {"150", "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const auto r = Solve(Spiral("0", "1100", "1800", c.distance));
+        EXPECT_EQ(r.outcome, SpiralIntersectOutcome::Unsuccessful);
+        EXPECT_EQ(r.status, "Unsuccessful attempt to intersect spiral");
+        EXPECT_EQ(r.fields[0].text, "");
+    }
+}

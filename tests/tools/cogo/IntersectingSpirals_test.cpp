@@ -79,6 +79,20 @@ TEST_F(IntersectingSpiralsWindow, OpensInDistanceModeWithItsFourRows) {
     EXPECT_EQ(w->findChild<QLabel*>("Label2")->text(), "Results");
 }
 
+TEST_F(IntersectingSpiralsWindow, OnePointTheStepsMissIsFoundOnTheSpiral) {
+    TypeAll({"5869.51", "5682.76", "294.1147", "592.28", "257.95", "27.27", "6216.11", "5818.38", "369.93"});
+    EXPECT_EQ(w->StatusText(), "Data entry okay");
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+    EXPECT_EQ(Fields(), (QStringList{"168.19", "592.28", Dms(5, 18, 15), "5.19", "168.04", "Right"}));
+    EXPECT_EQ(Row(3)[0], "Offset to External Pt");
+    EXPECT_EQ(Row(3)[2], "369.93");
+    // Two points of the spiral 205 from the external point: no answer.
+    TypeAll({"1000", "2000", "0", "500", "200", "0", "1100", "1800", "205"});
+    EXPECT_EQ(w->StatusText(), "Unsuccessful attempt to intersect spiral");
+    EXPECT_TRUE(ResultsCleared());
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+}
+
 TEST_F(IntersectingSpiralsWindow, DistanceModeOffsetAndLeftTurn) {
     TypeAll(kWorked);
     EXPECT_EQ(w->StatusText(), "Data entry okay");

@@ -4,6 +4,7 @@
 
 #include "frame/core/Checked.h"
 #include "frame/core/Constants.h"
+#include "frame/core/SurveyGeometry.h"
 
 #include <gtest/gtest.h>
 
@@ -168,6 +169,34 @@ TEST(AreaBySpiralsCalc, DefaultStepsAndThePointCap) {
     EXPECT_EQ(Spiral({"300", "1000", "0", "1000000", "0.01", ""}).outcome, SpiralAreaOutcome::Failed);
 }
 
+TEST(AreaBySpiralsCalc, SpiralsBeyondAQuarterTurnAreRefused) {
+    // The angle at l is 90 l^2 / (Pi R Ls) degrees. On Ls 1000 with R 100 the
+    // series gave 85911.99 sf for the true 100452.31.
+    struct Case {
+        std::array<std::string, 6> entries;
+        bool refused;
+    };
+    const Case cases[] = {
+        {{"314.15", "100", "0", "314.15", "", ""}, false},
+        {{"314.16", "100", "0", "100", "", ""}, true},    // the spiral itself is too long
+        {{"314.15", "100", "0", "314.16", "", ""}, true},  // the stretch runs past a quarter turn
+        {{"314.15", "100", "-314.16", "0", "", ""}, true},
+        {{"1000", "-100", "0", "1000", "", ""}, true},
+        {{"1000", "100", "0", "1000", "", ""}, true},
+    };
+    for (const Case& c : cases) {
+        const SpiralAreaResult r = Spiral(c.entries);
+        SCOPED_TRACE(c.entries[0] + " " + c.entries[1] + " " + c.entries[2] + " " + c.entries[3]);
+        if (!c.refused) {
+            EXPECT_EQ(r.outcome, SpiralAreaOutcome::Measured) << r.status;
+            continue;
+        }
+        EXPECT_EQ(r.outcome, SpiralAreaOutcome::Failed);
+        EXPECT_EQ(r.status, SpiralAngleTooLargeText);
+        EXPECT_EQ(r.results[0], "");
+    }
+}
+
 TEST(AreaBySpiralsCalc, GuardsAndFailures) {
     struct Case {
         std::array<std::string, 6> entries;
@@ -182,7 +211,7 @@ TEST(AreaBySpiralsCalc, GuardsAndFailures) {
         {{"300", "0", "0", "300", "", ""}, SpiralAreaOutcome::Failed, "Awaiting valid data entry..."},
         {{"0", "1000", "0", "300", "", ""}, SpiralAreaOutcome::Failed, "Awaiting valid data entry..."},
         {{"300", "1e999", "0", "300", "", ""}, SpiralAreaOutcome::Failed, "Awaiting valid data entry..."},
-        {{"1", "0.001", "0", "12345678901234567890", "", ""}, SpiralAreaOutcome::Failed, "Awaiting valid data entry..."},
+        {{"1", "0.001", "0", "12345678901234567890", "", ""}, SpiralAreaOutcome::Failed, SpiralAngleTooLargeText},
     };
     for (const Case& c : cases) {
         const SpiralAreaResult r = Spiral(c.entries);

@@ -5,6 +5,7 @@
 #include "CalcTestSupport.h"
 #include "frame/core/Checked.h"
 #include "frame/core/Constants.h"
+#include "frame/core/SurveyGeometry.h"
 
 #include <gtest/gtest.h>
 
@@ -164,6 +165,34 @@ TEST(Traverse, SpiralRightAndLeft) {
     EXPECT_NEAR(s.state.east, -3.33, 0.005);
 }
 
+TEST(Traverse, SpiralBeyondAQuarterTurnIsRefused) {
+    // The angle is 90 Ls / (Pi R) degrees: Ls 314.15 with R 100 stays under
+    // 90, 314.16 passes it. Ls 1000, R 100 (286 degrees) drew X 307.78 for
+    // the true 261.16.
+    struct Case {
+        const char* length;
+        const char* radius;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"314.15", "100", false}, {"314.16", "100", true}, {"314.16", "-100", true},
+        {"1000", "100", true},    {"1000000", "1", true},
+    };
+    for (const Case& c : cases) {
+        const TraverseStep s = Step(At(10, 20, 30), "S", c.length, c.radius);
+        SCOPED_TRACE(std::string(c.length) + " " + c.radius);
+        if (!c.refused) {
+            EXPECT_EQ(s.outcome, TraverseOutcome::Appended) << s.status;
+            continue;
+        }
+        EXPECT_EQ(s.status, SpiralAngleTooLargeText);
+        EXPECT_TRUE(s.rows.empty());
+        EXPECT_EQ(s.state.north, 10);
+        EXPECT_EQ(s.state.east, 20);
+        EXPECT_NEAR(Deg(s.state.azimuth), 30, 1e-12);
+    }
+}
+
 TEST(Traverse, ResetSetsTheDirectionWithoutMoving) {
     const TraverseStep s = Step(At(5, 6), "R3", "30");
     EXPECT_EQ(s.outcome, TraverseOutcome::Reset);
@@ -207,7 +236,7 @@ TEST(Traverse, RefusalsLeaveTheTraverseAsItWas) {
         {s0, "1", "10", "12345678901234567890", "", TraverseOutcome::Failed, CalculationErrorText},
         {s0, "I", "99999999999999999999", "0", "", TraverseOutcome::Failed, CalculationErrorText},
         {s0, "C", "90", "10000000000000", "", TraverseOutcome::Failed, CalculationErrorText},
-        {s0, "S", "1000000", "1", "", TraverseOutcome::Failed, CalculationErrorText},
+        {s0, "S", "1000000", "1", "", TraverseOutcome::Refused, SpiralAngleTooLargeText},
         {s0, "1", "10", "100", "10.6000", TraverseOutcome::Refused, "Improper Angle"},
         {s0, "X", "10", "100", "", TraverseOutcome::Failed, CalculationErrorText},
         // A text in exponent form is read whole: 1e400 is no number, not 1400.

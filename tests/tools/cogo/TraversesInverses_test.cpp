@@ -207,6 +207,17 @@ TEST_F(TraverseWindow, SpiralRightAndLeft) {
     EXPECT_EQ(w->Label2()->text(), "Bearing:\nNW " + Dms(5, 43, 46));
 }
 
+TEST_F(TraverseWindow, SpiralBeyondAQuarterTurnIsRefusedWithoutARow) {
+    Lock();
+    Step(NE, "0", "100");
+    ASSERT_TRUE(PrintOn());
+    Step(Spiral, "1000", "100");
+    EXPECT_EQ(Status(), "Spiral too long: spiral angle exceeds 90 degrees");
+    EXPECT_EQ(Rows(), 1);
+    EXPECT_FALSE(PrintOn());
+    EXPECT_EQ(w->Label2()->text(), "Bearing:\nNE " + Dms(0, 0, 0));
+}
+
 TEST_F(TraverseWindow, ResetAppendsOneDirectionRow) {
     Lock();
     Mode(SE + 12);  // the "SE" reset
@@ -351,7 +362,7 @@ TEST_F(TraverseWindow, HostileEntriesNeverShowNonsense) {
         {AZ, "359.9999", "99999999999999999999", "Improper Angle"},
         {Spiral, "100", "0", error},
         {Spiral, "0", "500", "Angle must be greater than 0."},
-        {Spiral, "1000000", "1", error},
+        {Spiral, "1000000", "1", "Spiral too long: spiral angle exceeds 90 degrees"},
         {Spiral, "1e-300", "1", "Angle must be greater than 0."},  // rounded to 0 on leaving
         {Curve, "400", "100", "Improper Angle"},
         {Curve, "90", "1E+300", error},

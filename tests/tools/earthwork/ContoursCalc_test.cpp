@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,39 @@ TEST(ContoursCalc, WorkedExamplesListTheirRows) {
         EXPECT_EQ(s.outcome, ContourOutcome::Listed);
         EXPECT_EQ(s.rows, c.rows);
     }
+}
+
+TEST(ContoursCalc, DistancesAreWorkedInDoublePrecision) {
+    // Read in single precision these rows showed one unit too many or too
+    // few in the last digit (348.82, 130.29, 43.34).
+    struct Case {
+        const char* low;
+        const char* high;
+        const char* distance;
+        const char* interval;
+        std::array<std::string, 2> row;
+    };
+    const Case cases[] = {
+        {"397.62", "431.43", "1848.5", "0.5", {"404.00", "348.81"}},
+        {"290.37", "325.3", "1172.9", "0.25", {"294.25", "130.28"}},
+        {"532.78", "568.01", "1251.7", "1", {"534.00", "43.35"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.low);
+        const ContourSolution s = Contours(c.low, c.high, c.distance, c.interval);
+        ASSERT_EQ(s.outcome, ContourOutcome::Listed);
+        EXPECT_NE(std::find(s.rows.begin(), s.rows.end(), c.row), s.rows.end());
+    }
+}
+
+TEST(ContoursCalc, ContoursWithinRoundingOfTheEndsAreTheEndRows) {
+    // 0.3 / 0.1 is 2.9999999999999996: the first contour is the low point.
+    EXPECT_EQ(Contours("0.3", "0.6", "30", "0.1").rows,
+              (Rows{{"0.30", "0.00"}, {"0.40", "10.00"}, {"0.50", "20.00"}, {"0.60", "30.00"}}));
+    // 0.1 + 6 * 0.1 is 0.7000000000000001 and 0.1 + 5 * 0.1 0.6: the high point is one row.
+    EXPECT_EQ(Contours("0.05", "0.7", "65", "0.1").rows.back(), (std::array<std::string, 2>{"0.70", "65.00"}));
+    EXPECT_EQ(Contours("0.05", "0.7", "65", "0.1").rows.size(), 8u);
+    EXPECT_EQ(Contours("0.1", "0.2", "10", "0.1").outcome, ContourOutcome::NoContours);
 }
 
 TEST(ContoursCalc, SinglePrecisionStepsEndOnTheHighPointOnce) {
@@ -92,7 +126,7 @@ TEST(ContoursCalc, EachRefusalHasItsOwnText) {
         {"100", "110", "50", "0", "Awaiting valid data entry..."},
         {"100", "100", "50", "0", "Awaiting valid data entry..."},
         {huge.c_str(), "110", "50", "5", "Awaiting valid data entry..."},
-        {"100", "110", huge.c_str(), "5", "Awaiting valid data entry..."},
+        {"100", "110", huge.c_str(), "5", CalculationErrorText},
         // Shown values beyond 1e12 fail like an overflow, with the shared text.
         {"0", "10", "2000000000000", "5", CalculationErrorText},
         {"5000000000000", "5000001000000", "5", "10000", CalculationErrorText},

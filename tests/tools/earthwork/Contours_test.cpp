@@ -74,6 +74,13 @@ TEST_F(ContoursWindow, WorkedExamplesAsTyped) {
     EXPECT_EQ(Status(), "Data entry okay");
 }
 
+TEST_F(ContoursWindow, DistancesShowTheirExactLastDigit) {
+    TypeEntries({"397.62", "431.43", "1848.5", "0.5"});
+    ASSERT_EQ(Status(), "Data entry okay");
+    // Low, then 398.00 to 404.00 in half units.
+    EXPECT_EQ(Row(13), (QStringList{"404.00", "348.81"}));
+}
+
 TEST_F(ContoursWindow, FailuresEmptyTheGridAndDisablePrint) {
     struct Case {
         QStringList entries;
@@ -141,7 +148,7 @@ TEST_F(ContoursWindow, HostileInputsNeverShowBadNumbersAndFailuresDisablePrint) 
         {{".", "10", "50", "2"}, "Data entry okay"},
         {{huge, "10", "50", "2"}, awaiting},
         {{"0", huge, "50", "2"}, awaiting},
-        {{"0", "10", huge, "2"}, awaiting},
+        {{"0", "10", huge, "2"}, QString::fromUtf8(CalculationErrorText)},  // rows beyond 1e12
         {{"0", "10", "50", huge}, awaiting},  // beyond single precision
         {{"0", "10", "50", "99999"}, "No countours cross between the elevations"},
         {{"-10", "-5", "50", "2"}, "Data entry okay"},

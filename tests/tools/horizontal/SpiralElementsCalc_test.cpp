@@ -237,6 +237,8 @@ TEST(SpiralElements, ValuesTooLargeToCarryAnyDigitFailInsteadOfShowing) {
         {Input(SpiralMode::SingleSpiral, "0.0000000001", "200"), SpiralAngleTooLargeText},
         {Input(SpiralMode::TwoEqualSpirals, "1000", "99999999999999999999"), SpiralAngleTooLargeText},
         {Input(SpiralMode::TwoUnequalSpirals, "10000000000000", "200", "30", "150"), "Awaiting valid data entry..."},
+        // A curve length of 1745329250990.580 m: beyond the shared bound of 1e12.
+        {Input(SpiralMode::TwoUnequalSpirals, "999999999999", "2001", "100", "3", 2), "Awaiting valid data entry..."},
     };
     for (const auto& [in, status] : cases) {
         const auto r = CalculateSpiralElements(in);

@@ -246,6 +246,23 @@ TEST(SpiralStaking, SpiralsTooLongToCarryAnyDigitFailInsteadOfShowing) {
     }
 }
 
+TEST(SpiralStaking, LengthsBeyondTheSharedBoundFail) {
+    // Spiral angles of a degree or two: only the size of the length decides.
+    const std::pair<const char*, const char*> cases[] = {
+        {"999999000000", "999999001000.000"},
+        {"1000000000000", ""},
+        {"2000000000000", ""},
+    };
+    for (const auto& [length, end] : cases) {
+        SpiralStakingInput in = Example();
+        in.radius = "100000000000000";
+        in.spiralLength = length;
+        const auto r = CalculateSpiralStaking(in, true);
+        EXPECT_EQ(r.fields.secondEnd.value_or(""), end) << length;
+        EXPECT_EQ(r.status, *end ? "" : "Awaiting valid data entry...") << length;
+    }
+}
+
 TEST(SpiralStaking, AnOffsetTooLargeToShowFailsEvenOnAHugeRadius) {
     // A radius of 1e20 lets the offset pass the 0.8 R test; the offset line itself cannot be shown.
     SpiralStakingInput in = Example();

@@ -129,26 +129,60 @@ TEST_F(SpiralStakingWindow, OccupiedAtTheBeginningStakesForwards) {
     EXPECT_EQ(Row(4), (QStringList{"12+00.00", Deg("3°49'10\""), "99.91", "49.98"}));
 }
 
-TEST_F(SpiralStakingWindow, PastedNegativeLengthIsRefusedAndNeverStaked) {
+TEST_F(SpiralStakingWindow, NegativeLengthTypedOrPastedStakesBackwards) {
+    const auto expectBackwards = [&] {
+        EXPECT_EQ(ss->StatusText(), "Data entry okay");
+        EXPECT_TRUE(ss->btnPrint()->isEnabled());
+        EXPECT_EQ(ss->WhatAt(5)->text(), "P.T. Station");
+        EXPECT_EQ(ss->WhatAt(6)->text(), "P.C.S. Station");
+        EXPECT_EQ(F(5)->text(), "1200.000");
+        EXPECT_EQ(F(6)->text(), "1000.000");
+        ASSERT_EQ(G()->RowCount(), 5);
+        EXPECT_EQ(Row(0).mid(0, 3), (QStringList{"10+00.00", Deg("3°49'06\""), "199.64"}));
+        EXPECT_EQ(Row(4).mid(0, 3), (QStringList{"12+00.00", "Occupied", "Station"}));
+    };
+    TypeSpiral({"-200", "500", "1200", "50", "0", "1200"});
+    EXPECT_EQ(F(0)->EditValue(), "-200");
+    expectBackwards();
+
+    TypeSpiral({"200", "500", "1200", "50", "0", "1200"});
+    ASSERT_EQ(ss->WhatAt(5)->text(), "P.S. Station");
+    const int beeps = hooks.beeps;
+    Paste(0, "-200");
+    EXPECT_EQ(hooks.beeps, beeps);
+    expectBackwards();
+
+    // A sign alone or twice is no number.
+    for (const char* text : {"-", "--200", "-2-00"}) {
+        SCOPED_TRACE(text);
+        F(0)->SetEditValue("");
+        Type(0, text);
+        EXPECT_EQ(ss->StatusText(), "Invalid value: must be positive and numeric.");
+        EXPECT_FALSE(ss->btnPrint()->isEnabled());
+    }
+}
+
+TEST_F(SpiralStakingWindow, OtherLengthEntriesKeepRefusingTheMinusSign) {
     TypeSpiral({"200", "500", "1000", "50", "0", "1000"});
     ASSERT_EQ(ss->StatusText(), "Data entry okay");
-    const int beeps = hooks.beeps;
-    // "-" cannot be typed into a length; a pasted one is refused by the
-    // check, and a refused entry is no input: nothing is staked from it.
-    Paste(0, "-200");
-    EXPECT_EQ(hooks.beeps, beeps + 1);
-    EXPECT_EQ(ss->StatusText(), "Invalid value: must be positive and numeric.");
-    EXPECT_FALSE(ss->btnPrint()->isEnabled());
-    EXPECT_EQ(ss->WhatAt(5)->text(), "P.S. Station");
-    // Any later calculation ends the same way while the entry holds it.
-    ss->btnCalculate()->click();
-    EXPECT_EQ(ss->StatusText(), "Invalid value: must be positive and numeric.");
-    EXPECT_FALSE(ss->btnPrint()->isEnabled());
-    // Typing a length again calculates.
-    F(0)->SetEditValue("");
-    Type(0, "200");
-    EXPECT_EQ(ss->StatusText(), "Data entry okay");
-    EXPECT_TRUE(ss->btnPrint()->isEnabled());
+    for (int index : {1, 3}) {
+        SCOPED_TRACE(index);
+        const QString before = F(index)->EditValue();
+        // The key types nothing; a pasted text with it is refused by the check.
+        Focus(F(index));
+        F(index)->selectAll();
+        QTest::keyClicks(F(index), "-7");
+        EXPECT_EQ(F(index)->text(), "7");
+        F(index)->SetEditValue(before);
+        const int beeps = hooks.beeps;
+        Paste(index, "-70");
+        EXPECT_EQ(hooks.beeps, beeps + 1);
+        EXPECT_EQ(ss->StatusText(), "Invalid value: must be positive and numeric.");
+        EXPECT_FALSE(ss->btnPrint()->isEnabled());
+        F(index)->SetEditValue("");
+        Type(index, before);
+        ASSERT_EQ(ss->StatusText(), "Data entry okay");
+    }
 }
 
 TEST_F(SpiralStakingWindow, OffsetAndCustomStationMergeIntoTheTable) {
@@ -238,10 +272,10 @@ TEST_F(SpiralStakingWindow, RefusalsEndWithTheirMessages) {
     // An occupied station taken as the curve end is that end's row.
     TypeSpiral({"200", "500", "1000", "50", "0", "1199.985"});
     EXPECT_EQ(Row(4).mid(0, 2), (QStringList{"12+00.00", "Occupied"}));
-    // A negative length is refused by the entry's own check, whatever the spiral.
+    // Staked backwards from station 100, the spiral would begin before 0.
     TypeSpiral({"200", "500", "100", "50", "0", "100"});
     Paste(0, "-200");
-    EXPECT_EQ(ss->StatusText(), "Invalid value: must be positive and numeric.");
+    EXPECT_EQ(ss->StatusText(), "Awaiting valid data entry...");
     EXPECT_FALSE(ss->btnPrint()->isEnabled());
 }
 
