@@ -22,13 +22,11 @@ struct Refusal {
 
 double Read(const std::string& text) { return Finite(ParseNumber(text)); }
 
-// From this size on a value has no meaningful digit left at the shown
-// precision (a spiral of millions of turns puts the series far outside its
+// Beyond the largest shown value a double no longer carries the digits a
+// field shows (a spiral of millions of turns puts the series far outside its
 // range): such a run fails rather than show a number only rounding made.
-constexpr double LargestShown = 1e13;
-
 double Shown(double v) {
-    if (std::fabs(Finite(v)) >= LargestShown) throw CalcError("value too large to show");
+    if (!(std::fabs(Finite(v)) <= LargestShownValue)) throw CalcError("value too large to show");
     return v;
 }
 
