@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         s != NegativeDistanceText && s != CurveFirstText)
         fuzz::Fail("status", s);
     for (const std::string& t : r.results) {
-        fuzz::CheckPlainText(t, "area text", 24);
+        fuzz::CheckShownText(t, "area text", 24);
         if (measured == t.empty()) fuzz::Fail("results and outcome disagree", t);
     }
     int closing = 0;
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ++closing;
             if (r.closingRowAdded && i + 1 != r.rows.size()) fuzz::Fail("closing row not last", s);
         }
-        for (const std::string& shown : r.rows[i].shown) fuzz::CheckPlainText(shown, "rewritten cell", 24);
+        for (const std::string& shown : r.rows[i].shown) fuzz::CheckShownText(shown, "rewritten cell", 24);
     }
     if (r.closingRowAdded && closing == 0) fuzz::Fail("closing row missing", s);
     // Past the first look every old closing row is gone: only the new one may stand.

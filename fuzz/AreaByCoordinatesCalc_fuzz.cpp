@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::CheckFinite(r.area, "area");
         if (r.area < 0 || r.area > 1e12) fuzz::Fail("area out of range", r.results[0]);
         for (const std::string& t : r.results) {
-            fuzz::CheckPlainText(t, "area text", 24);
+            fuzz::CheckShownText(t, "area text", 24);
             if (t.empty()) fuzz::Fail("empty area text", t);
         }
         break;

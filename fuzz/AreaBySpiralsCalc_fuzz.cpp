@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool measured = r.outcome == SpiralAreaOutcome::Measured;
     if (measured != (s == SpiralAreaOkText)) fuzz::Fail("outcome and status disagree", s);
     for (const std::string& t : r.results) {
-        fuzz::CheckPlainText(t, "area text", 24);
+        fuzz::CheckShownText(t, "area text", 24);
         if (measured == t.empty()) fuzz::Fail("results and outcome disagree", t);
     }
     if (!measured) return 0;

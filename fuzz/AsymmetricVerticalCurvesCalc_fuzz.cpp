@@ -23,18 +23,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     AsymmetricCurveResult r;
     fuzz::OnlyCalcError([&] { r = CalculateAsymmetricVerticalCurve(input); });
     for (const std::string* t : {&r.lengthText, &r.correctionText, &r.extremeStationText, &r.extremeElevationText})
-        fuzz::CheckPlainText(*t, "curve result", fuzz::ShownTextLength);
+        fuzz::CheckShownText(*t, "curve result", fuzz::ShownTextLength);
     if (static_cast<std::int64_t>(r.rows.size()) > TableRowCap) fuzz::Fail("table passed the cap", "");
     for (std::size_t i = 0; i < r.rows.size(); ++i) {
         if (i > 0 && !(r.rows[i - 1].station < r.rows[i].station)) fuzz::Fail("table rows do not ascend", r.rows[i].stationText);
         if (i < 3 || i + 3 >= r.rows.size())
             for (const std::string* t : {&r.rows[i].stationText, &r.rows[i].elevationText, &r.rows[i].gradeText})
-                fuzz::CheckPlainText(*t, "table cell", fuzz::ShownTextLength);
+                fuzz::CheckShownText(*t, "table cell", fuzz::ShownTextLength);
     }
     // The additional-station list stays in station order.
     std::vector<std::string> items;
     for (double s : input.customStations)
         AddAsymmetricCustomStation(items, s, r.workingBvc.value_or(0), r.workingEvc.value_or(0), input.system);
-    for (const std::string& item : items) fuzz::CheckPlainText(item, "additional station", fuzz::ShownTextLength);
+    for (const std::string& item : items) fuzz::CheckShownText(item, "additional station", fuzz::ShownTextLength);
     return 0;
 }

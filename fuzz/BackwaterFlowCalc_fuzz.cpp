@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (i > 0 && !(row.x > p.rows[i - 1].x)) fuzz::Fail("stations not ascending", "");
             for (double v : {row.x, row.surface, row.depth, row.velocity, row.frictionSlope})
                 fuzz::CheckFinite(v, "profile figure");
-            for (const std::string& text : BackwaterRowTexts(row, system)) fuzz::CheckPlainText(text, "profile text");
+            for (const std::string& text : BackwaterRowTexts(row, system)) fuzz::CheckShownText(text, "profile text");
             if (b.bottomWidth >= 0 && b.sideSlope >= 0) {
                 const double A = TrapezoidArea(row.depth, b.bottomWidth, b.sideSlope);
                 const double T = TrapezoidTopWidth(row.depth, b.bottomWidth, b.sideSlope);

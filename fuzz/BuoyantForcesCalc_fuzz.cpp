@@ -24,13 +24,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (v < -1e12 || v > 1e12) fuzz::Fail("buoyant figure beyond 1e12", gamma);
         }
         for (const std::string* s : {&r.weightText, &r.buoyantText, &r.factorText})
-            fuzz::CheckPlainText(*s, "buoyant text");
+            fuzz::CheckShownText(*s, "buoyant text");
     });
     const std::string value = fuzz::RawText(in, 24);
     for (bool towardsMetric : {true, false}) {
         for (ShapeQuantity q : {ShapeQuantity::Length, ShapeQuantity::WeightPerArea, ShapeQuantity::AddedWeight})
-            fuzz::CheckPlainText(ConvertShapeValue(value, q, towardsMetric), "shape value", 400);
-        fuzz::CheckPlainText(ConvertFluidWeight(value, towardsMetric), "fluid weight", 400);
+            fuzz::CheckShownText(ConvertShapeValue(value, q, towardsMetric), "shape value", 400);
+        fuzz::CheckShownText(ConvertFluidWeight(value, towardsMetric), "fluid weight", 400);
     }
     return 0;
 }

@@ -18,7 +18,7 @@ inline std::vector<CashFlowCells> CashFlowCellsFrom(Input& in) {
 
 // A money text as the windows show it: plain, at most 1e12.
 inline void CheckMoneyText(const std::string& text, const char* what) {
-    CheckPlainText(text, what);
+    CheckShownText(text, what);
     if (text.empty()) Fail(what, "empty");
 }
 

@@ -18,7 +18,7 @@ std::string Field(fuzz::Input& in) {
 }
 
 double Shown(const std::string& text) {
-    fuzz::CheckPlainText(text, "contour text", 20);
+    fuzz::CheckShownText(text, "contour text", 20);
     const auto v = ReadNumericText(text);
     if (!v) fuzz::Fail("contour text is not a number", text);
     if (std::fabs(*v) > LargestShownValue) fuzz::Fail("contour number beyond 1e12", text);

@@ -40,20 +40,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::OnlyCalcError([&] {
         const std::string shown = ConversionResultText(categoryName, from, to, text);
         if (shown.empty()) return;
-        if (shown.size() > 22) fuzz::Fail("result text too long", shown);
-        for (std::string_view bad : {"inf", "nan", "INF", "NAN"})
-            if (shown.find(bad) != std::string::npos) fuzz::Fail("inf or nan shown", shown);
-        const auto value = ReadNumericText(shown);
-        if (!value) fuzz::Fail("result is not a number text", shown);
-        fuzz::CheckFinite(*value, "result");
         const double typed = *ReadNumericText(text);
+        // The converter's values may pass 1e12: its bound is a finite double,
+        // shown as its general text.
+        const auto converted = ConvertUnits(categoryName, from, to, typed);
+        if (!converted) fuzz::Fail("text converted, number did not", text);
+        fuzz::CheckGeneralText(shown, *converted, "result");
         if (from == to && categoryName == TemperatureCategory && GeneralText(typed) != shown)
             fuzz::Fail("the same temperature unit changed the value", shown);
         // A factor conversion undone gives the typed value back, unless it under- or overflowed on the way.
         if (categoryName != TemperatureCategory) {
-            const auto there = ConvertUnits(categoryName, from, to, typed);
-            if (!there) fuzz::Fail("text converted, number did not", text);
-            const auto back = ConvertUnits(categoryName, to, from, *there);
+            const auto back = ConvertUnits(categoryName, to, from, *converted);
             const double size = std::fabs(typed);
             if (back && size > 1e-280 && size < 1e280 && std::fabs(*back - typed) > size * 1e-12)
                 fuzz::Fail("conversion does not convert back", text);

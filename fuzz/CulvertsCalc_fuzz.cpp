@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (i > 0 && rows[i].headwater < rows[i - 1].headwater) fuzz::Fail("headwaters not ascending", "");
             fuzz::CheckFinite(rows[i].headwater, "headwater");
             fuzz::CheckFinite(rows[i].flow, "flow");
-            for (const std::string& text : CulvertRowTexts(rows[i], system)) fuzz::CheckPlainText(text, "table text");
+            for (const std::string& text : CulvertRowTexts(rows[i], system)) fuzz::CheckShownText(text, "table text");
         }
     });
     return 0;

@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CurbRadiusGradesResult r;
     fuzz::OnlyCalcError([&] { r = CalculateCurbRadiusGrades(input); });
     for (const auto* column : {&r.column1, &r.column2})
-        for (const std::string& t : *column) fuzz::CheckPlainText(t, "grid cell", fuzz::ShownTextLength);
-    for (const std::string& t : r.profileStations) fuzz::CheckPlainText(t, "profile station", fuzz::ShownTextLength);
-    for (const std::string& t : r.profileElevations) fuzz::CheckPlainText(t, "profile elevation", fuzz::ShownTextLength);
+        for (const std::string& t : *column) fuzz::CheckShownText(t, "grid cell", fuzz::ShownTextLength);
+    for (const std::string& t : r.profileStations) fuzz::CheckShownText(t, "profile station", fuzz::ShownTextLength);
+    for (const std::string& t : r.profileElevations) fuzz::CheckShownText(t, "profile elevation", fuzz::ShownTextLength);
     return 0;
 }

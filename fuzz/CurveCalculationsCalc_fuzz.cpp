@@ -20,9 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CurveCalcResult r;
     fuzz::OnlyCalcError([&] { r = CalculateCurve(ticks, texts, system); });
     if (r.solved) {
-        for (const std::string& t : r.entries) fuzz::CheckPlainText(t, "curve element", fuzz::ShownTextLength);
+        for (const std::string& t : r.entries) fuzz::CheckShownText(t, "curve element", fuzz::ShownTextLength);
         for (const std::string* t : {&r.middleOrdinate, &r.sectionArea, &r.segmentArea, &r.filletArea})
-            fuzz::CheckPlainText(*t, "curve result", fuzz::ShownTextLength);
+            fuzz::CheckShownText(*t, "curve result", fuzz::ShownTextLength);
     }
     return 0;
 }

@@ -21,10 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::OnlyCalcError([&] { r = CalculateCurveStaking(input); });
     const CurveStakingFields& f = r.fields;
     for (const auto* t : {&f.pcStation, &f.ptStation, &f.radius, &f.length, &f.tangent, &f.delta, &f.chord, &f.offset})
-        if (*t) fuzz::CheckPlainText(**t, "curve staking result", fuzz::ShownTextLength);
+        if (*t) fuzz::CheckShownText(**t, "curve staking result", fuzz::ShownTextLength);
     if (static_cast<std::int64_t>(r.rows.size()) > TableRowCap + 1) fuzz::Fail("table passed the cap", "");
     for (const StakingRow& row : r.rows)
         for (const std::string* t : {&row.station, &row.deflection, &row.chordFromOccupied, &row.chordFromPrevious})
-            fuzz::CheckPlainText(*t, "curve staking row", fuzz::ShownTextLength);
+            fuzz::CheckShownText(*t, "curve staking row", fuzz::ShownTextLength);
     return 0;
 }

@@ -13,8 +13,8 @@ void CheckDirectionTexts(double azimuth, bool bearings) {
     const std::string_view codes = bearings ? "NE SE SW NW" : "AZ";
     if (t.code.size() != 2 || codes.find(t.code) == std::string_view::npos) fuzz::Fail("direction code", t.code);
     // At most 360 degrees: the text stays short.
-    fuzz::CheckPlainText(t.angle, "direction angle", 12);
-    fuzz::CheckPlainText(DirectionLabel(azimuth, bearings), "direction label", 30);
+    fuzz::CheckShownText(t.angle, "direction angle", 12);
+    fuzz::CheckShownText(DirectionLabel(azimuth, bearings), "direction label", 30);
 }
 
 void CheckInTurn(double azimuth, const char* what) {

@@ -31,11 +31,7 @@ inline void CheckEquationSolution(const EquationTexts& texts, const EquationSolu
         Fail("not one unknown per equation", "");
     for (std::size_t i = 0; i < s.texts.size(); ++i) {
         CheckShown(s.values[i], "unknown");
-        const std::string& t = s.texts[i];
-        // At most a sign, fifteen digits, the point and an exponent of three digits: 22 characters.
-        if (t.empty() || t.size() > 22 || t != GeneralText(s.values[i])) Fail("unknown's text", t);
-        for (std::string_view bad : {"inf", "nan", "INF", "NAN"})
-            if (t.find(bad) != std::string::npos) Fail("unknown's text", t);
+        CheckGeneralText(s.texts[i], s.values[i], "unknown's text");
     }
 }
 

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto shown = [system](double v) {
             fuzz::CheckFinite(v, "diameter figure");
             if (std::abs(v) > 1e12) fuzz::Fail("diameter figure beyond 1e12", ShortestText(v));
-            fuzz::CheckPlainText(FormatLength(system, v), "diameter figure text");
+            fuzz::CheckShownText(FormatLength(system, v), "diameter figure text");
         };
         shown(r.area);
         shown(r.perimeter);

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const double v = SolveEquivalentLength(quantity, values, system);
         fuzz::CheckFinite(v, "solved quantity");
         if (std::abs(v) > 1e12) fuzz::Fail("solved quantity beyond 1e12", ShortestText(v));
-        fuzz::CheckPlainText(FormatPattern(v, EquivalentLengthSolvedFormat(quantity, system)), "solved text");
+        fuzz::CheckShownText(FormatPattern(v, EquivalentLengthSolvedFormat(quantity, system)), "solved text");
     });
     RowCells cells;
     for (auto& cell : cells) cell = in.Text();
@@ -29,14 +29,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             // The value is kept at full precision (a tiny figure's plain
             // text runs to some 340 characters) and must read back; only
             // the shown text is short.
-            fuzz::CheckPlainText(write->value, "cell value", 400);
+            fuzz::CheckShownText(write->value, "cell value", 400);
             if (!ReadNumericText(write->value)) fuzz::Fail("cell value reads back", write->value);
-            fuzz::CheckPlainText(write->text, "cell text");
+            fuzz::CheckShownText(write->text, "cell text");
         }
     });
     if (const auto row = ConvertEquivalentLengthRow(cells[0], cells[3], system)) {
-        fuzz::CheckPlainText(row->diameterText, "converted diameter", 400);
-        if (row->lengthText) fuzz::CheckPlainText(*row->lengthText, "converted length", 400);
+        fuzz::CheckShownText(row->diameterText, "converted diameter", 400);
+        if (row->lengthText) fuzz::CheckShownText(*row->lengthText, "converted length", 400);
     }
     return 0;
 }

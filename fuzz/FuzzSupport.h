@@ -168,4 +168,59 @@ inline void CheckShown(double x, const char* what, double largest = 1e12) {
 // grouping and a unit or "+" of a station, with some room to spare.
 inline constexpr std::size_t ShownTextLength = 28;
 
+// The number a shown text stands for, read as a person reads the window: the
+// first number in it, grouping commas dropped ("1,234.50 sf", "-12.5%",
+// the degrees of 12°30'45", "N 12°30'45\" E"); a station ("12+34.56",
+// "-1+234.567") counts the part before the "+" in units of ten to the number
+// of digits between the "+" and the point. Empty when the text holds no digit.
+inline std::optional<double> ShownNumber(std::string_view s) {
+    const auto digit = [&](std::size_t i) { return i < s.size() && s[i] >= '0' && s[i] <= '9'; };
+    std::size_t start = 0;
+    while (start < s.size() && !digit(start) && !(s[start] == '.' && digit(start + 1))) ++start;
+    if (start == s.size()) return std::nullopt;
+    const bool negative = start > 0 && s[start - 1] == '-';
+    // Digits, commas and at most one point from i on; the plain number text and the digits before its point.
+    const auto number = [&](std::size_t& i, std::size_t& whole) {
+        std::string plain;
+        bool point = false;
+        whole = 0;
+        for (; i < s.size() && (digit(i) || s[i] == ',' || (s[i] == '.' && !point)); ++i) {
+            if (s[i] == ',') continue;
+            point = point || s[i] == '.';
+            if (!point) ++whole;
+            plain.push_back(s[i]);
+        }
+        return plain;
+    };
+    std::size_t i = start, whole = 0;
+    double value = std::strtod(number(i, whole).c_str(), nullptr);
+    if (i + 1 < s.size() && s[i] == '+' && digit(i + 1)) {
+        ++i;
+        const double rest = std::strtod(number(i, whole).c_str(), nullptr);
+        value = value * std::pow(10.0, static_cast<double>(whole)) + rest;
+    }
+    return negative ? -value : value;
+}
+
+// A number text a window shows (a result field, a grid cell, a converted
+// value): plain as CheckPlainText has it, and the number it stands for no
+// larger than the largest shown value, 1e12 in its unit, since doubles no
+// longer carry the digits such a text shows. A text without digits (a status
+// word, an empty cell) passes.
+inline void CheckShownText(std::string_view s, const char* what, std::size_t maxLength = 40,
+                           double largest = LargestShownValue) {
+    CheckPlainText(s, what, maxLength);
+    if (const auto v = ShownNumber(s); v && !(std::fabs(*v) <= largest)) Fail(what, s);
+}
+
+// The general text of a number as the equation and converter windows show it
+// ("1.5E+20"): the value finite and the text GeneralText's own, at most a
+// sign, fifteen digits, the point and an exponent of three digits.
+inline void CheckGeneralText(std::string_view s, double value, const char* what) {
+    CheckFinite(value, what);
+    if (s.empty() || s.size() > 22 || s != GeneralText(value)) Fail(what, s);
+    for (std::string_view bad : {"inf", "nan", "INF", "NAN"})
+        if (s.find(bad) != std::string_view::npos) Fail(what, s);
+}
+
 }  // namespace velmora::fuzz

@@ -14,14 +14,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::OnlyCalcError([&] { r = RequestHorizontalSightRow(radius, distance); });
     if (r.outcome == HorizontalSightResult::Outcome::Solved) {
         for (const std::string* t : {&r.radiusText, &r.distanceText, &r.arcText, &r.chordText})
-            fuzz::CheckPlainText(*t, "sight row text", fuzz::ShownTextLength);
+            fuzz::CheckShownText(*t, "sight row text", fuzz::ShownTextLength);
         fuzz::CheckShown(r.arc, "arc");
         fuzz::CheckShown(r.chord, "chord");
     }
     if (const auto v = ReadNumericText(radius); v && std::fabs(*v) <= 1e12) {
         fuzz::OnlyCalcError([&] {
             const SightCellValue metric = ConvertHorizontalSightCell(*v, 2);
-            fuzz::CheckPlainText(metric.text, "converted cell", fuzz::ShownTextLength);
+            fuzz::CheckShownText(metric.text, "converted cell", fuzz::ShownTextLength);
             const SightCellValue english = ConvertHorizontalSightCell(metric.value, 1);
             if (std::fabs(english.value - *v) > 1e-9 * std::max(1.0, std::fabs(*v)))
                 fuzz::Fail("a cell does not come back from the other system", radius);

@@ -10,7 +10,7 @@ namespace {
 void CheckCell(const std::string& cell, const std::string& before) {
     using namespace velmora;
     if (cell == before || cell == InterpolationRowNoSolution || cell == InterpolationTableNoSolution) return;
-    fuzz::CheckPlainText(cell, "cell");
+    fuzz::CheckShownText(cell, "cell");
     const std::size_t point = cell.find('.');
     if (point == std::string::npos || cell.size() - point != 6) fuzz::Fail("not five decimals", cell);
     if (std::fabs(LeadingNumber(cell)) > LargestShownValue + 1) fuzz::Fail("past the shown range", cell);

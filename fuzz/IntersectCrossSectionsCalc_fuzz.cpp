@@ -30,7 +30,7 @@ std::vector<XsCellRow> Rows(fuzz::Input& in, long long most) {
 }
 
 double ShownValue(const std::string& text) {
-    fuzz::CheckPlainText(text, "shown number", 20);
+    fuzz::CheckShownText(text, "shown number", 20);
     const auto v = ReadNumericText(text);
     if (!v) fuzz::Fail("shown text is not a number", text);
     if (std::fabs(*v) > LargestShownValue) fuzz::Fail("shown number beyond 1e12", text);

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     IntersectTangentsResult r;
     fuzz::OnlyCalcError([&] { r = CalculateIntersectTangents(input); });
     for (const auto& row : r.cells)
-        for (const std::string& t : row) fuzz::CheckPlainText(t, "grid cell", fuzz::ShownTextLength);
+        for (const std::string& t : row) fuzz::CheckShownText(t, "grid cell", fuzz::ShownTextLength);
     if (r.outcome == IntersectTangentsResult::Outcome::Solved) {
         fuzz::CheckShown(r.pi.station, "PI station");
         fuzz::CheckShown(r.pi.elevation, "PI elevation");

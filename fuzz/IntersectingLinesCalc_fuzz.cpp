@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Fail("status", s);
     if (r.solved != (s == IntersectOkText)) fuzz::Fail("solved and status disagree", s);
     for (const auto& row : r.cells)
-        for (const std::string& cell : row) fuzz::CheckPlainText(cell, "grid cell", 24);
+        for (const std::string& cell : row) fuzz::CheckShownText(cell, "grid cell", 24);
     if (!r.solved) return 0;
 
     // Rows 1 and 2 (and 5 and 6 with a second solution) are whole; distances

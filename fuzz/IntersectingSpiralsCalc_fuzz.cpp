@@ -36,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     bool anyShown = false;
     const auto check = [&](const SpiralIntersectValue& v) {
-        fuzz::CheckPlainText(v.text, "shown text", fuzz::ShownTextLength);
-        fuzz::CheckPlainText(v.value, "kept value", 400);
+        fuzz::CheckShownText(v.text, "shown text", fuzz::ShownTextLength);
+        fuzz::CheckShownText(v.value, "kept value", 400);
         anyShown = anyShown || !v.text.empty();
     };
     for (const SpiralIntersectValue& v : r.fields) check(v);

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (r.count < 2 || r.countText != " " + std::to_string(r.count)) fuzz::Fail("count", r.countText);
         for (const std::string* t : {&r.sxText, &r.syText, &r.rText}) {
-            fuzz::CheckPlainText(*t, "deviation or R");
+            fuzz::CheckShownText(*t, "deviation or R");
             if (LeadingNumber(*t) < 0) fuzz::Fail("negative deviation or R", *t);
         }
         if (LeadingNumber(r.rText) > 1.0) fuzz::Fail("R above 1", r.rText);
@@ -25,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (e.rfind("Y = ", 0) != 0 || plus == std::string::npos || e.size() < 4 ||
             e.compare(e.size() - 4, 4, " * X") != 0)
             fuzz::Fail("equation form", e);
-        fuzz::CheckPlainText(e.substr(4, plus - 4), "intercept");
-        fuzz::CheckPlainText(e.substr(plus + 3, e.size() - plus - 7), "slope");
+        fuzz::CheckShownText(e.substr(4, plus - 4), "intercept");
+        fuzz::CheckShownText(e.substr(plus + 3, e.size() - plus - 7), "slope");
     });
     return 0;
 }

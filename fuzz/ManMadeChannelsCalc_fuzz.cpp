@@ -22,13 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         fuzz::CheckFinite(*s.value, "solved quantity");
         if (std::abs(*s.value) > LargestShownValue) fuzz::Fail("solved quantity beyond 1e12", "");
-        fuzz::CheckPlainText(FormatPattern(*s.value, SolvedQuantityFormat(sought)), "solved quantity text");
+        fuzz::CheckShownText(FormatPattern(*s.value, SolvedQuantityFormat(sought)), "solved quantity text");
         q[sought] = *s.value;
         const ChannelResults r = ComputeChannelResults(q, system);
         for (double v : {r.area, r.perimeter, r.velocity, r.froude}) {
             fuzz::CheckFinite(v, "channel result");
             if (std::abs(v) > LargestShownValue) fuzz::Fail("channel result beyond 1e12", "");
-            fuzz::CheckPlainText(FormatPattern(v, "###0.00"), "channel result text");
+            fuzz::CheckShownText(FormatPattern(v, "###0.00"), "channel result text");
         }
         if (r.regime != FlowRegime(r.froude)) fuzz::Fail("regime", r.regime);
     });

@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         for (double v : {r.solvedValue, r.area, r.perimeter, r.velocity, r.froude}) fuzz::CheckShown(v, "figure");
         for (const std::string& s : {r.solvedText, r.areaText, r.perimeterText, r.velocityText, r.froudeText})
-            fuzz::CheckPlainText(s, "figure text", fuzz::ShownTextLength);
+            fuzz::CheckShownText(s, "figure text", fuzz::ShownTextLength);
         if (r.regime != NaturalFlowRegime(r.froude)) fuzz::Fail("regime", r.regime);
         if (r.passes > 50) fuzz::Fail("search passes", std::to_string(r.passes));
     });

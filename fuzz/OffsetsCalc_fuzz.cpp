@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::string hint;
     fuzz::OnlyCalcError([&] { hint = CurveLengthHint(entries.texts[4], system); });
-    fuzz::CheckPlainText(hint, "curve hint", 60);
+    fuzz::CheckShownText(hint, "curve hint", 60);
 
     LockResult lock;
     const bool relock = in.Choice(0, 1) == 1;
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (double v : {b.north, b.east, b.station, b.azimuth, b.radius, b.spiralLength, b.spiralA, b.endStation,
                      b.endLength})
         fuzz::CheckFinite(v, "baseline value");
-    for (const std::string& t : lock.rewritten) fuzz::CheckPlainText(t, "rewritten entry", relock ? 400 : 40);
+    for (const std::string& t : lock.rewritten) fuzz::CheckShownText(t, "rewritten entry", relock ? 400 : 40);
 
     for (int k = 0; k < 8 && !in.Empty(); ++k) {
         const std::string n = in.Next(), e = in.Next();
@@ -48,8 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         });
         if (!answered) continue;
         if (row.passes > 99) fuzz::Fail("search passes", std::to_string(row.passes));
-        fuzz::CheckPlainText(row.northText, "northing", fuzz::ShownTextLength);
-        fuzz::CheckPlainText(row.eastText, "easting", fuzz::ShownTextLength);
+        fuzz::CheckShownText(row.northText, "northing", fuzz::ShownTextLength);
+        fuzz::CheckShownText(row.eastText, "easting", fuzz::ShownTextLength);
         switch (row.outcome) {
         case OffsetOutcome::OutOfRange:
             if (row.stationText != OutOfText || row.offsetText != RangeBeepText) fuzz::Fail("beeping texts", row.offsetText);
@@ -61,8 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::CheckShown(row.station, "station");
             fuzz::CheckShown(row.offset, "offset");
             if (row.offset < 0) fuzz::Fail("negative offset", row.offsetText);
-            fuzz::CheckPlainText(row.stationText, "station text", fuzz::ShownTextLength);
-            fuzz::CheckPlainText(row.offsetText, "offset text", fuzz::ShownTextLength);
+            fuzz::CheckShownText(row.stationText, "station text", fuzz::ShownTextLength);
+            fuzz::CheckShownText(row.offsetText, "offset text", fuzz::ShownTextLength);
             if (row.sideText != "Right" && row.sideText != "Left") fuzz::Fail("side", row.sideText);
             if (b.kind == BaselineKind::Spiral && (row.along < 0 || row.along > b.spiralLength))
                 fuzz::Fail("spiral foot off the spiral", row.stationText);

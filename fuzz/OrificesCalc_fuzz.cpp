@@ -16,14 +16,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const OrificeSolution s = SolveOrifice(quantity, texts, system);
         for (double v : {s.value, s.centre, s.tailwater}) fuzz::CheckShown(v, "solved figure");
         if (s.tailwater < s.centre) fuzz::Fail("the governing elevation is the higher", texts[OrTailwater]);
-        fuzz::CheckPlainText(FormatPattern(s.value, OrificeCellFormat(quantity, system)), "solved text",
+        fuzz::CheckShownText(FormatPattern(s.value, OrificeCellFormat(quantity, system)), "solved text",
                              fuzz::ShownTextLength);
     });
     for (int c = 0; c < 6; ++c) {
         if (const auto cell = ConvertOrificeCell(c, texts[static_cast<size_t>(c)], system)) {
             if (c == OrCoefficient) fuzz::Fail("the coefficient is never converted", cell->value);
-            fuzz::CheckPlainText(cell->text, "converted text", fuzz::ShownTextLength);
-            fuzz::CheckPlainText(cell->value, "converted value", 400);
+            fuzz::CheckShownText(cell->text, "converted text", fuzz::ShownTextLength);
+            fuzz::CheckShownText(cell->value, "converted value", 400);
         }
     }
     return 0;

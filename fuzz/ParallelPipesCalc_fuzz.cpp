@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const auto& p : s.pipes) {
             for (double v : {p.flow, p.velocity, p.headLoss}) {
                 fuzz::CheckFinite(v, "parallel figure");
-                fuzz::CheckPlainText(FormatLength(system, v), "parallel figure text");
+                fuzz::CheckShownText(FormatLength(system, v), "parallel figure text");
             }
             sum += p.flow;
         }

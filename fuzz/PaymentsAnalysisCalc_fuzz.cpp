@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!r.financed) return;
         for (double v : {r.financedAmount, r.payment, r.interest}) {
             fuzz::CheckFinite(v, "payments result");
-            fuzz::CheckPlainText(StandardText(v), "payments text");
+            fuzz::CheckShownText(StandardText(v), "payments text");
         }
         if (r.financedAmount <= 0) fuzz::Fail("financed nothing", "");
         const double cents = r.payment * 100;

@@ -34,8 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (std::isfinite(back) && back != 0 && std::fabs(sum + back) > 1e-9 * scale * scale)
             fuzz::Fail("the reversed walk does not negate the sum", std::to_string(sum));
         const AreaTexts t = AreaResultTexts(std::fabs(sum) / 2, system);
-        fuzz::CheckPlainText(t.area, "area text", 24);
-        fuzz::CheckPlainText(t.large, "large area text", 24);
+        fuzz::CheckShownText(t.area, "area text", 24);
+        fuzz::CheckShownText(t.large, "large area text", 24);
         const bool english = system == 1;
         if (t.area.substr(t.area.size() - 3) != (english ? " sf" : " sm")) fuzz::Fail("area word", t.area);
     });

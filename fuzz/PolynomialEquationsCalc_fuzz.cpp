@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (t.power != static_cast<int>(n - 1 - i) || t.powerText != "X" + std::to_string(t.power) + "=")
                 fuzz::Fail("power", t.powerText);
             fuzz::CheckShown(t.coefficient, "coefficient");
-            fuzz::CheckPlainText(t.valueText, "coefficient text");
+            fuzz::CheckShownText(t.valueText, "coefficient text");
             coefficients.push_back(t.coefficient);
         }
         if (r.equationText.rfind("Y =  ", 0) != 0 || r.equationText != PolynomialEquationText(coefficients))

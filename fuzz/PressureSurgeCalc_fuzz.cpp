@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto shown = [system](double v) {
             fuzz::CheckFinite(v, "surge figure");
             if (std::abs(v) > 1e12) fuzz::Fail("surge figure beyond 1e12", ShortestText(v));
-            fuzz::CheckPlainText(FormatLength(system, v), "surge figure text");
+            fuzz::CheckShownText(FormatLength(system, v), "surge figure text");
         };
         shown(r.waveSpeed);
         for (const SurgeRow& row : r.rows) {

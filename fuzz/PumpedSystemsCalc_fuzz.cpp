@@ -16,12 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!s.found) return;
         for (double v : {s.pumpFlow, s.pumpHead, s.pipeLoss}) {
             fuzz::CheckFinite(v, "pumped figure");
-            fuzz::CheckPlainText(FormatLength(system, v), "pumped figure text");
+            fuzz::CheckShownText(FormatLength(system, v), "pumped figure text");
         }
     });
     const std::string coefficient = in.Text(30);
     for (int i = 0; i < 3; ++i)
         for (bool towardsMetric : {true, false})
-            fuzz::CheckPlainText(ConvertPumpCoefficient(coefficient, i, towardsMetric), "coefficient", 400);
+            fuzz::CheckShownText(ConvertPumpCoefficient(coefficient, i, towardsMetric), "coefficient", 400);
     return 0;
 }

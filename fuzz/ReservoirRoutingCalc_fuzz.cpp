@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (i > 0 && row.time < result.rows[i - 1].time) fuzz::Fail("times not ascending", in.intervals);
         for (double v : {row.time, row.inflow, row.stage, row.volume, row.outflow}) fuzz::CheckShown(v, "routed value");
         for (const std::string& text : RoutedRowTexts(row, system))
-            fuzz::CheckPlainText(text, "routed text", fuzz::ShownTextLength);
+            fuzz::CheckShownText(text, "routed text", fuzz::ShownTextLength);
     }
     if (result.outcome == RoutingResult::Outcome::Routed && result.rows.size() > 1) {
         const double seconds = 60 * (result.intervalReset ? 1.0 : ReadEntryNumber(in.interval));
@@ -72,6 +72,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     if (result.peaksShown)
-        for (const std::string& text : result.peakTexts) fuzz::CheckPlainText(text, "peak text", fuzz::ShownTextLength);
+        for (const std::string& text : result.peakTexts) fuzz::CheckShownText(text, "peak text", fuzz::ShownTextLength);
     return 0;
 }

@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (s.pipes.size() != pipes.size()) fuzz::Fail("one result per pipe", "");
         auto shown = [system](double v, int column) {
             fuzz::CheckFinite(v, "series figure");
-            fuzz::CheckPlainText(FormatPattern(v, SeriesWrittenFormat(column, system)), "series figure text");
-            fuzz::CheckPlainText(FormatLength(system, v), "series figure text");
+            fuzz::CheckShownText(FormatPattern(v, SeriesWrittenFormat(column, system)), "series figure text");
+            fuzz::CheckShownText(FormatLength(system, v), "series figure text");
         };
         for (const auto& p : s.pipes) {
             shown(p.frictionLoss, 4);
@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         shown(s.minorTotal, 4);
         shown(s.totalLoss, 4);
         shown(s.equivalentDiameter, 0);
-        fuzz::CheckPlainText(EquivalentPipeSentence(s.equivalentDiameter, system), "sentence", 200);
+        fuzz::CheckShownText(EquivalentPipeSentence(s.equivalentDiameter, system), "sentence", 200);
     });
     return 0;
 }

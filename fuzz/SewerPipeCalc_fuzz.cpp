@@ -20,20 +20,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (SewerPipeRefusal(quantity, values)) return;
         const double v = SolveSewerPipe(quantity, values, system);
         fuzz::CheckShown(v, "solved quantity");
-        fuzz::CheckPlainText(FormatPattern(v, DisplayFormatFor(system, kinds[quantity])), "solved text",
+        fuzz::CheckShownText(FormatPattern(v, DisplayFormatFor(system, kinds[quantity])), "solved text",
                              fuzz::ShownTextLength);
         RowNumbers solved = values;
         solved[static_cast<size_t>(quantity)] = v;
         const double velocity = SewerPipeVelocity(solved[SpFlow], solved[SpDiameter], system);
         fuzz::CheckShown(velocity, "velocity");
-        fuzz::CheckPlainText(SewerVelocityText(velocity), "velocity text", fuzz::ShownTextLength);
+        fuzz::CheckShownText(SewerVelocityText(velocity), "velocity text", fuzz::ShownTextLength);
     });
     fuzz::OnlyCalcError([&] {
         const auto row = ConvertSewerRow(texts[0], texts[1], texts[3], system);
         if (!row) return;
         for (const ConvertedCell* cell : {&row->flow, &row->diameter, &row->velocity}) {
-            fuzz::CheckPlainText(cell->text, "converted text", fuzz::ShownTextLength);
-            fuzz::CheckPlainText(cell->value, "converted value", 400);
+            fuzz::CheckShownText(cell->text, "converted text", fuzz::ShownTextLength);
+            fuzz::CheckShownText(cell->value, "converted value", 400);
         }
     });
     return 0;

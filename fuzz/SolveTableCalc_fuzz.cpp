@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto cell = ConvertNumericCell(text, factor, towards, format);
         if (!cell) return;
         if (towards != EnglishSystem && towards != MetricSystem) fuzz::Fail("no system converts nothing", text);
-        fuzz::CheckPlainText(cell->text, "converted text", fuzz::ShownTextLength);
-        fuzz::CheckPlainText(cell->value, "converted value", 400);
+        fuzz::CheckShownText(cell->text, "converted text", fuzz::ShownTextLength);
+        fuzz::CheckShownText(cell->value, "converted value", 400);
         const auto value = ReadNumericText(cell->value);
         if (!value) fuzz::Fail("converted value reads back", cell->value);
         fuzz::CheckShown(*value, "converted value");

@@ -1,6 +1,7 @@
 // The spiral calculator's layout rules: any mode and window size give a
 // layout of non-negative widths, and the report layout keeps its cells in
-// order; the spiral elements it shows are fuzzed with them.
+// order; the spiral elements it shows are fuzzed with them, every grid cell
+// a plain number no larger than 1e12.
 #include "FuzzSupport.h"
 #include "tools/horizontal/SpiralCalculationCalc.h"
 #include "tools/horizontal/SpiralElementsCalc.h"
@@ -28,6 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const auto& row : report.rows)
             for (const SpiralReportCell& cell : row)
                 if (cell.right < cell.left) fuzz::Fail("a report cell ends before it starts", cell.text);
+        for (const auto& row : r.grid)
+            for (const std::string& cell : row) fuzz::CheckShownText(cell, "spiral grid cell", fuzz::ShownTextLength);
     });
     return 0;
 }

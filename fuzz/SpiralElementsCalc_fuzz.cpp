@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SpiralElementsResult r;
     fuzz::OnlyCalcError([&] { r = CalculateSpiralElements(input); });
     for (const auto& row : r.grid)
-        for (const std::string& cell : row) fuzz::CheckPlainText(cell, "spiral grid cell", fuzz::ShownTextLength);
-    if (r.deltaWarning) fuzz::CheckPlainText(*r.deltaWarning, "delta warning", 60);
+        for (const std::string& cell : row) fuzz::CheckShownText(cell, "spiral grid cell", fuzz::ShownTextLength);
+    if (r.deltaWarning) fuzz::CheckShownText(*r.deltaWarning, "delta warning", 60);
     return 0;
 }

@@ -23,10 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const SpiralStakingFields& f = r.fields;
     for (const auto* t : {&f.firstEnd, &f.secondEnd, &f.length, &f.parameter, &f.spiralAngle, &f.x, &f.y, &f.offset,
                           &f.direction})
-        if (*t) fuzz::CheckPlainText(**t, "spiral staking result", fuzz::ShownTextLength);
+        if (*t) fuzz::CheckShownText(**t, "spiral staking result", fuzz::ShownTextLength);
     if (static_cast<std::int64_t>(r.rows.size()) > TableRowCap + 1) fuzz::Fail("table passed the cap", "");
     for (const StakingRow& row : r.rows)
         for (const std::string* t : {&row.station, &row.deflection, &row.chordFromOccupied, &row.chordFromPrevious})
-            fuzz::CheckPlainText(*t, "spiral staking row", fuzz::ShownTextLength);
+            fuzz::CheckShownText(*t, "spiral staking row", fuzz::ShownTextLength);
     return 0;
 }

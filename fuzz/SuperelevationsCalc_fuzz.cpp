@@ -14,11 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::OnlyCalcError([&] { r = CalculateSuperelevations(input); });
     if (r.solved) {
         if (r.rows.size() != SuperelevationRowCount) fuzz::Fail("not 41 rows", "");
-        fuzz::CheckPlainText(r.frictionText, "friction", fuzz::ShownTextLength);
-        fuzz::CheckPlainText(r.frictionLabelText, "friction label", 60);
+        fuzz::CheckShownText(r.frictionText, "friction", fuzz::ShownTextLength);
+        fuzz::CheckShownText(r.frictionLabelText, "friction label", 60);
         for (const SuperelevationRow& row : r.rows) {
-            fuzz::CheckPlainText(row.rateText, "rate", fuzz::ShownTextLength);
-            fuzz::CheckPlainText(row.radiusText, "radius", fuzz::ShownTextLength);
+            fuzz::CheckShownText(row.rateText, "rate", fuzz::ShownTextLength);
+            fuzz::CheckShownText(row.radiusText, "radius", fuzz::ShownTextLength);
             if (row.radius) fuzz::CheckShown(*row.radius, "radius");
         }
     }

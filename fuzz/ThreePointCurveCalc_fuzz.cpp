@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Fail("status", s);
     if (r.solved != (s == ThreePointOkText)) fuzz::Fail("solved and status disagree", s);
     for (const std::string& t : r.texts) {
-        fuzz::CheckPlainText(t, "result", 20);
+        fuzz::CheckShownText(t, "result", 20);
         if (r.solved == t.empty()) fuzz::Fail("results and outcome disagree", t);
     }
     if (!r.solved) return 0;

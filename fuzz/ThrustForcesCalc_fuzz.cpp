@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (r.verticalDegrees < -90 || r.verticalDegrees > 90) fuzz::Fail("vertical direction", pressure);
         for (const std::string* s : {&r.totalText, &r.horizontalText, &r.verticalText, &r.horizontalAngleText,
                                      &r.verticalAngleText})
-            fuzz::CheckPlainText(*s, "thrust text");
+            fuzz::CheckShownText(*s, "thrust text");
         if (r.directed == r.horizontalAngleText.empty()) fuzz::Fail("directions shown without a resultant", pressure);
     });
     const std::string angle = fuzz::RawText(in, 16);

@@ -21,15 +21,15 @@ double Start(velmora::fuzz::Input& in) {
 
 void CheckRow(const velmora::TraverseRow& row) {
     using namespace velmora;
-    for (const std::string& t : row.texts) fuzz::CheckPlainText(t, "log text", 40);
+    for (const std::string& t : row.texts) fuzz::CheckShownText(t, "log text", 40);
     for (const auto& v : row.values) {
         if (!v) continue;
         fuzz::CheckFinite(*v, "log value");
         if (std::fabs(*v) > LargestShownValue) fuzz::Fail("log value beyond 1e12", TraverseValueKept(*v));
-        fuzz::CheckPlainText(TraverseValueText(*v, 1), "log value text", 20);
-        fuzz::CheckPlainText(TraverseValueText(*v, 2), "log value text", 20);
+        fuzz::CheckShownText(TraverseValueText(*v, 1), "log value text", 20);
+        fuzz::CheckShownText(TraverseValueText(*v, 2), "log value text", 20);
         // The kept text is never shown; a tiny value writes all its leading zeros.
-        fuzz::CheckPlainText(TraverseValueKept(*v), "log value kept", 400);
+        fuzz::CheckShownText(TraverseValueKept(*v), "log value kept", 400);
     }
 }
 
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } catch (...) {
             fuzz::Fail("AddCourseStep threw", tag);
         }
-        fuzz::CheckPlainText(step.status, "status", 120);
+        fuzz::CheckShownText(step.status, "status", 120);
         if (step.Changed()) {
             fuzz::CheckFinite(step.state.north, "north");
             fuzz::CheckFinite(step.state.east, "east");
@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (step.rows.size() != expected) fuzz::Fail("row count", tag);
             for (const TraverseRow& row : step.rows) CheckRow(row);
             if (step.outcome == TraverseOutcome::Reset) CheckRow(DirectionRow(step.state.azimuth, step.state.bearings));
-            fuzz::CheckPlainText(DirectionLabel(step.state.azimuth, step.state.bearings), "label", 30);
+            fuzz::CheckShownText(DirectionLabel(step.state.azimuth, step.state.bearings), "label", 30);
         } else {
             if (!step.rows.empty()) fuzz::Fail("rows of a refused run", tag);
             if (step.state.north != state.north || step.state.east != state.east ||

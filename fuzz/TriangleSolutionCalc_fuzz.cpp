@@ -20,7 +20,7 @@ void CheckColumn(const velmora::TriangleColumnTexts& column) {
     for (std::size_t r = 0; r < column.size(); ++r) {
         const std::string& cell = column[r];
         if (cell.empty()) fuzz::Fail("empty result cell", cell);
-        fuzz::CheckPlainText(cell, "triangle cell");
+        fuzz::CheckShownText(cell, "triangle cell");
         const double leading = LeadingNumber(cell);
         fuzz::CheckFinite(leading, "triangle cell");
         const bool angle = r == 1 || r == 3 || r == 5;

@@ -24,9 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::OnlyCalcError([&] {
         const VerticalCurve c = SolveVerticalCurve(input);
         for (double v : {c.bvc, c.evc, c.extremeStation})
-            fuzz::CheckPlainText(FormatStation(system, v), "curve station", fuzz::ShownTextLength);
+            fuzz::CheckShownText(FormatStation(system, v), "curve station", fuzz::ShownTextLength);
         for (double v : {c.correction, c.extremeElevation})
-            fuzz::CheckPlainText(FormatLength(system, v), "curve length", fuzz::ShownTextLength);
+            fuzz::CheckShownText(FormatLength(system, v), "curve length", fuzz::ShownTextLength);
         const StationTable t = BuildStationTable(c, interval, custom);
         if (static_cast<std::int64_t>(t.rows.size()) > StationTableRowCap + 2) fuzz::Fail("table passed the cap", "");
         for (std::size_t i = 1; i < t.rows.size(); ++i)
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The first and last rows are enough to show the texts are bounded.
         for (std::size_t i = 0; i < t.rows.size(); i = (i == 2 && t.rows.size() > 6) ? t.rows.size() - 3 : i + 1)
             for (const std::string& s : StationRowTexts(t.rows[i], system))
-                fuzz::CheckPlainText(s, "table cell", fuzz::ShownTextLength);
+                fuzz::CheckShownText(s, "table cell", fuzz::ShownTextLength);
     });
     return 0;
 }

@@ -32,10 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         const VerticalSightResult r = CalculateVerticalSight(input);
         for (const auto* t : {&r.heightRewrite, &r.objectOrAngleRewrite})
-            if (*t) fuzz::CheckPlainText(**t, "rewritten entry", fuzz::ShownTextLength);
+            if (*t) fuzz::CheckShownText(**t, "rewritten entry", fuzz::ShownTextLength);
         for (const VerticalSightRow& row : r.rows) {
-            fuzz::CheckPlainText(row.sightText, "sight distance", fuzz::ShownTextLength);
-            fuzz::CheckPlainText(row.lengthText, "curve length", fuzz::ShownTextLength);
+            fuzz::CheckShownText(row.sightText, "sight distance", fuzz::ShownTextLength);
+            fuzz::CheckShownText(row.lengthText, "curve length", fuzz::ShownTextLength);
         }
     });
     return 0;

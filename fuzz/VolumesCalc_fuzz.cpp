@@ -25,7 +25,7 @@ std::string Field(fuzz::Input& in) {
 
 void CheckWritten(const std::string& text) {
     if (text.empty()) return;
-    fuzz::CheckPlainText(text, "written volume", 24);
+    fuzz::CheckShownText(text, "written volume", 24);
     std::string plain;
     for (char c : text)
         if (c != ',') plain.push_back(c);

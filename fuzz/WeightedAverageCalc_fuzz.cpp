@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (!r.averageText.empty() || !r.totalText.empty()) fuzz::Fail("results without a solution", r.averageText);
             return;
         }
-        fuzz::CheckPlainText(r.countText, "count");
-        fuzz::CheckPlainText(r.averageText, "average");
+        fuzz::CheckShownText(r.countText, "count");
+        fuzz::CheckShownText(r.averageText, "average");
         const std::optional<double> total = ReadNumericText(r.totalText);
         if (!total || !std::isfinite(*total) || std::fabs(*total) > LargestShownValue) fuzz::Fail("total", r.totalText);
         if (r.count < 1 || r.count > static_cast<std::int64_t>(rows.size())) fuzz::Fail("count", r.countText);

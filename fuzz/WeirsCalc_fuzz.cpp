@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (WeirRefusal(quantity, values)) return;
         const double v = SolveWeir(quantity, values);
         fuzz::CheckShown(v, "solved quantity");
-        fuzz::CheckPlainText(FormatPattern(v, "####0.000"), "solved text", fuzz::ShownTextLength);
+        fuzz::CheckShownText(FormatPattern(v, "####0.000"), "solved text", fuzz::ShownTextLength);
     });
     fuzz::OnlyCalcError([&] {
         const RowSolveOutcome out = SolveRowCells(WeirRowInstance(), cells, quantity, system);
@@ -25,14 +25,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const auto& write = out.writes[static_cast<size_t>(c)];
             if (write && (c != quantity || out.refusal)) fuzz::Fail("only the solved cell is written", write->value);
             if (!write) continue;
-            fuzz::CheckPlainText(write->value, "cell value", 400);
-            fuzz::CheckPlainText(write->text, "cell text", fuzz::ShownTextLength);
+            fuzz::CheckShownText(write->value, "cell value", 400);
+            fuzz::CheckShownText(write->text, "cell text", fuzz::ShownTextLength);
         }
     });
     for (int c = 0; c < 4; ++c) {
         if (const auto cell = ConvertWeirCell(c, cells[static_cast<size_t>(c)], system)) {
-            fuzz::CheckPlainText(cell->text, "converted text", fuzz::ShownTextLength);
-            fuzz::CheckPlainText(cell->value, "converted value", 400);
+            fuzz::CheckShownText(cell->text, "converted text", fuzz::ShownTextLength);
+            fuzz::CheckShownText(cell->value, "converted value", 400);
         }
     }
     return 0;

@@ -189,9 +189,9 @@ LockResult LockBaseline(const BaselineEntries& entries, bool rangeChecks) {
         LeadingNumber(t[5]) > std::fabs(LeadingNumber(t[4])) * Pi)
         return refuse(5, CurveLengthRangeText);
 
-    // Only values a row can show results for; a re-lock only needs them computable.
-    const double largest = rangeChecks ? LargestShownValue : std::numeric_limits<double>::max();
-    const auto usable = [largest](double v) { return std::isfinite(v) && std::fabs(v) <= largest; };
+    // Only values a row can show results for, on a re-lock too: a converted
+    // value too large to show fails like an overflow.
+    const auto usable = [](double v) { return std::isfinite(v) && std::fabs(v) <= LargestShownValue; };
 
     Baseline& b = r.baseline;
     b.kind = entries.kind;

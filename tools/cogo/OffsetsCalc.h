@@ -89,8 +89,8 @@ struct LockResult {
 
 // The Lock procedure's reading of the entries. The half-circle and spiral
 // angle checks are skipped for a re-lock (after a units switch the converted
-// values are locked whatever they round to); what cannot be computed at all
-// is refused either way.
+// values are locked whatever they round to); what cannot be computed or is
+// too large to show (beyond 1e12) is refused either way.
 LockResult LockBaseline(const BaselineEntries& entries, bool rangeChecks = true);
 
 // "Curve length must be less than " and the half circle of the radius text,

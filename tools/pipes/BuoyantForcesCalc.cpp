@@ -106,7 +106,8 @@ std::string ConvertShapeValue(std::string_view text, ShapeQuantity quantity, boo
         x = towardsMetric ? x * (1.0 / PoundsPerKilogram) : x * PoundsPerKilogram;
         break;
     }
-    if (!std::isfinite(x)) return {};
+    // A value too large to show fails like an overflow.
+    if (!(std::abs(x) <= LargestShownValue)) return {};
     return ShortestText(RoundHalfEven(x, decimals));
 }
 
@@ -115,7 +116,7 @@ std::string ConvertFluidWeight(std::string_view text, bool towardsMetric) {
     const double cube = kFeetPerMetre * kFeetPerMetre * kFeetPerMetre;
     const double g = ParseNumber(text);
     double x = towardsMetric ? g / PoundsPerKilogram * cube : g * PoundsPerKilogram / cube;
-    if (!std::isfinite(x)) return {};
+    if (!(std::abs(x) <= LargestShownValue)) return {};
     if (towardsMetric && std::abs(x - kMetricWater) < 1) x = kMetricWater;
     if (!towardsMetric && std::abs(x - kEnglishWater) < 0.1) x = kEnglishWater;
     return ShortestText(x);

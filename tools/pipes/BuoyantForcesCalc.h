@@ -54,11 +54,12 @@ ShapeQuantity CylinderColumnQuantity(int column);
 
 // A shape value converted into the other system (lengths to 5 decimals,
 // weight per area to 7, added weight to 5); "" for an empty or non-numeric
-// text or a figure beyond the range of a double.
+// text or a figure too large to show (beyond 1e12).
 std::string ConvertShapeValue(std::string_view text, ShapeQuantity quantity, bool towardsMetric);
 
 // The fluid's weight per volume converted into the other system as its full number,
-// snapped to 62.4 (within 0.1) or 1000 (within 1). "" for an empty text.
+// snapped to 62.4 (within 0.1) or 1000 (within 1). "" for an empty text or a
+// figure too large to show (beyond 1e12).
 std::string ConvertFluidWeight(std::string_view text, bool towardsMetric);
 
 }  // namespace velmora

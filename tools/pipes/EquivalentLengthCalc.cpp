@@ -77,7 +77,7 @@ std::optional<ConvertedLengthRow> ConvertEquivalentLengthRow(const std::string& 
     const bool english = towards == EnglishSystem;
     const auto convert = [english](double value, double factor) -> std::optional<double> {
         const double v = english ? value * factor : value / factor;
-        if (!std::isfinite(v)) return std::nullopt;
+        if (!(std::fabs(v) <= LargestShownValue)) return std::nullopt;
         return v;
     };
     const std::optional<double> dc = convert(*d, InchesPerMillimetre);

@@ -27,7 +27,8 @@ std::string EquivalentLengthSolvedFormat(int column, MeasurementSystem system);
 std::string EquivalentLengthAddedFormat(int column, MeasurementSystem system);
 // A units switch of one row: the diameter and length cells of a row with a
 // diameter, converted towards the system and written in its formats; a cell
-// that is blank or not a number stays as it is. Gives false when the row stays.
+// that is blank or not a number, or would be too large to show (beyond 1e12),
+// stays as it is. Gives false when the row stays.
 struct ConvertedLengthRow {
     std::string diameterValue, diameterText;
     std::optional<std::string> lengthValue, lengthText;

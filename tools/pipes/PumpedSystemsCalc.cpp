@@ -2,6 +2,7 @@
 
 #include "frame/core/Checked.h"
 #include "frame/core/FullPipeManning.h"
+#include "frame/core/NumberText.h"
 #include "tools/pipes/PipeRowsCalc.h"
 
 #include <cmath>
@@ -87,7 +88,10 @@ PumpedSystemSolution SolvePumpedSystem(const PumpedSystemInput& in, MeasurementS
 std::string ConvertPumpCoefficient(std::string_view text, int coefficient, bool towardsMetric) {
     if (coefficient < 0 || coefficient > 2) return {};
     const double f = kCoefficientFactors[coefficient];
-    return ConvertText(text, towardsMetric ? f : 1.0 / f, 8);
+    const std::string converted = ConvertText(text, towardsMetric ? f : 1.0 / f, 8);
+    // A value too large to show fails like an overflow.
+    if (const auto v = ReadNumericText(converted); v && !(std::abs(*v) <= LargestShownValue)) return {};
+    return converted;
 }
 
 }  // namespace velmora

@@ -223,4 +223,9 @@ TEST(OffsetsCalc, HalfCircleLimitAndItsHint) {
     in.texts[4] = "0";
     in.texts[5] = "0";
     EXPECT_EQ(LockBaseline(in, false).outcome, LockOutcome::Refused);
+    // A converted value too large to show is refused on a re-lock too.
+    in.texts = {"5000", "3280839895013.12", "1000", "0", "500", "1000"};
+    const LockResult large = LockBaseline(in, false);
+    EXPECT_EQ(large.outcome, LockOutcome::Refused);
+    EXPECT_EQ(large.focusEntry, 1);
 }

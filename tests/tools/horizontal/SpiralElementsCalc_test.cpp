@@ -231,7 +231,7 @@ TEST(SpiralElements, SpiralAngleBeyondAQuarterTurnIsRefusedInEveryMode) {
 
 TEST(SpiralElements, ValuesTooLargeToCarryAnyDigitFailInsteadOfShowing) {
     // A spiral of millions of turns puts the series far outside its range (its
-    // angle says so first); a radius of 1e13 would read with digits that mean nothing.
+    // angle says so first); a radius beyond 1e12 would read with digits that mean nothing.
     const std::pair<SpiralElementsInput, const char*> cases[] = {
         {Input(SpiralMode::SingleSpiral, "1000", "123456789012"), SpiralAngleTooLargeText},
         {Input(SpiralMode::SingleSpiral, "0.0000000001", "200"), SpiralAngleTooLargeText},
@@ -239,6 +239,7 @@ TEST(SpiralElements, ValuesTooLargeToCarryAnyDigitFailInsteadOfShowing) {
         {Input(SpiralMode::TwoUnequalSpirals, "10000000000000", "200", "30", "150"), "Awaiting valid data entry..."},
         // A curve length of 1745329250990.580 m: beyond the shared bound of 1e12.
         {Input(SpiralMode::TwoUnequalSpirals, "999999999999", "2001", "100", "3", 2), "Awaiting valid data entry..."},
+        {Input(SpiralMode::TwoUnequalSpirals, "2000000000000", "200", "30", "150"), "Awaiting valid data entry..."},
     };
     for (const auto& [in, status] : cases) {
         const auto r = CalculateSpiralElements(in);

@@ -267,10 +267,12 @@ TEST(SpiralStaking, AnOffsetTooLargeToShowFailsEvenOnAHugeRadius) {
     // A radius of 1e20 lets the offset pass the 0.8 R test; the offset line itself cannot be shown.
     SpiralStakingInput in = Example();
     in.radius = "100000000000000000000";
-    in.offset = "2555555555555516000";
-    const auto r = CalculateSpiralStaking(in, false);
-    EXPECT_FALSE(r.succeeded);
-    EXPECT_EQ(r.printEnabled, false);
-    EXPECT_FALSE(r.fields.offset.has_value());
-    EXPECT_TRUE(r.rows.empty());
+    for (const char* offset : {"2555555555555516000", "2555555555555"}) {
+        in.offset = offset;
+        const auto r = CalculateSpiralStaking(in, false);
+        EXPECT_FALSE(r.succeeded) << offset;
+        EXPECT_EQ(r.printEnabled, false);
+        EXPECT_FALSE(r.fields.offset.has_value());
+        EXPECT_TRUE(r.rows.empty());
+    }
 }

@@ -65,6 +65,9 @@ TEST(BuoyantForcesCalc, FluidWeightSnapsToWaterOnASwitch) {
             << c.text;
     EXPECT_EQ(ConvertFluidWeight("62.4", true), "1000");
     EXPECT_EQ(ConvertFluidWeight("1000", false), "62.4");
+    // A weight too large to show in the new system fails like an overflow.
+    EXPECT_EQ(ConvertFluidWeight("10000000000", true), "160184633739.512");
+    EXPECT_EQ(ConvertFluidWeight("100000000000", true), "");
 }
 
 TEST(BuoyantForcesCalc, ShapeValuesConvertByTheirQuantity) {
@@ -83,6 +86,8 @@ TEST(BuoyantForcesCalc, ShapeValuesConvertByTheirQuantity) {
     EXPECT_EQ(ConvertShapeValue("n/a", ShapeQuantity::Length, true), "");
     EXPECT_EQ(ConvertShapeValue("-500", ShapeQuantity::AddedWeight, true), "-226.79618");
     EXPECT_EQ(ConvertShapeValue("1e308", ShapeQuantity::AddedWeight, false), "");
+    EXPECT_EQ(ConvertShapeValue("300000000000", ShapeQuantity::Length, false), "984251968503.937");
+    EXPECT_EQ(ConvertShapeValue("400000000000", ShapeQuantity::Length, false), "");
 }
 
 }  // namespace

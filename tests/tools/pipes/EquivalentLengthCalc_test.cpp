@@ -64,6 +64,12 @@ TEST(EquivalentLengthCalc, RowFormatsAndConversion) {
     EXPECT_FALSE(ConvertEquivalentLengthRow("8", "", MetricSystem)->lengthValue);
     EXPECT_FALSE(ConvertEquivalentLengthRow("abc", "10", MetricSystem));
     EXPECT_FALSE(ConvertEquivalentLengthRow("8", "10", 3));
+    // So does a cell too large to show in the new system.
+    EXPECT_FALSE(ConvertEquivalentLengthRow("100000000000", "10", MetricSystem));
+    const auto large = ConvertEquivalentLengthRow("8", "400000000000", EnglishSystem);
+    ASSERT_TRUE(large);
+    EXPECT_FALSE(large->lengthValue);
+    EXPECT_TRUE(ConvertEquivalentLengthRow("8", "300000000000", EnglishSystem)->lengthValue);
 }
 
 }  // namespace

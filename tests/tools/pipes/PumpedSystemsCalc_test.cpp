@@ -60,6 +60,9 @@ TEST(PumpedSystemsCalc, CoefficientsConvertToMetricAndBack) {
     EXPECT_EQ(ConvertPumpCoefficient("30.48", 2, false), "100");
     EXPECT_EQ(ConvertPumpCoefficient("", 0, true), "");
     EXPECT_EQ(ConvertPumpCoefficient("abc", 1, true), "");
+    // A coefficient too large to show in the new system fails like an overflow.
+    EXPECT_EQ(ConvertPumpCoefficient("100000000000", 0, true), "590860000000");
+    EXPECT_EQ(ConvertPumpCoefficient("200000000000", 0, true), "");
     // Plain decimals, never an exponent, even for a tiny coefficient.
     EXPECT_EQ(ConvertPumpCoefficient("0.000000001", 0, true), "0.00000001");
 }
