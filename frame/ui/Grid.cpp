@@ -24,6 +24,14 @@
 
 namespace velmora {
 
+namespace {
+// Enter or Return, with no modifier but Shift (and the keypad's own).
+bool IsEnterKey(const QKeyEvent* key) {
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+           (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier;
+}
+}  // namespace
+
 // Cell editors get the grid's key hook: the character the hook gives back is
 // typed, 0 swallows the key. Keys without a character (arrows, Tab, Enter)
 // keep their editing meaning.
@@ -83,6 +91,13 @@ public:
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && IsEnterKey(static_cast<QKeyEvent*>(event))) {
+            // Enter takes the value and moves on exactly as Tab does, so the
+            // next number typed goes to the next cell and not over this one.
+            const bool back = static_cast<QKeyEvent*>(event)->modifiers().testFlag(Qt::ShiftModifier);
+            QKeyEvent tab(QEvent::KeyPress, back ? Qt::Key_Backtab : Qt::Key_Tab, Qt::NoModifier);
+            return QStyledItemDelegate::eventFilter(object, &tab);
+        }
         if (event->type() == QEvent::KeyPress && grid_->cellKeyFilter) {
             auto* key = static_cast<QKeyEvent*>(event);
             const QString text = key->text();
@@ -391,6 +406,12 @@ void Grid::keyPressEvent(QKeyEvent* event) {
         const bool back = event->key() == Qt::Key_Backtab || event->modifiers().testFlag(Qt::ShiftModifier);
         QWidget::focusNextPrevChild(!back);
         event->accept();
+        return;
+    }
+    // Enter on a cell moves on as Tab does, in a grid that takes typing; a
+    // table the user only reads leaves Enter alone.
+    if (IsEnterKey(event) && HasEditableColumn()) {
+        if (focusNextPrevChild(!event->modifiers().testFlag(Qt::ShiftModifier))) event->accept();
         return;
     }
     // A paste on a cell that is not being edited opens its editor and pastes
