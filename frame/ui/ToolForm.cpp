@@ -32,6 +32,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
 #include <QToolBar>
@@ -199,6 +200,8 @@ void ToolForm::BuildCaptionStrip(QVBoxLayout* root) {
     btnCaptionMin_ = add(CaptionMinimizeGlyph(), "btnCaptionMin", "Minimize");
     btnCaptionClose_ = add(CaptionCloseGlyph(), "btnCaptionClose", "Close");
     connect(btnCaptionHelp_, &QToolButton::clicked, this, &ToolForm::ShowHelp);
+    // F1 anywhere in the window opens its help page, as the caption's "?" does.
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &ToolForm::ShowHelp);
     connect(btnCaptionMin_, &QToolButton::clicked, this, &ToolForm::MinimizeForm);
     connect(btnCaptionClose_, &QToolButton::clicked, this, &ToolForm::CloseForm);
     root->addWidget(captionStrip_);
