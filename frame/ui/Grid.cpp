@@ -96,7 +96,7 @@ protected:
             // next number typed goes to the next cell and not over this one.
             const bool back = static_cast<QKeyEvent*>(event)->modifiers().testFlag(Qt::ShiftModifier);
             QKeyEvent tab(QEvent::KeyPress, back ? Qt::Key_Backtab : Qt::Key_Tab, Qt::NoModifier);
-            return QStyledItemDelegate::eventFilter(object, &tab);
+            return MoveOn(object, &tab, back);
         }
         if (event->type() == QEvent::KeyPress && grid_->cellKeyFilter) {
             auto* key = static_cast<QKeyEvent*>(event);
@@ -118,6 +118,23 @@ protected:
     }
 
 private:
+    // Takes the edit and moves on as Tab does. A calculation run by the taken
+    // edit may rebuild the grid's rows, and the open editor and the focused
+    // cell with them: the move the editor's closing would have made is then
+    // made from the cell that was edited.
+    bool MoveOn(QObject* editor, QKeyEvent* tab, bool back) {
+        const QModelIndex edited = grid_->currentIndex();
+        const int row = edited.row();
+        const int column = edited.column();
+        QPointer<Grid> grid(grid_);
+        const bool handled = QStyledItemDelegate::eventFilter(editor, tab);
+        if (!grid || grid->currentIndex().isValid() || row < 0 || row >= grid->RowCount()) return handled;
+        grid->setFocus(Qt::TabFocusReason);
+        grid->setCurrentIndex(grid->model()->index(row, column));
+        grid->focusNextPrevChild(!back);
+        return true;
+    }
+
     // The open editor carries the same button at its right end; the cell it
     // belongs to is fixed when the editor opens.
     void AddEditorButton(QWidget* editor, const QModelIndex& index) const {

@@ -86,7 +86,10 @@ TEST_F(GridEnter, EnterKeepsTheValueAndMovesOnInEveryCalculatorsInputGrid) {
             EXPECT_EQ(Number(grid->CellValue(row, column)), 5.0) << what.toStdString();
             QWidget* focus = QApplication::focusWidget();
             const bool inGrid = focus == grid || grid->isAncestorOf(focus);
-            EXPECT_TRUE(!inGrid || grid->FocusedRow() != row || grid->FocusedColumn() != column) << what.toStdString();
+            // On to another cell (not to none: a calculation that rebuilds the rows must not lose the place).
+            EXPECT_TRUE(!inGrid || (grid->FocusedRow() >= 0 && grid->FocusedColumn() >= 0 &&
+                                    (grid->FocusedRow() != row || grid->FocusedColumn() != column)))
+                << what.toStdString() << " at " << grid->FocusedRow() << "," << grid->FocusedColumn();
             // The next number goes elsewhere; the one entered stays.
             ASSERT_NO_FATAL_FAILURE(TypeKeys("7", Qt::Key_Return));
             EXPECT_EQ(Number(grid->CellValue(row, column)), 5.0) << what.toStdString();
