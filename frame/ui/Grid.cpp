@@ -98,6 +98,13 @@ protected:
             QKeyEvent tab(QEvent::KeyPress, back ? Qt::Key_Backtab : Qt::Key_Tab, Qt::NoModifier);
             return MoveOn(object, &tab, back);
         }
+        if (event->type() == QEvent::KeyPress) {
+            // Tab itself keeps its place the same way.
+            auto* key = static_cast<QKeyEvent*>(event);
+            const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+            if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+                return MoveOn(object, key, key->key() == Qt::Key_Backtab || key->modifiers().testFlag(Qt::ShiftModifier));
+        }
         if (event->type() == QEvent::KeyPress && grid_->cellKeyFilter) {
             auto* key = static_cast<QKeyEvent*>(event);
             const QString text = key->text();
