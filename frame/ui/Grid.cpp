@@ -24,6 +24,14 @@
 
 namespace velmora {
 
+namespace {
+// Enter or Return, with no modifier but Shift (and the keypad's own).
+bool IsEnterKey(const QKeyEvent* key) {
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+           (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier;
+}
+}  // namespace
+
 // Cell editors get the grid's key hook: the character the hook gives back is
 // typed, 0 swallows the key. Keys without a character (arrows, Tab, Enter)
 // keep their editing meaning.
@@ -83,6 +91,20 @@ public:
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && IsEnterKey(static_cast<QKeyEvent*>(event))) {
+            // Enter takes the value and moves on exactly as Tab does, so the
+            // next number typed goes to the next cell and not over this one.
+            const bool back = static_cast<QKeyEvent*>(event)->modifiers().testFlag(Qt::ShiftModifier);
+            QKeyEvent tab(QEvent::KeyPress, back ? Qt::Key_Backtab : Qt::Key_Tab, Qt::NoModifier);
+            return MoveOn(object, &tab, back);
+        }
+        if (event->type() == QEvent::KeyPress) {
+            // Tab itself keeps its place the same way.
+            auto* key = static_cast<QKeyEvent*>(event);
+            const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+            if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+                return MoveOn(object, key, key->key() == Qt::Key_Backtab || key->modifiers().testFlag(Qt::ShiftModifier));
+        }
         if (event->type() == QEvent::KeyPress && grid_->cellKeyFilter) {
             auto* key = static_cast<QKeyEvent*>(event);
             const QString text = key->text();
@@ -103,6 +125,23 @@ protected:
     }
 
 private:
+    // Takes the edit and moves on as Tab does. A calculation run by the taken
+    // edit may rebuild the grid's rows, and the open editor and the focused
+    // cell with them: the move the editor's closing would have made is then
+    // made from the cell that was edited.
+    bool MoveOn(QObject* editor, QKeyEvent* tab, bool back) {
+        const QModelIndex edited = grid_->currentIndex();
+        const int row = edited.row();
+        const int column = edited.column();
+        QPointer<Grid> grid(grid_);
+        const bool handled = QStyledItemDelegate::eventFilter(editor, tab);
+        if (!grid || grid->currentIndex().isValid() || row < 0 || row >= grid->RowCount()) return handled;
+        grid->setFocus(Qt::TabFocusReason);
+        grid->setCurrentIndex(grid->model()->index(row, column));
+        grid->focusNextPrevChild(!back);
+        return true;
+    }
+
     // The open editor carries the same button at its right end; the cell it
     // belongs to is fixed when the editor opens.
     void AddEditorButton(QWidget* editor, const QModelIndex& index) const {
@@ -391,6 +430,12 @@ void Grid::keyPressEvent(QKeyEvent* event) {
         const bool back = event->key() == Qt::Key_Backtab || event->modifiers().testFlag(Qt::ShiftModifier);
         QWidget::focusNextPrevChild(!back);
         event->accept();
+        return;
+    }
+    // Enter on a cell moves on as Tab does, in a grid that takes typing; a
+    // table the user only reads leaves Enter alone.
+    if (IsEnterKey(event) && HasEditableColumn()) {
+        if (focusNextPrevChild(!event->modifiers().testFlag(Qt::ShiftModifier))) event->accept();
         return;
     }
     // A paste on a cell that is not being edited opens its editor and pastes

@@ -143,6 +143,8 @@ MainForm::MainForm(QWidget* parent) : QWidget(parent) {
     mnuConvertMode->setVisible(false);
     App().ShowUnitsToolbar = mnuConvertMode->isChecked();
     connect(mnuHelpTool, &QAction::triggered, this, [this] { ShowHelpPage(this, QStringLiteral("Index.html")); });
+    // F1 opens the help index, as Help in the Help menu does.
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, mnuHelpTool, &QAction::trigger);
     connect(mnuHelpAbout, &QAction::triggered, this, [] { ShowAbout(); });
 
     Toolbar1 = new MainToolbar(Picture2);

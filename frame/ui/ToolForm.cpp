@@ -10,6 +10,7 @@
 #include "frame/ui/FormBorder.h"
 #include "frame/ui/Headings.h"
 #include "frame/ui/Help.h"
+#include "frame/ui/Placement.h"
 #include "frame/ui/QtText.h"
 #include "frame/ui/ToolTable.h"
 #include "frame/ui/UiHooks.h"
@@ -30,6 +31,8 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
 #include <QToolBar>
@@ -66,6 +69,51 @@ public:
 private:
     bool& flag_;
 };
+
+// The window's body in a scroll area: the window asks for the room the body
+// needs, as if it were not there, but on a screen too small for it the body
+// scrolls between the caption strip and the command strip, which stay shown.
+class BodyScroller : public QScrollArea {
+public:
+    explicit BodyScroller(QWidget* parent) : QScrollArea(parent) {
+        setObjectName("bodyScroller");
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        // Not a Tab stop: the Tab order runs through the body's controls.
+        setFocusPolicy(Qt::NoFocus);
+        // The focused control is scrolled into view, however the focus got there.
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now && widget() && widget()->isAncestorOf(now)) ensureWidgetVisible(now, 4, 4);
+        });
+    }
+
+    void SetBody(QWidget* body) {
+        setWidget(body);
+        body->installEventFilter(this);
+    }
+
+    QSize sizeHint() const override { return widget() ? widget()->sizeHint() : QScrollArea::sizeHint(); }
+    QSize minimumSizeHint() const override {
+        return widget() ? widget()->minimumSizeHint() : QScrollArea::minimumSizeHint();
+    }
+
+protected:
+    // The body's needs changed (controls shown, hidden or resized): the window
+    // asks again, as it would ask a body of its own layout.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+    bool viewportEvent(QEvent* event) override {
+        if (event->type() == QEvent::LayoutRequest) updateGeometry();
+        return QScrollArea::viewportEvent(event);
+    }
+};
+
+// The window asks the body afresh for the room it needs (before it sizes itself).
+void UpdateBodyHints(QWidget* window) {
+    if (auto* scroller = window->findChild<BodyScroller*>("bodyScroller")) scroller->updateGeometry();
+}
 
 }  // namespace
 
@@ -152,6 +200,8 @@ void ToolForm::BuildCaptionStrip(QVBoxLayout* root) {
     btnCaptionMin_ = add(CaptionMinimizeGlyph(), "btnCaptionMin", "Minimize");
     btnCaptionClose_ = add(CaptionCloseGlyph(), "btnCaptionClose", "Close");
     connect(btnCaptionHelp_, &QToolButton::clicked, this, &ToolForm::ShowHelp);
+    // F1 anywhere in the window opens its help page, as the caption's "?" does.
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &ToolForm::ShowHelp);
     connect(btnCaptionMin_, &QToolButton::clicked, this, &ToolForm::MinimizeForm);
     connect(btnCaptionClose_, &QToolButton::clicked, this, &ToolForm::CloseForm);
     root->addWidget(captionStrip_);
@@ -265,7 +315,9 @@ void ToolForm::BuildBody(QVBoxLayout* root) {
     } else {
         bodyLayout->addStretch(1);
     }
-    root->addWidget(body, 1);
+    auto* scroller = new BodyScroller(this);
+    scroller->SetBody(body);
+    root->addWidget(scroller, 1);
 }
 
 namespace {
@@ -419,6 +471,7 @@ void ToolForm::EnsureLoaded() {
 void ToolForm::Load() {
     // Every control of the window is in place now: it opens no smaller than
     // they need.
+    UpdateBodyHints(this);
     resize(size().expandedTo(minimumSizeHint()));
     auto& services = FormServices();
     // Any system but English is shown as Metric, so `mese` always matches
@@ -442,8 +495,10 @@ void ToolForm::Load() {
     if (tbarUnits_ && decl_.unitsToolbarTied && services.showUnitsToolbar)
         tbarUnits_->setVisible(services.showUnitsToolbar());
     if (decl_.clearsEditorsAtLoad) ClearTextAndSpinEdits();
-    // Its size at load is the smallest it lays itself out in.
+    // Its size at load is the smallest it lays itself out in, as far as the
+    // screen allows: where it does not, the window fits the screen and scrolls.
     setMinimumSize(size());
+    PlaceWindowOnScreen(this, pos());
 }
 
 // ---------------------------------------------------------------------------
@@ -456,6 +511,7 @@ void ToolForm::SetToolUnits(const QString& key) {
         unit->setMinimumWidth(std::max(28, unit->fontMetrics().horizontalAdvance(unit->text())));
     }
     // A longer unit label widens the window rather than being cut.
+    UpdateBodyHints(this);
     const QSize hint = sizeHint();
     if (hint.width() > width() || hint.height() > height())
         KeepPlaceWhileResizing([&] { resize(size().expandedTo(hint)); });
@@ -912,6 +968,11 @@ private:
         // Also those that take the focus only by click now (a locked entry):
         // unlocked, their place is kept.
         if (w->focusPolicy() != Qt::NoFocus) widgets.push_back(w);
+        // The window's scrolling body is no stop; the controls inside it are.
+        if (auto* scroller = qobject_cast<QScrollArea*>(w); scroller && scroller->objectName() == "bodyScroller") {
+            if (scroller->widget()) Layout(scroller->widget()->layout());
+            return;
+        }
         // A table, list or text box is one stop; its inside is its own.
         if (qobject_cast<QAbstractScrollArea*>(w)) return;
         Layout(w->layout());
@@ -933,16 +994,11 @@ void ToolForm::KeepPlaceWhileResizing(const std::function<void()>& change) {
     const QPoint before = pos();
     change();
     if (!isVisible()) return;
+    UpdateBodyHints(this);
     if (layout()) layout()->activate();
-    QPoint place = before;
-    if (QScreen* s = screen()) {
-        // The whole window on the screen, its top-left corner first.
-        const QRect area = s->availableGeometry();
-        const QSize size = frameGeometry().size();
-        place.setX(std::max(area.left(), std::min(place.x(), area.right() + 1 - size.width())));
-        place.setY(std::max(area.top(), std::min(place.y(), area.bottom() + 1 - size.height())));
-    }
-    if (pos() != place) move(place);
+    // The whole window on the screen, its top-left corner kept where it can be.
+    PlaceWindowOnScreen(this, before);
+    const QPoint place = pos();
     // A window manager may still place the resized window anew: put it back once.
     QPointer<ToolForm> self(this);
     QTimer::singleShot(0, this, [self, place] {

@@ -1,11 +1,10 @@
 #include "frame/ui/ToolTable.h"
 
 #include "frame/ui/AppState.h"
+#include "frame/ui/Placement.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QPointer>
-#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -224,20 +223,15 @@ void RestartTool(QWidget* window) {
     StartPendingToolTimer();
 }
 
+// Either place ends inside the screen's work area, the window shrunk to it
+// where it is larger (see PlaceOnScreen).
 void PlaceToolForm(QWidget* window) {
     if (!window) return;
     AppState& app = App();
-    if (app.SavedToolPlace) {
-        window->move(*app.SavedToolPlace);
-        app.SavedToolPlace.reset();
-        return;
-    }
-    QScreen* screen = window->screen();
-    if (!screen) screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    // The whole screen, not the work area.
-    const QRect s = screen->geometry();
-    window->move(s.x() + s.width() / 2 - window->width() / 2, s.y() + s.height() / 2 - window->height() / 2);
+    // A kept place is used once; it too must land inside the screen.
+    const std::optional<QPoint> saved = app.SavedToolPlace;
+    app.SavedToolPlace.reset();
+    PlaceWindowOnScreen(window, saved);
 }
 
 QTimer* PendingToolTimer() {

@@ -4,12 +4,14 @@
 #include "TestSupport.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace velmora::test {
 
@@ -38,8 +40,21 @@ RecordingHooks::~RecordingHooks() { Hooks() = saved_; }
 }  // namespace velmora::test
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QTemporaryDir settingsDir;
+    QTemporaryDir screenDir;
+    // The offscreen platform's screen is a 1280x1024 one (its own default is
+    // 800x600, smaller than the screens the windows are made for); at
+    // QT_SCALE_FACTOR=1.5 it holds 853x682 of the windows' pixels.
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (!platform || std::strcmp(platform, "offscreen") == 0) {
+        const QString screen = screenDir.filePath("offscreen-screen.json");
+        QFile file(screen);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(R"({"windowFrameMargins": true, "screens": [{"name": "Screen 1280x1024", "x": 0, "y": 0,
+                "width": 1280, "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        file.close();
+        setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screen).toLocal8Bit().constData(), 1);
+    }
     velmora::test::g_settingsDir = settingsDir.path();
     setenv("XDG_CONFIG_HOME", settingsDir.path().toLocal8Bit().constData(), 1);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());

@@ -301,7 +301,7 @@ void TraversesInverses::BuildLayout() {
     bodyLayout->addWidget(label1);
     auto* below = new QHBoxLayout();
     below->addWidget(grid, 1);
-    label2_ = new QLabel(NoBearingText, body);
+    label2_ = new ResultLabel(NoBearingText, "Current direction", body);
     label2_->setObjectName("Label2");
     label2_->setFrameShape(QFrame::Box);
     // The line feed of its text breaks the line; word wrapping would make its
@@ -310,9 +310,6 @@ void TraversesInverses::BuildLayout() {
     label2_->setMinimumWidth(label2_->fontMetrics().horizontalAdvance("NW 359°59'59\"") + 16);
     label2_->setMinimumHeight(label2_->fontMetrics().lineSpacing() * 2 + 10);
     label2_->setMargin(3);
-    label2_->setMinimumHeight(label2_->fontMetrics().lineSpacing() * 2 + 10);
-    label2_->setMargin(3);
-    label2_->setAccessibleName("Current direction");
     below->addWidget(label2_, 0, Qt::AlignTop);
     bodyLayout->addLayout(below, 1);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -2,6 +2,7 @@
 // The "Traverse/Inverse" window: a results format, a start point locked with
 // "1. Lock Coords", then courses, inverses, curves, spirals and direction
 // resets added one by one with "2. Add && Calculate" to a running log.
+#include "frame/ui/ResultLabel.h"
 #include "frame/ui/ToolForm.h"
 #include "frame/ui/report/FormReport.h"
 #include "tools/cogo/TraverseCalc.h"
@@ -75,7 +76,7 @@ private:
     QPushButton* command2_ = nullptr;
     QRadioButton* optHorizontal_ = nullptr;
     QRadioButton* optSlope_ = nullptr;
-    QLabel* label2_ = nullptr;
+    ResultLabel* label2_ = nullptr;
     std::vector<int> columnWidths_;
 };
 

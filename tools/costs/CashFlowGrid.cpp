@@ -4,9 +4,7 @@
 #include "frame/ui/QtText.h"
 #include "frame/ui/grid/GridFamilies.h"
 
-#include <QCoreApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -54,25 +52,6 @@ CashFlowGrid::CashFlowGrid(ToolForm& form, CashFlowWindow kind, const QString& i
         layout->insertLayout(layout->indexOf(&grid_), row);
     connect(btnDel_, &QPushButton::clicked, this, &CashFlowGrid::DeleteRow);
 
-    // Enter in a cell editor of the worth-analysis grid moves on as Tab does.
-    if (kind_ == CashFlowWindow::Worth) grid_.viewport()->installEventFilter(this);
-}
-
-bool CashFlowGrid::eventFilter(QObject* watched, QEvent* event) {
-    if (kind_ == CashFlowWindow::Worth && event->type() == QEvent::ChildPolished) {
-        // A cell editor is polished once the view has set it up, so this filter comes before the delegate's.
-        if (auto* child = static_cast<QChildEvent*>(event)->child(); child && child->isWidgetType())
-            child->installEventFilter(this);
-    }
-    if (kind_ == CashFlowWindow::Worth && event->type() == QEvent::KeyPress && watched != grid_.viewport()) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-            QCoreApplication::sendEvent(watched, &tab);
-            return true;
-        }
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 void CashFlowGrid::AppendRows(int count) {

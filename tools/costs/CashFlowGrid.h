@@ -39,9 +39,6 @@ public:
     // Delete Row as the window does it.
     void DeleteRow();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     ToolForm& form_;
     Grid& grid_;

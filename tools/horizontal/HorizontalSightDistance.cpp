@@ -49,9 +49,9 @@ ToolDeclaration HorizontalSightDistanceDeclaration() {
     return d;
 }
 
-// The window sees the grid's keys before the grid does: Enter becomes a Tab
-// (so it moves on to the next cell), and every character that is not an
-// unsigned decimal is swallowed, whether or not a cell is being edited.
+// The window sees the grid's keys before the grid does: every character that
+// is not an unsigned decimal is swallowed, whether or not a cell is being
+// edited (Enter moves on to the next cell as in every grid).
 class GridKeyPreview : public QObject {
 public:
     GridKeyPreview(Grid* grid, QObject* parent) : QObject(parent), grid_(grid) {}
@@ -62,22 +62,7 @@ protected:
         auto* widget = static_cast<QWidget*>(watched);
         if (widget != grid_ && !grid_->isAncestorOf(widget)) return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            QPointer<Grid> grid = grid_;
-            QPointer<QWidget> pressed = widget;
-            QTimer::singleShot(0, this, [grid, pressed] {
-                if (!grid) return;
-                // The window's own focus widget: the window may not be the active one.
-                QWidget* focus = grid->window()->focusWidget();
-                if (!focus || (focus != grid && !grid->isAncestorOf(focus))) focus = pressed;
-                if (!focus) return;
-                QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
-                QCoreApplication::sendEvent(focus, &press);
-                QKeyEvent release(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
-                QCoreApplication::sendEvent(focus, &release);
-            });
-            return true;
-        }
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) return false;
         const QString text = key->text();
         // Keys that type nothing (arrows, Tab, Escape, Delete) keep their meaning.
         if (text.isEmpty() || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||

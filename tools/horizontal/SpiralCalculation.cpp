@@ -63,7 +63,7 @@ SpiralCalculation::SpiralCalculation(QWidget* parent) : ToolForm(SpiralCalculati
     if (auto* entryHeading = findChild<QLabel*>("Label2")) entryHeading->setObjectName("Label1");
 
     // The entry rows go into the frame "Data", below the frame "Mode".
-    QWidget* body = findChild<QWidget*>("body", Qt::FindDirectChildrenOnly);
+    QWidget* body = findChild<QWidget*>("body");
     auto* bodyLayout = static_cast<QVBoxLayout*>(body->layout());
     auto* top = static_cast<QHBoxLayout*>(bodyLayout->itemAt(0)->layout());
     auto* left = static_cast<QVBoxLayout*>(top->itemAt(0)->layout());

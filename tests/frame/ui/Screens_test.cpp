@@ -1,8 +1,13 @@
-// The main window and three calculators as they come on screen: every shown
-// label, button and tick box has at least the room its font asks for, so no
-// caption loses its descenders or its end, at whatever scale the test runs
-// (run it under QT_SCALE_FACTOR=1.5 too). With VELMORA_SCREENSHOT_DIR set,
-// each window is also saved there as a picture to look at.
+// The main window and every calculator as they come on screen: each lies
+// inside the screen's work area with its caption strip and command buttons
+// shown, and every shown label, button and tick box has at least the room its
+// font asks for, so no caption loses its descenders or its end, at whatever
+// scale the test runs (ctest runs it again under QT_SCALE_FACTOR=1.5). With
+// VELMORA_SCREENSHOT_DIR set, each window is also saved there as a picture to
+// look at; on a real display, for instance:
+//   QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1.5 VELMORA_SCREENSHOT_DIR=/tmp/shots xvfb-run
+//     -s "-screen 0 1280x1024x24" build/test_frame_ui --gtest_filter='Screens.*'
+// (a window manager-less display: the pictures show the windows themselves).
 #include "WindowTestSupport.h"
 
 #include "frame/ui/AboutWindows.h"
@@ -13,6 +18,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QScreen>
+#include <QToolButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -51,6 +58,23 @@ void ExpectNothingClipped(QWidget* window, const QString& name) {
     }
 }
 
+// The whole window inside the screen's work area, its command buttons within it.
+void ExpectOnScreen(QWidget* window, const QString& name) {
+    const QRect work = window->screen()->availableGeometry();
+    EXPECT_TRUE(work.contains(window->frameGeometry()))
+        << name.toStdString() << ": " << window->frameGeometry().x() << "," << window->frameGeometry().y() << " "
+        << window->frameGeometry().width() << "x" << window->frameGeometry().height() << " on " << work.width() << "x"
+        << work.height();
+    if (auto* form = qobject_cast<ToolForm*>(window)) {
+        for (QWidget* button : {static_cast<QWidget*>(form->btnCaptionClose()), static_cast<QWidget*>(form->btnPrint()),
+                                static_cast<QWidget*>(form->btnClose())}) {
+            const QRect at(button->mapTo(window, QPoint(0, 0)), button->size());
+            EXPECT_TRUE(button->isVisible() && window->rect().contains(at))
+                << name.toStdString() << " / " << button->objectName().toStdString();
+        }
+    }
+}
+
 void Keep(QWidget* window, const QString& file) {
     if (!qEnvironmentVariableIsSet("VELMORA_SCREENSHOT_DIR")) return;
     const QDir dir(qEnvironmentVariable("VELMORA_SCREENSHOT_DIR"));
@@ -64,11 +88,13 @@ TEST(Screens, MainWindowAndThreeCalculatorsShowEveryCaptionWhole) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
     test::Settle();
     ExpectNothingClipped(&main, "MainForm");
+    ExpectOnScreen(&main, "MainForm");
     Keep(&main, "main");
     // About and the licence, with the licence text shipped beside the program.
     for (QWidget* about : {static_cast<QWidget*>(ShowAbout()), static_cast<QWidget*>(ShowLicense())}) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(about));
         ExpectNothingClipped(about, about->objectName());
+        ExpectOnScreen(about, about->objectName());
         Keep(about, about->objectName());
         delete about;
     }
@@ -115,6 +141,7 @@ TEST(Screens, MainWindowAndThreeCalculatorsShowEveryCaptionWhole) {
         shot.fill(w);
         test::Settle();
         ExpectNothingClipped(w, shot.caption);
+        ExpectOnScreen(w, shot.caption);
         Keep(w, shot.file);
         delete w.data();
     }
@@ -131,6 +158,7 @@ TEST(Screens, EveryBuiltCalculatorShowsEveryCaptionWhole) {
             if (QAction* units = w->UnitsAction(key)) units->trigger();
             test::Settle();
             ExpectNothingClipped(w, QString::fromLatin1(info.menuText) + " " + key);
+            ExpectOnScreen(w, QString::fromLatin1(info.menuText) + " " + key);
             Keep(w, QStringLiteral("z_%1_%2").arg(QString::fromLatin1(info.key), QString::fromLatin1(key)));
             delete w.data();
         }

@@ -8,6 +8,7 @@
 #include "frame/ui/report/FormReport.h"
 #include "tools/cogo/TraversesInverses.h"
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QToolButton>
 #include <QRadioButton>
@@ -117,6 +118,19 @@ TEST_F(TraverseWindow, LockShowsTheStartPointAndOpensTheFirstModes) {
     EXPECT_TRUE(w->dxSpinEdit3(0)->hasFocus());
     EXPECT_FALSE(w->Command1()->isEnabled());
     EXPECT_EQ(w->Label2()->text(), "No Bearing");
+}
+
+TEST_F(TraverseWindow, TheDirectionIsReadOutAsShown) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w->Label2());
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->text(QAccessible::Name), "No Bearing");
+    EXPECT_EQ(face->text(QAccessible::Description), "Current direction");
+    Lock();
+    Step(NW, "76.5429", "100");
+    EXPECT_EQ(face->text(QAccessible::Name), "Bearing:\nNW " + Dms(76, 54, 29));
+    Step(AZ, "190.1", "10");
+    EXPECT_EQ(w->Label2()->text(), "Bearing:\nSW " + Dms(10, 10, 0));
+    EXPECT_EQ(face->text(QAccessible::Name), w->Label2()->text());
 }
 
 TEST_F(TraverseWindow, FirstCourseLogsItsRowAndOpensEveryMode) {

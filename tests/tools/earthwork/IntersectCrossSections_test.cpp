@@ -191,9 +191,11 @@ TEST_F(XsWindow, RowsResortWhenTheFocusMovesToAnotherRow) {
     // A new offset typed in the middle of the ground stays put while its row is edited.
     TypeCell(Existing(), 7, 0, "-40");
     EXPECT_EQ(Existing()->CellValue(7, 0), "-40");
+    EXPECT_EQ(Existing()->FocusedColumn(), 1);  // Enter moved on within the row
+    // Enter at the row's end moves on to the next row, which puts the row in its place.
     TypeCell(Existing(), 7, 1, "100");
-    EXPECT_EQ(Existing()->CellValue(7, 0), "-40");
-    EXPECT_EQ(Existing()->CellText(7, 0), "-40.00");
+    EXPECT_EQ(Existing()->CellValue(1, 0), "-40");
+    EXPECT_EQ(Existing()->CellText(1, 0), "-40.00");
     TypeCell(Existing(), 9, 0, "1-2");  // not a number: goes last
     EXPECT_FALSE(PrintEnabled());
 
@@ -227,9 +229,9 @@ TEST_F(XsWindow, CellEditsShowTheLengthFormatAndDisablePrint) {
     TypeCell(Existing(), 11, 0, "7a+b");
     EXPECT_EQ(Existing()->CellValue(11, 0), "7");
 
-    // Leaving the grid recalculates: the ground point at 0 dropped to 90 moves the catch points out.
+    // Moving on to another row recalculates: the ground point at 0 dropped to 90 moves the catch points out.
     TypeCell(Existing(), 2, 1, "90");
-    EXPECT_EQ(Row(Crossings(), 0)[0], "-16.0");
+    EXPECT_EQ(Row(Crossings(), 0), (QStringList{"-20.0", "98.0", "", ""}));
     test::FocusEntry(Entry(0));
     test::Settle();
     EXPECT_EQ(Row(Crossings(), 0), (QStringList{"-20.0", "98.0", "", ""}));
