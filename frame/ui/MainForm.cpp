@@ -447,6 +447,11 @@ void MainForm::closeEvent(QCloseEvent* event) {
     settings.PrintPreviewOn = mnuPrintPreviewOn->isChecked();
     SaveSettings(settings);
     SaveToolbarLayout();
+    // Once, whichever writes of the run failed: the next start will not know these settings.
+    if (TakeSettingsWriteFailure()) {
+        ShowMessage(this, QMessageBox::Warning,
+                    QStringLiteral("Your settings could not be saved in\n%1").arg(SettingsFilePath()));
+    }
     // Every other window goes with the program, without its own close handling.
     for (QWidget* w : LoadedWindows()) {
         if (w == this) continue;
