@@ -298,11 +298,7 @@ bool MainForm::Load(const StartOptions& options) {
     const QString multiple = GetSetting(QStringLiteral("Window"), QStringLiteral("Multiple Instances"), QStringLiteral("0"));
     SaveSetting(QStringLiteral("Window"), QStringLiteral("Multiple Instances"), multiple);
     instanceLock_ = std::make_unique<InstanceLock>(options.lockFolder);
-    // A slot that cannot be taken (an unwritable folder) must not lock the user
-    // out: only slots held by live processes count as other instances.
-    instanceLock_->Acquire();
-    const bool another = instanceLock_->AnotherInstanceRunning();
-    if (RefuseSecondInstance(multiple, another)) {
+    if (!instanceLock_->Enter(MultipleInstancesAllowed(multiple))) {
         instanceLock_.reset();
         Beep();
         ShowMessage(nullptr, QMessageBox::Information, QStringLiteral("You are already running Velmora"));
@@ -453,6 +449,11 @@ void MainForm::closeEvent(QCloseEvent* event) {
     settings.PrintPreviewOn = mnuPrintPreviewOn->isChecked();
     SaveSettings(settings);
     SaveToolbarLayout();
+    // Once, whichever writes of the run failed: the next start will not know these settings.
+    if (TakeSettingsWriteFailure()) {
+        ShowMessage(this, QMessageBox::Warning,
+                    QStringLiteral("Your settings could not be saved in\n%1").arg(SettingsFilePath()));
+    }
     // Every other window goes with the program, without its own close handling.
     for (QWidget* w : LoadedWindows()) {
         if (w == this) continue;

@@ -2,6 +2,9 @@
 
 #include "frame/ui/ToolTable.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPalette>
 #include <QSet>
 #include <QSettings>
@@ -9,12 +12,54 @@
 
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace velmora {
 
 namespace {
 
+// A file this large was never written by the program; reading it would take
+// seconds and hundreds of megabytes at every start and exit.
+constexpr qint64 LargestSettingsFile = qint64(1) << 20;
+
+// A write that failed since the last exit notice.
+bool g_writeFailed = false;
+// The oversized file that could not be set aside: it is neither read nor written.
+QString g_unusableFile;
+
+// The store's file, found without opening it: opening a QSettings reads its
+// file, so the folder is learnt from a name that has no file.
+QString StoreFilePath() {
+    const QSettings probe(QSettings::IniFormat, QSettings::UserScope, QString::fromLatin1(SettingsOrganization),
+                          QStringLiteral(" no file"));
+    return QFileInfo(probe.fileName()).absoluteDir().filePath(QString::fromLatin1(SettingsApplication) +
+                                                               QStringLiteral(".ini"));
+}
+
+// Moves an oversized file out of the way under a name of its own, so that the
+// defaults apply and the user still has the file.
+bool SetAside(const QString& path) {
+    for (int n = 1; n < 1000; ++n) {
+        const QString aside = path + (n == 1 ? QStringLiteral(".too-large") : QStringLiteral(".too-large-%1").arg(n));
+        if (QFileInfo::exists(aside)) continue;
+        return QFile::rename(path, aside);
+    }
+    return false;
+}
+
+// The store, or null when its file is too large to read and could not be set aside.
 std::unique_ptr<QSettings> Store() {
+    const QString path = StoreFilePath();
+    const QFileInfo file(path);
+    if (file.size() > LargestSettingsFile) {
+        if (!SetAside(path)) {
+            g_unusableFile = path;
+            return nullptr;
+        }
+    } else if (path == g_unusableFile) {
+        g_unusableFile.clear();
+    }
+    if (path == g_unusableFile) return nullptr;
     return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
                                        QString::fromLatin1(SettingsOrganization),
                                        QString::fromLatin1(SettingsApplication));
@@ -43,22 +88,50 @@ std::optional<qint64> WholeNumber(const QString& text) {
     return n;
 }
 
+std::optional<QString> StoredText(const QString& path) {
+    const auto store = Store();
+    if (!store || !store->contains(path)) return std::nullopt;
+    return VariantText(store->value(path));
+}
+
+// Writes the values that differ from the stored texts, and nothing (no file
+// rewritten, no sync) when none does.
+void WriteTexts(const std::vector<std::pair<QString, QString>>& values) {
+    const auto store = Store();
+    if (!store) {
+        g_writeFailed = true;
+        return;
+    }
+    bool changed = false;
+    for (const auto& [path, text] : values) {
+        const QVariant stored = store->value(path);
+        if (stored.metaType().id() == QMetaType::QString && stored.toString() == text) continue;
+        store->setValue(path, text);
+        changed = true;
+    }
+    if (!changed) return;
+    store->sync();
+    // A file that reads badly is rewritten whole; only a failed write counts.
+    if (store->status() == QSettings::AccessError) g_writeFailed = true;
+}
+
 }  // namespace
 
 QString GetSetting(const QString& section, const QString& key, const QString& defaultValue) {
-    const auto store = Store();
-    const QString path = KeyPath(section, key);
-    if (!store->contains(path)) return defaultValue;
-    return VariantText(store->value(path)).value_or(defaultValue);
+    return StoredText(KeyPath(section, key)).value_or(defaultValue);
 }
 
 void SaveSetting(const QString& section, const QString& key, const QString& value) {
-    const auto store = Store();
-    store->setValue(KeyPath(section, key), value);
-    store->sync();
+    WriteTexts({{KeyPath(section, key), value}});
 }
 
-QString SettingsFilePath() { return Store()->fileName(); }
+QString SettingsFilePath() { return StoreFilePath(); }
+
+bool TakeSettingsWriteFailure() {
+    const bool failed = g_writeFailed;
+    g_writeFailed = false;
+    return failed;
+}
 
 double SettingNumber(const QString& text) {
     QString kept;
@@ -100,12 +173,10 @@ ProgramSettings LoadSettings() {
 }
 
 void SaveSettings(const ProgramSettings& settings) {
-    const auto store = Store();
-    store->setValue(QStringLiteral("Colors/Desktop"), QString::number(settings.DesktopColor));
-    store->setValue(QStringLiteral("Window/Units"), QString::number(settings.Units));
-    store->setValue(QStringLiteral("Window/PrintPreviewOn"),
-                    settings.PrintPreviewOn ? QStringLiteral("True") : QStringLiteral("False"));
-    store->sync();
+    WriteTexts({{QStringLiteral("Colors/Desktop"), QString::number(settings.DesktopColor)},
+                {QStringLiteral("Window/Units"), QString::number(settings.Units)},
+                {QStringLiteral("Window/PrintPreviewOn"),
+                 settings.PrintPreviewOn ? QStringLiteral("True") : QStringLiteral("False")}});
 }
 
 QColor ColorFromStored(std::int32_t stored, const QPalette& palette) {
@@ -165,17 +236,13 @@ std::optional<ToolbarLayout> ParseToolbarLayout(const QString& text) {
 }
 
 std::optional<ToolbarLayout> ReadToolbarLayout() {
-    const auto store = Store();
-    if (!store->contains(QStringLiteral("Toolbar"))) return std::nullopt;
-    const std::optional<QString> text = VariantText(store->value(QStringLiteral("Toolbar")));
+    const std::optional<QString> text = StoredText(QStringLiteral("Toolbar"));
     if (!text) return std::nullopt;
     return ParseToolbarLayout(*text);
 }
 
 void WriteToolbarLayout(const ToolbarLayout& layout) {
-    const auto store = Store();
-    store->setValue(QStringLiteral("Toolbar"), FormatToolbarLayout(layout));
-    store->sync();
+    WriteTexts({{QStringLiteral("Toolbar"), FormatToolbarLayout(layout)}});
 }
 
 }  // namespace velmora

@@ -20,11 +20,19 @@ inline constexpr const char* SettingsApplication = "Velmora 4.0.1 BETA";
 inline constexpr std::int32_t DefaultDesktopColor = -2147483633;  // the button-face system colour
 inline constexpr std::int32_t LightGreyColor = 12632256;          // red, green and blue 192
 
+// The store is read when a value is asked for and written only when a value
+// changes: a start and quit that change nothing leave the file untouched. A
+// file above 1 MB was not written by the program; it is renamed with
+// ".too-large" added (kept for the user) and the defaults apply.
+
 // Reads a text value, the default when the key is missing.
 QString GetSetting(const QString& section, const QString& key, const QString& defaultValue);
+// Writes a value when it differs from the stored text.
 void SaveSetting(const QString& section, const QString& key, const QString& value);
 // The full path of the store's file.
 QString SettingsFilePath();
+// Whether a write failed (a read-only folder) since the last call; clears the record.
+bool TakeSettingsWriteFailure();
 
 // The number at the start of a text once every character but digits, "-" and
 // "." is dropped: "" and texts without digits read 0, "1.2.3" 1.2, "12-3" 12.
@@ -39,6 +47,7 @@ struct ProgramSettings {
 // "Colors"/"Desktop", "Window"/"Units", "Window"/"PrintPreviewOn"; a text
 // that cannot be read takes its default.
 ProgramSettings LoadSettings();
+// Writes the three values that differ from the stored ones.
 void SaveSettings(const ProgramSettings& settings);
 
 // The colour a stored colour number stands for: red + 256 green + 65536 blue,

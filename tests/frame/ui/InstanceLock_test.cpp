@@ -3,12 +3,15 @@
 #include "frame/ui/InstanceLock.h"
 #include "frame/ui/MainForm.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 
 using namespace velmora;
 using velmora::test::ShellTest;
@@ -57,6 +60,26 @@ TEST_F(ShellTest, EachInstanceHoldsItsOwnSlotAndSeesTheOthers) {
 namespace {
 
 class ChildRole : public ::testing::Environment {
+    // Starts on "go" and quits on "end", read from stdin, until stdin closes:
+    // the parent releases every child at the same moment, round after round.
+    static void Race(const QString& locks) {
+        // The window is made before the word, so that the starts meet at the load.
+        auto form = std::make_unique<MainForm>();
+        std::printf("CHILD ready\n");
+        std::fflush(stdout);
+        char line[32];
+        while (std::fgets(line, sizeof line, stdin)) {
+            if (std::strncmp(line, "go", 2) == 0) {
+                std::printf("CHILD %s\n", form->Load({{}, locks}) ? "started" : "refused");
+            } else {
+                form = std::make_unique<MainForm>();
+                std::printf("CHILD ended\n");
+            }
+            std::fflush(stdout);
+        }
+        std::exit(0);
+    }
+
 public:
     void SetUp() override {
         const QByteArray role = qgetenv("VELMORA_CHILD_ROLE");
@@ -71,6 +94,7 @@ public:
         }
         test::RecordingHooks hooks;
         SaveSetting("Window", "Multiple Instances", QString::fromLocal8Bit(qgetenv("VELMORA_CHILD_MULTI")));
+        if (role == "race") Race(locks);
         auto* form = new MainForm;
         const bool started = form->Load({{}, locks});
         std::printf("CHILD %s beeps=%d messages=%d text=%s\n", started ? "started" : "refused", hooks.beeps,
@@ -120,8 +144,8 @@ TEST_F(ShellTest, ARealSecondProcessIsRefusedOrAllowedAndACrashedFirstBlocksNoth
     holder.setProcessEnvironment(ChildEnvironment("hold", lockDir.path()));
     holder.start(QCoreApplication::applicationFilePath(), ChildArguments());
     ASSERT_TRUE(holder.waitForStarted(10000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return holder.readAllStandardOutput().contains("CHILD ready 0") ||
-                                             QFile::exists(lockDir.filePath("velmora-0.lock")); },
+    QByteArray held;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (held += holder.readAllStandardOutput()).contains("CHILD ready 0"); },
                                 10000));
 
     const QString refused = RunStartingChild(lockDir.path(), "0");
@@ -132,10 +156,9 @@ TEST_F(ShellTest, ARealSecondProcessIsRefusedOrAllowedAndACrashedFirstBlocksNoth
     const QString allowed = RunStartingChild(lockDir.path(), "1");
     EXPECT_TRUE(allowed.contains("CHILD started beeps=0 messages=0")) << allowed.toStdString();
 
-    // The first instance crashes: its slot file stays behind, but blocks nobody.
+    // The first instance crashes: its lock goes with its process.
     holder.kill();
     ASSERT_TRUE(holder.waitForFinished(10000));
-    EXPECT_TRUE(QFile::exists(lockDir.filePath("velmora-0.lock")));
     const QString afterCrash = RunStartingChild(lockDir.path(), "0");
     EXPECT_TRUE(afterCrash.contains("CHILD started beeps=0 messages=0")) << afterCrash.toStdString();
 }
@@ -164,4 +187,79 @@ TEST_F(ShellTest, EverySlotHeldMeansAnotherInstanceRuns) {
     MainForm form;
     EXPECT_FALSE(form.Load({{}, lockDir.path()}));
     EXPECT_EQ(hooks.beeps, 1);
+}
+
+namespace {
+
+// Children that start together on a word from the parent; the answer of each, per round.
+class RacingChildren {
+public:
+    RacingChildren(int count, const QString& locks, const QString& multi) {
+        for (int i = 0; i < count; ++i) {
+            auto child = std::make_unique<QProcess>();
+            child->setProcessEnvironment(ChildEnvironment("race", locks, multi));
+            child->start(QCoreApplication::applicationFilePath(), ChildArguments());
+            children_.push_back(std::move(child));
+        }
+    }
+    ~RacingChildren() {
+        for (auto& child : children_) {
+            child->closeWriteChannel();
+            if (!child->waitForFinished(10000)) child->kill();
+            child->waitForFinished();
+        }
+    }
+    bool Ready() { return Tell(nullptr).size() == children_.size(); }
+    // Sends the word to every child, back to back, and gathers one answer line from each.
+    QStringList Tell(const char* word) {
+        if (word) {
+            // QProcess writes when waited on: flush each at once, not when its answer is awaited.
+            for (auto& child : children_) {
+                child->write(word);
+                child->waitForBytesWritten(1000);
+            }
+        }
+        QStringList answers;
+        for (auto& child : children_) {
+            // gtest's own lines come first; the child's answer starts with "CHILD ".
+            QElapsedTimer waited;
+            waited.start();
+            while (waited.elapsed() < 20000) {
+                if (!child->canReadLine()) {
+                    child->waitForReadyRead(100);
+                    continue;
+                }
+                const QByteArray line = child->readLine().trimmed();
+                if (line.startsWith("CHILD ")) {
+                    answers << QString::fromLatin1(line.mid(6));
+                    break;
+                }
+            }
+        }
+        return answers;
+    }
+
+private:
+    std::vector<std::unique_ptr<QProcess>> children_;
+};
+
+}  // namespace
+
+TEST_F(ShellTest, OfStartsAtTheSameMomentExactlyOneRunsUnlessMultipleInstancesAllowsAll) {
+    {
+        RacingChildren pair(2, lockDir.path(), "0");
+        ASSERT_TRUE(pair.Ready());
+        for (int round = 0; round < 100; ++round) {
+            const QStringList answers = pair.Tell("go\n");
+            ASSERT_EQ(answers.size(), 2) << round;
+            EXPECT_EQ(answers.count("started"), 1) << round << ": " << answers.join(", ").toStdString();
+            ASSERT_EQ(pair.Tell("end\n"), QStringList({"ended", "ended"})) << round;
+        }
+    }
+    RacingChildren three(3, lockDir.path(), "1");
+    ASSERT_TRUE(three.Ready());
+    for (int round = 0; round < 20; ++round) {
+        EXPECT_EQ(three.Tell("go\n"), QStringList({"started", "started", "started"})) << round;
+        ASSERT_EQ(three.Tell("end\n"), QStringList({"ended", "ended", "ended"})) << round;
+    }
 }

@@ -16,6 +16,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 using namespace velmora;
 using velmora::test::NewProbeWindow;
 
@@ -25,6 +27,22 @@ QString RawSettings() {
     QFile f(SettingsFilePath());
     if (!f.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(f.readAll());
+}
+
+// What a write leaves on a file: a new inode (written beside and renamed), a
+// new modification time, a new size.
+QString Stamp(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return "missing";
+    return QString("%1 %2.%3 %4").arg(st.st_ino).arg(st.st_mtim.tv_sec).arg(st.st_mtim.tv_nsec).arg(st.st_size);
+}
+
+// Every entry of a folder with its stamp.
+QStringList Listing(const QString& folder) {
+    QStringList entries;
+    for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+        entries << name + " " + Stamp(QDir(folder).filePath(name));
+    return entries;
 }
 
 class MainFormTest : public velmora::test::ShellTest {
@@ -373,4 +391,62 @@ TEST_F(MainFormTest, TheToolbarsOwnMenuRearrangesItAndKeepsTheLayoutAtOnce) {
     hideCoGo->trigger();
     EXPECT_EQ(FormatToolbarLayout(*ReadToolbarLayout()), QString("Streets,Earthwork,-CoGo,Math,Hydraulics,Costs"));
     menu->close();
+}
+
+TEST_F(MainFormTest, AStartAndQuitThatChangeNothingWriteNothing) {
+    // The first run writes what it must; the next one has nothing to write.
+    ASSERT_NE(Start(), nullptr);
+    ASSERT_TRUE(Quit());
+    form.reset();
+    const QString settings = Stamp(SettingsFilePath());
+    const QStringList runtime = Listing(lockDir.path());
+    ASSERT_NE(settings, "missing");
+    ASSERT_FALSE(runtime.isEmpty());
+
+    ASSERT_NE(Start(), nullptr);
+    EXPECT_EQ(Listing(lockDir.path()), runtime);  // no file per instance, not even while running
+    form->mnuOptionMetric->trigger();
+    form->mnuOptionEnglish->trigger();  // changed and changed back
+    ASSERT_TRUE(Quit());
+    form.reset();
+    EXPECT_EQ(Stamp(SettingsFilePath()), settings);
+    EXPECT_EQ(Listing(lockDir.path()), runtime);
+
+    // A real change is written at the quit.
+    ASSERT_NE(Start(), nullptr);
+    form->mnuOptionMetric->trigger();
+    ASSERT_TRUE(Quit());
+    EXPECT_NE(Stamp(SettingsFilePath()), settings);
+    EXPECT_TRUE(RawSettings().contains("Units=2"));
+    EXPECT_TRUE(hooks.messages.empty());
+}
+
+TEST_F(MainFormTest, SettingsThatCannotBeWrittenGiveOneNoticeAtTheQuit) {
+    // A file where the store's folder belongs: nobody, root included, can write the store.
+    const QString folder = QFileInfo(SettingsFilePath()).absolutePath();
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    struct Blocker {
+        QString path;
+        ~Blocker() { QFile::remove(path); }
+    } blocker{folder};
+    QFile block(folder);
+    ASSERT_TRUE(block.open(QIODevice::WriteOnly));
+    block.close();
+
+    ASSERT_NE(Start(), nullptr);  // its written-back "Multiple Instances" already failed
+    EXPECT_TRUE(hooks.messages.empty());
+    form->mnuOptionMetric->trigger();
+    // A cancelled quit is no exit: its failed write-back waits for the real one.
+    QPointer<frmAbout> about = ShowAbout();
+    hooks.answer = QMessageBox::No;
+    form->close();
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.messages[0].icon, QMessageBox::Question);
+
+    hooks.answer = QMessageBox::Yes;
+    ASSERT_TRUE(Quit());
+    ASSERT_EQ(hooks.messages.size(), 3u);
+    EXPECT_EQ(hooks.messages[2].icon, QMessageBox::Warning);
+    EXPECT_EQ(hooks.messages[2].text, "Your settings could not be saved in\n" + SettingsFilePath());
+    EXPECT_FALSE(TakeSettingsWriteFailure());  // told once
 }

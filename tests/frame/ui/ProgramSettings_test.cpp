@@ -133,6 +133,40 @@ TEST_F(ShellTest, ASettingsFileOfRandomBytesGivesReadableValuesOrDefaults) {
     }
 }
 
+TEST_F(ShellTest, ASettingsFileAboveOneMegabyteIsSetAsideAndTheDefaultsApply) {
+    // "Units" 2 and a padding value, to the byte size wanted.
+    auto write = [](qint64 size) {
+        QByteArray bytes = "[Window]\nUnits=2\n[Pad]\nPad=";
+        bytes += QByteArray(size - bytes.size() - 1, 'x') + "\n";
+        QFile f(SettingsFilePath());
+        QDir().mkpath(QFileInfo(f).absolutePath());
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        return bytes;
+    };
+    const qint64 limit = 1 << 20;
+    write(limit);
+    EXPECT_EQ(LoadSettings().Units, 2);  // at the limit: still read
+    EXPECT_FALSE(QFile::exists(SettingsFilePath() + ".too-large"));
+
+    const QByteArray big = write(limit + 1);
+    EXPECT_EQ(LoadSettings().Units, 1);
+    EXPECT_FALSE(QFile::exists(SettingsFilePath()));
+    QFile aside(SettingsFilePath() + ".too-large");
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), big);  // kept whole for the user
+
+    // A fresh store works; a second oversized file is kept beside the first.
+    SaveSetting("Window", "Units", "2");
+    EXPECT_EQ(LoadSettings().Units, 2);
+    write(3 * limit);
+    EXPECT_EQ(GetSetting("Window", "Units", "none"), QString("none"));
+    EXPECT_TRUE(QFile::exists(SettingsFilePath() + ".too-large-2"));
+    EXPECT_EQ(aside.size(), big.size());
+    QFile::remove(SettingsFilePath() + ".too-large");
+    QFile::remove(SettingsFilePath() + ".too-large-2");
+}
+
 TEST(StoredColors, PartsOrASystemColourByIndex) {
     QPalette pal;
     pal.setColor(QPalette::Button, QColor(1, 2, 3));

@@ -1,5 +1,7 @@
 #include "tools/cogo/IntersectingSpiralsCalc.h"
 
+#include "frame/core/NumberText.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +13,13 @@ using namespace velmora;
 namespace {
 
 const std::string kDeg = "\xC2\xB0";
+
+// A field's number, read in the C locale whatever the process's locale.
+double Value(const std::string& text) {
+    const std::optional<double> v = ReadNumericText(text);
+    EXPECT_TRUE(v.has_value()) << text;
+    return v.value_or(0);
+}
 std::string Dms(int d, int m, int s) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%d%s%02d'%02d\"", d, kDeg.c_str(), m, s);
@@ -60,7 +69,7 @@ TEST(IntersectingSpiralsCalc, DistanceModeFindsThePointOfTheWorkedExample) {
     EXPECT_EQ(Texts(r.rows[3]), (Row{"", "", "", "", ""}));
     // The refined point lies at the wanted distance to the last digit a double
     // carries; the field keeps the full number.
-    const double l = std::stod(r.fields[0].value);
+    const double l = Value(r.fields[0].value);
     EXPECT_NEAR(l, r.length, 1e-9);
     EXPECT_GT(r.fields[0].value.size(), 8u);
 }
@@ -96,7 +105,7 @@ TEST(IntersectingSpiralsCalc, AzimuthModeSettlesTheLengthOnTheLine) {
         // The search's own stop left 100.02; the point on the line is at 100.02503.
         EXPECT_EQ(Fields(r), (Row{"100.03", "500.00", Dms(2, 51, 58), "1.67", "100.00"}));
         EXPECT_NEAR(r.length, 100.02503, 1e-5);
-        EXPECT_NEAR(std::stod(r.fields[4].value), 100.0, 1e-8);
+        EXPECT_NEAR(Value(r.fields[4].value), 100.0, 1e-8);
         EXPECT_EQ(Texts(r.rows[1]), (Row{"", Dms(0, 57, 19), "100.01", "1100.00", "2001.67"}));
         EXPECT_EQ(Texts(r.rows[2]), (Row{"Centerline to Ext Pt", Dms(270, 0, 0), "101.67", "1100.00", "1900.00"}));
     }
@@ -199,13 +208,13 @@ TEST(IntersectingSpiralsCalc, FoundPointsMeetTheirConditionBeyondTheShownDigits)
         const SpiralIntersectRow& last = r.rows[r.rows[3][2].value.empty() ? 2 : 3];
         if (c.mode == SpiralSearchMode::Distance) {
             // The course to the external point is the wanted distance to 1e-7, not just to the search's 0.001.
-            EXPECT_NEAR(std::stod(last[2].value), std::stod(c.entries[8]), 1e-7);
+            EXPECT_NEAR(Value(last[2].value), Value(c.entries[8]), 1e-7);
         } else {
             // The point found (the offset point, or the centreline point) lies on the external line.
             const SpiralIntersectRow& at = r.rows[r.rows[3][2].value.empty() ? 1 : 2];
-            const double n = std::stod(at[3].value) - std::stod(c.entries[6]);
-            const double e = std::stod(at[4].value) - std::stod(c.entries[7]);
-            const double az = std::stod(c.entries[8]) * 3.14159265358979323846 / 180;
+            const double n = Value(at[3].value) - Value(c.entries[6]);
+            const double e = Value(at[4].value) - Value(c.entries[7]);
+            const double az = Value(c.entries[8]) * 3.14159265358979323846 / 180;
             EXPECT_NEAR(n * std::sin(az) - e * std::cos(az), 0.0, 1e-7);
         }
     }

@@ -1,5 +1,7 @@
 #include "tools/horizontal/CurveStakingCalc.h"
 
+#include "frame/core/NumberText.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -110,7 +112,7 @@ TEST(CurveStaking, OccupiedStationNearThePT) {
     auto in = Example();
     const double pt = 1080 + 3.14159265358979 * 885.56 * 10 / 180;
     auto at = [&](double s) {
-        in.occupiedStation = std::to_string(s);
+        in.occupiedStation = ShortestText(s);
         return CalculateCurveStaking(in);
     };
     auto r = at(pt + 0.005);

@@ -1,12 +1,12 @@
 #include "tools/math/LinearRegressionCalc.h"
 
 #include "frame/core/Checked.h"
+#include "frame/core/NumberText.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,11 +15,7 @@ namespace {
 
 using Rows = std::vector<MathTextRow>;
 
-std::string Num(double v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.17g", v);
-    return buf;
-}
+std::string Num(double v) { return ShortestText(v); }
 
 TEST(LinearRegressionCalc, FitsTheWorkedLines) {
     RegressionResult r = CalculateRegression({{"1", "2"}, {"2", "4"}, {"3", "6"}, {"", ""}});
