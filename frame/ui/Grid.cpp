@@ -1,5 +1,6 @@
 #include "frame/ui/Grid.h"
 
+#include "frame/core/EntryText.h"
 #include "frame/ui/EditGuard.h"
 
 #include <QApplication>
@@ -40,6 +41,7 @@ public:
             editor->installEventFilter(const_cast<GridCellDelegate*>(this));
             // Pasted text passes the column's key filter too.
             if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+                line->setMaxLength(MaxEntryChars);
                 const int column = index.column();
                 Grid* grid = grid_;
                 InstallPasteGuard(line, [grid, column](char16_t key) -> char16_t {

@@ -1,5 +1,6 @@
 #include "frame/ui/ValueEditor.h"
 
+#include "frame/core/EntryText.h"
 #include "frame/core/NumberText.h"
 
 #include <QFocusEvent>
@@ -10,6 +11,7 @@ namespace velmora {
 
 ValueEditor::ValueEditor(Role role, QWidget* parent) : QLineEdit(parent), role_(role) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (role_ == Role::Entry) setMaxLength(MaxEntryChars);
     if (role_ == Role::Result) {
         setReadOnly(true);
         // Results can be clicked into to copy them, but Tab and Enter pass them by.
@@ -67,6 +69,9 @@ void ValueEditor::Refresh() {
 
 void ValueEditor::SetLocked(bool locked) {
     setReadOnly(locked);
+    // A result the user may type into is bounded like an entry; locked again,
+    // it shows whatever a calculation writes.
+    if (role_ == Role::Result) setMaxLength(locked ? 32767 : MaxEntryChars);
     setFocusPolicy(locked ? Qt::ClickFocus : Qt::StrongFocus);
 }
 

@@ -4,6 +4,7 @@
 // place when it changes size.
 #include "WindowTestSupport.h"
 
+#include "frame/core/EntryText.h"
 #include "frame/ui/AppState.h"
 #include "frame/ui/EditGuard.h"
 #include "frame/ui/ToolForm.h"
@@ -138,6 +139,39 @@ TEST_F(EditingTest, TheContextMenusPasteIsFilteredToo) {
     }
     EXPECT_EQ(e->EditValue(), "30");
     EXPECT_EQ(hooks.beeps, 1);
+}
+
+TEST_F(EditingTest, EntriesAndCellsTakeAtMostTheBoundsCharacters) {
+    const QString huge(32767, QChar('1'));
+    const QString bounded(MaxEntryChars, QChar('1'));
+    // Typed past the bound, pasted whole over a value, pasted into the middle of one.
+    ValueEditor* e = Entry(0);
+    ASSERT_NO_FATAL_FAILURE(test::FocusEntry(e));
+    e->selectAll();
+    QTest::keyClicks(e, QString(MaxEntryChars + 5, QChar('2')));
+    EXPECT_EQ(e->EditValue(), QString(MaxEntryChars, QChar('2')));
+    QApplication::clipboard()->setText(huge);
+    e->selectAll();
+    Key(e, Qt::Key_V);
+    EXPECT_EQ(e->EditValue(), bounded);
+    e->SetEditValue("12");
+    ASSERT_NO_FATAL_FAILURE(test::FocusEntry(e));
+    e->setCursorPosition(1);
+    Key(e, Qt::Key_V);
+    EXPECT_EQ(e->EditValue().size(), MaxEntryChars);
+    EXPECT_TRUE(e->EditValue().startsWith("11111") && e->EditValue().endsWith("12"));
+
+    Grid* grid = form->dxGrid1();
+    grid->AppendRow();
+    grid->setFocus();
+    grid->SetFocusedRow(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->hasFocus(); }));
+    Key(grid, Qt::Key_V);
+    auto* cell = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->text(), bounded);
+    QTest::keyClick(cell, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->CellValue(0, 0) == bounded; }));
 }
 
 TEST_F(EditingTest, AClickIntoAnEntrySelectsItsValueSoTypingReplacesIt) {
