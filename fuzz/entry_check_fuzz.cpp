@@ -1,8 +1,11 @@
 // Entry checks: whatever text is typed or pasted into an entry of any kind,
-// the check accepts it with a plain value it accepts again, refuses it with
-// a message, or leaves it; an accepted non-empty text is never emptied.
+// the check accepts it with a plain value it accepts again and a result
+// field could show, refuses it with a message, or leaves it; an accepted
+// non-empty text is never emptied. A paste read as a number (thousands
+// commas, a station) is that number, never another one.
 #include "FuzzSupport.h"
 #include "frame/core/EntryRules.h"
+#include "frame/core/EntryText.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/Units.h"
 
@@ -18,7 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case EntryCheck::Accepted:
             if (!text.empty() && check.newValue.empty()) fuzz::Fail("an accepted entry was emptied", text);
             // A kind without rounding keeps the text as typed; a rewritten value is plain.
-            if (check.newValue != text) fuzz::CheckPlainText(check.newValue, "accepted value", 400);
+            if (check.newValue != text) fuzz::CheckPlainText(check.newValue, "accepted value", MaxEntryChars);
+            if (const auto v = ReadNumericText(check.newValue); v && !IsAngleKind(kind) && !(std::fabs(*v) <= 1e12))
+                fuzz::Fail("an accepted value beyond what a result field shows", text);
             if (!IsAngleKind(kind)) {
                 const EntryCheck again = CheckEntry(kind, check.newValue);
                 if (again.outcome != EntryCheck::Accepted || again.newValue != check.newValue)
@@ -36,6 +41,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (key != 0 && key != c) fuzz::Fail("the key filter changed a key", text);
         }
         TextForEditing(kind, text);
+        for (int system : {1, 2}) {
+            const std::string pasted = PastedEntryText(kind, text, system);
+            if (pasted.size() > text.size()) fuzz::Fail("a paste grew", text);
+            if (IsAngleKind(kind) || pasted.empty() || text.find(pasted) != std::string::npos) continue;
+            const auto v = ReadNumericText(pasted);
+            if (!v || *v != ParseNumber(text)) fuzz::Fail("a paste read as another number", text);
+        }
     }
     IsEntryInvalid(text);
     return 0;

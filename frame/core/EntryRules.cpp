@@ -1,6 +1,7 @@
 #include "frame/core/EntryRules.h"
 
 #include "frame/core/AngleText.h"
+#include "frame/core/Checked.h"
 #include "frame/core/Constants.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/Units.h"
@@ -73,25 +74,24 @@ EntryCheck CheckEntry(std::string_view kind, std::string_view text) {
     silent.outcome = EntryCheck::SilentFalse;
     if (info.check == EntryCheckKind::None || IsBlankText(text)) return silent;
 
-    const std::optional<double> v = ReadNumericText(text);
+    std::optional<double> v = ReadNumericText(text);
+    // A value no result field could show is refused at the door, with the
+    // kind's own message, as a text that is no number.
+    if (v && !(std::fabs(*v) <= LargestShownValue)) v.reset();
     auto rounded = [&](double x) {
         return info.rounding ? ShortestText(RoundHalfEven(x, *info.rounding)) : std::string(text);
     };
-    // A value next to the largest double rounds (on its 15 digits) beyond it:
-    // written back it would be no number at all, so it is refused like one.
-    const auto roundsToNumber = [&] { return IsNumericText(rounded(*v)); };
     switch (info.check) {
         case EntryCheckKind::Angle:
             return CheckAngle(text);
         case EntryCheckKind::PositiveNumber:
-            if (!v || !(LeadingNumber(text) >= 0) || !roundsToNumber())
-                return Refuse("Invalid value: must be positive and numeric.");
+            if (!v || !(LeadingNumber(text) >= 0)) return Refuse("Invalid value: must be positive and numeric.");
             return Accept(rounded(*v));
         case EntryCheckKind::PositiveInteger:
             if (!v || !(*v >= 0) || *v != std::trunc(*v)) return Refuse("Invalid value: must be positive and integer.");
             return Accept(std::string(text));
         case EntryCheckKind::Number:
-            if (!v || !roundsToNumber()) return Refuse("Invalid " + std::string(info.noun) + ": Must be numeric.");
+            if (!v) return Refuse("Invalid " + std::string(info.noun) + ": Must be numeric.");
             return Accept(rounded(*v));
         case EntryCheckKind::Money:
             if (!v) return Refuse("Invalid " + std::string(text) + ": Must be numeric.");

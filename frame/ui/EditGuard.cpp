@@ -1,11 +1,14 @@
 #include "frame/ui/EditGuard.h"
 
+#include "frame/core/EntryText.h"
 #include "frame/ui/UiHooks.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -27,6 +30,28 @@ std::optional<QString> FilterPastedText(const QString& text, const CharFilter& f
     return out;
 }
 
+std::optional<QString> PastedText(const QString& text, const PasteRule& rule) {
+    if (auto asPasted = FilterPastedText(text, rule.filter)) return asPasted;
+    if (!rule.normalize) return std::nullopt;
+    return FilterPastedText(rule.normalize(text), rule.filter);
+}
+
+QString PasteRefusalText(const QString& pasted, const QString& fieldName) {
+    QString quoted = pasted.simplified();
+    if (quoted.size() > MaxEntryChars) quoted = quoted.left(MaxEntryChars) + QStringLiteral("...");
+    QString field = fieldName;
+    field.remove(QLatin1Char('&'));
+    field = field.trimmed();
+    if (field.endsWith(QLatin1Char(':'))) field.chop(1);
+    if (field.isEmpty()) field = QStringLiteral("this entry");
+    return QStringLiteral("The pasted text \"%1\" is not a number for %2.").arg(quoted, field);
+}
+
+QEvent::Type PasteRefusedEvent::Kind() {
+    static const auto kind = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return kind;
+}
+
 bool IsEditingShortcut(const QKeyEvent* event) {
     const Qt::KeyboardModifiers m = event->modifiers();
     return m.testFlag(Qt::ControlModifier) || m.testFlag(Qt::MetaModifier);
@@ -36,8 +61,7 @@ namespace {
 
 class PasteGuard : public QObject {
 public:
-    PasteGuard(QLineEdit* edit, CharFilter filter)
-        : QObject(edit), target_(edit), edit_(edit), filter_(std::move(filter)) {}
+    PasteGuard(QLineEdit* edit, PasteRule rule) : QObject(edit), target_(edit), edit_(edit), rule_(std::move(rule)) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         // Compared as a plain object: the editor may be part way through its
@@ -61,6 +85,13 @@ public:
             }
             return false;
         }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            // Text moved inside the field itself was typed or pasted there already.
+            if (drop->source() == edit_.data() || !drop->mimeData()->hasText()) return false;
+            Drop(drop);
+            return true;
+        }
         default:
             return false;
         }
@@ -69,15 +100,36 @@ public:
 private:
     const QObject* target_;
 
-    void Paste(QClipboard::Mode mode) {
-        if (!edit_ || edit_->isReadOnly()) return;
-        const std::optional<QString> text = FilterPastedText(QApplication::clipboard()->text(mode), filter_);
-        if (!text) {
-            Beep();
+    void Paste(QClipboard::Mode mode) { Insert(QApplication::clipboard()->text(mode)); }
+
+    // A drop is pasted where it falls, as a copy: the dragged text stays
+    // where it came from.
+    void Drop(QDropEvent* drop) {
+        if (!edit_ || edit_->isReadOnly()) {
+            drop->ignore();
             return;
         }
-        // Replaces the selection, one step for Undo, as a typed edit.
+        edit_->deselect();
+        edit_->setCursorPosition(edit_->cursorPositionAt(drop->position().toPoint()));
+        if (Insert(drop->mimeData()->text())) {
+            drop->setDropAction(Qt::CopyAction);
+            drop->accept();
+        } else {
+            drop->ignore();
+        }
+    }
+
+    bool Insert(const QString& pasted) {
+        if (!edit_ || edit_->isReadOnly()) return false;
+        const std::optional<QString> text = PastedText(pasted, rule_);
+        if (!text) {
+            Beep();
+            if (rule_.refused) rule_.refused(pasted);
+            return false;
+        }
+        // Replaces the selection, one step for Undo, as a typed edit; cut at the field's bound.
         edit_->insert(*text);
+        return true;
     }
 
     void ShowMenu(const QPoint& at) {
@@ -99,15 +151,15 @@ private:
     }
 
     QPointer<QLineEdit> edit_;
-    CharFilter filter_;
+    PasteRule rule_;
 };
 
 }  // namespace
 
-void InstallPasteGuard(QLineEdit* edit, CharFilter filter) {
+void InstallPasteGuard(QLineEdit* edit, PasteRule rule) {
     if (!edit) return;
-    edit->setAcceptDrops(false);
-    edit->installEventFilter(new PasteGuard(edit, std::move(filter)));
+    edit->setAcceptDrops(true);
+    edit->installEventFilter(new PasteGuard(edit, std::move(rule)));
 }
 
 }  // namespace velmora

@@ -1,6 +1,8 @@
 #include "frame/ui/Grid.h"
 
+#include "frame/core/EntryText.h"
 #include "frame/ui/EditGuard.h"
+#include "frame/ui/QtText.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -48,11 +50,20 @@ public:
             editor->installEventFilter(const_cast<GridCellDelegate*>(this));
             // Pasted text passes the column's key filter too.
             if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+                line->setMaxLength(MaxEntryChars);
                 const int column = index.column();
                 Grid* grid = grid_;
-                InstallPasteGuard(line, [grid, column](char16_t key) -> char16_t {
+                PasteRule paste;
+                paste.filter = [grid, column](char16_t key) -> char16_t {
                     return grid->cellKeyFilter ? grid->cellKeyFilter(column, key) : key;
-                });
+                };
+                // A number copied with thousands commas pastes as that number.
+                paste.normalize = [](const QString& text) { return Qs(PastedEntryText("", Std(text), 1)); };
+                paste.refused = [grid, column](const QString& text) {
+                    PasteRefusedEvent refused(PasteRefusalText(text, grid->ColumnCaption(column)));
+                    QCoreApplication::sendEvent(grid, &refused);
+                };
+                InstallPasteGuard(line, std::move(paste));
             }
             if (grid_->Column(index.column()).editButton) AddEditorButton(editor, index);
         }

@@ -2,6 +2,7 @@
 
 #include "frame/core/Checked.h"
 #include "frame/core/EntryRules.h"
+#include "frame/core/EntryText.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/Units.h"
 #include "frame/ui/AppState.h"
@@ -305,6 +306,8 @@ void ToolForm::BuildBody(QVBoxLayout* root) {
         grid_ = new Grid(body);
         grid_->setObjectName("dxGrid1");
         grid_->setAccessibleName(decl_.caption + " table");
+        // A cell's refused paste is told in the status bar (see eventFilter).
+        grid_->installEventFilter(this);
         for (const auto& c : decl_.gridColumns) {
             const int column = grid_->AddColumn(c.caption, c.width);
             grid_->SetColumnReadOnly(column, c.readOnly);
@@ -661,10 +664,21 @@ void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
         }
         return false;
     };
-    InstallPasteGuard(editor, [this, editor](char16_t key) -> char16_t {
+    PasteRule paste;
+    paste.filter = [this, editor](char16_t key) -> char16_t {
         const EntryHandling& h = handling_[editor];
         return h.keyFilter ? h.keyFilter(key) : FilterKey(Std(editor->Tag()), key);
-    });
+    };
+    // The program's own texts paste as the numbers they show: money with
+    // thousands commas, stations with "+", angles with their marks.
+    paste.normalize = [this, editor](const QString& text) {
+        return Qs(PastedEntryText(Std(editor->Tag()), Std(text), mese));
+    };
+    // The entry keeps its value; the message says why.
+    paste.refused = [this, editor](const QString& text) {
+        SetStatusText(PasteRefusalText(text, editor->accessibleName()));
+    };
+    InstallPasteGuard(editor, std::move(paste));
 }
 
 void ToolForm::EditorGotFocus(ValueEditor* editor) {
@@ -1046,6 +1060,10 @@ void ToolForm::Print() {
 }
 
 bool ToolForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == grid_ && event->type() == PasteRefusedEvent::Kind()) {
+        SetStatusText(static_cast<PasteRefusedEvent*>(event)->Text());
+        return true;
+    }
     if (watched == btnPrint_ && event->type() == QEvent::MouseButtonPress && decl_.printShiftCapture) {
         // Shift held on the Print button forces a preview; a Print pressed
         // from the keyboard keeps the last value.

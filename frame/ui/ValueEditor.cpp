@@ -1,5 +1,6 @@
 #include "frame/ui/ValueEditor.h"
 
+#include "frame/core/EntryText.h"
 #include "frame/core/NumberText.h"
 
 #include <QFocusEvent>
@@ -10,6 +11,7 @@ namespace velmora {
 
 ValueEditor::ValueEditor(Role role, QWidget* parent) : QLineEdit(parent), role_(role) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (role_ == Role::Entry) setMaxLength(MaxEntryChars);
     if (role_ == Role::Result) {
         setReadOnly(true);
         // Results can be clicked into to copy them, but Tab and Enter pass them by.
@@ -31,7 +33,12 @@ void ValueEditor::SetEditValue(const QString& value) {
     emit ValueChanged();
 }
 
-void ValueEditor::SetEditValue(double value) { SetEditValue(QString::fromStdString(ShortestText(value))); }
+// A number a calculation found is shown like a solved quantity, through the
+// display format, also while the entry has the focus: the full value stays,
+// only the shown digits are the format's.
+void ValueEditor::SetEditValue(double value) {
+    SetEditValueShownAs(QString::fromStdString(ShortestText(value)), format_);
+}
 
 void ValueEditor::SetWrittenText(const QString& text) {
     value_ = text;
@@ -50,6 +57,8 @@ void ValueEditor::SetEditValueShownAs(const QString& value, const QString& forma
 }
 
 void ValueEditor::SetDisplayFormat(const QString& format) {
+    // A solved value shown through the display format follows it.
+    if (!shownAs_.isEmpty() && shownAs_ == format_) shownAs_ = format;
     format_ = format;
     Refresh();
 }
@@ -61,12 +70,19 @@ QString ValueEditor::DisplayText() const {
 }
 
 void ValueEditor::Refresh() {
-    const QString shown = editing_ ? value_ : DisplayText();
+    // A solved value (one with a format of its own) keeps the solve's digits
+    // while edited, until the user types or it is set again.
+    const QString shown = editing_ && shownAs_.isEmpty() ? value_ : DisplayText();
     if (text() != shown) setText(shown);
+    // A number too long for the box shows its beginning, its most significant digits.
+    if (!hasFocus()) setCursorPosition(0);
 }
 
 void ValueEditor::SetLocked(bool locked) {
     setReadOnly(locked);
+    // A result the user may type into is bounded like an entry; locked again,
+    // it shows whatever a calculation writes.
+    if (role_ == Role::Result) setMaxLength(locked ? 32767 : MaxEntryChars);
     setFocusPolicy(locked ? Qt::ClickFocus : Qt::StrongFocus);
 }
 
@@ -87,7 +103,11 @@ void ValueEditor::focusOutEvent(QFocusEvent* event) {
     // the entry stays in editing form and is not left.
     if (event->reason() == Qt::PopupFocusReason) return;
     editing_ = false;
+    const int cursor = cursorPosition();
+    const QString before = text();
     Refresh();
+    // Another window taking the focus leaves the cursor where the user was typing.
+    if (event->reason() == Qt::ActiveWindowFocusReason && text() == before) setCursorPosition(cursor);
     emit LostFocus(event->reason());
 }
 

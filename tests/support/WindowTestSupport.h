@@ -4,6 +4,8 @@
 // its report to a PDF, and spotting texts no window may ever show.
 #include "TestSupport.h"
 
+#include "frame/core/EntryText.h"
+
 #include "frame/ui/AppState.h"
 #include "frame/ui/Grid.h"
 #include "frame/ui/MainForm.h"
@@ -114,12 +116,12 @@ inline void TypeInto(ValueEditor* entry, const QString& text, Qt::Key leave, Old
 
 // Puts a text over the entry's whole, past the key filter (a user's paste
 // is filtered like typing; this is text the entry's check alone must judge),
-// and leaves it with Tab.
+// and leaves it with Tab. The entry takes its first MaxEntryChars characters.
 inline void PasteInto(ValueEditor* entry, const QString& text) {
     ASSERT_NO_FATAL_FAILURE(FocusEntry(entry));
     entry->selectAll();
     entry->insert(text);
-    ASSERT_EQ(entry->EditValue(), text);
+    ASSERT_EQ(entry->EditValue(), text.left(MaxEntryChars));
     QTest::keyClick(entry, Qt::Key_Tab);
     Settle();
 }

@@ -229,7 +229,7 @@ void NaturalChannels::Calculate() {
     const int solved = static_cast<int>(in.solveFor);
     dxTextEdit1(4)->SetWrittenText(Qs(last_.solvedText));
     // The entry keeps the solved value whole; its display format shows the solve's digits.
-    dxSpinEdit1(solved)->SetEditValue(Qs(ShortestText(last_.solvedValue)));
+    dxSpinEdit1(solved)->SetEditValue(last_.solvedValue);
 
     const QString key = Qs(SystemKey(mese));
     const QString format = Qs(DisplayFormatFor(mese, "Length"));

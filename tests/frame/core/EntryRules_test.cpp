@@ -1,4 +1,5 @@
 #include "frame/core/EntryRules.h"
+#include "frame/core/EntryText.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,15 @@ TEST(EntryRules, CheckOnLeaving) {
         // Next to the largest double the rounding lies beyond it: refused, never emptied.
         {"Length", "1.7976931348623157e308", O::Refused, "Invalid value: must be positive and numeric."},
         {"Grade", "-1.7976931348623157e308", O::Refused, "Invalid grade: Must be numeric."},
+        // Beyond 1e12 no result field could show the value: refused with the kind's message.
+        {"Length", "1e12", O::Accepted, "1000000000000"},
+        {"Length", "1000000000000.001", O::Refused, "Invalid value: must be positive and numeric."},
+        {"Elevation", "123456789012345678901234567890", O::Refused, "Invalid grade: Must be numeric."},
+        {"Station", "-1e300", O::Refused, "Invalid station: Must be numeric."},
+        {"Grade", "-999999999999.999999", O::Accepted, "-1000000000000"},
+        {"PositiveInteger", "1000000000001", O::Refused, "Invalid value: must be positive and integer."},
+        {"Money", "1e13", O::Refused, "Invalid 1e13: Must be numeric."},
+        {"MathNumber", "-1e12", O::Accepted, "-1e12"},
         {"Length", "1-2", O::Refused, "Invalid value: must be positive and numeric."},
         {"Length", "  ", O::SilentFalse, ""},
         {"Flow", " 3.5 ", O::Accepted, "3.5"},
@@ -117,4 +127,40 @@ TEST(EntryRules, FocusTextAndEmptinessTests) {
     EXPECT_TRUE(IsEntryInvalid("abc"));
     EXPECT_TRUE(IsEntryInvalid("12+34.50"));
     EXPECT_FALSE(IsEntryInvalid(" 1e-5 "));
+}
+
+TEST(EntryRules, PastedTextIsReadAsTheNumberItShows) {
+    struct Row { const char* kind; const char* text; int system; const char* taken; };
+    const Row rows[] = {
+        {"Length", " \t12.5\r\n", 1, "12.5"},
+        {"Length", "\xC2\xA0" "7\xC2\xA0", 1, "7"},  // no-break spaces of a copy from elsewhere
+        {"Money", "280,000.00", 1, "280000.00"},
+        {"Grade", "-1,234,567.5", 2, "-1234567.5"},
+        {"Length", "1,234.", 1, "1234."},
+        {"Length", "999,999", 1, "999999"},
+        // Commas out of their places stay, for the key filter to refuse.
+        {"Length", "1,23", 1, "1,23"},
+        {"Length", "1234,567", 1, "1234,567"},
+        {"Length", ",123", 1, ",123"},
+        {"Length", "1,234,", 1, "1,234,"},
+        {"Length", "1,234.5,6", 1, "1,234.5,6"},
+        // Stations of the window's system, and only in station entries.
+        {"Station", "12+34.56", 1, "1234.56"},
+        {"Station", "0+05.00", 1, "5.00"},
+        {"Station", "-0+05", 1, "-5"},
+        {"Station", "0+00.00", 1, "0.00"},
+        {"Station", "1+234.567", 2, "1234.567"},
+        {"Station", "1+234.567", 1, "1+234.567"},
+        {"Station", "12+34.56", 2, "12+34.56"},
+        {"Station", "+34.56", 1, "+34.56"},
+        {"Station", "12+34.5.6", 1, "12+34.5.6"},
+        {"Length", "12+34.56", 1, "12+34.56"},
+        // Shown angles in angle entries, the sign kept.
+        {"Angle", "-12\xC2\xB0" "30'45\"", 1, "-12.3045"},
+        {"Bearing", " 5\xC2\xB0" "03'07\" ", 2, "5.0307"},
+        {"Length", "12\xC2\xB0" "30'", 1, "12\xC2\xB0" "30'"},
+        {"Angle", "2.5abc", 1, "2.5abc"},
+        {"Angle", "", 1, ""},
+    };
+    for (const Row& r : rows) EXPECT_EQ(PastedEntryText(r.kind, r.text, r.system), r.taken) << r.kind << " \"" << r.text << '"';
 }

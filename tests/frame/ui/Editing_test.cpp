@@ -4,6 +4,7 @@
 // place when it changes size.
 #include "WindowTestSupport.h"
 
+#include "frame/core/EntryText.h"
 #include "frame/ui/AppState.h"
 #include "frame/ui/EditGuard.h"
 #include "frame/ui/ToolForm.h"
@@ -11,8 +12,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QScreen>
 #include <QTest>
 
@@ -29,7 +32,11 @@ ToolDeclaration EditingDeclaration() {
     d.toolKey = "EditingForm";
     d.helpPage = "editingform.html";
     d.designSize = QSize(420, 260);
-    d.entries = {{"Length", "Length", "Length"}, {"Grade", "Percent", "Percent"}};
+    d.entries = {{"Length", "Length", "Length"},
+                 {"Grade", "Percent", "Percent"},
+                 {"PI Station", "Station", "Station"},
+                 {"Delta", "Angle", "Angle"},
+                 {"&Total Cost", "Money", "", {}, "$"}};
     d.results = {{"Result Length", "Length", "Length"}};
     d.gridColumns = {{"Distance", "Length", 100, false}};
     return d;
@@ -84,20 +91,30 @@ TEST_F(EditingTest, CtrlACVXZWorkInAnEntryAndTheValueFollows) {
     EXPECT_EQ(hooks.beeps, 0);
 }
 
-TEST_F(EditingTest, PastedTextPassesTheKeyFilterOrIsNotPastedAtAll) {
+TEST_F(EditingTest, APasteIsTakenAsTheNumberItShowsOrRefusedWithAWordAndTheValueKept) {
+    enum { Length, Grade, Station, Delta, Cost };
     struct Case {
         int entry;
         QString clipboard;
-        QString after;  // the entry held "7" selected before the paste
-        int beeps;
+        QString after;  // the entry held "7" selected before the paste; "7" after a refusal
     };
     const Case cases[] = {
-        {0, " 12.5 \n", "12.5", 0},  // surrounding blanks of a copied value go
-        {0, "-5", "7", 1},            // no minus sign in a length
-        {0, "1e5", "7", 1},           // an exponent cannot be typed either
-        {0, "1,234.5", "7", 1},
-        {1, "-2.5", "-2.5", 0},       // a grade takes the sign
-        {1, "", "7", 1},
+        {Length, " 12.5 \n", "12.5"},  // surrounding blanks of a copied value go
+        {Length, "1,234.5", "1234.5"},
+        {Cost, "280,000.00", "280000.00"},  // the program's own money text
+        {Grade, "-1,234,567.25", "-1234567.25"},
+        {Grade, "-2.5", "-2.5"},           // a grade takes the sign
+        {Station, "12+34.56", "1234.56"},  // a shown station, English
+        {Station, "-0+05.00", "-5.00"},
+        {Delta, "-12\u00B030'45\"", "-12.3045"},  // a shown angle, its sign kept
+        {Delta, "359.5959", "359.5959"},
+        {Length, "-5", "7"},  // no minus sign in a length
+        {Length, "1e5", "7"},  // an exponent cannot be typed either
+        {Length, "2.5abc", "7"},
+        {Length, "1,23", "7"},  // commas out of their places
+        {Length, "12,345,67", "7"},
+        {Station, "1+234.567", "7"},  // a Metric station in an English window
+        {Grade, "", "7"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clipboard.toStdString());
@@ -105,15 +122,65 @@ TEST_F(EditingTest, PastedTextPassesTheKeyFilterOrIsNotPastedAtAll) {
         e->SetEditValue("7");
         ASSERT_NO_FATAL_FAILURE(test::FocusEntry(e));
         e->selectAll();
+        form->SetStatusText("before");
         const int beeps = hooks.beeps;
         QApplication::clipboard()->setText(c.clipboard);
         // Ctrl+V and Shift+Insert alike.
-        Key(e, c.entry == 0 ? Qt::Key_V : Qt::Key_Insert, c.entry == 0 ? Qt::ControlModifier : Qt::ShiftModifier);
+        Key(e, c.entry % 2 ? Qt::Key_V : Qt::Key_Insert, c.entry % 2 ? Qt::ControlModifier : Qt::ShiftModifier);
         EXPECT_EQ(e->EditValue(), c.after);
-        EXPECT_EQ(hooks.beeps, beeps + c.beeps);
+        const bool refused = c.after == "7";
+        EXPECT_EQ(hooks.beeps, beeps + (refused ? 1 : 0));
+        const QString field = e->accessibleName().remove('&');
+        EXPECT_EQ(form->StatusText(), refused ? "The pasted text \"" + c.clipboard + "\" is not a number for " + field + "."
+                                              : QString("before"));
     }
-    // Nothing can be dropped into an entry past the filter.
-    EXPECT_FALSE(Entry(0)->acceptDrops());
+    // A pasted figure, once left, went through the entry's check as a typed one does.
+    EXPECT_EQ(Entry(Delta)->EditValue(), "359\u00B059'59\"");
+
+    // In Metric a station has three digits after its "+".
+    form->UnitsSwitch("miMetric");
+    ValueEditor* station = Entry(Station);
+    station->SetEditValue("7");
+    ASSERT_NO_FATAL_FAILURE(test::FocusEntry(station));
+    station->selectAll();
+    QApplication::clipboard()->setText("1+234.567");
+    Key(station, Qt::Key_V);
+    EXPECT_EQ(station->EditValue(), "1234.567");
+    QApplication::clipboard()->setText("12+34.56");
+    station->selectAll();
+    Key(station, Qt::Key_V);
+    EXPECT_EQ(station->EditValue(), "1234.567");
+
+    // A long refused text is quoted on one line, cut short.
+    ValueEditor* e = Entry(Length);
+    ASSERT_NO_FATAL_FAILURE(test::FocusEntry(e));
+    QApplication::clipboard()->setText(QString(5000, QChar('x')) + "\nend");
+    Key(e, Qt::Key_V);
+    EXPECT_EQ(form->StatusText(), "The pasted text \"" + QString(MaxEntryChars, QChar('x')) + "...\" is not a number for Length.");
+}
+
+TEST_F(EditingTest, ADroppedTextIsPastedWhereItFallsThroughTheSameRule) {
+    ValueEditor* e = Entry(0);
+    e->SetEditValue("");
+    ASSERT_NO_FATAL_FAILURE(test::FocusEntry(e));
+    EXPECT_TRUE(e->acceptDrops());
+    const auto drop = [e](const QString& text) {
+        QMimeData mime;
+        mime.setText(text);
+        const QPoint at(e->width() / 2, e->height() / 2);
+        // The drag enters the field first, as it does under the mouse.
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(e, &enter);
+        QDropEvent event(QPointF(at), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(e, &event);
+        return event.isAccepted() ? event.dropAction() : Qt::IgnoreAction;
+    };
+    EXPECT_EQ(drop("1,234.5"), Qt::CopyAction);  // a copy: the dragged text stays where it was
+    EXPECT_EQ(e->EditValue(), "1234.5");
+    EXPECT_EQ(drop("ten"), Qt::IgnoreAction);
+    EXPECT_EQ(e->EditValue(), "1234.5");
+    EXPECT_EQ(hooks.beeps, 1);
+    EXPECT_EQ(form->StatusText(), "The pasted text \"ten\" is not a number for Length.");
 }
 
 TEST_F(EditingTest, TheContextMenusPasteIsFilteredToo) {
@@ -138,6 +205,40 @@ TEST_F(EditingTest, TheContextMenusPasteIsFilteredToo) {
     }
     EXPECT_EQ(e->EditValue(), "30");
     EXPECT_EQ(hooks.beeps, 1);
+    EXPECT_EQ(form->StatusText(), "The pasted text \"-3\" is not a number for Length.");
+}
+
+TEST_F(EditingTest, EntriesAndCellsTakeAtMostTheBoundsCharacters) {
+    const QString huge(32767, QChar('1'));
+    const QString bounded(MaxEntryChars, QChar('1'));
+    // Typed past the bound, pasted whole over a value, pasted into the middle of one.
+    ValueEditor* e = Entry(0);
+    ASSERT_NO_FATAL_FAILURE(test::FocusEntry(e));
+    e->selectAll();
+    QTest::keyClicks(e, QString(MaxEntryChars + 5, QChar('2')));
+    EXPECT_EQ(e->EditValue(), QString(MaxEntryChars, QChar('2')));
+    QApplication::clipboard()->setText(huge);
+    e->selectAll();
+    Key(e, Qt::Key_V);
+    EXPECT_EQ(e->EditValue(), bounded);
+    e->SetEditValue("12");
+    ASSERT_NO_FATAL_FAILURE(test::FocusEntry(e));
+    e->setCursorPosition(1);
+    Key(e, Qt::Key_V);
+    EXPECT_EQ(e->EditValue().size(), MaxEntryChars);
+    EXPECT_TRUE(e->EditValue().startsWith("11111") && e->EditValue().endsWith("12"));
+
+    Grid* grid = form->dxGrid1();
+    grid->AppendRow();
+    grid->setFocus();
+    grid->SetFocusedRow(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->hasFocus(); }));
+    Key(grid, Qt::Key_V);
+    auto* cell = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->text(), bounded);
+    QTest::keyClick(cell, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->CellValue(0, 0) == bounded; }));
 }
 
 TEST_F(EditingTest, AClickIntoAnEntrySelectsItsValueSoTypingReplacesIt) {
@@ -176,6 +277,12 @@ TEST_F(EditingTest, GridCellEditorsTakeTheShortcutsAndFilterPastes) {
     Key(cell, Qt::Key_V);
     EXPECT_EQ(cell->text(), "123");
     EXPECT_EQ(hooks.beeps, 1);
+    EXPECT_EQ(form->StatusText(), "The pasted text \"4a\" is not a number for Distance (ft).");
+    // A number with thousands commas pastes as that number.
+    QApplication::clipboard()->setText("1,045");
+    Key(cell, Qt::Key_V);
+    EXPECT_EQ(cell->text(), "1045");
+    Key(cell, Qt::Key_A);
     QApplication::clipboard()->setText("45");
     Key(cell, Qt::Key_V);
     QTest::keyClick(cell, Qt::Key_Return);
@@ -236,7 +343,7 @@ TEST_F(EditingTest, AWindowThatGrowsKeepsItsPlaceAndStaysOnTheScreen) {
 }
 
 TEST_F(EditingTest, TheCommandStripIsReachedByTabAndSpaceSwitchesTheUnits) {
-    ASSERT_NO_FATAL_FAILURE(test::FocusEntry(Entry(1)));
+    ASSERT_NO_FATAL_FAILURE(test::FocusEntry(Entry(form->EntryCount() - 1)));
     // The entries, the grid, then the strip from left to right.
     const QStringList walk = test::TabWalk(form, 5);
     EXPECT_EQ(walk, (QStringList{"dxGrid1", "btnNewProblem", "tbarUnits(miEnglish)", "tbarUnits(miMetric)", "btnClose"}));

@@ -57,6 +57,71 @@ TEST(ValueEditor, ShowsFormattedUnlessFocusedAndRaisesValueChangedOnEveryWrite) 
     EXPECT_EQ(changed.count(), 5);
 }
 
+class FocusedEditors : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto* layout = new QVBoxLayout(&host);
+        editor = new ValueEditor(ValueEditor::Role::Entry, &host);
+        other = new ValueEditor(ValueEditor::Role::Entry, &host);
+        layout->addWidget(editor);
+        layout->addWidget(other);
+        editor->setFixedWidth(90);
+        host.show();
+        host.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    }
+    void Focus(QWidget* w) {
+        w->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->hasFocus(); }));
+    }
+    QWidget host;
+    ValueEditor* editor = nullptr;
+    ValueEditor* other = nullptr;
+};
+
+TEST_F(FocusedEditors, ALongNumberShowsItsBeginningWhileNotFocused) {
+    const QString digits = "123456789012345678901234567890";
+    ASSERT_NO_FATAL_FAILURE(Focus(editor));
+    QTest::keyClicks(editor, digits);
+    ASSERT_GT(editor->fontMetrics().horizontalAdvance(digits), editor->width());
+    ASSERT_NO_FATAL_FAILURE(Focus(other));
+    // The cursor, which the box always keeps in view, is at the first digit.
+    EXPECT_EQ(editor->cursorPosition(), 0);
+    // Written from code, formatted or not, the same.
+    editor->SetDisplayFormat("###0.00");
+    editor->SetEditValue(digits.left(20) + ".5");
+    EXPECT_EQ(editor->cursorPosition(), 0);
+    // While edited, the cursor goes where the user puts it.
+    ASSERT_NO_FATAL_FAILURE(Focus(editor));
+    QTest::keyClick(editor, Qt::Key_End);
+    EXPECT_EQ(editor->cursorPosition(), editor->text().size());
+}
+
+TEST_F(FocusedEditors, ASolvedNumberIsShownThroughItsFormatAlsoWithTheFocus) {
+    editor->SetDisplayFormat("###0.000");
+    ASSERT_NO_FATAL_FAILURE(Focus(editor));
+    editor->SetEditValueShownAs("0.486827156388036", "####0.000");
+    EXPECT_EQ(editor->text(), "0.487");
+    EXPECT_EQ(editor->EditValue(), "0.486827156388036");
+    editor->SetEditValue(2.0 / 3.0);
+    EXPECT_EQ(editor->text(), "0.667");
+    EXPECT_EQ(editor->EditValue(), "0.666666666666667");
+    // Left and entered again, it still shows the solve's digits.
+    ASSERT_NO_FATAL_FAILURE(Focus(other));
+    ASSERT_NO_FATAL_FAILURE(Focus(editor));
+    EXPECT_EQ(editor->text(), "0.667");
+    // Typed over, the entry holds what is typed, as typed.
+    editor->selectAll();
+    QTest::keyClicks(editor, "1.23456");
+    EXPECT_EQ(editor->EditValue(), "1.23456");
+    EXPECT_EQ(editor->text(), "1.23456");
+    // A text written while the entry is edited stays editable as written.
+    editor->SetEditValue(QString("12.3045"));
+    EXPECT_EQ(editor->text(), "12.3045");
+    ASSERT_NO_FATAL_FAILURE(Focus(other));
+    EXPECT_EQ(editor->text(), "12.305");
+}
+
 TEST(ValueEditor, ResultsAreReadOnlyAndShowWrittenTextAsWritten) {
     ValueEditor result(ValueEditor::Role::Result);
     EXPECT_TRUE(result.isReadOnly());

@@ -64,6 +64,15 @@ TEST_F(SewerPipeWindow, TheWorkedPipeSolvesAddsAndSolvesBack) {
     EXPECT_EQ(w->StatusText(), kOk);
 }
 
+TEST_F(SewerPipeWindow, ASlopeSolvedWithTheFocusInItShowsItsFormatAndKeepsItsDigits) {
+    TypeAll({"3.563", "12", "0.013", ""});
+    ASSERT_NO_FATAL_FAILURE(test::FocusEntry(Entry(3)));
+    w->cmdSolve(3)->click();
+    ASSERT_TRUE(Entry(3)->hasFocus());
+    EXPECT_EQ(Entry(3)->text(), "1.00");
+    EXPECT_GT(Entry(3)->EditValue().size(), 8) << Entry(3)->EditValue().toStdString();
+}
+
 TEST_F(SewerPipeWindow, MetricTakesMillimetresAndAddsTheVelocityWithTwoDecimals) {
     Units("miMetric");
     EXPECT_EQ(w->Units(1)->text(), "mm");

@@ -51,6 +51,30 @@ TEST_F(WeirsWindow, TheWorkedWeirSolvesEachWay) {
     EXPECT_TRUE(w->cmdAdd()->isEnabled());
 }
 
+TEST_F(WeirsWindow, AHeadSolvedWithTheFocusInItShowsTheSolvesDigits) {
+    struct Case {
+        QString units;
+        QStringList typed;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"miMetric", {"2.5", "4", "1.84", ""}, "0.487"},
+        {"miEnglish", {"73.411", "12", "3.33", ""}, "1.500"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.units.toStdString());
+        Units(c.units);
+        TypeAll(c.typed);
+        ASSERT_NO_FATAL_FAILURE(test::FocusEntry(Entry(3)));
+        // Solve pressed without taking the focus from Head (as an assistive tool presses it).
+        w->cmdSolve(3)->click();
+        ASSERT_TRUE(Entry(3)->hasFocus());
+        EXPECT_EQ(Entry(3)->text(), c.shown);
+        // The value itself keeps every digit of the solve.
+        EXPECT_GT(Entry(3)->EditValue().size(), 10) << Entry(3)->EditValue().toStdString();
+    }
+}
+
 TEST_F(WeirsWindow, AHeadOfNoughtComesUpInABoxAndALengthOfNoughtFailsTheHead) {
     TypeAll({"", "10", "3.33", "0"});
     Solve(0);

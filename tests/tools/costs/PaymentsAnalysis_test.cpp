@@ -116,7 +116,8 @@ TEST_F(PaymentsWindow, HostileEntriesNeverHangOrShowInfNanAndDisablePrint) {
     // The check refuses each text first; the calculation after it finds no number there.
     const test::HostileInput cases[] = {
         {0, "abc", kWaiting},      {1, "-", kWaiting},           {2, ".", kWaiting},
-        {2, digits400, kWaiting},  {3, digits400, kWaiting},
+        // Cut to 40 digits, a down payment beyond any cost.
+        {2, digits400, kWaiting},  {3, digits400, kNotFinanced},
         {0, "99999999", kWaiting},  // (1.1)^99999999 overflows
         {2, "10000000000000", kWaiting},  // beyond the digits a double carries
         {3, "250", kNotFinanced},

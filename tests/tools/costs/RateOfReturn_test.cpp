@@ -95,7 +95,7 @@ TEST_F(RateWindow, HostileCellsNeverHangOrShowInfNan) {
     };
     const Hostile cases[] = {
         {2, "99999999", kWaiting},          // the discounting overflows
-        {0, QString(400, '9'), "Net loss"},  // no number: the row is passed over
+        {0, QString(400, '9'), kUndetermined},  // cut to 40 digits: a flow no rate settles
         {0, "-", "Net loss"},
         {0, ".", "Net loss"},
     };

@@ -235,12 +235,12 @@ TEST_F(WorthWindow, HostileInputNeverHangsOrShowsInfNan) {
         EXPECT_FALSE(w->btnPrint()->isEnabled());
         EXPECT_EQ(Results(), QStringList({"", "", ""}));
     }
-    // A 400-digit amount is no number: its row is passed over.
+    // A 400-digit amount is cut to 40 digits: a worth no field could show.
     ClearGridCells(*w->dxGrid1());
     TypeEntries({"5", "10"});
     ASSERT_NO_FATAL_FAILURE(Row(0, digits400, "0", "0"));
-    EXPECT_EQ(w->StatusText(), kOkay);
-    EXPECT_EQ(Results(), QStringList({"0.00", "0.00", "0.00"}));
+    EXPECT_EQ(w->StatusText(), kWaiting);
+    EXPECT_EQ(Results(), QStringList({"", "", ""}));
     test::ExpectSoundResults(w.data(), {2, 3, 4});
 }
 

@@ -165,7 +165,7 @@ TEST_F(ConverterWindow, HostileFromValuesNeverShowInfOrNan) {
     const std::vector<Hostile> cases = {
         {"Distance", "ft", "in", "abc", ""},
         {"Distance", "ft", "in", "-", ""},
-        {"Distance", "ft", "in", QString(400, '9'), ""},
+        {"Distance", "ft", "in", QString(400, '9'), "1.2E+41"},  // the entry takes 40 of the digits
         {"Distance", "mi", "mm", "1E+306", ""},
         {"Distance", "ft", "in", "1E+300", "1.2E+301"},
         {"Temperature", kDeg + "C", kDeg + "F", "-", ""},

@@ -173,8 +173,9 @@ TEST_F(InterpolationWindow, HostileEntriesAndCellsNeverHangShowInfNanOrLeavePrin
         {3, QString(400, '9'), refused},
         {-1, QString(400, '9'), kError},
         {-1, "1E+300", kError},
-        {3, "1E+300", kError},
-        {2, "1E+300", kError},
+        // Past 1e12 an entry refuses the value itself.
+        {3, "1E+300", refused},
+        {2, "1E+300", refused},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((QString::number(c.entry) + " " + c.text.left(20)).toStdString());
@@ -193,7 +194,7 @@ TEST_F(InterpolationWindow, HostileEntriesAndCellsNeverHangShowInfNanOrLeavePrin
         for (int r = 0; r < 2; ++r)
             for (const QString& s : Shown(r) + Stored(r)) {
                 EXPECT_FALSE(test::ShowsInfOrNan(s)) << s.toStdString();
-                EXPECT_FALSE(test::IsHugeNumberText(s, 30) && s != c.text) << s.toStdString();
+                EXPECT_FALSE(test::IsHugeNumberText(s, 30) && s != c.text.left(MaxEntryChars)) << s.toStdString();
             }
         // The refused entry is put right before the next case leaves it.
         if (c.status == refused) test::TypeInto(Entry(c.entry), "5", Qt::Key_Return, test::OldText::Erased);

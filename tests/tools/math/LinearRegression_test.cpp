@@ -122,7 +122,7 @@ TEST_F(RegressionWindow, HostileCellsNeverHangShowInfNanOrLeavePrintOn) {
         {"abc", "5", "Incomplete row found"},
         {"-", "5", "Incomplete row found"},
         {".", "5", "Incomplete row found"},
-        {QString(400, '9'), "5", "Incomplete row found"},
+        {QString(400, '9'), "5", kError},  // 40 digits taken: an X too large to fit
         {"1E+300", "1E+300", kError},
         {"1", "1E+300", kError},
         {"1", "6", kError},  // equal points: every X the same

@@ -69,7 +69,8 @@ TEST_F(LinearWindow, HostileCellsNeverHangShowInfNanOrLeavePrintOn) {
         {1, {"."}, {"1"}, test::kAwaiting, {}},
         {1, {"abc"}, {"1"}, test::kAwaiting, {}},
         {1, {"1"}, {"abc"}, test::kAwaiting, {}},
-        {1, {big}, {"1"}, test::kAwaiting, {}},
+        // A cell takes 40 of the digits: a coefficient of 1e40 solves, an unknown of 1e40 is past 1e12.
+        {1, {big}, {"1"}, test::kSolved, {"1E-40"}},
         {1, {"1"}, {big}, test::kAwaiting, {}},
         {1, {"1+-1"}, {"0"}, test::kAwaiting, {}},
         {1, {"1E+200"}, {"1E+200"}, test::kSolved, {"1"}},

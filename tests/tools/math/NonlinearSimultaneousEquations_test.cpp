@@ -89,8 +89,9 @@ TEST_F(NonlinearWindow, HostileCellsNeverHangShowInfNanOrLeavePrintOn) {
         {1, {"1"}, {"."}, test::kAwaiting, {}},
         {1, {"1"}, {"abc"}, test::kAwaiting, {}},
         {1, {"1"}, {big}, test::kAwaiting, {}},
-        {1, {big}, {"1"}, test::kAwaiting, {}},
-        {1, {"1+" + big}, {"1"}, test::kAwaiting, {}},
+        // A cell takes 40 of the digits: 1e40 x = 1, and x to the power 1e38 = 1.
+        {1, {big}, {"1"}, test::kSolved, {"0"}},
+        {1, {"1+" + big}, {"1"}, test::kSolved, {"1"}},
         // A term's text is read by its digits: "-", "." and "abc" are 0x.
         {1, {"-"}, {"1"}, test::kSingular, {}},
         {1, {"."}, {"1"}, test::kSingular, {}},

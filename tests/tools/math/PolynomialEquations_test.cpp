@@ -184,7 +184,7 @@ TEST_F(PolynomialWindow, HostileCellsNeverHangShowInfNanOrLeavePrintOn) {
         QString x, y;
     };
     const std::vector<Case> cases = {
-        {"-", "5"}, {".", "5"}, {"abc", "5"}, {"1.2.3", "5"}, {"1-2", "5"}, {QString(400, '9'), "5"},
+        {"-", "5"}, {".", "5"}, {"abc", "5"}, {"1.2.3", "5"}, {"1-2", "5"},
         {"1E+200", "1E+200"}, {"1.5", "1E+200"},
         // A coefficient past what the window shows.
         {"0.000000001", "1000000"},
@@ -209,6 +209,16 @@ TEST_F(PolynomialWindow, HostileCellsNeverHangShowInfNanOrLeavePrintOn) {
     test::PasteIntoCell(G(), 0, 1, "4");
     EXPECT_EQ(w->StatusText(), kError);
     EXPECT_FALSE(w->btnPrint()->isEnabled());
+    // A 400-digit paste: the cell takes 40 of the digits, and whatever the fit makes of them is sound.
+    Row(0, "0", "1");
+    Row(1, "1", "0");
+    Row(2, "2", "3");
+    test::PasteIntoCell(G(), 1, 0, QString(400, '9'));
+    EXPECT_EQ(G()->CellValue(1, 0), QString(MaxEntryChars, '9'));
+    for (const QString& v : Values() + QStringList{Equation()}) {
+        EXPECT_FALSE(test::ShowsInfOrNan(v)) << v.toStdString();
+        EXPECT_FALSE(test::IsHugeNumberText(v)) << v.toStdString();
+    }
 }
 
 TEST_F(PolynomialWindow, NewProblemReopensEmptyAtTheSamePlace) {

@@ -123,7 +123,7 @@ TEST_F(WeightedWindow, HostileCellsNeverHangShowInfNanOrLeavePrintOn) {
         {"abc", "5", incomplete},
         {"-", "5", incomplete},
         {".", "5", incomplete},
-        {"2", QString(400, '9'), incomplete},  // past the range of a double: not a number
+        {"2", QString(400, '9'), error},  // the cell takes 40 of the digits: a value too large to average
         {"1E+300", "1E+300", error},
         {"1", "1E+300", error},
         {"1E+300", "1", error},

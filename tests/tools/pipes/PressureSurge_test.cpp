@@ -115,7 +115,6 @@ TEST_F(PressureSurgeWindow, HostileEntriesNeverShowAnUnsoundNumberAndEveryFailur
         {3, "5", false},   // type 1 with a ratio above 1.25: a negative value under the root
         {3, "1.3", true},  // still a positive value under the root at D/t 48
         {4, "99999999999", false},
-        {0, "99999999999999999999", true},
         {2, "0.000001", true},
     };
     for (const Case& c : cases) {
@@ -128,6 +127,12 @@ TEST_F(PressureSurgeWindow, HostileEntriesNeverShowAnUnsoundNumberAndEveryFailur
         for (int r = 0; r < w->dxGrid1()->RowCount(); ++r)
             for (int col = 0; col < 2; ++col) EXPECT_FALSE(test::ShowsUnsoundNumber(w->dxGrid1()->CellText(r, col)));
     }
+    // Past 1e12 the check that follows the calculation refuses the value: Print goes off, the message stands.
+    TypeAll(kExample);
+    test::PasteInto(Entry(0), "99999999999999999999");
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+    EXPECT_TRUE(w->StatusText().startsWith("Invalid ")) << w->StatusText().toStdString();
+    EXPECT_FALSE(test::ShowsUnsoundNumber(Speed())) << Speed().toStdString();
 }
 
 TEST_F(PressureSurgeWindow, TheMenuItemIsEnabledAndHelpOpensItsPage) {
