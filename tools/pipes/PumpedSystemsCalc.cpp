@@ -2,6 +2,8 @@
 
 #include "frame/core/Checked.h"
 #include "frame/core/FullPipeManning.h"
+#include "frame/core/NumberText.h"
+#include "frame/core/SwitchedText.h"
 #include "tools/pipes/PipeRowsCalc.h"
 
 #include <cmath>
@@ -87,7 +89,11 @@ PumpedSystemSolution SolvePumpedSystem(const PumpedSystemInput& in, MeasurementS
 std::string ConvertPumpCoefficient(std::string_view text, int coefficient, bool towardsMetric) {
     if (coefficient < 0 || coefficient > 2) return {};
     const double f = kCoefficientFactors[coefficient];
-    return ConvertText(text, towardsMetric ? f : 1.0 / f, 8);
+    const std::optional<double> v = ReadNumericText(text);
+    if (!v) return {};
+    // Full precision: a switch there and back gives the coefficient typed.
+    const double converted = towardsMetric ? *v * f : *v / f;
+    return SwitchedText(*v, converted);
 }
 
 }  // namespace velmora

@@ -61,7 +61,9 @@ TEST(PumpedSystemsCalc, CoefficientsConvertToMetricAndBack) {
     EXPECT_EQ(ConvertPumpCoefficient("", 0, true), "");
     EXPECT_EQ(ConvertPumpCoefficient("abc", 1, true), "");
     // Plain decimals, never an exponent, even for a tiny coefficient.
-    EXPECT_EQ(ConvertPumpCoefficient("0.000000001", 0, true), "0.00000001");
+    EXPECT_EQ(ConvertPumpCoefficient("0.000000001", 0, true), "0.0000000059086");
+    // Full precision: there and back gives the coefficient typed.
+    EXPECT_EQ(ConvertPumpCoefficient(ConvertPumpCoefficient("0.123456789", 1, true), 1, false), "0.123456789");
 }
 
 }  // namespace
