@@ -1,7 +1,8 @@
-// Units: a value converted to the other system and back comes home within
-// the rounding of the two conversions; every converted text is plain; a
-// text that is not a number is never converted into one.
+// Units: a value converted to the other system and back comes home; every
+// converted text is plain and bounded, never beyond the largest shown value;
+// a text that is not a number is never converted into one.
 #include "FuzzSupport.h"
+#include "frame/core/Checked.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/Units.h"
 
@@ -18,23 +19,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string there = fromEnglish ? "miMetric" : "miEnglish";
     const std::string back = fromEnglish ? "miEnglish" : "miMetric";
 
-    const auto converted = ConvertValueForSwitch(kind, text, there, fromEnglish);
-    if (converted) {
-        fuzz::CheckPlainText(*converted, "ConvertValueForSwitch", 400);
+    using Outcome = SwitchedValue::Outcome;
+    const SwitchedValue converted = ConvertValueForSwitch(kind, text, there, fromEnglish);
+    if (converted.outcome != Outcome::Kept) {
+        fuzz::CheckPlainText(converted.text, "ConvertValueForSwitch", fuzz::ShownTextLength);
         const auto value = ReadNumericText(text);
-        if (!converted->empty() && !value && kind != "IntegerLength")
+        if (!converted.text.empty() && !value && kind != "IntegerLength")
             fuzz::Fail("a text that is not a number was converted", text);
-        const auto home = ConvertValueForSwitch(kind, *converted, back, !fromEnglish);
-        if (home) fuzz::CheckPlainText(*home, "ConvertValueForSwitch back", 400);
-        const auto to = ConversionFor(kind, there);
-        const auto from = ConversionFor(kind, back);
-        if (value && home && to && from && std::fabs(*value) < 1e12 && kind != "IntegerLength") {
-            const auto homeValue = ReadNumericText(*home);
-            if (!homeValue) fuzz::Fail("a converted value does not come back as a number", *home);
-            // Each conversion rounds to its decimals; the way back magnifies the first rounding.
-            const double tolerance = 0.5 * std::pow(10.0, -to->decimals) * std::fabs(from->factor) +
-                                     0.5 * std::pow(10.0, -from->decimals) + std::fabs(*value) * 1e-13;
-            if (std::fabs(*homeValue - *value) > tolerance) fuzz::Fail("a value does not come back from the other system", text);
+        if (const auto v = ReadNumericText(converted.text); v && std::fabs(*v) > LargestShownValue)
+            fuzz::Fail("a converted value too large to show", text);
+        if (converted.outcome == Outcome::OutOfRange && !converted.text.empty())
+            fuzz::Fail("a value out of range still has a text", text);
+    }
+    if (converted.outcome == Outcome::Converted) {
+        const SwitchedValue home = ConvertValueForSwitch(kind, converted.text, back, !fromEnglish);
+        fuzz::CheckPlainText(home.text, "ConvertValueForSwitch back", fuzz::ShownTextLength);
+        const auto value = ReadNumericText(text);
+        const auto homeValue = ReadNumericText(home.text);
+        // Converted at full precision: a value comes back to its 15 digits,
+        // unless it was too small for the 20 decimals kept.
+        if (value && home.outcome == Outcome::Converted && kind != "IntegerLength" && std::fabs(*value) > 1e-6) {
+            if (!homeValue) fuzz::Fail("a converted value does not come back as a number", home.text);
+            if (std::fabs(*homeValue - *value) > std::fabs(*value) * 1e-13)
+                fuzz::Fail("a value does not come back from the other system", text);
         }
     }
     fuzz::CheckPlainText(ConvertText(text, in.NumberOr(1.0), in.Choice(0, 8)), "ConvertText", 400);

@@ -516,6 +516,8 @@ std::string ShortestText(double value) {
     return out;
 }
 
+std::string KeptText(double value) { return ShortestText(RoundHalfEven(value, 24)); }
+
 std::string FormatBySystem(double value, std::int32_t system) {
     if (system == 1) return FormatPattern(value, "######0.00");
     if (system == 2) return FormatPattern(value, "######0.000");

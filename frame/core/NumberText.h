@@ -66,6 +66,11 @@ double RoundHalfEven(double value, int decimals);
 // trailing zeros, no trailing point; -0 gives "0"; a non-finite value "".
 std::string ShortestText(double value);
 
+// The text a value is kept as in an editor or a cell, at full precision for
+// any value a field shows: ShortestText of the value rounded to 24 decimals,
+// so a tiny value cannot give a text of hundreds of zeros.
+std::string KeptText(double value);
+
 // "######0.00" for system 1, "######0.000" for 2, "" otherwise.
 std::string FormatBySystem(double value, std::int32_t system);
 // "####0\+00.00" for system 1, "####0\+000.000" for 2, "" otherwise.

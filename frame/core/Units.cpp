@@ -1,7 +1,9 @@
 #include "frame/core/Units.h"
 
+#include "frame/core/Checked.h"
 #include "frame/core/Constants.h"
 #include "frame/core/NumberText.h"
+#include "frame/core/SwitchedText.h"
 
 #include <array>
 #include <cmath>
@@ -128,18 +130,33 @@ std::string ConvertText(std::string_view text, double factor, int decimals) {
     return ShortestText(RoundHalfEven(product, decimals));
 }
 
-std::optional<std::string> ConvertValueForSwitch(std::string_view kind, std::string_view valueText,
-                                                 std::string_view newKey, bool isEnglish) {
-    if (valueText.empty()) return std::nullopt;
+std::optional<double> SwitchedNumber(double value, double factor) {
+    const double product = value * factor;
+    if (!std::isfinite(product) || std::fabs(product) > LargestShownValue) return std::nullopt;
+    return product;
+}
+
+SwitchedValue ConvertValueForSwitch(std::string_view kind, std::string_view valueText, std::string_view newKey,
+                                    bool isEnglish) {
+    using Outcome = SwitchedValue::Outcome;
+    if (valueText.empty()) return {};
     const bool toEnglish = newKey == EnglishKey && !isEnglish;
     const bool toMetric = newKey == MetricKey && isEnglish;
-    if (!toEnglish && !toMetric) return std::nullopt;
+    if (!toEnglish && !toMetric) return {};
     const std::optional<UnitConversion> c = ConversionFor(kind, newKey);
-    if (!c) return std::nullopt;
-    if (toMetric && kind == "IntegerLength" && LeadingNumber(valueText) < FeetPerMetre) {
-        return std::string("1");  // less than one metre still counts as one
+    if (!c) return {};
+    const bool integer = kind == "IntegerLength";
+    if (toMetric && integer && LeadingNumber(valueText) < FeetPerMetre) {
+        return {Outcome::Converted, "1"};  // less than one metre still counts as one
     }
-    return ConvertText(valueText, c->factor, c->decimals);
+    const std::optional<double> v = ReadNumericText(valueText);
+    if (!v) return {Outcome::Converted, {}};
+    const std::optional<double> converted = SwitchedNumber(*v, c->factor);
+    if (!converted) return {Outcome::OutOfRange, {}};
+    const std::optional<UnitConversion> back = ConversionFor(kind, toEnglish ? MetricKey : EnglishKey);
+    // Rounding a converted value would move it on every switch there and back;
+    // only an integer kind holds whole numbers.
+    return {Outcome::Converted, integer ? ShortestText(RoundHalfEven(*converted, c->decimals)) : SwitchedText(*v, *converted, back->factor)};
 }
 
 std::optional<std::string> ConvertCustomStationItem(std::string_view item, std::string_view newKey,

@@ -74,12 +74,28 @@ std::optional<UnitConversion> ConversionFor(std::string_view kind, std::string_v
 // shortest text. A product beyond the range of a double gives "".
 std::string ConvertText(std::string_view text, double factor, int decimals);
 
-// What a units switch does to one editor's value: the new value text, or
-// empty when the value stays as it is (same system, kind without factor,
-// empty value, unknown key). isEnglish is the window's system before the
-// switch. Includes the "1" rule of "IntegerLength" towards Metric.
-std::optional<std::string> ConvertValueForSwitch(std::string_view kind, std::string_view valueText,
-                                                 std::string_view newKey, bool isEnglish);
+// The value a units switch gives: value times factor at full precision;
+// empty when the product is not finite or lies beyond LargestShownValue, so
+// that no field could show it.
+std::optional<double> SwitchedNumber(double value, double factor);
+
+// What a units switch does to one editor's value or grid cell. isEnglish is
+// the window's system before the switch.
+struct SwitchedValue {
+    enum class Outcome {
+        Kept,        // same system, kind without factor, empty value, unknown key
+        Converted,   // text is the new value ("" for a text that is not a number)
+        OutOfRange,  // the converted value is not finite or too large to show
+    };
+    Outcome outcome = Outcome::Kept;
+    std::string text;
+    bool operator==(const SwitchedValue&) const = default;
+};
+// The value is converted at full precision (kept as SwitchedText); only
+// "IntegerLength" is rounded, to its whole numbers, with the "1" rule
+// towards Metric.
+SwitchedValue ConvertValueForSwitch(std::string_view kind, std::string_view valueText, std::string_view newKey,
+                                    bool isEnglish);
 
 // What a units switch does to one custom-station list item: its new station
 // text, or empty when it stays (same system, unknown key).

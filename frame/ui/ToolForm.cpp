@@ -17,6 +17,7 @@
 #include "frame/ui/UiHooks.h"
 #include "frame/ui/report/FormReport.h"
 #include "frame/ui/report/PrintData.h"
+#include "frame/ui/grid/GridHelpers.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -522,14 +523,16 @@ void ToolForm::SetToolUnits(const QString& key) {
     if (system == 0) return;
     for (ValueEditor* editor : editors_) {
         editor->SetDisplayFormat(Qs(DisplayFormatFor(system, Std(editor->Tag()))));
-        const auto converted =
+        const SwitchedValue switched =
             ConvertValueForSwitch(Std(editor->Tag()), Std(editor->EditValue()), Std(key), isEnglish_);
-        if (!converted) continue;
+        if (switched.outcome == SwitchedValue::Outcome::Kept) continue;
+        // A value that cannot be shown in the new system is not shown at all.
+        if (switched.outcome == SwitchedValue::Outcome::OutOfRange) switchOutOfRange_ = true;
         // A refused value stays refused in the other system.
         const auto refused = refusals_.find(editor);
         if (refused != refusals_.end() && refused->second.value == editor->EditValue())
-            refused->second.value = Qs(*converted);
-        editor->SetEditValue(Qs(*converted));
+            refused->second.value = Qs(switched.text);
+        editor->SetEditValue(Qs(switched.text));
     }
 }
 
@@ -573,21 +576,18 @@ void ToolForm::ConvertGridColumns(const QString& key, bool wasEnglish) {
         const auto& column = decl_.gridColumns[c];
         if (!column.convertCells) continue;
         const auto conversion = ConversionFor(Std(column.unitKind), Std(key));
-        if (!conversion) continue;
+        const auto back = ConversionFor(Std(column.unitKind), SystemKey(system == EnglishSystem ? MetricSystem : EnglishSystem));
+        if (!conversion || !back) continue;
         const std::string format = DisplayFormatFor(system, Std(column.unitKind));
-        for (int r = 0; r < grid_->RowCount(); ++r) {
-            const std::string cell = Std(grid_->CellValue(r, c));
-            // Empty and non-numeric cells stay as they are.
-            if (!IsNumericText(cell)) continue;
-            const std::string converted = ConvertText(cell, conversion->factor, conversion->decimals);
-            if (!converted.empty()) grid_->SetCell(r, c, Qs(converted), Qs(FormatPattern(converted, format)));
-        }
+        for (int r = 0; r < grid_->RowCount(); ++r)
+            if (!ConvertUnitCell(*grid_, r, c, conversion->factor, back->factor, format)) switchOutOfRange_ = true;
     }
     grid_->EndUpdate();
 }
 
 void ToolForm::UnitsSwitch(const QString& key) {
     if (SystemOfKey(key) == 0) return;
+    switchOutOfRange_ = false;
     OnUnitsSwitching(key);
     // A cell being typed is taken in the system it was typed in.
     if (grid_) grid_->CommitOpenEditor();
@@ -612,6 +612,7 @@ void ToolForm::UnitsSwitch(const QString& key) {
     ConvertGridColumns(key, wasEnglish);
     ConvertGrid(key);
     OnUnitsSwitched(key);
+    if (ClearUnshowableValues()) switchOutOfRange_ = true;
     switch (decl_.unitsRecalculation) {
     case Recalculation::WhenCalculated:
         if (calculated_) RunCalculation();
@@ -622,6 +623,45 @@ void ToolForm::UnitsSwitch(const QString& key) {
     case Recalculation::Never:
         break;
     }
+    // Whatever the recalculation made of the emptied fields, the switch failed.
+    if (switchOutOfRange_) ShowCalculationError();
+}
+
+void ToolForm::NoteUnshowableConversion() { switchOutOfRange_ = true; }
+
+bool ToolForm::ClearUnshowableValues() {
+    // Windows convert some grids and fields their own way; whatever any of
+    // them left too large to show (a value beyond the largest shown, or one
+    // left in the old unit because its product overflowed) is emptied here.
+    const auto unshowable = [](const QString& text) {
+        // Beyond 1e12 takes 13 digits or an exponent: most cells are passed at a glance.
+        if (text.size() < 13 && !text.contains('e', Qt::CaseInsensitive)) return false;
+        const std::optional<double> v = ReadNumericText(Std(QString(text).remove(',')));
+        return v && std::fabs(*v) > LargestShownValue;
+    };
+    bool cleared = false;
+    for (ValueEditor* editor : findChildren<ValueEditor*>()) {
+        if (unshowable(editor->EditValue()) || unshowable(editor->DisplayText())) {
+            editor->Clear();
+            cleared = true;
+        }
+    }
+    for (Grid* grid : findChildren<Grid*>()) {
+        for (int r = 0; r < grid->RowCount(); ++r)
+            for (int c = 0; c < grid->ColumnCount(); ++c)
+                if (unshowable(grid->CellValue(r, c)) || unshowable(grid->CellText(r, c))) {
+                    grid->SetCell(r, c, QString(), QString());
+                    cleared = true;
+                }
+    }
+    if (customStations_) {
+        for (int i = customStations_->count() - 1; i >= 0; --i)
+            if (std::fabs(ParseNumber(Std(customStations_->item(i)->text()))) > LargestShownValue) {
+                delete customStations_->takeItem(i);
+                cleared = true;
+            }
+    }
+    return cleared;
 }
 
 // ---------------------------------------------------------------------------

@@ -222,6 +222,9 @@ public:
     // Converts the cells of the columns declared with convertCells (the
     // window was English when wasEnglish is set).
     void ConvertGridColumns(const QString& key, bool wasEnglish);
+    // A window's own conversion met a value it cannot show in the new system:
+    // the switch ends on the failure path.
+    void NoteUnshowableConversion();
 
     // Entry handling.
     void EditorGotFocus(ValueEditor* editor);
@@ -325,6 +328,8 @@ private:
     void BuildBody(QVBoxLayout* root);
     void BuildCommandStrip(QVBoxLayout* root);
     void EntryLeft(ValueEditor* editor, Qt::FocusReason reason);
+    // Empties every field, cell and custom station too large to show; true when there was one.
+    bool ClearUnshowableValues();
     void Load();
 
     ToolDeclaration decl_;
@@ -332,6 +337,8 @@ private:
     bool isEnglish_ = true;
     bool calculated_ = false;
     bool calculating_ = false;
+    // A value of the units switch under way could not be shown in the new system.
+    bool switchOutOfRange_ = false;
     // Set while a refused entry takes the focus back, so the field that loses
     // the focus to it is not checked for it.
     bool refocusing_ = false;

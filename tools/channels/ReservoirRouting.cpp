@@ -231,22 +231,18 @@ void ReservoirRouting::ConvertGrid(const QString& key) {
     const int system = SystemOfUnitKey(Std(key));
     if (system == 0 || system == gridSystem_) return;
     const RoutingFactors factors = RoutingFactorsTo(system);
+    const RoutingFactors backFactors = RoutingFactorsTo(system == EnglishSystem ? MetricSystem : EnglishSystem);
     for (const InputColumn& c : kConverted) {
         Grid& grid = *inputs_[static_cast<size_t>(c.grid)];
         const std::string kind = c.kind;
-        const double factor = kind == "Flow" ? factors.flow : kind == "Length" ? factors.length : factors.volume;
+        const auto pick = [&kind](const RoutingFactors& f) {
+            return kind == "Flow" ? f.flow : kind == "Length" ? f.length : f.volume;
+        };
+        const double factor = pick(factors);
         const std::string format = DisplayFormatFor(system, kind);
         grid.BeginUpdate();
-        for (int r = 0; r < grid.RowCount(); ++r) {
-            const std::optional<double> v = CellNumber(grid, r, c.column);
-            if (!v) continue;
-            // Full precision is kept; only the shown text is rounded.
-            const double converted = *v * factor;
-            if (!std::isfinite(converted)) continue;
-            const std::string shown = std::fabs(converted) > LargestShownValue ? GeneralText(converted)
-                                                                               : FormatPattern(converted, format);
-            grid.SetCell(r, c.column, Qs(ShortestText(converted)), Qs(shown));
-        }
+        for (int r = 0; r < grid.RowCount(); ++r)
+            if (!ConvertUnitCell(grid, r, c.column, factor, pick(backFactors), format)) NoteUnshowableConversion();
         grid.EndUpdate();
     }
     gridSystem_ = system;

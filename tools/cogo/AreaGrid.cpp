@@ -1,6 +1,7 @@
 #include "tools/cogo/AreaGrid.h"
 
 #include "frame/core/NumberText.h"
+#include "frame/core/SwitchedText.h"
 #include "frame/ui/Grid.h"
 #include "frame/ui/QtText.h"
 #include "frame/ui/ToolForm.h"
@@ -12,9 +13,11 @@ void ConvertLengthCells(Grid& grid, std::initializer_list<int> columns, bool toM
     grid.BeginUpdate();
     for (int r = 0; r < grid.RowCount(); ++r)
         for (int c : columns) {
-            const std::optional<double> v = ConvertLengthCell(Std(grid.CellValue(r, c)), toMetric);
+            const std::string cell = Std(grid.CellValue(r, c));
+            const std::optional<double> v = ConvertLengthCell(cell, toMetric);
             if (!v) continue;
-            grid.SetCell(r, c, Qs(ShortestText(*v)), Qs(FormatPattern(*v, Std(pattern))));
+            const std::optional<double> source = ReadNumericText(cell);
+            grid.SetCell(r, c, Qs(source ? SwitchedText(*source, *v) : KeptText(*v)), Qs(FormatPattern(*v, Std(pattern))));
         }
     grid.EndUpdate();
 }

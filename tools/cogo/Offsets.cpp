@@ -3,6 +3,7 @@
 #include "frame/core/Checked.h"
 #include "frame/core/Constants.h"
 #include "frame/core/NumberText.h"
+#include "frame/core/SwitchedText.h"
 #include "frame/core/Units.h"
 #include "frame/ui/Grid.h"
 #include "frame/ui/Headings.h"
@@ -393,7 +394,7 @@ void Offsets::convertGrid(const QString& tounits) {
             if (!convert || !HasDigit(text)) continue;
             const double value = ParseNumber(Std(text));
             const double converted = system == EnglishSystem ? value / MetresPerFoot : value * MetresPerFoot;
-            if (std::isfinite(converted)) grid->SetCellValue(r, c, Qs(ShortestText(converted)));
+            if (std::isfinite(converted)) grid->SetCellValue(r, c, Qs(SwitchedText(value, converted)));
         }
         if (!grid->CellValue(r, kNorthing).isEmpty() && !grid->CellValue(r, kEasting).isEmpty()) CalculateRow(r);
     }

@@ -299,12 +299,11 @@ void IntersectCrossSections::setGridLabels() {
 
 void IntersectCrossSections::ConvertCellDistance(Grid& grid, int row, int column, const QString& newUnit) {
     const int system = SystemOfUnitKey(Std(newUnit));
-    const std::string cell = Std(grid.CellValue(row, column));
     const auto conversion = ConversionFor("Length", Std(newUnit));
-    if (system == 0 || !conversion || !IsNumericText(cell)) return;
-    const std::string converted = ConvertText(cell, conversion->factor, conversion->decimals);
-    if (converted.empty()) return;
-    grid.SetCell(row, column, Qs(converted), Qs(FormatPattern(converted, DisplayFormatFor(system, "Length"))));
+    const auto back = ConversionFor("Length", SystemKey(system == EnglishSystem ? MetricSystem : EnglishSystem));
+    if (system == 0 || !conversion || !back) return;
+    if (!ConvertUnitCell(grid, row, column, conversion->factor, back->factor, DisplayFormatFor(system, "Length")))
+        NoteUnshowableConversion();
 }
 
 void IntersectCrossSections::ConvertGrid(const QString& key) {

@@ -286,8 +286,14 @@ void Volumes::convertGrid(const QString& key) {
             const std::string cell = Std(grid->CellValue(r, c));
             if (!IsNumericText(cell)) continue;
             // The station goes through the very routine that converts the Beginning Station entry.
-            const auto converted = ConvertValueForSwitch(c == 0 ? "Station" : "Area", cell, Std(key), wasEnglish);
-            if (converted && !converted->empty()) grid->SetCellValue(r, c, Qs(*converted));
+            const SwitchedValue switched =
+                ConvertValueForSwitch(c == 0 ? "Station" : "Area", cell, Std(key), wasEnglish);
+            if (switched.outcome == SwitchedValue::Outcome::OutOfRange) {
+                grid->SetCellValue(r, c, QString());
+                NoteUnshowableConversion();
+            } else if (switched.outcome == SwitchedValue::Outcome::Converted) {
+                grid->SetCellValue(r, c, Qs(switched.text));
+            }
         }
     }
     });

@@ -2,6 +2,7 @@
 
 #include "frame/core/EntryRules.h"
 #include "frame/core/NumberText.h"
+#include "frame/core/SwitchedText.h"
 #include "frame/core/Units.h"
 #include "frame/ui/Grid.h"
 #include "frame/ui/QtText.h"
@@ -165,7 +166,7 @@ void HorizontalSightDistance::ConvertCells(int newSystem) {
             const std::optional<double> value = ReadNumericText(Std(grid->CellValue(r, c)));
             if (!value) continue;
             const SightCellValue converted = ConvertHorizontalSightCell(*value, newSystem);
-            const std::string full = ShortestText(converted.value);
+            const std::string full = SwitchedText(*value, converted.value);
             if (full.empty()) continue;
             grid->SetCell(r, c, Qs(full), Qs(converted.text));
         }

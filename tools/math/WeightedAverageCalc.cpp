@@ -1,5 +1,7 @@
 #include "tools/math/WeightedAverageCalc.h"
 
+#include "frame/core/NumberText.h"
+
 namespace velmora {
 
 WeightedAverageResult CalculateWeightedAverage(const std::vector<MathTextRow>& rows) {
@@ -19,7 +21,8 @@ WeightedAverageResult CalculateWeightedAverage(const std::vector<MathTextRow>& r
     result.totalWeight = MathShown(sumW);
     result.average = MathShown(CheckedDiv(sumWV, sumW));
     result.countText = FormatPattern(static_cast<double>(result.count), "#####0.00");
-    result.totalText = GeneralText(result.totalWeight);
+    // Plain digits: an editor never shows an exponent.
+    result.totalText = KeptText(result.totalWeight);
     result.averageText = FormatPattern(result.average, "#####0.000");
     result.outcome = WeightedAverageResult::Solved;
     return result;

@@ -23,7 +23,7 @@ struct WeightedAverageResult {
     double totalWeight = 0;
     double average = 0;
     std::string countText;    // "#####0.00": 2 shows 2.00
-    std::string totalText;    // the general text of the weight sum
+    std::string totalText;    // the weight sum, plain
     std::string averageText;  // "#####0.000"
 };
 

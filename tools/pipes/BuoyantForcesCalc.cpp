@@ -3,6 +3,7 @@
 #include "frame/core/Checked.h"
 #include "frame/core/Constants.h"
 #include "frame/core/NumberText.h"
+#include "frame/core/SwitchedText.h"
 #include "tools/pipes/StandardText.h"
 
 #include <cmath>
@@ -95,12 +96,10 @@ std::string ConvertShapeValue(std::string_view text, ShapeQuantity quantity, boo
     const auto v = ReadNumericText(text);
     if (!v) return {};
     double x = *v;
-    int decimals = 5;
     switch (quantity) {
     case ShapeQuantity::Length: x *= towardsMetric ? MetresPerFoot : kFeetPerMetre; break;
     case ShapeQuantity::WeightPerArea:
         x = towardsMetric ? x * (1.0 / PsfPerKgPerSquareMetre) : x * PsfPerKgPerSquareMetre;
-        decimals = 7;
         break;
     case ShapeQuantity::AddedWeight:
         x = towardsMetric ? x * (1.0 / PoundsPerKilogram) : x * PoundsPerKilogram;
@@ -108,7 +107,8 @@ std::string ConvertShapeValue(std::string_view text, ShapeQuantity quantity, boo
     }
     // A value too large to show fails like an overflow.
     if (!(std::abs(x) <= LargestShownValue)) return {};
-    return ShortestText(RoundHalfEven(x, decimals));
+    // Full precision: a switch there and back gives the value typed.
+    return SwitchedText(*v, x);
 }
 
 std::string ConvertFluidWeight(std::string_view text, bool towardsMetric) {

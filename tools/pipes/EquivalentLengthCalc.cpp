@@ -3,6 +3,7 @@
 #include "frame/core/Checked.h"
 #include "frame/core/Constants.h"
 #include "frame/core/NumberText.h"
+#include "frame/core/SwitchedText.h"
 
 #include <cmath>
 
@@ -83,11 +84,11 @@ std::optional<ConvertedLengthRow> ConvertEquivalentLengthRow(const std::string& 
     const std::optional<double> dc = convert(*d, InchesPerMillimetre);
     if (!dc) return std::nullopt;
     ConvertedLengthRow row;
-    row.diameterValue = ShortestText(*dc);
+    row.diameterValue = SwitchedText(*d, *dc);
     row.diameterText = FormatPattern(*dc, DisplayFormatFor(towards, "SmallLength"));
     if (const std::optional<double> le = ReadNumericText(length)) {
         if (const std::optional<double> lc = convert(*le, FeetPerMetre)) {
-            row.lengthValue = ShortestText(*lc);
+            row.lengthValue = SwitchedText(*le, *lc);
             row.lengthText = FormatPattern(*lc, DisplayFormatFor(towards, "Length"));
         }
     }

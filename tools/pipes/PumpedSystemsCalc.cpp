@@ -3,6 +3,7 @@
 #include "frame/core/Checked.h"
 #include "frame/core/FullPipeManning.h"
 #include "frame/core/NumberText.h"
+#include "frame/core/SwitchedText.h"
 #include "tools/pipes/PipeRowsCalc.h"
 
 #include <cmath>
@@ -88,10 +89,13 @@ PumpedSystemSolution SolvePumpedSystem(const PumpedSystemInput& in, MeasurementS
 std::string ConvertPumpCoefficient(std::string_view text, int coefficient, bool towardsMetric) {
     if (coefficient < 0 || coefficient > 2) return {};
     const double f = kCoefficientFactors[coefficient];
-    const std::string converted = ConvertText(text, towardsMetric ? f : 1.0 / f, 8);
+    const std::optional<double> v = ReadNumericText(text);
+    if (!v) return {};
+    // Full precision: a switch there and back gives the coefficient typed.
+    const double converted = towardsMetric ? *v * f : *v / f;
     // A value too large to show fails like an overflow.
-    if (const auto v = ReadNumericText(converted); v && !(std::abs(*v) <= LargestShownValue)) return {};
-    return converted;
+    if (!(std::abs(converted) <= LargestShownValue)) return {};
+    return SwitchedText(*v, converted);
 }
 
 }  // namespace velmora

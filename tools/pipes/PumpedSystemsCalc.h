@@ -45,7 +45,7 @@ struct PumpedSystemSolution {
 PumpedSystemSolution SolvePumpedSystem(const PumpedSystemInput& in, MeasurementSystem system);
 
 // The pump coefficients A, B and H0 (index 0, 1, 2) converted between systems
-// to 8 decimals: towards Metric times 5.9086, 1.342 and 0.3048, towards English
+// at full precision: towards Metric times 5.9086, 1.342 and 0.3048, towards English
 // divided by them. "" for an empty or non-numeric text or a figure too large
 // to show (beyond 1e12).
 std::string ConvertPumpCoefficient(std::string_view text, int coefficient, bool towardsMetric);

@@ -1,7 +1,10 @@
 #include "frame/ui/grid/GridHelpers.h"
 
 #include "frame/core/NumberText.h"
+#include "frame/core/SwitchedText.h"
+#include "frame/core/Units.h"
 #include "frame/ui/Grid.h"
+#include "frame/ui/QtText.h"
 
 #include <QStringList>
 
@@ -125,6 +128,18 @@ void SortRowsByNumberKeepingFocus(Grid& grid, int column) {
         grid.SetFocusedRow(target);
         grid.SetFocusedColumn(focusedColumn);
     }
+}
+
+bool ConvertUnitCell(Grid& grid, int row, int column, double factor, double backFactor, std::string_view format) {
+    const std::optional<double> value = CellNumber(grid, row, column);
+    if (!value) return true;
+    const std::optional<double> converted = SwitchedNumber(*value, factor);
+    if (!converted) {
+        grid.SetCell(row, column, QString(), QString());
+        return false;
+    }
+    grid.SetCell(row, column, Qs(SwitchedText(*value, *converted, backFactor)), Qs(FormatPattern(*converted, format)));
+    return true;
 }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 // first empty or next free row, row checks and the numeric row order.
 // A cell is empty when its text is "".
 #include <optional>
+#include <string_view>
 
 namespace velmora {
 
@@ -39,5 +40,13 @@ void SortRowsByNumber(Grid& grid, int column);
 // The same order, with the focused cell kept on the row it was on wherever that row lands (an open cell
 // editor is committed first). Rows already in order are not touched, so the focus does not move at all.
 void SortRowsByNumberKeepingFocus(Grid& grid, int column);
+
+// A units switch's conversion of one cell: a numeric cell becomes its value
+// times factor, kept at full precision (so that the switch back, times
+// backFactor, gives the value again) and shown through the display format;
+// empty and non-numeric cells stay as they are. False when the converted
+// value could not be shown (not finite, or beyond the largest shown value):
+// the cell is emptied then rather than left in the old unit.
+bool ConvertUnitCell(Grid& grid, int row, int column, double factor, double backFactor, std::string_view format);
 
 }  // namespace velmora

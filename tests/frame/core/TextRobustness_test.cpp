@@ -102,6 +102,6 @@ TEST(TextRobustness, OverflowingNumbersAreNotNumeric) {
     EXPECT_FALSE(IsNumericText("1" + std::string(400, '0')));
     EXPECT_TRUE(IsNumericText("1e-999"));  // underflows to 0, still a number
     EXPECT_EQ(ReadNumericText("1e-999"), 0.0);
-    EXPECT_EQ(ConvertValueForSwitch("Length", "1e308", "miEnglish", false), "");
+    EXPECT_EQ(ConvertValueForSwitch("Length", "1e308", "miEnglish", false).outcome, SwitchedValue::Outcome::OutOfRange);
     EXPECT_EQ(StationTextToNumber("1+" + std::string(400, '9'), 1), "1+" + std::string(400, '9'));
 }

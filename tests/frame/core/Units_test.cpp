@@ -89,43 +89,60 @@ TEST(Units, ConvertText) {
 }
 
 TEST(Units, ValueConversionOnSwitch) {
+    using O = SwitchedValue::Outcome;
     struct Row {
         const char* kind;
         const char* value;
         const char* key;
         bool isEnglish;
-        std::optional<std::string> expected;
+        SwitchedValue expected;
     };
     const Row rows[] = {
-        {"Length", "100", "miEnglish", false, "328.08399"},
-        {"Length", "328.08399", "miMetric", true, "100"},
-        {"Length", "100", "miEnglish", true, std::nullopt},  // already English
-        {"Length", "100", "miMetric", false, std::nullopt},
-        {"Length", "100", "other", true, std::nullopt},
-        {"Length", "", "miMetric", true, std::nullopt},      // empty stays empty
-        {"Length", "", "miEnglish", false, std::nullopt},
-        {"Length", "n/a", "miMetric", true, ""},             // not a number: emptied
-        {"IntegerLength", "3", "miMetric", true, "1"},
-        {"IntegerLength", "10", "miMetric", true, "3"},
-        {"IntegerLength", "-4", "miMetric", true, "1"},
-        {"IntegerLength", "1", "miEnglish", false, "3"},
-        {"Flow", "1", "miMetric", true, "0.0283168"},
-        {"Flow", "1", "miEnglish", false, "35.31467"},
-        {"SmallLength", "1", "miMetric", true, "25.4"},
-        {"SmallFlow", "100", "miMetric", true, "378.54118"},
-        {"Speed", "60", "miMetric", true, "96.56064"},
-        {"SmallSpeed", "10", "miMetric", true, "3.048"},
-        {"Area", "1", "miEnglish", false, "10.76391"},
-        {"Force", "1", "miMetric", true, "0.453592"},
-        {"Station", "1234.5", "miMetric", true, "376.2756"},
-        {"Elevation", "-10", "miMetric", true, "-3.048"},
-        {"Grade", "2.5", "miMetric", true, std::nullopt},
-        {"Slope", "2.5", "miEnglish", false, std::nullopt},
-        {"Misc", "2.5", "miMetric", true, std::nullopt},
+        {"Length", "100", "miEnglish", false, {O::Converted, "328.0839895013123"}},  // 16 digits to come back
+        {"Length", "328.0839895013123", "miMetric", true, {O::Converted, "100"}},
+        {"Length", "100", "miEnglish", true, {}},  // already English
+        {"Length", "100", "miMetric", false, {}},
+        {"Length", "100", "other", true, {}},
+        {"Length", "", "miMetric", true, {}},      // empty stays empty
+        {"Length", "", "miEnglish", false, {}},
+        {"Length", "n/a", "miMetric", true, {O::Converted, ""}},  // not a number: emptied
+        {"Length", "1e-300", "miMetric", true, {O::Converted, "0"}},  // never hundreds of zeros
+        {"IntegerLength", "3", "miMetric", true, {O::Converted, "1"}},
+        {"IntegerLength", "10", "miMetric", true, {O::Converted, "3"}},
+        {"IntegerLength", "-4", "miMetric", true, {O::Converted, "1"}},
+        {"IntegerLength", "1", "miEnglish", false, {O::Converted, "3"}},
+        {"Flow", "1", "miMetric", true, {O::Converted, "0.0283168465919909"}},
+        {"Flow", "1", "miEnglish", false, {O::Converted, "35.3146667215"}},
+        {"SmallLength", "1", "miMetric", true, {O::Converted, "25.3999999999726"}},
+        {"Speed", "60", "miMetric", true, {O::Converted, "96.5606400000519"}},
+        {"SmallSpeed", "10", "miMetric", true, {O::Converted, "3.048"}},
+        {"Force", "1", "miMetric", true, {O::Converted, "0.453592369999748"}},
+        {"Station", "1234.5", "miMetric", true, {O::Converted, "376.2756"}},
+        {"Elevation", "-10", "miMetric", true, {O::Converted, "-3.048"}},
+        {"Grade", "2.5", "miMetric", true, {}},
+        {"Slope", "2.5", "miEnglish", false, {}},
+        {"Misc", "2.5", "miMetric", true, {}},
+        // What no field could show in the new system is out of range.
+        {"Length", "999999999999", "miEnglish", false, {O::OutOfRange, ""}},
+        {"Flow", "-30000000000", "miEnglish", false, {O::OutOfRange, ""}},
+        {"Length", "1e308", "miEnglish", false, {O::OutOfRange, ""}},
+        {"Length", "999999999999", "miMetric", true, {O::Converted, "304799999999.6952"}},
     };
     for (const Row& r : rows) {
-        EXPECT_EQ(ConvertValueForSwitch(r.kind, r.value, r.key, r.isEnglish), r.expected)
-            << r.kind << " " << r.value << " " << r.key;
+        const SwitchedValue got = ConvertValueForSwitch(r.kind, r.value, r.key, r.isEnglish);
+        EXPECT_EQ(got.outcome, r.expected.outcome) << r.kind << " " << r.value << " " << r.key;
+        EXPECT_EQ(got.text, r.expected.text) << r.kind << " " << r.value << " " << r.key;
+    }
+}
+
+TEST(Units, SwitchingThereAndBackKeepsTheValue) {
+    for (const char* kind : {"Length", "Flow", "SmallFlow", "Area", "Volume", "Force", "MediumPressure"}) {
+        for (const char* value : {"0.987654321", "123456.789012", "0.000123456789", "-7.25"}) {
+            const SwitchedValue metric = ConvertValueForSwitch(kind, value, "miMetric", true);
+            ASSERT_EQ(metric.outcome, SwitchedValue::Outcome::Converted) << kind << " " << value;
+            const SwitchedValue back = ConvertValueForSwitch(kind, metric.text, "miEnglish", false);
+            EXPECT_EQ(back.text, value) << kind;
+        }
     }
 }
 

@@ -279,7 +279,7 @@ TEST_F(ToolFormTest, UnitsSwitchConvertsOnlyOnARealChange) {
     EXPECT_EQ(form->dxSpinEdit1(0)->EditValue(), "30.48");
     EXPECT_EQ(form->dxSpinEdit1(0)->DisplayText(), "30.480");
     EXPECT_EQ(form->dxSpinEdit1(4)->EditValue(), "1.5");
-    EXPECT_EQ(form->dxSpinEdit1(6)->EditValue(), "0.0283168");
+    EXPECT_EQ(form->dxSpinEdit1(6)->EditValue(), "0.0283168465919909");  // full precision
     EXPECT_EQ(form->Units(0)->text(), "m");
     EXPECT_EQ(form->Units(4)->text(), "%");
     EXPECT_EQ(form->Units(5)->text(), "pcs");  // "Misc" keeps its caption
@@ -291,7 +291,7 @@ TEST_F(ToolFormTest, UnitsSwitchConvertsOnlyOnARealChange) {
 
     form->dxSpinEdit1(0)->SetEditValue("100");
     form->UnitsAction("miEnglish")->trigger();
-    EXPECT_EQ(form->dxSpinEdit1(0)->EditValue(), "328.08399");
+    EXPECT_EQ(form->dxSpinEdit1(0)->EditValue(), "328.0839895013123");
     EXPECT_EQ(form->dxSpinEdit1(0)->DisplayText(), "328.08");
     form->UnitsAction("miMetric")->trigger();
     EXPECT_EQ(form->dxSpinEdit1(0)->EditValue(), "100");
@@ -314,6 +314,23 @@ TEST_F(ToolFormTest, UnitsSwitchConvertsDeclaredGridColumnsOnce) {
     EXPECT_EQ(grid->CellText(0, 0), "30.480");
     form->UnitsAction("miEnglish")->trigger();
     EXPECT_EQ(grid->CellText(0, 0), "100.00");
+}
+
+TEST_F(ToolFormTest, UnitsSwitchThatCannotShowACellEmptiesItAndFails) {
+    form->UnitsAction("miMetric")->trigger();
+    Grid* grid = form->dxGrid1();
+    const int huge = grid->AppendRow();
+    grid->SetCellValue(huge, 0, "999999999999");
+    const int fine = grid->AppendRow();
+    grid->SetCellValue(fine, 0, "0.987654321");
+    form->btnPrint()->setEnabled(true);
+    form->UnitsAction("miEnglish")->trigger();
+    EXPECT_EQ(grid->CellText(huge, 0), "");
+    EXPECT_EQ(grid->CellText(fine, 0), "3.24");
+    EXPECT_EQ(form->StatusText(), QString::fromUtf8(CalculationErrorText));
+    EXPECT_FALSE(form->btnPrint()->isEnabled());
+    form->UnitsAction("miMetric")->trigger();
+    EXPECT_EQ(grid->CellValue(fine, 0), "0.987654321");
 }
 
 TEST_F(ToolFormTest, UnitsSwitchRecalculatesOnlyAfterASuccess) {

@@ -88,6 +88,22 @@ TEST_F(ThreePointCurveWindow, UnitsSwitchConvertsTheResultsInPlace) {
     EXPECT_EQ(Entry(2)->text(), "1100.00");
 }
 
+TEST_F(ThreePointCurveWindow, SwitchToASystemThatCannotShowAValueFails) {
+    w->UnitsAction("miMetric")->trigger();
+    TypeEntries({"0", "0", "999999999999", "0", "0", "1"});
+    ASSERT_EQ(w->StatusText(), "Data entry okay");
+    ASSERT_EQ(Results(), (QStringList{"499999999999.500", "0.500", "499999999999.500"}));
+    w->UnitsAction("miEnglish")->trigger();
+    EXPECT_EQ(w->mese, 1);
+    EXPECT_EQ(w->UnitLabelAt(2)->text(), "ft");
+    EXPECT_EQ(w->StatusText(), CalculationErrorText);
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+    // Beyond 1e12 ft: neither shown nor left in metres under the feet label.
+    EXPECT_EQ(Entry(2)->text(), "");
+    EXPECT_EQ(Results(), (QStringList{"", "1.640", ""}));
+    EXPECT_EQ(Entry(5)->text(), "3.28");
+}
+
 TEST_F(ThreePointCurveWindow, RefusedEntryIsCheckedAfterTheCalculation) {
     TypeEntries({"1000", "1000", "1100", "1200", "1000", "1400"});
     ASSERT_EQ(w->StatusText(), "Data entry okay");

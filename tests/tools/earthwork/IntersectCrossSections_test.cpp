@@ -325,6 +325,19 @@ TEST_F(XsWindow, SwitchBeforeAnyCalculationConvertsTheTypedCells) {
     EXPECT_TRUE(ResultsEmpty());
 }
 
+TEST_F(XsWindow, SwitchingThereAndBackKeepsEveryDigitOfACell) {
+    TypeCell(Existing(), 0, 0, "0.987654321");
+    TypeCell(Design(), 0, 1, "123456.789012");
+    w->UnitsAction("miMetric")->trigger();
+    EXPECT_EQ(Existing()->CellText(0, 0), "0.301");
+    w->UnitsAction("miEnglish")->trigger();
+    w->UnitsAction("miMetric")->trigger();
+    w->UnitsAction("miEnglish")->trigger();
+    EXPECT_EQ(Existing()->CellValue(0, 0), "0.987654321");
+    EXPECT_EQ(Existing()->CellText(0, 0), "0.99");
+    EXPECT_EQ(Design()->CellValue(0, 1), "123456.789012");
+}
+
 TEST_F(XsWindow, DesignCellThatIsNotANumberTakesTheErrorPath) {
     TypeExample("102");
     TypeCell(Design(), 1, 1, "1-2");

@@ -248,6 +248,19 @@ TEST_F(HorizontalSightDistanceWindow, MetricConvertsEveryNumberOnceAndBackWithou
     EXPECT_EQ(Row(1)[0], "500.00");
 }
 
+TEST_F(HorizontalSightDistanceWindow, ASwitchToFeetThatCannotShowARadiusFails) {
+    w->UnitsAction("miMetric")->trigger();
+    TypeRow(0, "999999999999", "10");
+    ASSERT_EQ(w->StatusText(), "Data OK");
+    w->UnitsAction("miEnglish")->trigger();
+    EXPECT_EQ(w->mese, 1);
+    EXPECT_EQ(w->StatusText(), kError);
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+    // Neither shown beyond 1e12 ft nor left in metres under the feet caption.
+    EXPECT_EQ(Row(0)[0], "");
+    EXPECT_EQ(Row(0)[1], "32.81");
+}
+
 TEST_F(HorizontalSightDistanceWindow, ACellBeingTypedWhenTheUnitsChangeIsTakenInTheOldUnits) {
     TypeCell(0, 0, "1000");
     Keys("100");  // the distance is still being typed

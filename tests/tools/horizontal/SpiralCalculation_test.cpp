@@ -2,6 +2,7 @@
 // options, typing into the entries, Enter and Tab, the units toolbar, Print.
 #include "WindowTestSupport.h"
 
+#include "frame/core/Checked.h"
 #include "frame/ui/AppState.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/ToolTable.h"
@@ -469,7 +470,9 @@ TEST_F(SpiralCalculationWindow, NoInputHangsOrShowsInfNanOrHugeNumbers) {
             EXPECT_FALSE(s.contains("inf", Qt::CaseInsensitive) && !s.contains("Infinite")) << where.toStdString();
             EXPECT_FALSE(s.contains("nan", Qt::CaseInsensitive)) << where.toStdString() << ": " << s.toStdString();
             EXPECT_FALSE(s.contains("e+") || s.contains("e-")) << where.toStdString() << ": " << s.toStdString();
-            EXPECT_LE(s.size(), 48) << where.toStdString() << ": " << s.toStdString();
+            // A value too large for the other system fails the switch with the shared text.
+            if (s != QString::fromUtf8(CalculationErrorText))
+                EXPECT_LE(s.size(), 48) << where.toStdString() << ": " << s.toStdString();
         }
     };
     for (int mode = 1; mode <= 4; ++mode) {

@@ -230,7 +230,7 @@ TEST_F(SuperelevationsWindow, UnitsSwitchConvertsTheSpeedOnceAndRebuildsTheTable
 
     // A second click on Metric converts nothing.
     w->UnitsAction("miMetric")->trigger();
-    EXPECT_EQ(w->dxSpinEdit1(0)->EditValue(), "80.4672");
+    EXPECT_EQ(w->dxSpinEdit1(0)->EditValue(), "80.4672000000432");  // 50 mph at full precision
 
     // The friction factor has no unit and is not converted.
     Type(1, "0.12");

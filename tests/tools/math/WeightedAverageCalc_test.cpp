@@ -22,9 +22,9 @@ TEST(WeightedAverageCalc, CountsSumsAndAveragesTheCompleteRows) {
         {{{"2", "10"}, {"3", "20"}}, "2.00", "5", "16.000"},
         // Empty rows between complete ones are skipped and not counted.
         {{{"", ""}, {"1", "-4"}, {"", ""}, {"1", "6"}, {"", ""}}, "2.00", "2", "1.000"},
-        // The general text: up to fifteen digits, exponent for small sums.
+        // Up to fifteen digits, plain even for small sums.
         {{{"0.1", "1"}, {"0.2", "1"}}, "2.00", "0.3", "1.000"},
-        {{{"0.00001", "5"}}, "1.00", "1E-05", "5.000"},
+        {{{"0.00001", "5"}}, "1.00", "0.00001", "5.000"},
         {{{"2.5", "1E3"}, {" 1.5 ", "0"}}, "2.00", "4", "625.000"},
         // Zero weights count as values but carry no weight.
         {{{"0", "100"}, {"4", "2"}}, "2.00", "4", "2.000"},

@@ -84,7 +84,7 @@ TEST(BuoyantForcesCalc, ShapeValuesConvertByTheirQuantity) {
     EXPECT_EQ(CylinderColumnQuantity(3), ShapeQuantity::AddedWeight);
     EXPECT_EQ(ConvertShapeValue("", ShapeQuantity::Length, true), "");
     EXPECT_EQ(ConvertShapeValue("n/a", ShapeQuantity::Length, true), "");
-    EXPECT_EQ(ConvertShapeValue("-500", ShapeQuantity::AddedWeight, true), "-226.79618");
+    EXPECT_EQ(ConvertShapeValue("-500", ShapeQuantity::AddedWeight, true), "-226.796184999874");  // full precision
     EXPECT_EQ(ConvertShapeValue("1e308", ShapeQuantity::AddedWeight, false), "");
     EXPECT_EQ(ConvertShapeValue("300000000000", ShapeQuantity::Length, false), "984251968503.937");
     EXPECT_EQ(ConvertShapeValue("400000000000", ShapeQuantity::Length, false), "");

@@ -64,7 +64,9 @@ TEST(PumpedSystemsCalc, CoefficientsConvertToMetricAndBack) {
     EXPECT_EQ(ConvertPumpCoefficient("100000000000", 0, true), "590860000000");
     EXPECT_EQ(ConvertPumpCoefficient("200000000000", 0, true), "");
     // Plain decimals, never an exponent, even for a tiny coefficient.
-    EXPECT_EQ(ConvertPumpCoefficient("0.000000001", 0, true), "0.00000001");
+    EXPECT_EQ(ConvertPumpCoefficient("0.000000001", 0, true), "0.0000000059086");
+    // Full precision: there and back gives the coefficient typed.
+    EXPECT_EQ(ConvertPumpCoefficient(ConvertPumpCoefficient("0.123456789", 1, true), 1, false), "0.123456789");
 }
 
 }  // namespace
