@@ -94,7 +94,11 @@ public:
 
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
         if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-            line->setText(index.data(Qt::EditRole).toString());
+            // A cell that already holds a longer text (written by the program)
+            // opens whole: cut at the bound it would come back as another number.
+            const QString text = index.data(Qt::EditRole).toString();
+            line->setMaxLength(std::max<int>(MaxEntryChars, static_cast<int>(text.size())));
+            line->setText(text);
             return;
         }
         QStyledItemDelegate::setEditorData(editor, index);

@@ -66,7 +66,12 @@ void ValueEditor::SetDisplayFormat(const QString& format) {
 QString ValueEditor::DisplayText() const {
     const QString& format = shownAs_.isEmpty() ? format_ : shownAs_;
     if (writtenAsIs_ || format.isEmpty()) return value_;
-    return QString::fromStdString(FormatPattern(value_.toStdString(), format.toStdString()));
+    const std::string shown = FormatPattern(value_.toStdString(), format.toStdString());
+    // A text no check accepts ("1E+200") stays as it was typed: written out in
+    // full it runs to hundreds of digits, and an entry cut at its bound would
+    // show another number.
+    if (role_ == Role::Entry && shown.size() > static_cast<size_t>(MaxEntryChars)) return value_;
+    return QString::fromStdString(shown);
 }
 
 void ValueEditor::Refresh() {

@@ -1,6 +1,7 @@
 #include "frame/ui/grid/GridFamilies.h"
 
 #include "frame/core/EntryRules.h"
+#include "frame/core/EntryText.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/Units.h"
 #include "frame/ui/Grid.h"
@@ -73,7 +74,10 @@ void GridFamilies::DisplayCell(int row, int column, QString& text, QColor& backg
         pattern = format->text.toStdString();
     else
         pattern = DisplayFormatFor(FormAlive() ? form_->mese : EnglishSystem, format->text.toStdString());
-    text = QString::fromStdString(FormatPattern(text.toStdString(), pattern));
+    // A text no check accepts ("1E+200") shows as typed rather than as
+    // hundreds of digits.
+    if (const std::string shown = FormatPattern(text.toStdString(), pattern); shown.size() <= MaxEntryChars)
+        text = QString::fromStdString(shown);
 }
 
 void GridFamilies::EditAccepted(int row, int /*column*/) {
@@ -86,7 +90,9 @@ void GridFamilies::EditAccepted(int row, int /*column*/) {
         const QString amount = grid_.CellValue(row, 0);
         if (!amount.isEmpty()) {
             const QString money = QString::fromStdString(FormatMoney(amount.toStdString()));
-            if (money != amount) grid_.SetCellValue(row, 0, money);
+            // A value too large for a cell stays as typed: written out it would
+            // be cut at the cell's bound the next time the cell is edited.
+            if (money != amount && money.size() <= MaxEntryChars) grid_.SetCellValue(row, 0, money);
         }
         const auto begin = CellNumber(grid_, row, 1), end = CellNumber(grid_, row, 2);
         if (begin && end && *begin > *end) grid_.SetCellValue(row, 2, grid_.CellValue(row, 1));
