@@ -1,12 +1,15 @@
 // Every calculator under a long run of careless use: wrong and extreme texts
 // pasted into entries and cells, buttons and options clicked in any order,
 // cell edit buttons pressed and the unit system switched back and forth. The
-// window must live through it without a crash, a hang (a modal box is closed
-// as a user would) or an inf or nan anywhere on screen. The runs are seeded,
-// so a failure repeats; VELMORA_RANDOM_USE_SEED and VELMORA_RANDOM_USE_STEPS
-// give longer or other runs by hand.
+// window must live through it without a crash or a hang (a modal box is
+// closed as a user would), and after every step nothing the program wrote
+// may show an inf or nan, an exponent, a number beyond 1e12 or a number text
+// longer than an entry takes. The runs are seeded, so a failure repeats;
+// VELMORA_RANDOM_USE_SEED and VELMORA_RANDOM_USE_STEPS give longer or other
+// runs by hand.
 #include "WindowTestSupport.h"
 
+#include "frame/core/EntryText.h"
 #include "frame/ui/Grid.h"
 #include "frame/ui/ToolForm.h"
 #include "frame/ui/ToolTable.h"
@@ -21,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -48,6 +53,23 @@ std::vector<T*> Usable(QWidget* window) {
     return found;
 }
 
+// What is wrong with a text the program wrote into a field; "" when nothing.
+QString Unsound(const QString& text) {
+    static const QRegularExpression infOrNan(QStringLiteral("\\b(inf|nan)\\b"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression exponent(QStringLiteral("\\d\\.?[eE][-+]?\\d"));
+    static const QRegularExpression numberText(QStringLiteral("^[-+0-9.,]*[0-9][-+0-9.,]*$"));
+    if (text.contains(infOrNan)) return "inf or nan";
+    if (text.contains(exponent)) return "exponent";
+    const QString trimmed = text.trimmed();
+    if (!trimmed.contains(numberText)) return {};
+    if (trimmed.size() > MaxEntryChars) return "longer than an entry takes";
+    bool ok = false;
+    const double v = QString(trimmed).remove(',').toDouble(&ok);
+    if (ok && std::fabs(v) > 1e12) return "beyond 1e12";
+    return {};
+}
+
 bool Skipped(const QAbstractButton* b) {
     // Print opens the printer dialog, Close ends the window, the caption
     // strip's buttons minimise it or open help; windows a button opens
@@ -60,7 +82,7 @@ bool Skipped(const QAbstractButton* b) {
 
 class RandomUse : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(RandomUse, SurvivesWithoutInfOrNanOnScreen) {
+TEST_P(RandomUse, SurvivesAndShowsOnlySoundNumbers) {
     const QString key = QString::fromStdString(GetParam());
     // New Problem clears the window in place here rather than reopening it.
     const auto restart = FormServices().restartTool;
@@ -80,6 +102,22 @@ TEST_P(RandomUse, SurvivesWithoutInfOrNanOnScreen) {
                           : 300;
     std::mt19937 random(static_cast<unsigned>(qHash(key)) ^ seed);
     const auto pick = [&random](auto n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    // The numbers the user put in: the window may show them in any format
+    // (its check rewrites "1E+200" in plain digits, a grid echoes a cell), but
+    // what it computes or converts from them is judged.
+    std::vector<double> typedNumbers;
+    const auto typedByUser = [&typedNumbers](const QString& text) {
+        bool ok = false;
+        const double v = QString(text).remove(',').trimmed().toDouble(&ok);
+        if (!ok) return false;
+        return std::any_of(typedNumbers.begin(), typedNumbers.end(),
+                           [v](double t) { return std::fabs(v - t) <= 1e-9 * std::fabs(t); });
+    };
+    const auto noteTyped = [&typedNumbers](const QString& text) {
+        bool ok = false;
+        const double v = text.toDouble(&ok);
+        if (ok && std::isfinite(v)) typedNumbers.push_back(v);
+    };
     for (int step = 0; step < steps && w; ++step) {
         const int action = pick(10);
         if (action < 4) {
@@ -89,7 +127,9 @@ TEST_P(RandomUse, SurvivesWithoutInfOrNanOnScreen) {
                 e->setFocus(Qt::TabFocusReason);
                 test::Settle(2);
                 e->selectAll();
-                e->insert(kTexts[pick(kTexts.size())]);
+                const QString text = kTexts[pick(kTexts.size())];
+                e->insert(text);
+                noteTyped(text);
                 QTest::keyClick(e, pick(2) ? Qt::Key_Tab : Qt::Key_Return);
             }
         } else if (action < 7) {
@@ -109,7 +149,9 @@ TEST_P(RandomUse, SurvivesWithoutInfOrNanOnScreen) {
                     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
                     if (editor && g->isAncestorOf(editor)) {
                         editor->selectAll();
-                        editor->insert(kTexts[pick(kTexts.size())]);
+                        const QString text = kTexts[pick(kTexts.size())];
+                        editor->insert(text);
+                        noteTyped(text);
                         QTest::keyClick(editor, pick(2) ? Qt::Key_Tab : Qt::Key_Return);
                     }
                 }
@@ -125,13 +167,28 @@ TEST_P(RandomUse, SurvivesWithoutInfOrNanOnScreen) {
         test::Settle(3);
         ASSERT_TRUE(w) << "seed " << seed << " step " << step;
 
-        QStringList shown{w->StatusText()};
-        for (ValueEditor* e : w->findChildren<ValueEditor*>()) shown << e->text();
-        for (Grid* g : w->findChildren<Grid*>())
-            for (int r = 0; r < std::min(g->RowCount(), 12); ++r) shown << g->RowTexts(r);
+        const auto where = [&](const QString& what) {
+            return QStringLiteral("seed %1 step %2: %3").arg(seed).arg(step).arg(what).toStdString();
+        };
         static const QRegularExpression infOrNan(QStringLiteral("\\b(inf|nan)\\b"),
                                                  QRegularExpression::CaseInsensitiveOption);
-        for (const QString& s : shown) ASSERT_FALSE(s.contains(infOrNan)) << "seed " << seed << " step " << step << ": " << s.toStdString();
+        ASSERT_FALSE(w->StatusText().contains(infOrNan)) << where(w->StatusText());
+        for (ValueEditor* e : w->findChildren<ValueEditor*>()) {
+            for (const QString& text : {e->text(), e->DisplayText()}) {
+                if (typedByUser(text)) continue;
+                const QString fault = Unsound(text);
+                ASSERT_TRUE(fault.isEmpty()) << where(e->objectName() + " shows \"" + text + "\": " + fault);
+            }
+        }
+        for (Grid* g : w->findChildren<Grid*>())
+            for (int r = 0; r < std::min(g->RowCount(), 12); ++r)
+                for (int c = 0; c < g->ColumnCount(); ++c) {
+                    const QString text = g->CellText(r, c);
+                    if (typedByUser(text)) continue;
+                    const QString fault = Unsound(text);
+                    ASSERT_TRUE(fault.isEmpty()) << where(QStringLiteral("%1 cell (%2, %3) shows \"%4\": %5")
+                                                              .arg(g->objectName()).arg(r).arg(c).arg(text, fault));
+                }
     }
     closer.stop();
     delete w.data();
