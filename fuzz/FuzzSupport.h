@@ -5,6 +5,7 @@
 #include "frame/core/Checked.h"
 #include "frame/core/NumberText.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -192,11 +193,17 @@ inline std::optional<double> ShownNumber(std::string_view s) {
         }
         return plain;
     };
+    // Read in the C locale whatever the process's locale is.
+    const auto read = [](const std::string& plain) {
+        double v = 0;
+        std::from_chars(plain.data(), plain.data() + plain.size(), v);
+        return v;
+    };
     std::size_t i = start, whole = 0;
-    double value = std::strtod(number(i, whole).c_str(), nullptr);
+    double value = read(number(i, whole));
     if (i + 1 < s.size() && s[i] == '+' && digit(i + 1)) {
         ++i;
-        const double rest = std::strtod(number(i, whole).c_str(), nullptr);
+        const double rest = read(number(i, whole));
         value = value * std::pow(10.0, static_cast<double>(whole)) + rest;
     }
     return negative ? -value : value;
