@@ -162,12 +162,9 @@ inline QStringList ItemTexts(const QListWidget* list) {
 // Puts the cursor on a grid cell and types the text key by key into whatever
 // has the focus (the first key opens the cell's editor), then leaves the cell
 // with the key.
-inline void TypeIntoCell(Grid* grid, int row, int column, const QString& text, Qt::Key leave = Qt::Key_Return) {
-    grid->setFocus(Qt::OtherFocusReason);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->hasFocus() || grid->isAncestorOf(QApplication::focusWidget()); }));
-    grid->SetFocusedRow(row);
-    grid->SetFocusedColumn(column);
-    Settle();
+// Types the keys one by one into whatever has the focus (in a grid the first
+// opens the focused cell's editor), then presses the leaving key.
+inline void TypeKeysIntoFocus(const QString& text, Qt::Key leave) {
     for (QChar c : text) {
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
@@ -177,6 +174,15 @@ inline void TypeIntoCell(Grid* grid, int row, int column, const QString& text, Q
     ASSERT_NE(focus, nullptr);
     QTest::keyClick(focus, leave);
     Settle(6);
+}
+
+inline void TypeIntoCell(Grid* grid, int row, int column, const QString& text, Qt::Key leave = Qt::Key_Return) {
+    grid->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->hasFocus() || grid->isAncestorOf(QApplication::focusWidget()); }));
+    grid->SetFocusedRow(row);
+    grid->SetFocusedColumn(column);
+    Settle();
+    TypeKeysIntoFocus(text, leave);
 }
 
 // Opens a grid cell's editor with F2, pastes the text over its contents

@@ -22,19 +22,7 @@ std::optional<double> Number(const QString& text) {
     return ok ? std::optional<double>(v) : std::nullopt;
 }
 
-// Types the keys into whatever has the focus, one by one (the first opens the
-// focused cell's editor), then presses the key.
-void TypeKeys(const QString& keys, Qt::Key leave) {
-    for (QChar c : keys) {
-        QWidget* focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr);
-        QTest::keyClicks(focus, QString(c));
-    }
-    QWidget* focus = QApplication::focusWidget();
-    ASSERT_NE(focus, nullptr);
-    QTest::keyClick(focus, leave);
-    test::Settle(6);
-}
+void TypeKeys(const QString& keys, Qt::Key leave) { test::TypeKeysIntoFocus(keys, leave); }
 
 // The first cell a user can type into: shown, editable, in the first row.
 std::optional<std::pair<int, int>> FirstInputCell(const Grid* grid) {
