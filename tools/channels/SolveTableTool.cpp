@@ -241,6 +241,16 @@ void SolveTableTool::ConvertRowsInOneBatch(const std::function<void(int row)>& c
     SetAddingRow(false);
 }
 
+void SolveTableTool::WriteConvertedCell(int row, int column, const std::optional<ConvertedCell>& cell) {
+    Grid* grid = dxGrid1();
+    if (cell) {
+        grid->SetCell(row, column, Qs(cell->value), Qs(cell->text));
+    } else if (ReadNumericText(Std(grid->CellValue(row, column)))) {
+        grid->SetCell(row, column, QString(), QString());
+        NoteUnshowableConversion();
+    }
+}
+
 void SolveTableTool::OnUnitsSwitching(const QString& /*key*/) {
     wasEnglish_ = IsEnglish();
     printBeforeSwitch_ = btnPrint()->isEnabled();

@@ -7,9 +7,11 @@
 // Each tool supplies its relation, its cells and its conversion.
 #include "frame/ui/ToolForm.h"
 #include "frame/ui/report/FormReport.h"
+#include "tools/channels/SolveTableCalc.h"
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QPushButton;
 
@@ -97,6 +99,9 @@ protected:
     // Runs the conversion of every row between the grid's begin-update and
     // end-update; the focused cell stays where it was and no row is copied.
     void ConvertRowsInOneBatch(const std::function<void(int row)>& convertRow);
+    // Writes one cell converted to the other system. A number that cannot be
+    // shown there is emptied, never left in the old unit, and the switch fails.
+    void WriteConvertedCell(int row, int column, const std::optional<ConvertedCell>& cell);
 
     bool AddingRow = false;
     bool WasEnglish() const { return wasEnglish_; }

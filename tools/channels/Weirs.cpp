@@ -101,10 +101,9 @@ void Weirs::convertGrid(const QString& tounits) {
     const MeasurementSystem towards = SystemOfUnitKey(Std(tounits));
     if (towards == 0) return;
     Grid* grid = dxGrid1();
-    ConvertRowsInOneBatch([grid, towards](int r) {
+    ConvertRowsInOneBatch([this, grid, towards](int r) {
         for (int c = 0; c < Quantities; ++c)
-            if (const auto cell = ConvertWeirCell(c, Std(grid->CellValue(r, c)), towards))
-                grid->SetCell(r, c, Qs(cell->value), Qs(cell->text));
+            WriteConvertedCell(r, c, ConvertWeirCell(c, Std(grid->CellValue(r, c)), towards));
     });
 }
 

@@ -161,6 +161,20 @@ TEST_F(WeirsWindow, MetricConvertsTheCoefficientWithTheRootOfAFootAndBack) {
     EXPECT_EQ(Entry(2)->DisplayText(), "3.330");
 }
 
+// A cell that would run beyond what a field shows in the other system is
+// emptied and the switch fails; it is never left in the old unit.
+TEST_F(WeirsWindow, ACellTooLargeForTheOtherSystemIsEmptiedAndTheSwitchFails) {
+    Units("miMetric");
+    Grid* grid = w->dxGrid1();
+    ASSERT_NO_FATAL_FAILURE(test::TypeCell(grid, 0, 0, "999999999999"));
+    ASSERT_NO_FATAL_FAILURE(test::TypeCell(grid, 0, 1, "2"));
+    Units("miEnglish");
+    EXPECT_EQ(Row(0)[0], "");
+    EXPECT_EQ(Row(0)[1], "6.56");
+    EXPECT_EQ(w->StatusText(), kFallback);
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+}
+
 TEST_F(WeirsWindow, NoHostileEntryOrCellHangsOrShowsAnUnsoundNumberAndEveryFailureDisablesPrint) {
     hooks.answer = QMessageBox::Ok;
     test::SolveEveryHostileEntry(*this, {"33.3", "10", "3.33", "1"}, kOk);
