@@ -39,6 +39,15 @@ TEST(WeightedAverageCalc, CountsSumsAndAveragesTheCompleteRows) {
     }
 }
 
+// Weights far below the smallest normal double keep their proportions.
+TEST(WeightedAverageCalc, TinyWeightsStillAverageBetweenTheValues) {
+    for (const Rows& rows : {Rows{{"2E-321", "0.051"}}, Rows{{"1E-320", "10"}, {"3E-320", "20"}}}) {
+        const WeightedAverageResult r = CalculateWeightedAverage(rows);
+        ASSERT_EQ(r.outcome, WeightedAverageResult::Solved);
+        EXPECT_EQ(r.averageText, rows.size() == 1 ? "0.051" : "17.500");
+    }
+}
+
 TEST(WeightedAverageCalc, AZeroWeightSumOrNoCompleteRowGivesNoResults) {
     for (const Rows& rows : {Rows{{"0", "7"}}, Rows{}, Rows{{"", ""}, {"abc", "x"}}, Rows{{"3", "1"}, {"-3", "2"}}}) {
         const WeightedAverageResult r = CalculateWeightedAverage(rows);
