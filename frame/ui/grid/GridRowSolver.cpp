@@ -14,6 +14,12 @@ GridRowSolver::GridRowSolver(ToolForm& form, Grid& grid, InGridRowInstance insta
                              std::array<ValueEditor*, 4> entries)
     : QObject(&grid), form_(&form), grid_(grid), instance_(std::move(instance)), entries_(entries) {
     for (int c = 0; c < RowSolverColumns && c < grid.ColumnCount(); ++c) grid.SetColumnEditButton(c, true);
+    // The window is going: an editor still open commits while the window is
+    // no longer a ToolForm, and no handler here may run for it.
+    connect(&form, &ToolForm::Destroying, this, [this] {
+        grid_.disconnect(this);
+        form_ = nullptr;
+    });
     connect(&grid, &Grid::CellEditStarting, this, [this](int row, int) { EditStarting(row); });
     connect(&grid, &Grid::CellEditAccepted, this, [this](int row, int) { EditAccepted(row); });
     connect(&grid, &Grid::CellEditButtonClicked, this, &GridRowSolver::EditButtonClicked);
