@@ -45,8 +45,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // At most 1e-12 a period over at most 1e6 periods moves every figure by 1e-6 of the money.
     const double tolerance = 1e-5 * scale + 1e-9;
+    // The increment spreads the worth over the duration: under one period it
+    // is the worth divided by the duration, and so is what the rate adds
+    // (about i/2 of it), which is no fault of the factors.
+    const double incrementTolerance = tolerance / std::min(1.0, duration);
     if (!(std::fabs(tiny.presentValue - zero.presentValue) <= tolerance &&
-          std::fabs(tiny.increment - zero.increment) <= tolerance &&
+          std::fabs(tiny.increment - zero.increment) <= incrementTolerance &&
           std::fabs(tiny.futureWorth - zero.futureWorth) <= tolerance))
         fuzz::Fail("a tiny rate strays from the zero rate's figures", StandardText(tiny.presentValue));
     return 0;

@@ -42,6 +42,11 @@ VerticalCurve SolveVerticalCurve(const VerticalCurveInput& input) {
         c.extremeElevation = Finite(CurveElevation(c, c.extremeStation));
         c.lowPoint = c.extremeElevation > piElev;
     }
+    // Every station and elevation of the table lies between these: a curve
+    // reaching past what a field shows fails rather than listing rows that
+    // no field can show.
+    for (double v : {c.bvc, c.evc, c.bvcElevation, CurveElevation(c, c.evc), c.correction, c.extremeElevation})
+        CheckedShown(v);
     return c;
 }
 

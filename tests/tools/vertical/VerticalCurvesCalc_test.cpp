@@ -169,7 +169,7 @@ TEST(VerticalCurvesCalc, HostileValuesFailOrStayFinite) {
     huge.bvc = 1e20;
     huge.evc = 1e20 + 400;
     EXPECT_THROW(BuildStationTable(huge, 1, {}), CalcError);
-    for (double pi : {-1e12, 0.0, 1e12}) {
+    for (double pi : {-1e12 + 1e9, 0.0, 1e12 - 1e9}) {
         for (double length : {1e-3, 1e9}) {
             const VerticalCurve c = Curve(pi, 0, 2, -2, length);
             const auto table = BuildStationTable(c, 50, {pi});
@@ -179,6 +179,15 @@ TEST(VerticalCurvesCalc, HostileValuesFailOrStayFinite) {
             }
         }
     }
+}
+
+TEST(VerticalCurvesCalc, ACurveReachingPastWhatAFieldShowsFails) {
+    // An end station, an end elevation, the correction or the turning point beyond 1e12.
+    EXPECT_THROW(Curve(1e12, 0, 1, -1, 400), CalcError);
+    EXPECT_THROW(Curve(-1e12, 0, 1, -1, 400), CalcError);
+    EXPECT_THROW(Curve(0, 1e12 - 1, -25, -25, 1e3), CalcError);  // the BVC end rises above it
+    EXPECT_THROW(Curve(0, 1e12, -25, 25, 1e12), CalcError);         // ... or both ends do
+    EXPECT_NO_THROW(Curve(1e12 - 200, 1e12 - 10, 2, -2, 400));
 }
 
 }  // namespace
