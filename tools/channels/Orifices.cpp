@@ -93,10 +93,14 @@ void Orifices::convertGrid(const QString& tounits) {
     const MeasurementSystem towards = SystemOfUnitKey(Std(tounits));
     if (towards == 0) return;
     Grid* grid = dxGrid1();
-    for (int r = 0; r < grid->RowCount(); ++r)
-        for (int c = 0; c < 6; ++c)
-            if (const auto cell = ConvertOrificeCell(c, Std(grid->CellValue(r, c)), towards))
-                grid->SetCell(r, c, Qs(cell->value), Qs(cell->text));
+    ConvertRowsInOneBatch([this, grid, towards](int r) {
+        for (int c = 0; c < 6; ++c) {
+            if (c == OrCoefficient) continue;  // the same in both systems
+            // A cell too large for the new system is emptied and fails the
+            // switch, never left in the old unit under the new caption.
+            WriteConvertedCell(r, c, ConvertOrificeCell(c, Std(grid->CellValue(r, c)), towards));
+        }
+    });
 }
 
 QWidget* CreateOrifices() { return new Orifices(); }

@@ -89,10 +89,11 @@ void SewerPipe::convertGrid(const QString& tounits) {
     const MeasurementSystem towards = SystemOfUnitKey(Std(tounits));
     if (towards == 0) return;
     Grid* grid = dxGrid1();
-    ConvertRowsInOneBatch([grid, towards](int r) {
+    ConvertRowsInOneBatch([this, grid, towards](int r) {
         const auto row = ConvertSewerRow(Std(grid->CellValue(r, 0)), Std(grid->CellValue(r, 1)),
                                          Std(grid->CellValue(r, 4)), towards);
         if (!row) return;
+        if (row->unshowable) NoteUnshowableConversion();
         grid->SetCell(r, 0, Qs(row->flow.value), Qs(row->flow.text));
         grid->SetCell(r, 1, Qs(row->diameter.value), Qs(row->diameter.text));
         grid->SetCell(r, 4, Qs(row->velocity.value), Qs(row->velocity.text));

@@ -4,6 +4,8 @@
 #include "frame/core/FullPipeManning.h"
 #include "frame/core/NumberText.h"
 
+#include <cmath>
+
 namespace velmora {
 
 double SewerEntryNumber(std::string_view text) { return ReadNumericText(text).value_or(0.0); }
@@ -56,11 +58,17 @@ std::optional<SewerRowConversion> ConvertSewerRow(std::string_view flow, std::st
     if (towards != EnglishSystem && towards != MetricSystem) return std::nullopt;
     if (flow.find_first_not_of(" \t") == std::string_view::npos) return std::nullopt;
     const char* format = towards == MetricSystem ? "###0.000" : "###0.00";
+    bool unshowable = false;
     const auto convert = [&](std::string_view text, double factor) {
-        return ConvertNumber(ParseNumber(text), factor, towards, format).value_or(ConvertedCell{});
+        const double value = ParseNumber(text);
+        const auto cell = ConvertNumber(value, factor, towards, format);
+        if (!cell && std::isfinite(value)) unshowable = true;
+        return cell.value_or(ConvertedCell{});
     };
-    return SewerRowConversion{convert(flow, FlowFactor), convert(diameter, SmallLengthFactor),
-                              convert(velocity, LengthFactor)};
+    SewerRowConversion row{convert(flow, FlowFactor), convert(diameter, SmallLengthFactor),
+                           convert(velocity, LengthFactor)};
+    row.unshowable = unshowable;
+    return row;
 }
 
 }  // namespace velmora

@@ -43,6 +43,7 @@ std::string SewerCellFormat(int column, MeasurementSystem system);
 // system is neither; a cell that cannot be converted is emptied.
 struct SewerRowConversion {
     ConvertedCell flow, diameter, velocity;
+    bool unshowable = false;  // a number was emptied: too large to show in the new system
 };
 std::optional<SewerRowConversion> ConvertSewerRow(std::string_view flow, std::string_view diameter,
                                                   std::string_view velocity, MeasurementSystem towards);

@@ -2,6 +2,7 @@
 // elevations typed, the fourth solved, Add to Table, the units toolbar, Print.
 #include "SolveTableTestSupport.h"
 
+#include "frame/core/Checked.h"
 #include "tools/channels/Orifices.h"
 
 #include <QLabel>
@@ -100,6 +101,21 @@ TEST_F(OrificesWindow, MetricAndBackGivesEachCellItsValue) {
     EXPECT_EQ(w->Units(1)->text(), "sq m");
     Units("miEnglish");
     EXPECT_EQ(Row(0), (QStringList{"10.77", "1.00", "0.600", "10.00", "2.00", "5.00"}));
+}
+
+TEST_F(OrificesWindow, ACellTooLargeForTheOtherSystemIsEmptiedAndTheSwitchFails) {
+    Units("miMetric");
+    Grid* grid = w->dxGrid1();
+    // 500,000,000,000 m is 1.64e12 ft: too large to show, so never left as metres under a feet caption.
+    ASSERT_NO_FATAL_FAILURE(test::TypeCell(grid, 0, 3, "500000000000"));
+    ASSERT_NO_FATAL_FAILURE(test::TypeCell(grid, 0, 2, "0.6"));
+    ASSERT_NO_FATAL_FAILURE(test::TypeCell(grid, 0, 4, "2"));
+    Units("miEnglish");
+    EXPECT_EQ(Row(0)[3], "");
+    EXPECT_EQ(Row(0)[2], "0.6");  // the coefficient is the same in both systems
+    EXPECT_EQ(Row(0)[4], "6.56");
+    EXPECT_EQ(w->StatusText(), QString::fromUtf8(CalculationErrorText));
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
 }
 
 TEST_F(OrificesWindow, NoHostileEntryHangsOrShowsAnUnsoundNumberAndEveryFailureDisablesPrint) {

@@ -96,7 +96,10 @@ TEST(SewerPipeCalc, RowsWithoutAFlowStayAndBlankCellsOfOthersBecomeZero) {
     EXPECT_EQ(row->diameter.text, "0.000");
     EXPECT_EQ(ConvertSewerRow("3", "", "", EnglishSystem)->velocity.text, "0.00");
     // A cell whose conversion would be shown beyond the largest shown value is emptied.
-    EXPECT_EQ(ConvertSewerRow("3", "99999999999", "", MetricSystem)->diameter.text, "");
+    const auto tooLarge = ConvertSewerRow("3", "99999999999", "", MetricSystem);
+    EXPECT_EQ(tooLarge->diameter.text, "");
+    EXPECT_TRUE(tooLarge->unshowable);
+    EXPECT_FALSE(row->unshowable);
 }
 
 }  // namespace

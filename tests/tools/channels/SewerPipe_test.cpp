@@ -148,6 +148,19 @@ TEST_F(SewerPipeWindow, MetricAndBackGivesEachCellItsValue) {
     EXPECT_EQ(w->dxGrid1()->CellValue(5, 1), "12");
 }
 
+TEST_F(SewerPipeWindow, ACellTooLargeForTheOtherSystemFailsTheSwitch) {
+    SolveExampleFlow();
+    Add();
+    ASSERT_TRUE(w->btnPrint()->isEnabled());
+    // 99,999,999,999 in is shown in English but would be 2.5e12 mm.
+    w->dxGrid1()->SetRowValues(1, {"3", "99999999999", "0.013", "1", "4"});
+    Units("miMetric");
+    EXPECT_EQ(Row(1)[1], "");
+    EXPECT_EQ(Row(0)[1], "304.800");
+    EXPECT_EQ(w->StatusText(), kFallback);
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+}
+
 TEST_F(SewerPipeWindow, NoHostileEntryHangsOrShowsAnUnsoundNumberAndEveryFailureDisablesPrint) {
     test::SolveEveryHostileEntry(*this, {"3.56", "12", "0.013", "1"}, kOk);
 }
