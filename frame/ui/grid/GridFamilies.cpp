@@ -89,10 +89,10 @@ void GridFamilies::EditAccepted(int row, int /*column*/) {
     case AfterEdit::MoneyRowThenCalculate: {
         const QString amount = grid_.CellValue(row, 0);
         if (!amount.isEmpty()) {
+            // Only the shown text takes the money form: the amount counts as
+            // typed, so 0.125 is never calculated as 0.13.
             const QString money = QString::fromStdString(FormatMoney(amount.toStdString()));
-            // A value too large for a cell stays as typed: written out it would
-            // be cut at the cell's bound the next time the cell is edited.
-            if (money != amount && money.size() <= MaxEntryChars) grid_.SetCellValue(row, 0, money);
+            if (money != grid_.CellText(row, 0)) grid_.SetCell(row, 0, amount, money);
         }
         const auto begin = CellNumber(grid_, row, 1), end = CellNumber(grid_, row, 2);
         if (begin && end && *begin > *end) grid_.SetCellValue(row, 2, grid_.CellValue(row, 1));

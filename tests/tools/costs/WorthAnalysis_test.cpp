@@ -143,6 +143,25 @@ TEST_F(WorthWindow, TheRateCountsAsTypedWhateverItShowsAndWhateverCameFirst) {
     EXPECT_EQ(Results(), QStringList({"1,000,000.00", "333,333.33", "1,000,000.00"}));
 }
 
+TEST_F(WorthWindow, AnAmountCountsAsTypedWhateverItsMoneyFormShows) {
+    TypeEntries({"1", "0"});
+    Grid* grid = w->dxGrid1();
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c) ASSERT_NO_FATAL_FAILURE(test::TypeCell(grid, r, c, c == 0 ? "0.125" : "0"));
+    EXPECT_EQ(grid->CellText(0, 0), ".13");
+    EXPECT_EQ(Field(2), "0.25");  // not 0.26, the sum of the shown amounts
+    // Edited again, the cell opens on the amount as typed.
+    grid->setFocus(Qt::OtherFocusReason);
+    grid->SetFocusedRow(0);
+    grid->SetFocusedColumn(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->hasFocus(); }));
+    QTest::keyClick(grid, Qt::Key_F2);
+    const auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->text(), "0.125");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+}
+
 TEST_F(WorthWindow, ACompletedRowRecalculatesAndAHalfRowDoesNot) {
     TypeEntries({"3", "10"});
     ASSERT_EQ(Results(), QStringList({"0.00", "0.00", "0.00"}));

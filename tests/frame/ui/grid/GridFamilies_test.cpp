@@ -334,7 +334,8 @@ TEST_F(GridFamiliesTest, MoneyRowsAreTidiedAndCalculatedOnlyWhenComplete) {
     grid->setFocus();
     const int before = w->calculations;
     TypeIntoCell(grid, 0, 0, "-1234.5");
-    EXPECT_EQ(grid->CellValue(0, 0), "-1,234.50");
+    EXPECT_EQ(grid->CellText(0, 0), "-1,234.50");
+    EXPECT_EQ(grid->CellValue(0, 0), "-1234.5");  // the amount counts as typed
     EXPECT_EQ(w->calculations, before);
     TypeIntoCell(grid, 0, 1, "5");
     EXPECT_EQ(w->calculations, before);
