@@ -107,6 +107,7 @@ QString ReflowLicenseText(const QString& text) {
 
 frmAbout::frmAbout(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmAbout"));
+    AddHelpIndexKey(this);
     setWindowTitle(QStringLiteral("About Velmora 4.1"));
     MakeWhite(this);
     setFixedSize(Tw(5955), Tw(4005));
@@ -173,6 +174,7 @@ void frmAbout::keyPressEvent(QKeyEvent* event) {
 
 frmLicense::frmLicense(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmLicense"));
+    AddHelpIndexKey(this);
     setWindowTitle(QStringLiteral("About Velmora 4.0"));
     MakeWhite(this);
     setFixedSize(Tw(7305), Tw(4590));

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -82,6 +83,8 @@ public:
             browser_->setSource(QUrl::fromLocalFile(ProgramFolder() + QStringLiteral("/help/Index.html")));
         });
         connect(close, &QPushButton::clicked, this, &QWidget::close);
+        // F1 here goes to the contents, the page help always starts from.
+        connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, contents, &QPushButton::click);
         connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
             setWindowTitle(HelpWindowTitle(browser_->documentTitle()));
         });
@@ -111,5 +114,10 @@ QWidget* ShowHelpWindow(const QString& path) {
 QWidget* OpenHelpWindow() { return g_helpWindow.data(); }
 
 void ShowHelpFile(const QString& page) { ShowHelpPage(nullptr, page); }
+
+void AddHelpIndexKey(QWidget* window) {
+    QObject::connect(new QShortcut(QKeySequence(Qt::Key_F1), window), &QShortcut::activated, window,
+                     [window] { ShowHelpPage(window, QStringLiteral("Index.html")); });
+}
 
 }  // namespace velmora

@@ -25,5 +25,7 @@ QString HelpWindowTitle(const QString& pageTitle);
 QWidget* OpenHelpWindow();
 // The same with no owner window.
 void ShowHelpFile(const QString& page);
+// F1 in a window that has no help page of its own opens the help index.
+void AddHelpIndexKey(QWidget* window);
 
 }  // namespace velmora

@@ -2,10 +2,12 @@
 // "?" does; in the main window, the help index.
 #include "WindowTestSupport.h"
 
+#include "frame/ui/AboutWindows.h"
 #include "frame/ui/Help.h"
 
 #include <QApplication>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -65,6 +67,29 @@ TEST_F(HelpKey, F1InTheMainWindowOpensTheHelpIndex) {
     QTest::keyClick(&main, Qt::Key_F1);
     ASSERT_EQ(hooks.opened.size(), 1u);
     EXPECT_EQ(hooks.opened[0].toLocalFile(), ProgramFolder() + "/help/Index.html");
+}
+
+TEST_F(HelpKey, F1InTheAboutAndLicenceWindowsOpensTheHelpIndex) {
+    for (QWidget* window : {static_cast<QWidget*>(ShowAbout()), static_cast<QWidget*>(ShowLicense())}) {
+        ASSERT_NO_FATAL_FAILURE(test::ShowActive(window));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_F1);
+        window->close();
+    }
+    ASSERT_EQ(hooks.opened.size(), 2u);
+    for (const QUrl& url : hooks.opened) EXPECT_EQ(url.toLocalFile(), ProgramFolder() + "/help/Index.html");
+}
+
+TEST_F(HelpKey, F1InTheHelpWindowGoesToTheContents) {
+    hooks.openSucceeds = false;  // no desktop program: the pages open in the program's own window
+    ShowHelpFile("verticalcurves.html");
+    QPointer<QWidget> window = OpenHelpWindow();
+    ASSERT_TRUE(window);
+    auto* browser = window->findChild<QTextBrowser*>("helpBrowser");
+    ASSERT_NO_FATAL_FAILURE(test::ShowActive(window));
+    browser->setFocus();
+    QTest::keyClick(browser, Qt::Key_F1);
+    EXPECT_EQ(QFileInfo(browser->source().toLocalFile()).fileName(), "Index.html");
+    delete window.data();
 }
 
 }  // namespace
