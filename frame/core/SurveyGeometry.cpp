@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 
 namespace velmora {
 
@@ -64,7 +65,10 @@ double AngleEntryRadians(std::string_view text) {
 Course InverseCourse(double dN, double dE) {
     RequireFinite({dN, dE});
     Course c;
-    c.Distance = CheckedSqrt(dN * dN + dE * dE);
+    const double squares = dN * dN + dE * dE;
+    // Below the smallest normal double the squares lose their digits, or
+    // vanish for two points a hair apart; hypot keeps the distance there.
+    c.Distance = squares < std::numeric_limits<double>::min() ? std::hypot(dN, dE) : CheckedSqrt(squares);
     // A zero distance has no direction: the division fails here.
     double az = ClampedArcCos(CheckedDiv(dN, c.Distance), HalfPiOfPi);
     if (dE < 0) az = 2 * Pi - az;

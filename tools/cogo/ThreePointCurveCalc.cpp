@@ -6,6 +6,7 @@
 #include "frame/core/NumberText.h"
 #include "frame/core/SurveyGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora {
@@ -54,15 +55,20 @@ ThreePointCurveResult CalculateThreePointCurve(const ThreePointCurveInput& in) {
         // without that construction's loss of digits: its arc cosine of nearly 1
         // (the first two points nearly opposite) and the azimuths of nearly
         // north-south courses cost up to half the digits on large circles.
-        const double bn = n2 - n1;
-        const double be = e2 - e1;
-        const double cn = n3 - n1;
-        const double ce = e3 - e1;
+        // The differences are scaled by a power of two (exactly) to the size
+        // of the largest, so their squares neither underflow for points a
+        // hair apart nor overflow for points far apart.
+        const double largest = std::max({std::fabs(n2 - n1), std::fabs(e2 - e1), std::fabs(n3 - n1), std::fabs(e3 - e1)});
+        const int scale = std::ilogb(Finite(largest));
+        const double bn = std::ldexp(n2 - n1, -scale);
+        const double be = std::ldexp(e2 - e1, -scale);
+        const double cn = std::ldexp(n3 - n1, -scale);
+        const double ce = std::ldexp(e3 - e1, -scale);
         const double b2 = Finite(bn * bn + be * be);
         const double c2 = Finite(cn * cn + ce * ce);
         const double twiceArea = Finite(2 * (bn * ce - be * cn));
-        const double un = Finite(CheckedDiv(ce * b2 - be * c2, twiceArea));
-        const double ue = Finite(CheckedDiv(bn * c2 - cn * b2, twiceArea));
+        const double un = Finite(std::ldexp(CheckedDiv(ce * b2 - be * c2, twiceArea), scale));
+        const double ue = Finite(std::ldexp(CheckedDiv(bn * c2 - cn * b2, twiceArea), scale));
         r.radius = Shown(std::hypot(un, ue));
         r.centreNorth = Shown(n1 + un);
         r.centreEast = Shown(e1 + ue);

@@ -69,6 +69,14 @@ TEST(InverseCourse, CoincidentPointsFail) {
     EXPECT_THROW(InverseCourse(-0.0, 0), CalcError);
 }
 
+TEST(InverseCourse, PointsAHairApartKeepTheirDistanceAndDirection) {
+    // Squares of these underflow: the course is still there.
+    const Course c = InverseCourse(3e-170, -4e-170);
+    EXPECT_DOUBLE_EQ(c.Distance, 5e-170);
+    EXPECT_NEAR(c.Azimuth, 2 * Pi - std::acos(0.6), 1e-14);
+    EXPECT_DOUBLE_EQ(InverseCourse(0, 4.9e-324).Distance, 4.9e-324);
+}
+
 TEST(ClampedArcCos, TakesAQuarterTurnOfPi) {
     EXPECT_EQ(ClampedArcCos(0), Pi / 2);
     EXPECT_EQ(ClampedArcCos(0, HalfPiOfPi), Pi / 2);

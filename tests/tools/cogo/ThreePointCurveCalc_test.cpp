@@ -88,4 +88,11 @@ TEST(ThreePointCurveCalc, PointsANanometreApartGivePlainNumbers) {
     const auto r = Solve({"0", "0", "0.000000001", "0", "0", "0.000000001"});
     ASSERT_TRUE(r.solved) << r.status;
     EXPECT_EQ(r.texts, (Texts{"0.000", "0.000", "0.000"}));
+    // Points so close that the squares of their distances underflow still
+    // have their circle: half the diagonal, centred between them.
+    const auto tiny = Solve({"0", "0", "1e-170", "0", "0", "1e-170"});
+    ASSERT_TRUE(tiny.solved) << tiny.status;
+    EXPECT_DOUBLE_EQ(tiny.radius, std::sqrt(0.5) * 1e-170);
+    EXPECT_DOUBLE_EQ(tiny.centreNorth, 0.5e-170);
+    EXPECT_EQ(tiny.texts, (Texts{"0.000", "0.000", "0.000"}));
 }
