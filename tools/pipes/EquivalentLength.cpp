@@ -200,6 +200,8 @@ void EquivalentLength::convertGrid(const QString& tounits) {
         if (grid->CellValue(r, 0).trimmed().isEmpty()) continue;
         const auto row = ConvertEquivalentLengthRow(Std(grid->CellValue(r, 0)), Std(grid->CellValue(r, 3)), towards);
         if (!row) continue;
+        // A cell too large for the new system is emptied and fails the switch.
+        if (row->unshowable) NoteUnshowableConversion();
         grid->SetCell(r, 0, Qs(row->diameterValue), Qs(row->diameterText));
         if (row->lengthValue) grid->SetCell(r, 3, Qs(*row->lengthValue), Qs(*row->lengthText));
     }

@@ -81,15 +81,20 @@ std::optional<ConvertedLengthRow> ConvertEquivalentLengthRow(const std::string& 
         if (!(std::fabs(v) <= LargestShownValue)) return std::nullopt;
         return v;
     };
-    const std::optional<double> dc = convert(*d, InchesPerMillimetre);
-    if (!dc) return std::nullopt;
     ConvertedLengthRow row;
-    row.diameterValue = SwitchedText(*d, *dc);
-    row.diameterText = FormatPattern(*dc, DisplayFormatFor(towards, "SmallLength"));
+    if (const std::optional<double> dc = convert(*d, InchesPerMillimetre)) {
+        row.diameterValue = SwitchedText(*d, *dc);
+        row.diameterText = FormatPattern(*dc, DisplayFormatFor(towards, "SmallLength"));
+    } else {
+        row.unshowable = true;
+    }
     if (const std::optional<double> le = ReadNumericText(length)) {
         if (const std::optional<double> lc = convert(*le, FeetPerMetre)) {
             row.lengthValue = SwitchedText(*le, *lc);
             row.lengthText = FormatPattern(*lc, DisplayFormatFor(towards, "Length"));
+        } else {
+            row.lengthValue = row.lengthText = std::string();
+            row.unshowable = true;
         }
     }
     return row;

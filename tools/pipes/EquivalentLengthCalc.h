@@ -26,12 +26,14 @@ std::string EquivalentLengthSolvedFormat(int column, MeasurementSystem system);
 // format, N and K in the "Friction" format.
 std::string EquivalentLengthAddedFormat(int column, MeasurementSystem system);
 // A units switch of one row: the diameter and length cells of a row with a
-// diameter, converted towards the system and written in its formats; a cell
-// that is blank or not a number, or would be too large to show (beyond 1e12),
-// stays as it is. Gives false when the row stays.
+// diameter, converted towards the system and written in its formats; a
+// length that is blank or not a number stays as it is. A cell too large to
+// show in the new system (beyond 1e12) is emptied and marks the row
+// unshowable. Gives none when the row stays.
 struct ConvertedLengthRow {
     std::string diameterValue, diameterText;
     std::optional<std::string> lengthValue, lengthText;
+    bool unshowable = false;
 };
 std::optional<ConvertedLengthRow> ConvertEquivalentLengthRow(const std::string& diameter, const std::string& length,
                                                              MeasurementSystem towards);

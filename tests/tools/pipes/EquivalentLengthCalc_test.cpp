@@ -64,12 +64,20 @@ TEST(EquivalentLengthCalc, RowFormatsAndConversion) {
     EXPECT_FALSE(ConvertEquivalentLengthRow("8", "", MetricSystem)->lengthValue);
     EXPECT_FALSE(ConvertEquivalentLengthRow("abc", "10", MetricSystem));
     EXPECT_FALSE(ConvertEquivalentLengthRow("8", "10", 3));
-    // So does a cell too large to show in the new system.
-    EXPECT_FALSE(ConvertEquivalentLengthRow("100000000000", "10", MetricSystem));
+    EXPECT_FALSE(metric->unshowable);
+    // A cell too large to show in the new system is emptied, never kept in the old unit.
+    const auto wide = ConvertEquivalentLengthRow("100000000000", "10", MetricSystem);
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(wide->diameterText, "");
+    EXPECT_EQ(*wide->lengthText, "3.048");
+    EXPECT_TRUE(wide->unshowable);
     const auto large = ConvertEquivalentLengthRow("8", "400000000000", EnglishSystem);
     ASSERT_TRUE(large);
-    EXPECT_FALSE(large->lengthValue);
-    EXPECT_TRUE(ConvertEquivalentLengthRow("8", "300000000000", EnglishSystem)->lengthValue);
+    EXPECT_EQ(large->lengthValue, "");
+    EXPECT_TRUE(large->unshowable);
+    const auto longest = ConvertEquivalentLengthRow("8", "300000000000", EnglishSystem);
+    EXPECT_EQ(*longest->lengthText, "984251968503.94");
+    EXPECT_FALSE(longest->unshowable);
 }
 
 }  // namespace

@@ -244,6 +244,17 @@ TEST_F(EquivalentLengthWindow, MetricConvertsRowsWithADiameterAndEnglishBringsTh
     EXPECT_EQ(w->edtDiameter()->DisplayText(), "12.00");
 }
 
+TEST_F(EquivalentLengthWindow, ACellTooLargeForTheOtherSystemIsEmptiedAndTheSwitchFails) {
+    SetRow(0, {"8.00", "0.013", "0.5", "10.00"});
+    SetRow(1, {"100000000000", "0.013", "0.5", "10.00"});  // 2.54e12 mm
+    w->UnitsAction("miMetric")->trigger();
+    test::Settle();
+    EXPECT_EQ(Row(0), (QStringList{"203.200", "0.013", "0.5", "3.048"}));
+    EXPECT_EQ(Row(1), (QStringList{"", "0.013", "0.5", "3.048"}));
+    EXPECT_EQ(w->StatusText(), kRowFailed);
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+}
+
 TEST_F(EquivalentLengthWindow, HostileRowsNeverShowAnUnsoundNumber) {
     // The cells as typed and the column solved; a failure leaves the row as it was.
     struct Case {
