@@ -125,7 +125,10 @@ void PumpedSystems::OnUnitsSwitched(const QString& /*key*/) {
     const bool towardsMetric = mese == MetricSystem;
     for (int i = 0; i < 3; ++i) {
         ValueEditor* entry = dxSpinEdit1(4 + i);
-        entry->SetEditValue(Qs(ConvertPumpCoefficient(Std(entry->EditValue()), i, towardsMetric)));
+        const QString converted = Qs(ConvertPumpCoefficient(Std(entry->EditValue()), i, towardsMetric));
+        // A coefficient too large for the new system is emptied and fails the switch.
+        if (converted.isEmpty() && ReadNumericText(Std(entry->EditValue()))) NoteUnshowableConversion();
+        entry->SetEditValue(converted);
     }
     coefficientSystem_ = mese;
 }

@@ -2,6 +2,7 @@
 // the units toolbar, the two buttons that open neighbouring windows, Print.
 #include "PipeWindowTestSupport.h"
 
+#include "frame/core/Checked.h"
 #include "frame/ui/AppState.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/ToolTable.h"
@@ -149,6 +150,18 @@ TEST_F(PumpedSystemsWindow, MetricConvertsTheCoefficientsAndEnglishBringsThemBac
     EXPECT_EQ(Entry(5)->EditValue(), "0.5");
     EXPECT_EQ(Entry(6)->EditValue(), "100");
     EXPECT_EQ(Results(), (QStringList{"99.97", "50.04", "0.04"}));
+}
+
+TEST_F(PumpedSystemsWindow, ACoefficientTooLargeForMetricIsEmptiedAndTheSwitchFails) {
+    QStringList values = kExample;
+    values[4] = "-200000000000";  // times 5.9086 is beyond what a field shows
+    TypeAll(values);
+    w->UnitsAction("miMetric")->trigger();
+    test::Settle();
+    EXPECT_EQ(Entry(4)->EditValue(), "");
+    EXPECT_EQ(Entry(5)->EditValue(), "0.671");
+    EXPECT_EQ(w->StatusText(), QString::fromUtf8(CalculationErrorText));
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
 }
 
 TEST_F(PumpedSystemsWindow, EachPressOpensANewPolynomialWindowBesideThisOne) {
