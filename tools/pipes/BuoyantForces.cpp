@@ -255,7 +255,9 @@ void BuoyantForces::ConvertShapeEntries(bool towardsMetric) {
         ValueEditor* entry = dxSpinEdit1(i + 1);
         if (!IsNumericText(Std(entry->EditValue()))) continue;
         const ShapeQuantity q = cylinder ? kCylinderEntries[i].quantity : kCubeEntries[i].quantity;
-        entry->SetEditValue(Qs(ConvertShapeValue(Std(entry->EditValue()), q, towardsMetric)));
+        const QString converted = Qs(ConvertShapeValue(Std(entry->EditValue()), q, towardsMetric));
+        if (converted.isEmpty()) NoteUnshowableConversion();  // too large for the new system
+        entry->SetEditValue(converted);
     }
 }
 
@@ -267,7 +269,9 @@ void BuoyantForces::OnUnitsSwitched(const QString& key) {
     const bool towardsMetric = mese == MetricSystem;
     if (changed) {
         ValueEditor* fluid = dxSpinEdit1(0);
-        fluid->SetEditValue(Qs(ConvertFluidWeight(Std(fluid->EditValue()), towardsMetric)));
+        const QString weight = Qs(ConvertFluidWeight(Std(fluid->EditValue()), towardsMetric));
+        if (weight.isEmpty() && IsNumericText(Std(fluid->EditValue()))) NoteUnshowableConversion();
+        fluid->SetEditValue(weight);
         ConvertShapeEntries(towardsMetric);
     }
     Units(0)->setText(mese == EnglishSystem ? "lbs/cu ft" : "kg/cu m");
@@ -290,7 +294,10 @@ void BuoyantForces::convertGrid(const QString& key) {
                 const QString value = table->CellValue(r, c);
                 if (value.isEmpty()) continue;
                 const ShapeQuantity q = cylinder ? CylinderColumnQuantity(c) : BoxColumnQuantity(c);
-                table->SetCellValue(r, c, Qs(ConvertShapeValue(Std(value.trimmed()), q, towardsMetric)));
+                const QString converted = Qs(ConvertShapeValue(Std(value.trimmed()), q, towardsMetric));
+                // A number too large for the new system is emptied and fails the switch.
+                if (converted.isEmpty() && IsNumericText(Std(value.trimmed()))) NoteUnshowableConversion();
+                table->SetCellValue(r, c, converted);
             }
         table->EndUpdate();
     }

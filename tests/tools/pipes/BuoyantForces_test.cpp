@@ -208,6 +208,20 @@ TEST_F(BuoyantForcesWindow, ShapeEntriesTakeTheSignsTheirQuantitiesAllow) {
     }
 }
 
+TEST_F(BuoyantForcesWindow, ANumberTooLargeForMetricIsEmptiedAndTheSwitchFails) {
+    Boxes()->SetRowValues(0, {"10", "10", "10", "150", "500"});
+    Boxes()->SetRowValues(1, {"10", "10", "10", "300000000000", "500"});  // 1.46e12 kg/sq m
+    test::TypeInto(Entry(4), "300000000000", Qt::Key_Tab, test::OldText::Erased);
+    w->RunCalculation();
+    w->UnitsAction("miMetric")->trigger();
+    test::Settle();
+    EXPECT_EQ(test::Cells(Boxes(), 0, 0, 4), (QStringList{"3.048", "3.048", "3.048", "732.364", "226.796"}));
+    EXPECT_EQ(Boxes()->CellText(1, 3), "");
+    EXPECT_EQ(Entry(4)->EditValue(), "");
+    EXPECT_EQ(w->StatusText(), kError);
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+}
+
 TEST_F(BuoyantForcesWindow, MetricConvertsTheFluidTheTablesAndAHalfTypedShape) {
     Boxes()->SetRowValues(0, {"10", "10", "10", "150", "500"});
     Cylinders()->SetRowValues(0, {"2", "10", "100", "500"});
