@@ -55,20 +55,35 @@ ThreePointCurveResult CalculateThreePointCurve(const ThreePointCurveInput& in) {
         // without that construction's loss of digits: its arc cosine of nearly 1
         // (the first two points nearly opposite) and the azimuths of nearly
         // north-south courses cost up to half the digits on large circles.
-        // The differences are scaled by a power of two (exactly) to the size
-        // of the largest, so their squares neither underflow for points a
-        // hair apart nor overflow for points far apart.
-        const double largest = std::max({std::fabs(n2 - n1), std::fabs(e2 - e1), std::fabs(n3 - n1), std::fabs(e3 - e1)});
-        const int scale = std::ilogb(Finite(largest));
-        const double bn = std::ldexp(n2 - n1, -scale);
-        const double be = std::ldexp(e2 - e1, -scale);
-        const double cn = std::ldexp(n3 - n1, -scale);
-        const double ce = std::ldexp(e3 - e1, -scale);
-        const double b2 = Finite(bn * bn + be * be);
-        const double c2 = Finite(cn * cn + ce * ce);
-        const double twiceArea = Finite(2 * (bn * ce - be * cn));
-        const double un = Finite(std::ldexp(CheckedDiv(ce * b2 - be * c2, twiceArea), scale));
-        const double ue = Finite(std::ldexp(CheckedDiv(bn * c2 - cn * b2, twiceArea), scale));
+        const double chord12 = std::hypot(n2 - n1, e2 - e1);
+        const double chord13 = std::hypot(n3 - n1, e3 - e1);
+        double un = 0, ue = 0;
+        if (std::min(chord12, chord13) >= std::ldexp(std::max(chord12, chord13), -400)) {
+            // The differences are scaled by a power of two (exactly) to the
+            // size of the largest, so their squares neither underflow for
+            // points a hair apart nor overflow for points far apart.
+            const double largest =
+                std::max({std::fabs(n2 - n1), std::fabs(e2 - e1), std::fabs(n3 - n1), std::fabs(e3 - e1)});
+            const int scale = std::ilogb(Finite(largest));
+            const double bn = std::ldexp(n2 - n1, -scale);
+            const double be = std::ldexp(e2 - e1, -scale);
+            const double cn = std::ldexp(n3 - n1, -scale);
+            const double ce = std::ldexp(e3 - e1, -scale);
+            const double b2 = Finite(bn * bn + be * be);
+            const double c2 = Finite(cn * cn + ce * ce);
+            const double twiceArea = Finite(2 * (bn * ce - be * cn));
+            un = Finite(std::ldexp(CheckedDiv(ce * b2 - be * c2, twiceArea), scale));
+            ue = Finite(std::ldexp(CheckedDiv(bn * c2 - cn * b2, twiceArea), scale));
+        } else {
+            // One chord so much shorter than the other that squaring it would
+            // lose its digits: the same bisectors written with the chords'
+            // directions and lengths, where nothing is squared.
+            const double bn = (n2 - n1) / chord12, be = (e2 - e1) / chord12;
+            const double cn = (n3 - n1) / chord13, ce = (e3 - e1) / chord13;
+            const double twiceSine = Finite(2 * (bn * ce - be * cn));
+            un = Finite(CheckedDiv(chord12 * ce - chord13 * be, twiceSine));
+            ue = Finite(CheckedDiv(bn * chord13 - cn * chord12, twiceSine));
+        }
         r.radius = Shown(std::hypot(un, ue));
         r.centreNorth = Shown(n1 + un);
         r.centreEast = Shown(e1 + ue);

@@ -95,4 +95,11 @@ TEST(ThreePointCurveCalc, PointsANanometreApartGivePlainNumbers) {
     EXPECT_DOUBLE_EQ(tiny.radius, std::sqrt(0.5) * 1e-170);
     EXPECT_DOUBLE_EQ(tiny.centreNorth, 0.5e-170);
     EXPECT_EQ(tiny.texts, (Texts{"0.000", "0.000", "0.000"}));
+    // Two points a hair apart and a third far off: the circle through them
+    // is the one whose diameter reaches the third point.
+    for (const char* hair : {"1e-321", "1e-200", "1e-100"}) {
+        const auto r = Solve({"0", "0", hair, "0", "0", "161"});
+        ASSERT_TRUE(r.solved) << r.status;
+        EXPECT_EQ(r.texts, (Texts{"0.000", "80.500", "80.500"})) << hair;
+    }
 }
