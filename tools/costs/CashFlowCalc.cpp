@@ -61,15 +61,25 @@ double CompoundAmountFactor(double i, double n) { return Finite(std::exp(GrowthE
 
 double DiscountFactor(double i, double n) { return Finite(std::exp(-GrowthExponent(i, n))); }
 
+// Below this n ln(1+i) is its own 1 - (1+i)^-n to every digit, and a
+// product with it may already have underflowed.
+constexpr double NegligibleExponent = 1e-150;
+
 double SeriesPresentWorthFactor(double i, double n) {
     if (std::fabs(i) < NegligibleRate) return Finite(n);
+    const double exponent = GrowthExponent(i, n);
+    // n ln(1+i) / i, taken apart so that a tiny duration does not underflow.
+    if (std::fabs(exponent) < NegligibleExponent) return Finite(n * CheckedDiv(std::log1p(i), i));
     // 1 - (1+i)^-n, written so that it never cancels.
-    return CheckedDiv(-std::expm1(-GrowthExponent(i, n)), i);
+    return CheckedDiv(-std::expm1(-exponent), i);
 }
 
 double EquivalentUniformAmount(double presentWorth, double i, double n) {
     if (std::fabs(i) < NegligibleRate) return CheckedDiv(Finite(presentWorth), Finite(n));
-    return CheckedDiv(Finite(presentWorth * i), -std::expm1(-GrowthExponent(i, n)));
+    const double exponent = GrowthExponent(i, n);
+    if (std::fabs(exponent) < NegligibleExponent)
+        return CheckedDiv(Finite(presentWorth * CheckedDiv(i, std::log1p(i))), n);
+    return CheckedDiv(Finite(presentWorth * i), -std::expm1(-exponent));
 }
 
 double RowPresentWorth(double amount, double begin, double end, double i) {

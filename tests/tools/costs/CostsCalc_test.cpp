@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,16 @@ TEST(CashFlow, InterestFactorsKeepTheirDigitsAtTinyRates) {
         }
         EXPECT_EQ(SeriesPresentWorthFactor(0, n), n);
         EXPECT_EQ(EquivalentUniformAmount(1e6, 0, n), 1e6 / n);
+    }
+    // A duration so short that n ln(1+i) underflows: the factors are n and
+    // 1/n, scaled by i / ln(1+i), never a division by nothing.
+    for (double n : {1e-200, 2e-308}) {
+        for (double i : {1e-92, 1e-12, 0.05}) {
+            SCOPED_TRACE(std::to_string(i));
+            const double ratio = i / std::log1p(i);
+            EXPECT_DOUBLE_EQ(SeriesPresentWorthFactor(i, n), n / ratio);
+            EXPECT_DOUBLE_EQ(EquivalentUniformAmount(1e-300, i, n), 1e-300 * ratio / n);
+        }
     }
     EXPECT_THROW(SeriesPresentWorthFactor(-1, 5), CalcError);
     EXPECT_THROW(CompoundAmountFactor(-2, 5), CalcError);
@@ -234,6 +245,8 @@ TEST(Payments, ReproducesTheWorkedExamples) {
         EXPECT_EQ(StandardText(r.interest), "0.00") << rate;
     }
     EXPECT_EQ(RoundCentHalfUp(0.125), 0.13);
+    // A duration of a hair pays the loan at once, at any rate.
+    EXPECT_EQ(StandardText(SolvePayments(2e-308, 2e-90, 3e-310, 0).payment), "0.01");
 }
 
 }  // namespace
