@@ -31,9 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::OnlyCalcError([&] {
         const auto row = ConvertSewerRow(texts[0], texts[1], texts[3], system);
         if (!row) return;
-        for (const ConvertedCell* cell : {&row->flow, &row->diameter, &row->velocity}) {
-            fuzz::CheckShownText(cell->text, "converted text", fuzz::ShownTextLength);
-            fuzz::CheckShownText(cell->value, "converted value", 400);
+        for (const std::optional<ConvertedCell>* cell : {&row->flow, &row->diameter, &row->velocity}) {
+            if (!*cell) continue;
+            fuzz::CheckShownText((*cell)->text, "converted text", fuzz::ShownTextLength);
+            fuzz::CheckShownText((*cell)->value, "converted value", 400);
         }
     });
     return 0;

@@ -629,6 +629,11 @@ void ToolForm::UnitsSwitch(const QString& key) {
 
 void ToolForm::NoteUnshowableConversion() { switchOutOfRange_ = true; }
 
+void ToolForm::WriteSwitchedEntry(ValueEditor* entry, const QString& converted) {
+    if (converted.isEmpty() && ReadNumericText(Std(entry->EditValue()))) switchOutOfRange_ = true;
+    entry->SetEditValue(converted);
+}
+
 bool ToolForm::ClearUnshowableValues() {
     // Windows convert some grids and fields their own way; whatever any of
     // them left too large to show (a value beyond the largest shown, or one

@@ -225,6 +225,10 @@ public:
     // A window's own conversion met a value it cannot show in the new system:
     // the switch ends on the failure path.
     void NoteUnshowableConversion();
+    // Writes an entry's value as the window's own conversion gave it; an
+    // empty conversion of a number (too large for the new system) empties
+    // the entry and fails the switch.
+    void WriteSwitchedEntry(ValueEditor* entry, const QString& converted);
 
     // Entry handling.
     void EditorGotFocus(ValueEditor* editor);

@@ -93,10 +93,9 @@ void SewerPipe::convertGrid(const QString& tounits) {
         const auto row = ConvertSewerRow(Std(grid->CellValue(r, 0)), Std(grid->CellValue(r, 1)),
                                          Std(grid->CellValue(r, 4)), towards);
         if (!row) return;
-        if (row->unshowable) NoteUnshowableConversion();
-        grid->SetCell(r, 0, Qs(row->flow.value), Qs(row->flow.text));
-        grid->SetCell(r, 1, Qs(row->diameter.value), Qs(row->diameter.text));
-        grid->SetCell(r, 4, Qs(row->velocity.value), Qs(row->velocity.text));
+        WriteConvertedCell(r, 0, row->flow);
+        WriteConvertedCell(r, 1, row->diameter);
+        WriteConvertedCell(r, 4, row->velocity);
     });
 }
 

@@ -4,8 +4,6 @@
 #include "frame/core/FullPipeManning.h"
 #include "frame/core/NumberText.h"
 
-#include <cmath>
-
 namespace velmora {
 
 double SewerEntryNumber(std::string_view text) { return ReadNumericText(text).value_or(0.0); }
@@ -58,17 +56,11 @@ std::optional<SewerRowConversion> ConvertSewerRow(std::string_view flow, std::st
     if (towards != EnglishSystem && towards != MetricSystem) return std::nullopt;
     if (flow.find_first_not_of(" \t") == std::string_view::npos) return std::nullopt;
     const char* format = towards == MetricSystem ? "###0.000" : "###0.00";
-    bool unshowable = false;
     const auto convert = [&](std::string_view text, double factor) {
-        const double value = ParseNumber(text);
-        const auto cell = ConvertNumber(value, factor, towards, format);
-        if (!cell && std::isfinite(value)) unshowable = true;
-        return cell.value_or(ConvertedCell{});
+        return ConvertNumber(ParseNumber(text), factor, towards, format);
     };
-    SewerRowConversion row{convert(flow, FlowFactor), convert(diameter, SmallLengthFactor),
-                           convert(velocity, LengthFactor)};
-    row.unshowable = unshowable;
-    return row;
+    return SewerRowConversion{convert(flow, FlowFactor), convert(diameter, SmallLengthFactor),
+                              convert(velocity, LengthFactor)};
 }
 
 }  // namespace velmora

@@ -40,10 +40,10 @@ std::string SewerCellFormat(int column, MeasurementSystem system);
 // A units switch of one row with a flow: flow, diameter and velocity, each
 // read as a number (blank reads 0) and written with three decimals towards
 // Metric, two towards English. None when the flow cell is blank or the
-// system is neither; a cell that cannot be converted is emptied.
+// system is neither; a cell that would be shown beyond the largest shown
+// value has no conversion.
 struct SewerRowConversion {
-    ConvertedCell flow, diameter, velocity;
-    bool unshowable = false;  // a number was emptied: too large to show in the new system
+    std::optional<ConvertedCell> flow, diameter, velocity;
 };
 std::optional<SewerRowConversion> ConvertSewerRow(std::string_view flow, std::string_view diameter,
                                                   std::string_view velocity, MeasurementSystem towards);

@@ -255,9 +255,7 @@ void BuoyantForces::ConvertShapeEntries(bool towardsMetric) {
         ValueEditor* entry = dxSpinEdit1(i + 1);
         if (!IsNumericText(Std(entry->EditValue()))) continue;
         const ShapeQuantity q = cylinder ? kCylinderEntries[i].quantity : kCubeEntries[i].quantity;
-        const QString converted = Qs(ConvertShapeValue(Std(entry->EditValue()), q, towardsMetric));
-        if (converted.isEmpty()) NoteUnshowableConversion();  // too large for the new system
-        entry->SetEditValue(converted);
+        WriteSwitchedEntry(entry, Qs(ConvertShapeValue(Std(entry->EditValue()), q, towardsMetric)));
     }
 }
 
@@ -269,9 +267,7 @@ void BuoyantForces::OnUnitsSwitched(const QString& key) {
     const bool towardsMetric = mese == MetricSystem;
     if (changed) {
         ValueEditor* fluid = dxSpinEdit1(0);
-        const QString weight = Qs(ConvertFluidWeight(Std(fluid->EditValue()), towardsMetric));
-        if (weight.isEmpty() && IsNumericText(Std(fluid->EditValue()))) NoteUnshowableConversion();
-        fluid->SetEditValue(weight);
+        WriteSwitchedEntry(fluid, Qs(ConvertFluidWeight(Std(fluid->EditValue()), towardsMetric)));
         ConvertShapeEntries(towardsMetric);
     }
     Units(0)->setText(mese == EnglishSystem ? "lbs/cu ft" : "kg/cu m");

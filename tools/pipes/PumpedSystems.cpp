@@ -125,10 +125,7 @@ void PumpedSystems::OnUnitsSwitched(const QString& /*key*/) {
     const bool towardsMetric = mese == MetricSystem;
     for (int i = 0; i < 3; ++i) {
         ValueEditor* entry = dxSpinEdit1(4 + i);
-        const QString converted = Qs(ConvertPumpCoefficient(Std(entry->EditValue()), i, towardsMetric));
-        // A coefficient too large for the new system is emptied and fails the switch.
-        if (converted.isEmpty() && ReadNumericText(Std(entry->EditValue()))) NoteUnshowableConversion();
-        entry->SetEditValue(converted);
+        WriteSwitchedEntry(entry, Qs(ConvertPumpCoefficient(Std(entry->EditValue()), i, towardsMetric)));
     }
     coefficientSystem_ = mese;
 }

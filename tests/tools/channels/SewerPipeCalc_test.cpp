@@ -76,16 +76,16 @@ TEST(SewerPipeCalc, EntriesReadOnlyWhenNumeric) {
 TEST(SewerPipeCalc, ARowConvertsToMetricAndBackToItsValues) {
     const auto metric = ConvertSewerRow("3.56", "12.00", "4.54", MetricSystem);
     ASSERT_TRUE(metric);
-    EXPECT_EQ(metric->flow.text, "0.101");
-    EXPECT_EQ(metric->diameter.text, "304.800");
-    EXPECT_EQ(metric->velocity.text, "1.384");
-    const auto english = ConvertSewerRow(metric->flow.value, metric->diameter.value, metric->velocity.value,
+    EXPECT_EQ(metric->flow->text, "0.101");
+    EXPECT_EQ(metric->diameter->text, "304.800");
+    EXPECT_EQ(metric->velocity->text, "1.384");
+    const auto english = ConvertSewerRow(metric->flow->value, metric->diameter->value, metric->velocity->value,
                                          EnglishSystem);
     ASSERT_TRUE(english);
-    EXPECT_DOUBLE_EQ(*ReadNumericText(english->flow.value), 3.56);
-    EXPECT_DOUBLE_EQ(*ReadNumericText(english->diameter.value), 12);
-    EXPECT_DOUBLE_EQ(*ReadNumericText(english->velocity.value), 4.54);
-    EXPECT_EQ(english->flow.text, "3.56");
+    EXPECT_DOUBLE_EQ(*ReadNumericText(english->flow->value), 3.56);
+    EXPECT_DOUBLE_EQ(*ReadNumericText(english->diameter->value), 12);
+    EXPECT_DOUBLE_EQ(*ReadNumericText(english->velocity->value), 4.54);
+    EXPECT_EQ(english->flow->text, "3.56");
 }
 
 TEST(SewerPipeCalc, RowsWithoutAFlowStayAndBlankCellsOfOthersBecomeZero) {
@@ -93,13 +93,13 @@ TEST(SewerPipeCalc, RowsWithoutAFlowStayAndBlankCellsOfOthersBecomeZero) {
     EXPECT_FALSE(ConvertSewerRow("3", "12", "4", 0));
     const auto row = ConvertSewerRow("3", "", "", MetricSystem);
     ASSERT_TRUE(row);
-    EXPECT_EQ(row->diameter.text, "0.000");
-    EXPECT_EQ(ConvertSewerRow("3", "", "", EnglishSystem)->velocity.text, "0.00");
-    // A cell whose conversion would be shown beyond the largest shown value is emptied.
+    EXPECT_EQ(row->diameter->text, "0.000");
+    EXPECT_EQ(ConvertSewerRow("3", "", "", EnglishSystem)->velocity->text, "0.00");
+    // A cell whose conversion would be shown beyond the largest shown value has none.
     const auto tooLarge = ConvertSewerRow("3", "99999999999", "", MetricSystem);
-    EXPECT_EQ(tooLarge->diameter.text, "");
-    EXPECT_TRUE(tooLarge->unshowable);
-    EXPECT_FALSE(row->unshowable);
+    EXPECT_FALSE(tooLarge->diameter);
+    EXPECT_TRUE(tooLarge->flow && tooLarge->velocity);
+    EXPECT_TRUE(row->flow && row->diameter && row->velocity);
 }
 
 }  // namespace
