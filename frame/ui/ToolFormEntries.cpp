@@ -1,0 +1,208 @@
+// The entry handling of the calculator windows: focus, keys, Enter, pastes,
+// the check on leaving and the refusal steps.
+#include "frame/ui/ToolForm.h"
+#include "frame/ui/ToolFormInternal.h"
+
+#include "frame/core/EntryRules.h"
+#include "frame/core/EntryText.h"
+#include "frame/ui/EditGuard.h"
+#include "frame/ui/QtText.h"
+#include "frame/ui/UiHooks.h"
+
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace velmora {
+
+void ToolForm::RegisterEditor(ValueEditor* editor) {
+    if (editor && std::find(editors_.begin(), editors_.end(), editor) == editors_.end()) editors_.push_back(editor);
+}
+
+void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
+    if (!editor || handling_.count(editor)) return;
+    RegisterEditor(editor);
+    handling_[editor] = std::move(handling);
+    connect(editor, &ValueEditor::GotFocus, this, [this, editor](Qt::FocusReason) {
+        if (handling_[editor].gotFocus == GotFocusRule::EditorGotFocus && !editor->IsLocked()) {
+            EditorGotFocus(editor);
+        } else {
+            editor->SelectAll();
+        }
+    });
+    connect(editor, &ValueEditor::LostFocus, this,
+            [this, editor](Qt::FocusReason reason) { EntryLeft(editor, reason); });
+    editor->keyHook = [this, editor](QKeyEvent* event) {
+        const EntryHandling& h = handling_[editor];
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            if (h.enterMovesOn) HandleEnterKey(editor, KeyEnter);
+            return true;
+        }
+        const QString text = event->text();
+        // Keys that type nothing keep their editing meaning (some platforms give
+        // Delete and Escape a control character as text); Ctrl+A/C/V/X/Z are
+        // the line edit's own (a paste is filtered by the paste guard).
+        if (text.isEmpty() || IsEditingShortcut(event) || event->key() == Qt::Key_Backspace ||
+            event->key() == Qt::Key_Delete || event->key() == Qt::Key_Escape)
+            return false;
+        for (QChar c : text) {
+            const char16_t key = c.unicode();
+            const char16_t typed = h.keyFilter ? h.keyFilter(key) : FilterKeyPress(editor, key);
+            if (typed == 0) return true;
+        }
+        return false;
+    };
+    PasteRule paste;
+    paste.filter = [this, editor](char16_t key) -> char16_t {
+        const EntryHandling& h = handling_[editor];
+        return h.keyFilter ? h.keyFilter(key) : FilterKey(Std(editor->Tag()), key);
+    };
+    // The program's own texts paste as the numbers they show: money with
+    // thousands commas, stations with "+", angles with their marks.
+    paste.normalize = [this, editor](const QString& text) {
+        return Qs(PastedEntryText(Std(editor->Tag()), Std(text), mese));
+    };
+    // The entry keeps its value; the message says why.
+    paste.refused = [this, editor](const QString& text) {
+        SetStatusText(PasteRefusalText(text, editor->accessibleName()));
+    };
+    InstallPasteGuard(editor, std::move(paste));
+}
+
+void ToolForm::EditorGotFocus(ValueEditor* editor) {
+    const QString shown = editor->EditValue();
+    const QString forEditing = Qs(TextForEditing(Std(editor->Tag()), Std(shown)));
+    if (forEditing != shown) editor->SetEditValue(forEditing);
+    editor->SelectAll();
+}
+
+bool ToolForm::HandleEnterKey(ValueEditor* editor, char16_t key) {
+    if (key == KeyEnter) {
+        // Queued: the move happens after this key's event has finished, like a
+        // Tab typed by the user. No default button is ever pressed by Enter.
+        QPointer<ValueEditor> from(editor);
+        QPointer<ToolForm> self(this);
+        QTimer::singleShot(0, this, [self, from] {
+            if (self && from && from->hasFocus()) self->focusNextChild();
+        });
+    }
+    return key != KeyBackspace;
+}
+
+char16_t ToolForm::FilterKeyPress(ValueEditor* editor, char16_t key) {
+    if (KeyPressBusy()) return 0;
+    if (!HandleEnterKey(editor, key)) return key;
+    FlagScope busy(KeyPressBusy());
+    return FilterKey(Std(editor->Tag()), key);
+}
+
+bool ToolForm::ValidateEntry(ValueEditor* editor) {
+    if (ValidationBusy()) return true;
+    if (editor->EditValue().isEmpty()) return true;
+    FlagScope busy(ValidationBusy());
+    const auto own = entryChecks_.find(editor);
+    const std::string kind = Std(editor->Tag());
+    const std::string text = Std(editor->EditValue());
+    const EntryCheck check = own != entryChecks_.end() ? own->second(kind, text) : CheckEntry(kind, text);
+    switch (check.outcome) {
+    case EntryCheck::Accepted:
+        refusals_.erase(editor);
+        editor->SetEditValue(Qs(check.newValue));
+        return true;
+    case EntryCheck::Refused:
+        RefuseEntry(editor, Qs(check.message));
+        return false;
+    case EntryCheck::SilentFalse:
+        return false;
+    }
+    return false;
+}
+
+void ToolForm::SetEntryCheck(ValueEditor* editor, EntryCheckRule rule) { entryChecks_[editor] = std::move(rule); }
+
+void ToolForm::RefuseEntry(ValueEditor* editor, const QString& message) {
+    Beep();
+    refusals_[editor] = {editor->EditValue(), message};
+    // What is shown no longer goes with the entries: nothing to report.
+    CalculationFailed(message);
+    // The focus comes back once the move that left the entry has finished.
+    // The field that loses the focus to it is not checked for it, so two
+    // refused fields never pass the focus back and forth.
+    QPointer<ValueEditor> back(editor);
+    QPointer<ToolForm> self(this);
+    QTimer::singleShot(0, this, [self, back] {
+        if (!self || !back || !self->isVisible()) return;
+        {
+            FlagScope refocus(self->refocusing_);
+            back->setFocus(Qt::OtherFocusReason);
+        }
+        back->SelectAll();
+    });
+}
+
+QString ToolForm::HeldRefusal() const {
+    for (const ValueEditor* editor : editors_) {
+        const auto refused = refusals_.find(editor);
+        if (refused == refusals_.end() || editor->EditValue() != refused->second.value) continue;
+        const auto handling = handling_.find(editor);
+        if (handling != handling_.end() && handling->second.leave == LeaveRule::CheckOnly) continue;
+        return refused->second.message;
+    }
+    return {};
+}
+
+void ToolForm::EntryLeft(ValueEditor* editor, Qt::FocusReason reason) {
+    // Switching to another window is not leaving the field.
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
+    if (refocusing_ || !isVisible() || editor->IsLocked()) return;
+    const auto it = handling_.find(editor);
+    if (it == handling_.end()) return;
+    switch (it->second.leave) {
+    case LeaveRule::CheckThenCalculate:
+        ValidateEntry(editor);
+        RunCalculation();
+        break;
+    case LeaveRule::CalculateThenCheck:
+        RunCalculation();
+        ValidateEntry(editor);
+        break;
+    case LeaveRule::CheckOnly:
+    case LeaveRule::RefuseKeepsFocus:
+        ValidateEntry(editor);
+        break;
+    case LeaveRule::CalculateIfAccepted:
+        if (ValidateEntry(editor)) RunCalculation();
+        break;
+    case LeaveRule::CalculateOnly:
+        RunCalculation();
+        break;
+    case LeaveRule::Nothing:
+        break;
+    }
+}
+
+bool ToolForm::AnyEntryEmpty(int first, int last) const {
+    for (int i = first; i <= last; ++i) {
+        const ValueEditor* e = dxSpinEdit1(i);
+        if (!e || IsEntryEmpty(Std(e->EditValue()))) return true;
+    }
+    return false;
+}
+
+bool ToolForm::AnyEntryInvalid(int first, int last) const {
+    for (int i = first; i <= last; ++i) {
+        const ValueEditor* e = dxSpinEdit1(i);
+        if (!e || IsEntryInvalid(Std(e->EditValue()))) return true;
+    }
+    return false;
+}
+
+void ToolForm::ClearTextAndSpinEdits() {
+    for (ValueEditor* editor : editors_) {
+        if (editor->IsResult()) editor->SetEditValue(QString());
+    }
+}
+
+}  // namespace velmora

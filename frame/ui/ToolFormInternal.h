@@ -1,0 +1,36 @@
+#pragma once
+// What the parts of ToolForm's implementation share (ToolForm.cpp, the
+// units switch, the entry handling); not for calculator windows.
+#include "frame/core/Units.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace velmora {
+
+inline int SystemOfKey(const QString& key) {
+    if (key == QLatin1String(EnglishKey.data(), EnglishKey.size())) return EnglishSystem;
+    if (key == QLatin1String(MetricKey.data(), MetricKey.size())) return MetricSystem;
+    return 0;
+}
+
+inline const QString kEnglish = QStringLiteral("miEnglish");
+inline const QString kMetric = QStringLiteral("miMetric");
+
+// Clears a flag when a scope ends, however it ends.
+class FlagScope {
+public:
+    explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
+    ~FlagScope() { flag_ = false; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& flag_;
+};
+
+// The window asks its body afresh for the room it needs (before it sizes itself).
+void UpdateBodyHints(QWidget* window);
+
+}  // namespace velmora

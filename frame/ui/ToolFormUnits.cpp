@@ -1,0 +1,184 @@
+// The units switch of the calculator windows: labels, display formats and
+// the conversion of every entry, result, cell and custom station when the
+// system really changes.
+#include "frame/ui/ToolForm.h"
+#include "frame/ui/ToolFormInternal.h"
+
+#include "frame/core/Checked.h"
+#include "frame/core/EntryText.h"
+#include "frame/core/NumberText.h"
+#include "frame/core/Units.h"
+#include "frame/ui/QtText.h"
+#include "frame/ui/grid/GridHelpers.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora {
+
+void ToolForm::SetToolUnits(const QString& key) {
+    for (QLabel* unit : units_) {
+        const QString tag = unit->property("Tag").toString();
+        if (IsRelabelledTag(Std(tag))) unit->setText(Qs(UnitLabel(Std(key), Std(tag))));
+        unit->setMinimumWidth(std::max(28, unit->fontMetrics().horizontalAdvance(unit->text())));
+    }
+    // A longer unit label widens the window rather than being cut.
+    UpdateBodyHints(this);
+    const QSize hint = sizeHint();
+    if (hint.width() > width() || hint.height() > height())
+        KeepPlaceWhileResizing([&] { resize(size().expandedTo(hint)); });
+    const int system = SystemOfKey(key);
+    if (system == 0) return;
+    for (ValueEditor* editor : editors_) {
+        editor->SetDisplayFormat(Qs(DisplayFormatFor(system, Std(editor->Tag()))));
+        const SwitchedValue switched =
+            ConvertValueForSwitch(Std(editor->Tag()), Std(editor->EditValue()), Std(key), isEnglish_);
+        if (switched.outcome == SwitchedValue::Outcome::Kept) continue;
+        // A value that cannot be shown in the new system is not shown at all.
+        if (switched.outcome == SwitchedValue::Outcome::OutOfRange) switchOutOfRange_ = true;
+        // A refused value stays refused in the other system.
+        const auto refused = refusals_.find(editor);
+        if (refused != refusals_.end() && refused->second.value == editor->EditValue())
+            refused->second.value = Qs(switched.text);
+        editor->SetEditValue(Qs(switched.text));
+    }
+}
+
+void ToolForm::ConvertCustomStations(const QString& key) {
+    if (!customStations_) return;
+    for (int i = 0; i < customStations_->count(); ++i) {
+        QListWidgetItem* item = customStations_->item(i);
+        const auto converted = ConvertCustomStationItem(Std(item->text()), Std(key), isEnglish_);
+        if (converted) item->setText(Qs(*converted));
+    }
+}
+
+void ToolForm::SetFormSystem(const QString& key) {
+    if (key == kEnglish) {
+        isEnglish_ = true;
+        mese = 1;
+    } else if (key == kMetric) {
+        isEnglish_ = false;
+        mese = 2;
+    }
+}
+
+void ToolForm::SetGridCaptions(const QString& key) {
+    if (!grid_) return;
+    for (int c = 0; c < static_cast<int>(decl_.gridColumns.size()) && c < grid_->ColumnCount(); ++c) {
+        const auto& column = decl_.gridColumns[c];
+        if (column.unitKind.isEmpty()) continue;
+        grid_->SetColumnCaption(c, column.caption + " (" + Qs(UnitLabel(Std(key), Std(column.unitKind))) + ")");
+    }
+}
+
+void ToolForm::ConvertGridColumns(const QString& key, bool wasEnglish) {
+    const int system = SystemOfKey(key);
+    if (!grid_ || system == 0 || (system == EnglishSystem) == wasEnglish) return;
+    // Without a converted column the grid is left alone (a batch would reset its focused cell).
+    if (std::none_of(decl_.gridColumns.begin(), decl_.gridColumns.end(),
+                     [](const GridColumnDecl& c) { return c.convertCells; }))
+        return;
+    grid_->BeginUpdate();
+    for (int c = 0; c < static_cast<int>(decl_.gridColumns.size()) && c < grid_->ColumnCount(); ++c) {
+        const auto& column = decl_.gridColumns[c];
+        if (!column.convertCells) continue;
+        const auto conversion = ConversionFor(Std(column.unitKind), Std(key));
+        const auto back = ConversionFor(Std(column.unitKind), SystemKey(system == EnglishSystem ? MetricSystem : EnglishSystem));
+        if (!conversion || !back) continue;
+        const std::string format = DisplayFormatFor(system, Std(column.unitKind));
+        for (int r = 0; r < grid_->RowCount(); ++r)
+            if (!ConvertUnitCell(*grid_, r, c, conversion->factor, back->factor, format)) switchOutOfRange_ = true;
+    }
+    grid_->EndUpdate();
+}
+
+void ToolForm::UnitsSwitch(const QString& key) {
+    if (SystemOfKey(key) == 0) return;
+    switchOutOfRange_ = false;
+    OnUnitsSwitching(key);
+    // A cell being typed is taken in the system it was typed in.
+    if (grid_) grid_->CommitOpenEditor();
+    const bool wasEnglish = isEnglish_;
+    if (QAction* a = UnitsAction(key); a && !a->isChecked()) a->setChecked(true);
+    switch (decl_.unitsOrder) {
+    case UnitsOrder::Standard:
+        SetToolUnits(key);
+        ConvertCustomStations(key);
+        SetFormSystem(key);
+        break;
+    case UnitsOrder::FormSystemFirst:
+        SetFormSystem(key);
+        SetToolUnits(key);
+        break;
+    case UnitsOrder::NoSetToolUnits:
+        ConvertCustomStations(key);
+        SetFormSystem(key);
+        break;
+    }
+    SetGridCaptions(key);
+    ConvertGridColumns(key, wasEnglish);
+    ConvertGrid(key);
+    OnUnitsSwitched(key);
+    if (ClearUnshowableValues()) switchOutOfRange_ = true;
+    switch (decl_.unitsRecalculation) {
+    case Recalculation::WhenCalculated:
+        if (calculated_) RunCalculation();
+        break;
+    case Recalculation::Always:
+        RunCalculation();
+        break;
+    case Recalculation::Never:
+        break;
+    }
+    // Whatever the recalculation made of the emptied fields, the switch failed.
+    if (switchOutOfRange_) ShowCalculationError();
+}
+
+void ToolForm::NoteUnshowableConversion() { switchOutOfRange_ = true; }
+
+void ToolForm::WriteSwitchedEntry(ValueEditor* entry, const QString& converted) {
+    if (converted.isEmpty() && ReadNumericText(Std(entry->EditValue()))) switchOutOfRange_ = true;
+    entry->SetEditValue(converted);
+}
+
+bool ToolForm::ClearUnshowableValues() {
+    // Windows convert some grids and fields their own way; whatever any of
+    // them left too large to show (a value beyond the largest shown, or one
+    // left in the old unit because its product overflowed) is emptied here.
+    const auto unshowable = [](const QString& text) {
+        // Beyond 1e12 takes 13 digits or an exponent: most cells are passed at a glance.
+        if (text.size() < 13 && !text.contains('e', Qt::CaseInsensitive)) return false;
+        const std::optional<double> v = ReadNumericText(Std(QString(text).remove(',')));
+        return v && std::fabs(*v) > LargestShownValue;
+    };
+    bool cleared = false;
+    for (ValueEditor* editor : findChildren<ValueEditor*>()) {
+        if (unshowable(editor->EditValue()) || unshowable(editor->DisplayText())) {
+            editor->Clear();
+            cleared = true;
+        }
+    }
+    for (Grid* grid : findChildren<Grid*>()) {
+        for (int r = 0; r < grid->RowCount(); ++r)
+            for (int c = 0; c < grid->ColumnCount(); ++c)
+                if (unshowable(grid->CellValue(r, c)) || unshowable(grid->CellText(r, c))) {
+                    grid->SetCell(r, c, QString(), QString());
+                    cleared = true;
+                }
+    }
+    if (customStations_) {
+        for (int i = customStations_->count() - 1; i >= 0; --i)
+            if (std::fabs(ParseNumber(Std(customStations_->item(i)->text()))) > LargestShownValue) {
+                delete customStations_->takeItem(i);
+                cleared = true;
+            }
+    }
+    return cleared;
+}
+
+}  // namespace velmora
