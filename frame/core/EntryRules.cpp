@@ -42,6 +42,12 @@ EntryCheck CheckAngle(std::string_view text) {
     if (!formRight) return Refuse("Invalid Angle: Must be in d.mmss format.");
     const std::optional<double> v = ReadNumericText(text);
     if (!v || !(std::fabs(LeadingNumber(text)) < 360)) return Refuse("Invalid Angle: Must be less than 360.");
+    // d.mmss: the two digits after the point are minutes, the next two seconds.
+    if (dot != std::string_view::npos) {
+        const auto pair = [&](std::size_t at) { return (text[at] - '0') * 10 + (text[at + 1] - '0'); };
+        if (pair(dot + 1) >= 60 || (dot + 1 == len - 4 && pair(dot + 3) >= 60))
+            return Refuse("Invalid Angle: Minutes and seconds must be less than 60.");
+    }
     return Accept(DmsEntryToDisplay(ShortestText(RoundHalfEven(*v, 6))));
 }
 
@@ -74,10 +80,17 @@ EntryCheck CheckEntry(std::string_view kind, std::string_view text) {
     silent.outcome = EntryCheck::SilentFalse;
     if (info.check == EntryCheckKind::None || IsBlankText(text)) return silent;
 
-    std::optional<double> v = ReadNumericText(text);
-    // A value no result field could show is refused at the door, with the
-    // kind's own message, as a text that is no number.
-    if (v && !(std::fabs(*v) <= LargestShownValue)) v.reset();
+    const std::optional<double> v = ReadNumericText(text);
+    // A number no field could show is refused at the door, saying so; a
+    // negative one where the kind takes none keeps the kind's own message.
+    const bool negativeRefused = info.check == EntryCheckKind::PositiveNumber || info.check == EntryCheckKind::PositiveInteger;
+    if (info.check != EntryCheckKind::Angle && v && !(std::fabs(*v) <= LargestShownValue) &&
+        !(negativeRefused && LeadingNumber(text) < 0)) {
+        const bool integer = info.check == EntryCheckKind::PositiveInteger;
+        EntryCheck r = Refuse(TooLargeMessage(integer ? "0" : info.englishFormat, info.keys == KeySet::Signed));
+        r.tooLarge = true;
+        return r;
+    }
     auto rounded = [&](double x) {
         return info.rounding ? ShortestText(RoundHalfEven(x, *info.rounding)) : std::string(text);
     };
@@ -100,6 +113,15 @@ EntryCheck CheckEntry(std::string_view kind, std::string_view text) {
             break;
     }
     return silent;
+}
+
+std::string TooLargeMessage(std::string_view displayFormat, bool takesMinus) {
+    const std::string format = displayFormat.empty() ? std::string("0") : std::string(displayFormat);
+    const std::string largest = FormatPattern(LargestShownValue, format);
+    if (takesMinus)
+        return "Invalid value: too large. Values this entry takes lie between " + FormatPattern(-LargestShownValue, format) +
+               " and " + largest + ".";
+    return "Invalid value: too large. The largest value this entry takes is " + largest + ".";
 }
 
 std::string TextForEditing(std::string_view kind, std::string_view text) {

@@ -29,7 +29,15 @@ struct EntryCheck {
     } outcome = Accepted;
     std::string message;
     std::string newValue;
+    // Refused as a number beyond the largest value any field shows (the
+    // message then gives that bound in the kind's English form).
+    bool tooLarge = false;
 };
+
+// The refusal of a number beyond the largest value a field shows: it says
+// the value is too large and gives the bound in the field's display format;
+// a field that takes a minus sign gives the range.
+std::string TooLargeMessage(std::string_view displayFormat, bool takesMinus);
 
 // The check of an entry of this kind holding this text. An empty text is
 // accepted unchanged; a blank text, or a kind without a check, gives

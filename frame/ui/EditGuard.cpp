@@ -47,7 +47,7 @@ QString PasteRefusalText(const QString& pasted, const QString& fieldName) {
     return QStringLiteral("The pasted text \"%1\" is not a number for %2.").arg(quoted, field);
 }
 
-QEvent::Type PasteRefusedEvent::Kind() {
+QEvent::Type CellRefusedEvent::Kind() {
     static const auto kind = static_cast<QEvent::Type>(QEvent::registerEventType());
     return kind;
 }
@@ -122,14 +122,22 @@ private:
     bool Insert(const QString& pasted) {
         if (!edit_ || edit_->isReadOnly()) return false;
         const std::optional<QString> text = PastedText(pasted, rule_);
-        if (!text) {
+        // A paste the field cannot hold whole is refused: cut at the field's
+        // bound it would be another number.
+        if (!text || !FitsField(*text)) {
             Beep();
             if (rule_.refused) rule_.refused(pasted);
             return false;
         }
-        // Replaces the selection, one step for Undo, as a typed edit; cut at the field's bound.
+        // Replaces the selection, one step for Undo, as a typed edit.
         edit_->insert(*text);
         return true;
+    }
+
+    // The field's text with the paste in place of the selection stays within its bound.
+    bool FitsField(const QString& text) const {
+        const qsizetype kept = edit_->text().size() - edit_->selectedText().size();
+        return kept + text.size() <= edit_->maxLength();
     }
 
     void ShowMenu(const QPoint& at) {

@@ -47,16 +47,21 @@ QString PasteRefusalText(const QString& pasted, const QString& fieldName);
 // Puts the paste guard on the edit; the rule is asked at each paste.
 void InstallPasteGuard(QLineEdit* edit, PasteRule rule);
 
-// Sent to a grid when one of its cells refused a paste: the window that
-// watches the grid shows the text in its status bar.
-class PasteRefusedEvent : public QEvent {
+// Sent to a grid when one of its cells refused a paste or a value: the
+// window that watches the grid shows the text in its status bar.
+class CellRefusedEvent : public QEvent {
 public:
-    explicit PasteRefusedEvent(QString text) : QEvent(Kind()), text_(std::move(text)) {}
+    // valueRefused: a value the cell would hold was refused, which ends like
+    // any refusal (Print disabled); a refused paste only says why.
+    explicit CellRefusedEvent(QString text, bool valueRefused = false)
+        : QEvent(Kind()), text_(std::move(text)), valueRefused_(valueRefused) {}
     static QEvent::Type Kind();
     const QString& Text() const { return text_; }
+    bool ValueRefused() const { return valueRefused_; }
 
 private:
     QString text_;
+    bool valueRefused_;
 };
 
 // True for a key press the line edit must see as an editing shortcut

@@ -1,8 +1,12 @@
 #include "frame/ui/Grid.h"
 
+#include "frame/core/Checked.h"
+#include "frame/core/EntryRules.h"
 #include "frame/core/EntryText.h"
+#include "frame/core/NumberText.h"
 #include "frame/ui/EditGuard.h"
 #include "frame/ui/QtText.h"
+#include "frame/ui/UiHooks.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -60,7 +64,7 @@ public:
                 // A number copied with thousands commas pastes as that number.
                 paste.normalize = [](const QString& text) { return Qs(PastedEntryText("", Std(text), 1)); };
                 paste.refused = [grid, column](const QString& text) {
-                    PasteRefusedEvent refused(PasteRefusalText(text, grid->ColumnCaption(column)));
+                    CellRefusedEvent refused(PasteRefusalText(text, grid->ColumnCaption(column)));
                     QCoreApplication::sendEvent(grid, &refused);
                 };
                 InstallPasteGuard(line, std::move(paste));
@@ -102,6 +106,22 @@ public:
             return;
         }
         QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+    // A number beyond the largest any field shows is refused, as an entry
+    // refuses it: the cell keeps its value and the window says why.
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        if (auto* line = qobject_cast<QLineEdit*>(editor); line && line->text() != index.data(Qt::EditRole).toString()) {
+            const std::optional<double> v = ReadNumericText(Std(line->text()));
+            if (v && !(std::fabs(*v) <= LargestShownValue)) {
+                const bool takesMinus = !grid_->cellKeyFilter || grid_->cellKeyFilter(index.column(), u'-') != 0;
+                Beep();
+                CellRefusedEvent refused(Qs(TooLargeMessage("0", takesMinus)), true);
+                QCoreApplication::sendEvent(grid_, &refused);
+                return;
+            }
+        }
+        QStyledItemDelegate::setModelData(editor, model, index);
     }
 
 protected:
@@ -553,6 +573,7 @@ void Grid::RemoveRow(int row) {
 }
 
 void Grid::ClearRows() {
+    ++clears_;
     if (model_->rows_.empty()) return;
     if (!Updating()) model_->beginResetModel();
     model_->rows_.clear();

@@ -272,6 +272,7 @@ void ToolForm::BuildBody(QVBoxLayout* root) {
         makeRow(resultGrid, i, decl_.results[i], editor, description, unit);
         results_.push_back(editor);
         editors_.push_back(editor);
+        TrackComputed(editor);
         resultDescriptions_.push_back(description);
         resultUnits_.push_back(unit);
     }
@@ -500,6 +501,7 @@ void ToolForm::RunCalculation() {
     }
     const bool wasCalculated = calculated_;
     succeededThisRun_ = false;
+    const int clearsBefore = grid_ ? grid_->ClearCount() : 0;
     try {
         Calculate();
     } catch (const std::exception&) {
@@ -507,11 +509,11 @@ void ToolForm::RunCalculation() {
         // no report may pair these entries with what is shown.
         CalculationFailed(decl_.trapText);
     }
+    if (grid_ && grid_->ClearCount() != clearsBefore && !grid_->HasEditableColumn()) gridIsCalculatedTable_ = true;
     if (!refusal.isEmpty() && succeededThisRun_) {
         // What it made of the refused text is no answer: gone, with the refusal shown.
         calculated_ = wasCalculated;
-        for (ValueEditor* result : results_) result->SetEditValue(QString());
-        if (grid_ && !grid_->HasEditableColumn()) grid_->ClearRows();
+        ClearShownResults();
         CalculationFailed(refusal);
     }
     // A calculation that failed inside a batch update leaves the grid shown.
@@ -520,9 +522,39 @@ void ToolForm::RunCalculation() {
     }
 }
 
+namespace {
+// A value a calculation found, in an entry the user cannot type into now
+// (the quantity being solved for): a result, shown where the entry is.
+bool ShowsSolution(const ValueEditor* editor) {
+    return !editor->IsResult() && editor->IsSolved() && (!editor->isEnabled() || editor->IsLocked());
+}
+}  // namespace
+
 void ToolForm::CalculationFailed(const QString& text) {
     SetStatusText(text);
     btnPrint_->setEnabled(false);
+    for (ValueEditor* editor : editors_)
+        if (ShowsSolution(editor)) editor->Clear();
+}
+
+void ToolForm::ClearShownResults() {
+    for (ValueEditor* editor : editors_) {
+        const bool shown = editor->IsResult() ? computed_.count(editor) > 0 : ShowsSolution(editor);
+        if (shown && !editor->IsEmpty()) editor->Clear();
+    }
+    if (grid_ && gridIsCalculatedTable_ && !grid_->HasEditableColumn()) grid_->ClearRows();
+}
+
+void ToolForm::TrackComputed(ValueEditor* editor) {
+    if (!editor->IsResult()) return;
+    connect(editor, &ValueEditor::ValueChanged, this, [this, editor] {
+        // A heading or mode text a window writes itself is no result.
+        if (calculating_) {
+            computed_.insert(editor);
+        } else if (!switchingUnits_) {
+            computed_.erase(editor);
+        }
+    });
 }
 
 void ToolForm::ShowCalculationError() { CalculationFailed(QString::fromUtf8(CalculationErrorText)); }
@@ -730,8 +762,13 @@ void ToolForm::Print() {
 }
 
 bool ToolForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == grid_ && event->type() == PasteRefusedEvent::Kind()) {
-        SetStatusText(static_cast<PasteRefusedEvent*>(event)->Text());
+    if (watched == grid_ && event->type() == CellRefusedEvent::Kind()) {
+        const auto* refused = static_cast<CellRefusedEvent*>(event);
+        if (refused->ValueRefused()) {
+            CalculationFailed(refused->Text());
+        } else {
+            SetStatusText(refused->Text());
+        }
         return true;
     }
     if (watched == btnPrint_ && event->type() == QEvent::MouseButtonPress && decl_.printShiftCapture) {

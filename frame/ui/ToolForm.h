@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 class QAction;
@@ -248,6 +249,8 @@ public:
     void RefuseEntry(ValueEditor* editor, const QString& message);
     // The message of a refused value an input entry still holds; "" for none.
     QString HeldRefusal() const;
+    // The message of the refused value this entry still holds; "" for none.
+    QString RefusalHeldBy(const ValueEditor* editor) const;
     bool AnyEntryEmpty(int first, int last) const;
     bool AnyEntryInvalid(int first, int last) const;
     void ClearTextAndSpinEdits();
@@ -292,6 +295,8 @@ signals:
     // Emitted first thing in ~ToolForm: what holds this window must stop
     // reaching into it, since ~QWidget then destroys the children.
     void Destroying();
+    // An entry's value was refused (the refusal steps have run).
+    void EntryRefused(ValueEditor* editor);
 
 protected:
     // Renames the entries and results, with their description and unit labels,
@@ -305,7 +310,13 @@ protected:
     virtual void ConvertGrid(const QString& /*key*/) {}
 
     // The skeleton's endings.
-    void CalculationFailed(const QString& text);  // status, Print disabled
+    // Status, Print disabled; a solved value shown in an entry the user
+    // cannot edit goes with the failure.
+    void CalculationFailed(const QString& text);
+    // Empties what a calculation showed: the result fields it wrote, solved
+    // values in entries the user cannot edit, and a table it rebuilds whole.
+    // A window that shows results its own way empties them too.
+    virtual void ClearShownResults();
     // The shared failure: CalculationErrorText in the status bar, Print disabled.
     void ShowCalculationError();
     // Print enabled, `Calculated` set, "Recalculate"; the text (the declared
@@ -332,9 +343,16 @@ private:
     void BuildBody(QVBoxLayout* root);
     void BuildCommandStrip(QVBoxLayout* root);
     void EntryLeft(ValueEditor* editor, Qt::FocusReason reason);
+    // Puts back the shown form of a value the focus turned into its editing
+    // form, while the user has not changed it.
+    void RestoreShownForm(ValueEditor* editor);
+    // The refusal of a number beyond the largest shown, in the entry's own form.
+    QString TooLargeText(ValueEditor* editor);
     // Empties every field, cell and custom station too large to show; true when there was one.
     bool ClearUnshowableValues();
     void Load();
+    // Follows which result fields hold what a calculation wrote.
+    void TrackComputed(ValueEditor* editor);
 
     ToolDeclaration decl_;
     bool loaded_ = false;
@@ -343,6 +361,13 @@ private:
     bool calculating_ = false;
     // A value of the units switch under way could not be shown in the new system.
     bool switchOutOfRange_ = false;
+    bool switchingUnits_ = false;
+    // The grid is a table the calculation rebuilds whole (not a record it
+    // adds to, nor rows of its own it fills in): a result like the fields.
+    bool gridIsCalculatedTable_ = false;
+    // The result fields whose value a calculation wrote (a conversion of
+    // such a value by the units switch still is one).
+    std::set<const ValueEditor*> computed_;
     // Set while a refused entry takes the focus back, so the field that loses
     // the focus to it is not checked for it.
     bool refocusing_ = false;
@@ -365,6 +390,12 @@ private:
         QString message;
     };
     std::map<const ValueEditor*, Refusal> refusals_;
+    // The shown text and editing text of each entry the focus rewrote for editing.
+    struct EditingForm {
+        QString shown;
+        QString editing;
+    };
+    std::map<const ValueEditor*, EditingForm> editingForm_;
 
     QWidget* captionStrip_ = nullptr;
     QToolButton* btnCaptionHelp_ = nullptr;

@@ -18,7 +18,9 @@
 namespace velmora {
 
 void ToolForm::RegisterEditor(ValueEditor* editor) {
-    if (editor && std::find(editors_.begin(), editors_.end(), editor) == editors_.end()) editors_.push_back(editor);
+    if (!editor || std::find(editors_.begin(), editors_.end(), editor) != editors_.end()) return;
+    editors_.push_back(editor);
+    TrackComputed(editor);
 }
 
 void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
@@ -74,8 +76,24 @@ void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
 void ToolForm::EditorGotFocus(ValueEditor* editor) {
     const QString shown = editor->EditValue();
     const QString forEditing = Qs(TextForEditing(Std(editor->Tag()), Std(shown)));
-    if (forEditing != shown) editor->SetEditValue(forEditing);
+    if (forEditing != shown) {
+        editingForm_[editor] = {shown, forEditing};
+        editor->SetEditValue(forEditing);
+    } else {
+        editingForm_.erase(editor);
+    }
     editor->SelectAll();
+}
+
+void ToolForm::RestoreShownForm(ValueEditor* editor) {
+    const auto form = editingForm_.find(editor);
+    if (form == editingForm_.end()) return;
+    const EditingForm saved = form->second;
+    editingForm_.erase(form);
+    if (editor->EditValue() != saved.editing) return;
+    // The same value in the form the check would have written back.
+    FlagScope busy(ValidationBusy());
+    editor->SetEditValue(saved.shown);
 }
 
 bool ToolForm::HandleEnterKey(ValueEditor* editor, char16_t key) {
@@ -112,7 +130,7 @@ bool ToolForm::ValidateEntry(ValueEditor* editor) {
         editor->SetEditValue(Qs(check.newValue));
         return true;
     case EntryCheck::Refused:
-        RefuseEntry(editor, Qs(check.message));
+        RefuseEntry(editor, check.tooLarge ? TooLargeText(editor) : Qs(check.message));
         return false;
     case EntryCheck::SilentFalse:
         return false;
@@ -120,13 +138,25 @@ bool ToolForm::ValidateEntry(ValueEditor* editor) {
     return false;
 }
 
+QString ToolForm::TooLargeText(ValueEditor* editor) {
+    // The bound in the form the entry shows, for the signs it takes.
+    const auto h = handling_.find(editor);
+    const bool takesMinus = h != handling_.end() && h->second.keyFilter ? h->second.keyFilter(u'-') != 0
+                                                                        : FilterKey(Std(editor->Tag()), u'-') != 0;
+    const QString format = IsAngleKind(Std(editor->Tag())) ? QString() : editor->DisplayFormat();
+    return Qs(TooLargeMessage(Std(format), takesMinus));
+}
+
 void ToolForm::SetEntryCheck(ValueEditor* editor, EntryCheckRule rule) { entryChecks_[editor] = std::move(rule); }
 
 void ToolForm::RefuseEntry(ValueEditor* editor, const QString& message) {
     Beep();
     refusals_[editor] = {editor->EditValue(), message};
-    // What is shown no longer goes with the entries: nothing to report.
+    // What is shown no longer goes with the entries: nothing stays on screen
+    // that was worked from the refused value, and nothing is to report.
     CalculationFailed(message);
+    ClearShownResults();
+    emit EntryRefused(editor);
     // The focus comes back once the move that left the entry has finished.
     // The field that loses the focus to it is not checked for it, so two
     // refused fields never pass the focus back and forth.
@@ -153,10 +183,23 @@ QString ToolForm::HeldRefusal() const {
     return {};
 }
 
+QString ToolForm::RefusalHeldBy(const ValueEditor* editor) const {
+    const auto refused = refusals_.find(editor);
+    if (refused == refusals_.end() || !editor || editor->EditValue() != refused->second.value) return {};
+    return refused->second.message;
+}
+
 void ToolForm::EntryLeft(ValueEditor* editor, Qt::FocusReason reason) {
-    // Switching to another window is not leaving the field.
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
-    if (refocusing_ || !isVisible() || editor->IsLocked()) return;
+    // The entry's own context menu takes the focus only for a moment.
+    if (reason == Qt::PopupFocusReason) return;
+    // Switching to another window is not leaving the field, nor is a move
+    // the refusal of another field makes: no check, but an angle the focus
+    // had turned into its d.mmss text shows as an angle again.
+    if (reason == Qt::ActiveWindowFocusReason || refocusing_ || !isVisible() || editor->IsLocked()) {
+        RestoreShownForm(editor);
+        return;
+    }
+    editingForm_.erase(editor);
     const auto it = handling_.find(editor);
     if (it == handling_.end()) return;
     switch (it->second.leave) {

@@ -100,6 +100,7 @@ void ToolForm::ConvertGridColumns(const QString& key, bool wasEnglish) {
 void ToolForm::UnitsSwitch(const QString& key) {
     if (SystemOfKey(key) == 0) return;
     switchOutOfRange_ = false;
+    FlagScope switching(switchingUnits_);
     OnUnitsSwitching(key);
     // A cell being typed is taken in the system it was typed in.
     if (grid_) grid_->CommitOpenEditor();

@@ -20,6 +20,7 @@ ValueEditor::ValueEditor(Role role, QWidget* parent) : QLineEdit(parent), role_(
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
         value_ = text;
         writtenAsIs_ = false;
+        solved_ = false;
         shownAs_.clear();
         emit ValueChanged();
     });
@@ -28,6 +29,7 @@ ValueEditor::ValueEditor(Role role, QWidget* parent) : QLineEdit(parent), role_(
 void ValueEditor::SetEditValue(const QString& value) {
     value_ = value;
     writtenAsIs_ = false;
+    solved_ = false;
     shownAs_.clear();
     Refresh();
     emit ValueChanged();
@@ -43,6 +45,7 @@ void ValueEditor::SetEditValue(double value) {
 void ValueEditor::SetWrittenText(const QString& text) {
     value_ = text;
     writtenAsIs_ = true;
+    solved_ = false;
     shownAs_.clear();
     Refresh();
     emit ValueChanged();
@@ -51,6 +54,7 @@ void ValueEditor::SetWrittenText(const QString& text) {
 void ValueEditor::SetEditValueShownAs(const QString& value, const QString& format) {
     value_ = value;
     writtenAsIs_ = false;
+    solved_ = true;
     shownAs_ = format;
     Refresh();
     emit ValueChanged();

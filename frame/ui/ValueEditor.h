@@ -41,6 +41,9 @@ public:
     // is set again (a solved quantity written with its own format).
     void SetEditValueShownAs(const QString& value, const QString& format);
     void Clear() { SetEditValue(QString()); }
+    // The value is a number a calculation found (SetEditValue of a double, or
+    // SetEditValueShownAs), not one typed or written as a text.
+    bool IsSolved() const { return solved_; }
     bool IsEmpty() const { return value_.isEmpty(); }
 
     QString DisplayFormat() const { return format_; }
@@ -82,6 +85,7 @@ private:
     QString format_;
     QString shownAs_;
     bool writtenAsIs_ = false;
+    bool solved_ = false;
     bool editing_ = false;
     // The click that gave the focus keeps the whole text selected.
     bool selectOnClick_ = false;

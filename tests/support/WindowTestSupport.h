@@ -205,6 +205,17 @@ inline void PasteIntoCell(Grid* grid, int row, int column, const QString& text) 
     Settle(6);
 }
 
+// A number beyond the largest any field shows, put into a cell (typed to the
+// cell's 40 characters, or pasted): refused as too large, the cell keeps its
+// value, and nothing is to print beside the refusal.
+inline void ExpectCellRefusesTooLarge(ToolForm* w, Grid* grid, int row, int column, const QString& text) {
+    const QString kept = grid->CellValue(row, column);
+    ASSERT_NO_FATAL_FAILURE(PasteIntoCell(grid, row, column, text.left(MaxEntryChars)));
+    EXPECT_TRUE(w->StatusText().startsWith("Invalid value: too large.")) << w->StatusText().toStdString();
+    EXPECT_EQ(grid->CellValue(row, column), kept);
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+}
+
 // The texts of one grid column, top to bottom.
 inline QStringList ColumnTexts(const Grid* grid, int column) {
     QStringList texts;

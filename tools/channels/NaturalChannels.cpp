@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <optional>
 
 namespace velmora {
 
@@ -42,8 +43,6 @@ ToolDeclaration NaturalChannelsDeclaration() {
     d.helpPage = "naturalchannel.html";
     d.designSize = QSize(9030 / 15, 6900 / 15);
     d.clearsEditorsAtLoad = false;
-    // A refused entry is still read by the calculation, which fails on it with its own text.
-    d.refusedEntriesReachCalculation = true;
     d.entryHeading = QString();
     d.resultHeading = QString();
     d.entries = {ChannelField("Flow Depth", "Length", "Length"), ChannelField("Flow Rate", "Flow", "Flow"),
@@ -150,11 +149,14 @@ NaturalChannels::NaturalChannels(QWidget* parent) : ToolForm(NaturalChannelsDecl
     });
 
     DisablePrintOnEntryChanges();
+    connect(this, &ToolForm::EntryRefused, this, [this] {
+        for (int i = 0; i < 3; ++i) SyncMirror(i);
+    });
     for (int i = 0; i < 3; ++i) {
         connect(dxSpinEdit1(i), &ValueEditor::ValueChanged, this, [this, i] { SyncMirror(i); });
         // A mirror always shows its entry's value, whatever emptied or converted it.
         connect(dxTextEdit1(i), &ValueEditor::ValueChanged, this, [this, i] {
-            if (dxTextEdit1(i)->EditValue() != dxSpinEdit1(i)->EditValue()) SyncMirror(i);
+            if (dxTextEdit1(i)->EditValue() != MirroredValue(i)) SyncMirror(i);
         });
     }
 }
@@ -181,11 +183,21 @@ void NaturalChannels::OnLoad() {
     options_->Click(0);
 }
 
+QString NaturalChannels::MirroredValue(int i) const {
+    // A copy among the results shows only a value the entry took: never a
+    // refused one, nor a text that is no number a field can show.
+    const ValueEditor* entry = dxSpinEdit1(i);
+    const QString value = entry->EditValue();
+    if (!RefusalHeldBy(entry).isEmpty()) return {};
+    const std::optional<double> v = ReadNumericText(Std(value));
+    return v && std::fabs(*v) <= LargestShownValue ? value : QString();
+}
+
 void NaturalChannels::SyncMirror(int i) {
-    ValueEditor* entry = dxSpinEdit1(i);
     ValueEditor* mirror = dxTextEdit1(i);
-    mirror->SetDisplayFormat(entry->DisplayFormat());
-    if (mirror->EditValue() != entry->EditValue()) mirror->SetEditValue(entry->EditValue());
+    mirror->SetDisplayFormat(dxSpinEdit1(i)->DisplayFormat());
+    const QString value = MirroredValue(i);
+    if (mirror->EditValue() != value) mirror->SetEditValue(value);
 }
 
 void NaturalChannels::SyncMirrorUnits() {

@@ -49,6 +49,7 @@ private:
     void GridRecalculate();
     void RowLeft(int row);
     void SyncMirror(int i);
+    QString MirroredValue(int i) const;
     void SyncMirrorUnits();
     std::vector<SectionRow> GridRows() const;
 

@@ -4,6 +4,7 @@
 #include "frame/core/NumberText.h"
 #include "frame/core/Units.h"
 #include "frame/ui/QtText.h"
+#include "frame/ui/UiHooks.h"
 #include "frame/ui/ToolTable.h"
 #include "frame/ui/grid/GridFamilies.h"
 #include "frame/ui/grid/GridHelpers.h"
@@ -212,6 +213,17 @@ void AreaByBearings::checkAddButton() {
 
 void AreaByBearings::AddValues() {
     if (!btnAdd_->isEnabled()) return;
+    // A refused value is no course: nothing goes into the grid, and the
+    // refusal stays in sight with the entry to correct.
+    for (ValueEditor* e : {edtDirection(), edtDistance()}) {
+        const QString refusal = e->isHidden() ? QString() : RefusalHeldBy(e);
+        if (refusal.isEmpty()) continue;
+        Beep();
+        SetStatusText(refusal);
+        e->setFocus(Qt::OtherFocusReason);
+        e->SelectAll();
+        return;
+    }
     Grid* grid = dxGrid1();
     grid->CommitOpenEditor();
     int row = FindNextFreeRow(*grid);

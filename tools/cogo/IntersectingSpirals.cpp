@@ -214,6 +214,11 @@ void IntersectingSpirals::WriteReport(ReportWriter& writer) {
     writer.Grid(GridForReport(*dxGrid1()));
 }
 
+void IntersectingSpirals::ClearShownResults() {
+    ToolForm::ClearShownResults();
+    ClearSpiralResults();
+}
+
 QWidget* CreateIntersectingSpirals() { return new IntersectingSpirals(); }
 
 }  // namespace velmora

@@ -30,6 +30,7 @@ public:
     void WriteReport(ReportWriter& writer) override;
 
 protected:
+    void ClearShownResults() override;
     void Calculate() override;
     void OnLoad() override;
 

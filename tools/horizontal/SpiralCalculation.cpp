@@ -265,6 +265,11 @@ void SpiralCalculation::WriteReport(ReportWriter& w) {
     sink.GridMark(ReportSink::GridPart::End);
 }
 
+void SpiralCalculation::ClearShownResults() {
+    ToolForm::ClearShownResults();
+    ClearResultGrid();
+}
+
 QWidget* CreateSpiralCalculation() { return new SpiralCalculation(); }
 
 }  // namespace velmora

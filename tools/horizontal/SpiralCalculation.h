@@ -37,6 +37,7 @@ public:
     void WriteReport(ReportWriter& writer) override;
 
 protected:
+    void ClearShownResults() override;
     void Calculate() override;
     void OnLoad() override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -58,17 +58,22 @@ TEST(EntryRules, CheckOnLeaving) {
         {"Length", "0.0125", O::Accepted, "0.012"},
         {"Length", "1e2", O::Accepted, "100"},
         {"Length", "-1", O::Refused, "Invalid value: must be positive and numeric."},
-        // Next to the largest double the rounding lies beyond it: refused, never emptied.
-        {"Length", "1.7976931348623157e308", O::Refused, "Invalid value: must be positive and numeric."},
-        {"Grade", "-1.7976931348623157e308", O::Refused, "Invalid grade: Must be numeric."},
-        // Beyond 1e12 no result field could show the value: refused with the kind's message.
+        // Beyond 1e12 no result field could show the value: refused as too
+        // large, with the bound in the kind's form (the window gives its own).
+        {"Length", "1.7976931348623157e308", O::Refused, "Invalid value: too large. The largest value this entry takes is 1000000000000.00."},
+        {"Grade", "-1.7976931348623157e308", O::Refused, "Invalid value: too large. Values this entry takes lie between -1000000000000.00 and 1000000000000.00."},
         {"Length", "1e12", O::Accepted, "1000000000000"},
-        {"Length", "1000000000000.001", O::Refused, "Invalid value: must be positive and numeric."},
-        {"Elevation", "123456789012345678901234567890", O::Refused, "Invalid grade: Must be numeric."},
-        {"Station", "-1e300", O::Refused, "Invalid station: Must be numeric."},
+        {"Length", "1000000000000.001", O::Refused, "Invalid value: too large. The largest value this entry takes is 1000000000000.00."},
+        {"Length", "-1e13", O::Refused, "Invalid value: must be positive and numeric."},
+        {"Elevation", "123456789012345678901234567890", O::Refused, "Invalid value: too large. Values this entry takes lie between -1000000000000.00 and 1000000000000.00."},
+        {"Station", "-1e300", O::Refused,
+         "Invalid value: too large. Values this entry takes lie between -10000000000+00.00 and 10000000000+00.00."},
         {"Grade", "-999999999999.999999", O::Accepted, "-1000000000000"},
-        {"PositiveInteger", "1000000000001", O::Refused, "Invalid value: must be positive and integer."},
-        {"Money", "1e13", O::Refused, "Invalid 1e13: Must be numeric."},
+        {"PositiveInteger", "1000000000001", O::Refused,
+         "Invalid value: too large. The largest value this entry takes is 1000000000000."},
+        {"Money", "1e13", O::Refused,
+         "Invalid value: too large. Values this entry takes lie between -1,000,000,000,000.00 and 1,000,000,000,000.00."},
+        {"Angle", "10000000000000", O::Refused, "Invalid Angle: Must be less than 360."},
         {"MathNumber", "-1e12", O::Accepted, "-1e12"},
         {"Length", "1-2", O::Refused, "Invalid value: must be positive and numeric."},
         {"Length", "  ", O::SilentFalse, ""},
@@ -98,7 +103,11 @@ TEST(EntryRules, CheckOnLeaving) {
         {"Angle", "1.2.30", O::Refused, "Invalid Angle: Must be less than 360."},
         {"Angle", "-359.5959", O::Accepted, "-359\u00B059'59\""},
         {"Bearing", "-359.5959", O::Accepted, "-359\u00B059'59\""},
-        {"PositiveAngle", "45.7000", O::Accepted, "45\u00B070'00\""},  // the angle reading refuses it later
+        {"Angle", "12.5959", O::Accepted, "12\u00B059'59\""},
+        {"PositiveAngle", "45.7000", O::Refused, "Invalid Angle: Minutes and seconds must be less than 60."},
+        {"Angle", "12.60", O::Refused, "Invalid Angle: Minutes and seconds must be less than 60."},
+        {"Angle", "-12.0060", O::Refused, "Invalid Angle: Minutes and seconds must be less than 60."},
+        {"Bearing", "0.5960", O::Refused, "Invalid Angle: Minutes and seconds must be less than 60."},
         {"Friction", "0.0123456", O::SilentFalse, ""},
         {"Time", "5", O::SilentFalse, ""},
         {"Misc", "5", O::SilentFalse, ""},
@@ -114,6 +123,18 @@ TEST(EntryRules, CheckOnLeaving) {
             EXPECT_TRUE(c.message.empty());
         }
     }
+}
+
+TEST(EntryRules, TooLargeSaysSoWithTheBoundInTheFieldsForm) {
+    EXPECT_TRUE(CheckEntry("Length", "2000000000000").tooLarge);
+    EXPECT_FALSE(CheckEntry("Length", "-2000000000000").tooLarge);
+    EXPECT_FALSE(CheckEntry("Length", "12a").tooLarge);
+    EXPECT_FALSE(CheckEntry("Angle", "1e13").tooLarge);
+    EXPECT_EQ(TooLargeMessage("###0.000", false),
+              "Invalid value: too large. The largest value this entry takes is 1000000000000.000.");
+    EXPECT_EQ(TooLargeMessage("0+000.000", true),
+              "Invalid value: too large. Values this entry takes lie between -1000000000+000.000 and 1000000000+000.000.");
+    EXPECT_EQ(TooLargeMessage("", false), "Invalid value: too large. The largest value this entry takes is 1000000000000.");
 }
 
 TEST(EntryRules, FocusTextAndEmptinessTests) {

@@ -208,37 +208,163 @@ TEST_F(EditingTest, TheContextMenusPasteIsFilteredToo) {
     EXPECT_EQ(form->StatusText(), "The pasted text \"-3\" is not a number for Length.");
 }
 
-TEST_F(EditingTest, EntriesAndCellsTakeAtMostTheBoundsCharacters) {
-    const QString huge(32767, QChar('1'));
+TEST_F(EditingTest, APasteTheFieldCannotHoldWholeIsRefusedByEveryPathAndTheValueKept) {
     const QString bounded(MaxEntryChars, QChar('1'));
-    // Typed past the bound, pasted whole over a value, pasted into the middle of one.
+    const QString over = bounded + "2";
+    // Typing stops at the bound: the user sees where.
     ValueEditor* e = Entry(0);
     ASSERT_NO_FATAL_FAILURE(test::FocusEntry(e));
     e->selectAll();
     QTest::keyClicks(e, QString(MaxEntryChars + 5, QChar('2')));
     EXPECT_EQ(e->EditValue(), QString(MaxEntryChars, QChar('2')));
-    QApplication::clipboard()->setText(huge);
+    // A paste that fits whole is taken.
+    QApplication::clipboard()->setText(bounded);
     e->selectAll();
     Key(e, Qt::Key_V);
     EXPECT_EQ(e->EditValue(), bounded);
+    EXPECT_EQ(hooks.beeps, 0);
+
+    const QString refusal = "The pasted text \"" + over.left(MaxEntryChars) + "...\" is not a number for Length.";
+    const auto expectRefused = [&](const char* path, const QString& kept, int beeps) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(e->EditValue(), kept);
+        EXPECT_EQ(hooks.beeps, beeps);
+        EXPECT_EQ(form->StatusText(), refusal);
+    };
+    // Into the middle of a value: what the field would hold counts, not the paste alone.
     e->SetEditValue("12");
     ASSERT_NO_FATAL_FAILURE(test::FocusEntry(e));
     e->setCursorPosition(1);
+    QApplication::clipboard()->setText(QString(MaxEntryChars - 1, QChar('1')));
     Key(e, Qt::Key_V);
-    EXPECT_EQ(e->EditValue().size(), MaxEntryChars);
-    EXPECT_TRUE(e->EditValue().startsWith("11111") && e->EditValue().endsWith("12"));
+    EXPECT_EQ(e->EditValue(), "12");
+    EXPECT_EQ(hooks.beeps, 1);
+    hooks.beeps = 0;
 
+    e->SetEditValue("7");
+    ASSERT_NO_FATAL_FAILURE(test::FocusEntry(e));
+    QApplication::clipboard()->setText(over);
+    e->selectAll();
+    Key(e, Qt::Key_V);
+    expectRefused("Ctrl+V", "7", 1);
+    e->selectAll();
+    Key(e, Qt::Key_Insert, Qt::ShiftModifier);
+    expectRefused("Shift+Insert", "7", 2);
+    {
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), e->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(e, &menuEvent);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* a : menu->actions())
+            if (a->objectName() == "edit-paste") a->trigger();
+        menu->close();
+        test::Settle();
+    }
+    expectRefused("context menu", "7", 3);
+    {
+        QMimeData mime;
+        mime.setText(over);
+        const QPoint at(e->width() / 2, e->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(e, &enter);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(e, &drop);
+        EXPECT_FALSE(drop.isAccepted());
+    }
+    expectRefused("drop", "7", 4);
+
+}
+
+TEST_F(EditingTest, APasteACellCannotHoldWholeIsRefusedAndTheCellKept) {
+    const QString over = QString(MaxEntryChars, QChar('1')) + "2";
+    // The paste is refused, the window says why, the cell keeps its value.
     Grid* grid = form->dxGrid1();
     grid->AppendRow();
+    grid->SetCellValue(0, 0, "5");
     grid->setFocus();
     grid->SetFocusedRow(0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return grid->hasFocus(); }));
+    QApplication::clipboard()->setText(over);
     Key(grid, Qt::Key_V);
-    auto* cell = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->text(), bounded);
-    QTest::keyClick(cell, Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->CellValue(0, 0) == bounded; }));
+    EXPECT_EQ(hooks.beeps, 1);
+    EXPECT_EQ(form->StatusText(), "The pasted text \"" + over.left(MaxEntryChars) + "...\" is not a number for Distance (ft).");
+    if (auto* cell = qobject_cast<QLineEdit*>(QApplication::focusWidget()); cell && grid->isAncestorOf(cell))
+        QTest::keyClick(cell, Qt::Key_Return);
+    test::Settle();
+    EXPECT_EQ(grid->CellValue(0, 0), "5");
+}
+
+TEST_F(EditingTest, ANumberBeyondTheLargestShownIsRefusedAsTooLargeInEntriesAndCells) {
+    struct Case {
+        int entry;
+        QString typed;
+        QString message;
+    };
+    const QString lengthBound = "Invalid value: too large. The largest value this entry takes is 1000000000000.00.";
+    const Case cases[] = {
+        {0, "2000000000000", lengthBound},
+        {0, "1000000000000.01", lengthBound},
+        {1, "-10000000000000",
+         "Invalid value: too large. Values this entry takes lie between -1000000000000.00 and 1000000000000.00."},
+        {2, "10000000000000",
+         "Invalid value: too large. Values this entry takes lie between -10000000000+00.00 and 10000000000+00.00."},
+        {3, "10000000000000", "Invalid Angle: Must be less than 360."},
+        {4, "10000000000000",
+         "Invalid value: too large. Values this entry takes lie between -1,000,000,000,000.00 and 1,000,000,000,000.00."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        ValueEditor* e = Entry(c.entry);
+        e->SetEditValue(QString());
+        test::TypeInto(e, c.typed, Qt::Key_Tab);
+        EXPECT_EQ(form->StatusText(), c.message);
+        EXPECT_EQ(e->EditValue(), c.typed);
+        e->SetEditValue(QString());
+    }
+    // The bound itself is taken; in Metric the message gives the Metric forms.
+    test::TypeInto(Entry(0), "1000000000000", Qt::Key_Tab);
+    EXPECT_EQ(Entry(0)->EditValue(), "1000000000000");
+    form->UnitsSwitch("miMetric");
+    for (int i : {0, 2}) Entry(i)->SetEditValue(QString());
+    test::TypeInto(Entry(0), "2000000000000", Qt::Key_Tab);
+    EXPECT_EQ(form->StatusText(), "Invalid value: too large. The largest value this entry takes is 1000000000000.000.");
+    Entry(0)->SetEditValue(QString());
+    test::TypeInto(Entry(2), "-2000000000000", Qt::Key_Tab);
+    EXPECT_EQ(form->StatusText(),
+              "Invalid value: too large. Values this entry takes lie between -1000000000+000.000 and 1000000000+000.000.");
+    Entry(2)->SetEditValue(QString());
+
+    // A cell holds the same bound: typed or pasted beyond it, refused, and the cell keeps its value.
+    Grid* grid = form->dxGrid1();
+    grid->AppendRow();
+    grid->SetCellValue(0, 0, "5");
+    const int beeps = hooks.beeps;
+    test::TypeIntoCell(grid, 0, 0, "1000000000001");
+    EXPECT_EQ(grid->CellValue(0, 0), "5");
+    EXPECT_EQ(form->StatusText(),
+              "Invalid value: too large. Values this entry takes lie between -1000000000000 and 1000000000000.");
+    EXPECT_EQ(hooks.beeps, beeps + 1);
+    test::PasteIntoCell(grid, 0, 0, "1234567890123456789012345678901234567890");
+    EXPECT_EQ(grid->CellValue(0, 0), "5");
+    test::TypeIntoCell(grid, 0, 0, "1000000000000");
+    EXPECT_EQ(grid->CellValue(0, 0), "1000000000000");
+}
+
+TEST_F(EditingTest, AnAngleWithSixtyMinutesOrSecondsIsRefusedWhereItIsTyped) {
+    const QString sixty = "Invalid Angle: Minutes and seconds must be less than 60.";
+    ValueEditor* delta = Entry(3);
+    for (const QString& typed : {QString("12.6000"), QString("12.0060"), QString("12.60"), QString("-12.7500")}) {
+        SCOPED_TRACE(typed.toStdString());
+        delta->SetEditValue(QString());
+        test::TypeInto(delta, typed, Qt::Key_Tab);
+        EXPECT_EQ(form->StatusText(), sixty);
+        EXPECT_EQ(delta->EditValue(), typed);
+        EXPECT_TRUE(delta->hasFocus());
+    }
+    delta->SetEditValue(QString());
+    test::TypeInto(delta, "12.5959", Qt::Key_Tab);
+    EXPECT_EQ(delta->EditValue(), "12\u00B059'59\"");
+    EXPECT_EQ(form->RefusalHeldBy(delta), "");
 }
 
 TEST_F(EditingTest, AClickIntoAnEntrySelectsItsValueSoTypingReplacesIt) {

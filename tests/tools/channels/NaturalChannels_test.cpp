@@ -114,9 +114,10 @@ TEST_F(NaturalWindow, TriangleSolvedForTheFlowThenTheDepth) {
     EXPECT_EQ(Entry(0)->text(), "5.00");
     EXPECT_EQ(w->LastResult().passes, 15);
     EXPECT_EQ(w->StatusText(), kOk);
-    // A refused entry is still calculated with, and the calculation's own message stands.
+    // A refused entry is no input: its refusal stands, and nothing is solved from it.
     test::PasteInto(Entry(1), "abc");
-    EXPECT_EQ(w->StatusText(), "Flow depth not determined in 50 iterations.");
+    EXPECT_EQ(w->StatusText(), "Invalid value: must be positive and numeric.");
+    EXPECT_EQ(Entry(0)->text(), "");
     EXPECT_FALSE(w->btnPrint()->isEnabled());
     Type(1, "49.07");
 
@@ -315,6 +316,8 @@ TEST_F(NaturalWindow, HostileEntriesAndCellsNeverShowAnUnsoundNumberAndFailuresD
         else
             test::PasteIntoCell(G(), c.row, c.column, c.text);
         const bool ok = w->StatusText() == kOk;
+        // A cell refuses a number beyond the largest shown and keeps its value: the results stand.
+        const bool cellRefused = c.entry < 0 && w->StatusText().startsWith("Invalid value: too large.");
         EXPECT_EQ(w->btnPrint()->isEnabled(), ok);
         // The pasted text itself (and the mirror of a pasted entry) shows as the user gave it.
         QStringList shown = Figures();
@@ -324,8 +327,50 @@ TEST_F(NaturalWindow, HostileEntriesAndCellsNeverShowAnUnsoundNumberAndFailuresD
             for (int col = 0; col < 3; ++col)
                 if (c.entry >= 0 || r != c.row || col != c.column) shown << G()->CellText(r, col);
         for (const QString& s : shown) EXPECT_FALSE(test::ShowsUnsoundNumber(s)) << s.toStdString();
-        if (!ok) EXPECT_EQ(Figures(), QStringList(4, ""));
+        if (!ok && !cellRefused) EXPECT_EQ(Figures(), QStringList(4, ""));
     }
+}
+
+TEST_F(NaturalWindow, NothingWorkedFromARefusedOrHalfTypedValueStaysOnScreen) {
+    Points(kTriangle);
+    Choose(1);
+    Type(0, "5");
+    Type(2, "0.001");
+    ASSERT_EQ(Entry(1)->text(), "49.07");
+    const auto expectNoResult = [this] {
+        EXPECT_EQ(Entry(1)->text(), "");
+        EXPECT_EQ(w->dxTextEdit1(1)->text(), "");
+        EXPECT_EQ(Figures(), QStringList(4, ""));
+        EXPECT_FALSE(w->btnPrint()->isEnabled());
+    };
+    // Typed over the depth: the flow for the "4" on the way is no answer.
+    Type(0, "4..5");
+    EXPECT_EQ(w->StatusText(), "Invalid value: must be positive and numeric.");
+    expectNoResult();
+    EXPECT_EQ(w->dxTextEdit1(0)->text(), "");
+    Type(0, "5");
+    ASSERT_EQ(Entry(1)->text(), "49.07");
+
+    // A solved flow goes with a calculation that fails on a grid being filled.
+    test::PasteIntoCell(G(), 1, 1, "x");
+    EXPECT_NE(w->StatusText(), kOk);
+    expectNoResult();
+    test::TypeCell(G(), 1, 1, "0");
+    ASSERT_EQ(Entry(1)->text(), "49.07");
+
+    // Each "Solve for" entry refuses a number beyond the largest shown, and
+    // its copy among the results shows nothing of it.
+    Choose(0);
+    Type(1, "123456789012345");
+    EXPECT_EQ(w->StatusText(), "Invalid value: too large. The largest value this entry takes is 1000000000000.00.");
+    EXPECT_EQ(Entry(1)->EditValue(), "123456789012345");
+    EXPECT_EQ(w->dxTextEdit1(1)->text(), "");
+    EXPECT_EQ(Entry(0)->text(), "");
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+    Type(1, "49.07");
+    EXPECT_EQ(w->StatusText(), kOk);
+    EXPECT_EQ(Entry(0)->text(), "5.00");
+    EXPECT_EQ(w->dxTextEdit1(1)->text(), "49.07");
 }
 
 TEST_F(NaturalWindow, TheMenuItemIsEnabledAndHelpOpensItsPage) {

@@ -225,7 +225,7 @@ TEST_F(ReservoirRoutingWindow, NoInputHangsOrShowsAnUnsoundNumberAndEveryFailure
         {IntervalEntry, 0, 0, ".", ""},
         {IntervalEntry, 0, 0, "1e308", kWaiting},
         {IntervalEntry, 0, 0, "0.000001", ""},
-        {InflowCell, 1, 1, "1e308", kWaiting},
+        {InflowCell, 1, 1, "1e308", ""},  // refused by the cell: the pond as it was
         {InflowCell, 1, 1, "abc", kWaiting},
         {InflowCell, 1, 1, ".", kWaiting},
         {InflowCell, 1, 0, "-5", ""},

@@ -180,6 +180,39 @@ TEST_F(BearingsWindow, AddRulesAndAngleLimits) {
     EXPECT_EQ(Row(0).mid(0, 3), (QStringList{"Reset SW", Dms(10, 0, 0), "Reset"}));
 }
 
+TEST_F(BearingsWindow, AddPutsNothingIntoTheGridWhileAnEntryItReadsIsRefused) {
+    AddAll({kSquare[0]});
+    const QStringList before = Row(1);
+    Fill({SE, "60", "1000000000001"});
+    const QString refusal = "Invalid value: too large. The largest value this entry takes is 1000000000000.00.";
+    EXPECT_EQ(w->StatusText(), refusal);
+    const int beeps = hooks.beeps;
+    QTest::mouseClick(w->btnAddValues(), Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(Row(1), before);
+    EXPECT_EQ(w->StatusText(), refusal);
+    EXPECT_GT(hooks.beeps, beeps);
+    EXPECT_TRUE(w->edtDistance()->hasFocus());
+    // A refused angle, and in curve mode a refused radius.
+    Fill({SE, "45.7000", "100"});
+    QTest::mouseClick(w->btnAddValues(), Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(Row(1), before);
+    EXPECT_EQ(w->StatusText(), "Invalid Angle: Minutes and seconds must be less than 60.");
+    EXPECT_TRUE(w->edtDirection()->hasFocus());
+    Fill({Curve, "20", "-1000000000001"});
+    QTest::mouseClick(w->btnAddValues(), Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(Row(1), before);
+    EXPECT_EQ(w->StatusText(),
+              "Invalid value: too large. Values this entry takes lie between -1000000000000.00 and 1000000000000.00.");
+    // Corrected, the course goes in.
+    Fill({SE, "60", "100"});
+    QTest::mouseClick(w->btnAddValues(), Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(Row(1)[2], "100.00");
+}
+
 TEST_F(BearingsWindow, RowLocksFollowTheFocusedRowsKind) {
     AddAll({{AZ, "90", "100"}, {ResetAz, "180", ""}, {Curve, "90", "50"}});
     ASSERT_EQ(Row(3)[0], "Closing Azimuth");

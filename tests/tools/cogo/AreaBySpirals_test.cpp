@@ -68,6 +68,17 @@ TEST_F(SpiralsWindow, UnitsSwitchConvertsAndRecalculates) {
     EXPECT_EQ(Results(), (QStringList{"1123.44 sf", "0.03 acres"}));
 }
 
+TEST_F(SpiralsWindow, ARefusedLengthLeavesNoAreaBeside) {
+    TypeEntries({"300", "1000", "0", "300"});
+    ASSERT_EQ(Results()[0], "1123.44 sf");
+    Paste(3, "2..5");
+    EXPECT_EQ(w->StatusText(), "Invalid value: must be positive and numeric.");
+    EXPECT_EQ(Results(), (QStringList{"", ""}));
+    EXPECT_FALSE(PrintEnabled());
+    Paste(3, "300");
+    EXPECT_EQ(Results()[0], "1123.44 sf");
+}
+
 TEST_F(SpiralsWindow, HostileEntriesEndWithoutAHangOrAnUnprintableNumber) {
     const QString twenty = "12345678901234567890";
     const QStringList cases[] = {

@@ -232,6 +232,18 @@ TEST_F(IntersectingLinesWindow, MetricConvertsLengthsNotAzimuthsAndRecalculates)
     EXPECT_FALSE(w->btnPrint()->isEnabled());
 }
 
+TEST_F(IntersectingLinesWindow, TheAzimuthAfterARefusedEndEastShowsItsAngle) {
+    Retype(4, "30.1520");
+    ASSERT_EQ(Entry(4)->text(), Dms(30, 15, 20));
+    Entry(3)->SetEditValue(QString());
+    ASSERT_NO_FATAL_FAILURE(test::FocusEntry(Entry(3)));
+    // Tab from the refused End East reaches the first azimuth; the refusal takes the focus back.
+    test::TypeKeysIntoFocus("1..2", Qt::Key_Tab);
+    EXPECT_TRUE(Entry(3)->hasFocus());
+    EXPECT_EQ(Entry(4)->text(), Dms(30, 15, 20));
+    EXPECT_EQ(Entry(4)->EditValue(), Dms(30, 15, 20));
+}
+
 TEST_F(IntersectingLinesWindow, HelpOpensItsPage) {
     QTest::mouseClick(w->btnCaptionHelpAll(), Qt::LeftButton);
     ASSERT_EQ(hooks.opened.size(), 1u);

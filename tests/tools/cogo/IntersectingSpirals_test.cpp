@@ -206,20 +206,37 @@ TEST_F(IntersectingSpiralsWindow, UnitsSwitchConvertsAndAlwaysRecalculates) {
     EXPECT_TRUE(ResultsCleared());
 }
 
-TEST_F(IntersectingSpiralsWindow, RefusedEntryKeepsTheFocusAndTheResults) {
+TEST_F(IntersectingSpiralsWindow, RefusedEntryKeepsTheFocusAndLeavesNoResult) {
     TypeAll(kWorked);
     ASSERT_EQ(w->StatusText(), "Data entry okay");
     Retype(6, "1.2.3");
     EXPECT_TRUE(Entry(6)->hasFocus());
     EXPECT_NE(w->StatusText(), "Data entry okay");
     EXPECT_FALSE(w->btnPrint()->isEnabled());
-    EXPECT_EQ(w->dxTextEdit1(0)->DisplayText(), "150.13");
-    // An angle whose minutes pass 59 is no angle.
+    EXPECT_EQ(w->dxTextEdit1(0)->DisplayText(), "");
+    // An angle whose minutes pass 59 is no angle, and is refused where it is typed.
     Retype(6, "900");
     ASSERT_EQ(w->StatusText(), "Data entry okay");
     Retype(2, "0.6000");
-    EXPECT_NE(w->StatusText(), "Data entry okay");
+    EXPECT_EQ(w->StatusText(), "Invalid Angle: Minutes and seconds must be less than 60.");
+    EXPECT_TRUE(Entry(2)->hasFocus());
     EXPECT_FALSE(w->btnPrint()->isEnabled());
+}
+
+TEST_F(IntersectingSpiralsWindow, AnAngleEntryShowsItsAngleAfterARefusalElsewhere) {
+    Retype(0, "1000");
+    Retype(1, "2000");
+    Retype(2, "45.3015");
+    ASSERT_EQ(Entry(2)->text(), "45\u00B030'15\"");
+    // Tab from a refused East goes to the azimuth, and the refusal takes the focus back.
+    Retype(1, "1.2.3");
+    EXPECT_TRUE(Entry(1)->hasFocus());
+    EXPECT_EQ(Entry(2)->text(), "45\u00B030'15\"");
+    EXPECT_EQ(Entry(2)->EditValue(), "45\u00B030'15\"");
+    Retype(1, "2000");
+    Retype(2, "0");
+    Retype(1, "1.2.3");
+    EXPECT_EQ(Entry(2)->text(), "0\u00B000'00\"");
 }
 
 TEST_F(IntersectingSpiralsWindow, HelpOpensItsPage) {

@@ -180,17 +180,15 @@ TEST_F(OffsetsWindow, LockRefusesWhatGivesNoBaseline) {
         EXPECT_FALSE(PrintEnabled());
         EXPECT_TRUE(QTest::qWaitFor([&] { return Entry(c.focus)->hasFocus(); }));
     }
-    // An angle with 60 minutes passes the entry's form check; Lock refuses to read it as anything.
+    // An angle with 60 minutes is refused where it is typed; Lock does not read it as anything.
     Close();
     ASSERT_NO_FATAL_FAILURE(Open());
     ASSERT_NO_FATAL_FAILURE(ChooseType(kTangentType));
     ASSERT_NO_FATAL_FAILURE(TypeBaseline({"5000", "5000", "1000", "45.60", "500"}));
-    EXPECT_TRUE(w->btnLock()->isEnabled());
     QTest::mouseClick(w->btnLock(), Qt::LeftButton);
     Settle();
     EXPECT_FALSE(w->BaselineLocked());
-    EXPECT_EQ(Status(), "Awaiting valid inputs ...");
-    EXPECT_EQ(Entry(3)->EditValue(), "45.6000");
+    EXPECT_EQ(Entry(3)->EditValue(), "45.60");
     EXPECT_TRUE(QTest::qWaitFor([&] { return Entry(3)->hasFocus(); }));
 }
 
@@ -379,7 +377,9 @@ TEST_F(OffsetsWindow, HostileInputsEndOnAFailurePathOrAPlainResult) {
         const bool good = Status() == "Data Entry OK";
         EXPECT_EQ(PrintEnabled(), good) << Status().toStdString();
         if (!good) {
-            EXPECT_TRUE(Status() == CalculationErrorText || Status() == "Awaiting valid inputs ...");
+            // A cell refuses a number beyond the largest shown, as an entry does.
+            EXPECT_TRUE(Status() == CalculationErrorText || Status() == "Awaiting valid inputs ..." ||
+                        Status().startsWith("Invalid value: too large."));
         }
     }
 }

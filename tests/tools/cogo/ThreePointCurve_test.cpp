@@ -111,7 +111,9 @@ TEST_F(ThreePointCurveWindow, RefusedEntryIsCheckedAfterTheCalculation) {
     Entry(5)->SetEditValue(QString());
     test::TypeInto(Entry(5), "..", Qt::Key_Tab);
     EXPECT_EQ(w->StatusText(), "Invalid grade: Must be numeric.");
-    EXPECT_EQ(Results(), (QStringList{"2250.000", "500.000", "1346.291"}));
+    // What it made of ".." is no answer: nothing of it stays beside the refusal.
+    EXPECT_EQ(Results(), (QStringList{"", "", ""}));
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
     EXPECT_TRUE(Entry(5)->hasFocus());
 }
 

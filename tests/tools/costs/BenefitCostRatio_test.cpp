@@ -114,8 +114,9 @@ TEST_F(RatioWindow, HostileInputNeverHangsOrShowsInfNan) {
     // The check refuses each text first; the calculation after it finds no rate there.
     const std::vector<test::HostileInput> cases = {
         {0, "abc", kWaiting},  {0, "-", kWaiting},         {0, ".", kWaiting},
-        // A 400-digit paste is cut to 40 digits: a rate beyond what the entry takes.
-        {0, digits400, "Invalid value: must be positive and numeric."}, {-1, "99999999", kWaiting},
+        // Typed, 400 digits stop at the entry's 40: a rate beyond what the entry takes.
+        {0, digits400, "Invalid value: too large. The largest value this entry takes is 1000000000000."},
+        {-1, "99999999", kWaiting},
     };
     for (const test::HostileInput& c : cases) {
         SCOPED_TRACE(c.text.left(12).toStdString());

@@ -202,14 +202,14 @@ TEST_F(WorthWindow, FailuresEmptyTheResultsAndDisablePrint) {
     EXPECT_EQ(w->StatusText(), kWaiting);
 }
 
-TEST_F(WorthWindow, ARefusedDurationKeepsTheResultsOfItsTypedValueButCannotBePrinted) {
+TEST_F(WorthWindow, ARefusedDurationLeavesNoResultsOfItsTypedValue) {
     ASSERT_NO_FATAL_FAILURE(Row(0, "100", "0", "0"));
     TypeEntries({"3", "10"});
     ASSERT_TRUE(w->btnPrint()->isEnabled());
-    // Calculated as typed, then refused as no whole number.
+    // Calculated as typed, then refused as no whole number: what it gave goes with the refusal.
     test::TypeInto(Entry(0), "1.5", Qt::Key_Tab, test::OldText::Selected);
     EXPECT_EQ(w->StatusText(), "Invalid value: must be positive and integer.");
-    EXPECT_EQ(Results(), QStringList({"100.00", "75.07", "115.37"}));
+    EXPECT_EQ(Results(), QStringList({"", "", ""}));
     EXPECT_FALSE(w->btnPrint()->isEnabled());
 }
 
@@ -238,10 +238,12 @@ TEST_F(WorthWindow, HostileInputNeverHangsOrShowsInfNan) {
     const QString digits400(400, '9');
     const QString notInteger = "Invalid value: must be positive and integer.";
     const QString notNumber = "Invalid value: must be positive and numeric.";
+    // Typed, 400 digits stop at the entry's 40: a number beyond the largest it takes.
+    const QString tooLarge = "Invalid value: too large. The largest value this entry takes is 1000000000000.";
     // The calculation runs on the typed text before its check, and the check's message stands.
     const std::vector<test::HostileInput> cases = {
-        {0, "abc", notInteger},    {0, "-", notInteger},      {1, ".", notNumber},  {0, digits400, notInteger},
-        {1, digits400, notNumber}, {-1, "99999999", kWaiting},  // (1.1)^99999999 overflows
+        {0, "abc", notInteger},    {0, "-", notInteger},      {1, ".", notNumber},  {0, digits400, tooLarge},
+        {1, digits400, tooLarge}, {-1, "99999999", kWaiting},  // (1.1)^99999999 overflows
     };
     for (const test::HostileInput& c : cases) {
         SCOPED_TRACE(QString("entry %1: %2").arg(c.entry).arg(c.text.left(12)).toStdString());
@@ -254,12 +256,13 @@ TEST_F(WorthWindow, HostileInputNeverHangsOrShowsInfNan) {
         EXPECT_FALSE(w->btnPrint()->isEnabled());
         EXPECT_EQ(Results(), QStringList({"", "", ""}));
     }
-    // A 400-digit amount is cut to 40 digits: a worth no field could show.
+    // A 400-digit amount stops at a cell's 40 digits, beyond the largest it takes: refused, the cell kept.
     ClearGridCells(*w->dxGrid1());
     TypeEntries({"5", "10"});
     ASSERT_NO_FATAL_FAILURE(Row(0, digits400, "0", "0"));
-    EXPECT_EQ(w->StatusText(), kWaiting);
-    EXPECT_EQ(Results(), QStringList({"", "", ""}));
+    EXPECT_EQ(w->StatusText(),
+              "Invalid value: too large. Values this entry takes lie between -1000000000000 and 1000000000000.");
+    EXPECT_EQ(w->dxGrid1()->CellValue(0, 0), "");
     test::ExpectSoundResults(w.data(), {2, 3, 4});
 }
 

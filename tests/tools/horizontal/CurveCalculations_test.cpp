@@ -236,9 +236,9 @@ TEST_F(CurveCalculationsWindow, DeltaEntryRefusesHalfATurnAndUnreadableAngles) {
     EXPECT_FALSE(cc->btnPrint()->isEnabled());
     EXPECT_EQ(Result(8), "");
 
-    // Minutes above 59: refused on the calculation's failure path, never read as 0.
+    // Minutes above 59: refused where they are typed, never read as 0.
     TickAndType(2, "30.75");
-    EXPECT_EQ(cc->StatusText(), "Awaiting valid data entry...");
+    EXPECT_EQ(cc->StatusText(), "Invalid Angle: Minutes and seconds must be less than 60.");
     EXPECT_FALSE(cc->btnPrint()->isEnabled());
     EXPECT_EQ(Result(8), "");
     EXPECT_EQ(Memo(), "");

@@ -139,7 +139,7 @@ TEST_F(CurveStakingWindow, RefusalsWriteTheirMessagesAndDisablePrint) {
         // The entry's own check refuses 360 first, and a refused entry is no
         // input: the calculation's "Delta cannot exceed 360 degrees" is not reached.
         {1, "360", "Invalid Angle: Must be less than 360."},
-        {1, "30.75", "Awaiting valid data entry..."},
+        {1, "30.75", "Invalid Angle: Minutes and seconds must be less than 60."},
         {2, "1000000", "Station must be between 0 and 999999"},
         {4, "400", "Offset must be less than  400 (80% of radius)"},
         {7, "2000", "Occupied station must be on curve. Between 1080 and 1167.27"},

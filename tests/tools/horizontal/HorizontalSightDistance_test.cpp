@@ -178,10 +178,10 @@ TEST_F(HorizontalSightDistanceWindow, RefusalsKeepTheInputsAndDisablePrint) {
     EXPECT_TRUE(w->btnPrint()->isEnabled());
 }
 
-TEST_F(HorizontalSightDistanceWindow, ATwentyDigitRadiusFailsInsteadOfShowing) {
+TEST_F(HorizontalSightDistanceWindow, ATwentyDigitRadiusIsRefusedInsteadOfShowing) {
     TypeRow(0, "100000000000000000000", "10");
-    EXPECT_EQ(w->StatusText(), kError);
-    EXPECT_EQ(Row(0), (QStringList{"100000000000000000000", "10", "", ""}));
+    EXPECT_EQ(w->StatusText(), kWaiting);
+    EXPECT_EQ(Row(0), (QStringList{"", "10", "", ""}));
     EXPECT_FALSE(w->btnPrint()->isEnabled());
     TypeRow(1, "1000000000000", "10");
     EXPECT_EQ(w->StatusText(), "Data OK");

@@ -205,8 +205,8 @@ TEST_F(SpiralCalculationWindow, TotalDeltaEdgesInTwoEqualSpirals) {
         {"180", "Data entry okay", {"Radius", "Delta", "Length"}, Deg("180°00'00\""), "Infinite"},
         // Within 0.0003 degrees of the smallest delta: no arc is left.
         {"11.2733", "Data entry okay", {"", "NO", "CURVE"}, Deg("11°27'33\""), "200.47"},
-        // 75 minutes is no angle: refused, never replaced by the smallest delta.
-        {"12.7500", "Awaiting valid data entry...", {"", "", ""}, "", ""},
+        // 75 minutes is no angle: refused where it is typed, never replaced by the smallest delta.
+        {"12.7500", "Invalid Angle: Minutes and seconds must be less than 60.", {"", "", ""}, "", ""},
         // Below the smallest delta.
         {"10", "Awaiting valid data entry...", {"", "", ""}, "", ""},
     };
@@ -471,7 +471,7 @@ TEST_F(SpiralCalculationWindow, NoInputHangsOrShowsInfNanOrHugeNumbers) {
             EXPECT_FALSE(s.contains("nan", Qt::CaseInsensitive)) << where.toStdString() << ": " << s.toStdString();
             EXPECT_FALSE(s.contains("e+") || s.contains("e-")) << where.toStdString() << ": " << s.toStdString();
             // A value too large for the other system fails the switch with the shared text.
-            if (s != QString::fromUtf8(CalculationErrorText))
+            if (s != QString::fromUtf8(CalculationErrorText) && !s.startsWith("Invalid value: too large."))
                 EXPECT_LE(s.size(), 48) << where.toStdString() << ": " << s.toStdString();
         }
     };

@@ -247,7 +247,7 @@ TEST_F(SpiralStakingWindow, RefusalsEndWithTheirMessages) {
         // Refused before the table is emptied: its rows stay, Print goes off.
         {3, "0.5", "Interval must be at least 1", 5, false},
         // Refused by the entry's own check: no input, so nothing is calculated.
-        {3, ".5.", "Invalid value: must be positive and numeric.", 5, false},
+        {3, ".5.", "Invalid value: must be positive and numeric.", 0, false},
         {4, "400", "Offset too large", 0},
         {4, "399.99", "Data entry okay", 5},
         {2, "-1", "Awaiting valid data entry...", 0},

@@ -161,6 +161,7 @@ TEST_F(InterpolationWindow, DeleteRowKeeps101RowsAndSolvesTheRowThatMovesUp) {
 
 TEST_F(InterpolationWindow, HostileEntriesAndCellsNeverHangShowInfNanOrLeavePrintOn) {
     const QString refused = "Invalid number: Must be numeric.";
+    const QString tooLarge = "Invalid value: too large. Values this entry takes lie between -1000000000000 and 1000000000000.";
     struct Case {
         int entry;  // -1: pasted into cell (0, 0)
         QString text;
@@ -170,12 +171,12 @@ TEST_F(InterpolationWindow, HostileEntriesAndCellsNeverHangShowInfNanOrLeavePrin
         {0, "abc", refused},
         {1, "-", refused},
         {2, ".", refused},
-        {3, QString(400, '9'), refused},
-        {-1, QString(400, '9'), kError},
-        {-1, "1E+300", kError},
-        // Past 1e12 an entry refuses the value itself.
-        {3, "1E+300", refused},
-        {2, "1E+300", refused},
+        // Past 1e12 an entry or a cell refuses the value itself.
+        {3, QString(400, '9'), tooLarge},
+        {-1, QString(400, '9'), tooLarge},
+        {-1, "1E+300", tooLarge},
+        {3, "1E+300", tooLarge},
+        {2, "1E+300", tooLarge},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((QString::number(c.entry) + " " + c.text.left(20)).toStdString());
@@ -185,7 +186,7 @@ TEST_F(InterpolationWindow, HostileEntriesAndCellsNeverHangShowInfNanOrLeavePrin
         if (c.entry >= 0) {
             Paste(c.entry, c.text);
             // A refused entry keeps the focus; an accepted one lets the row be asked on the new points.
-            if (c.status != refused) test::PasteIntoCell(G(), 0, 0, "3");
+            if (c.status != refused && c.status != tooLarge) test::PasteIntoCell(G(), 0, 0, "3");
         } else {
             test::PasteIntoCell(G(), 0, 0, c.text);
         }
@@ -197,7 +198,8 @@ TEST_F(InterpolationWindow, HostileEntriesAndCellsNeverHangShowInfNanOrLeavePrin
                 EXPECT_FALSE(test::IsHugeNumberText(s, 30) && s != c.text.left(MaxEntryChars)) << s.toStdString();
             }
         // The refused entry is put right before the next case leaves it.
-        if (c.status == refused) test::TypeInto(Entry(c.entry), "5", Qt::Key_Return, test::OldText::Erased);
+        if (c.entry >= 0 && (c.status == refused || c.status == tooLarge))
+            test::TypeInto(Entry(c.entry), "5", Qt::Key_Return, test::OldText::Erased);
     }
     // Equal points: no line either way, and no failure.
     Points({"3", "3", "3", "3"});

@@ -122,9 +122,6 @@ TEST_F(RegressionWindow, HostileCellsNeverHangShowInfNanOrLeavePrintOn) {
         {"abc", "5", "Incomplete row found"},
         {"-", "5", "Incomplete row found"},
         {".", "5", "Incomplete row found"},
-        {QString(400, '9'), "5", kError},  // 40 digits taken: an X too large to fit
-        {"1E+300", "1E+300", kError},
-        {"1", "1E+300", kError},
         {"1", "6", kError},  // equal points: every X the same
     };
     for (const Case& c : cases) {
@@ -139,6 +136,14 @@ TEST_F(RegressionWindow, HostileCellsNeverHangShowInfNanOrLeavePrintOn) {
         EXPECT_EQ(Results(), NoResults());
         EXPECT_FALSE(w->btnPrint()->isEnabled());
         for (const QString& r : Results()) EXPECT_FALSE(test::ShowsInfNanOrExponent(r, Qt::CaseInsensitive));
+    }
+    // A number beyond the largest any field shows never reaches the calculation: the cell refuses it.
+    for (const QString& text : {QString(400, '9'), QString("1E+300"), QString("-1E+200")}) {
+        SCOPED_TRACE(text.left(12).toStdString());
+        Row(0, "1", "2");
+        Row(1, "2", "4");
+        ASSERT_TRUE(w->btnPrint()->isEnabled());
+        test::ExpectCellRefusesTooLarge(w.data(), G(), 1, 0, text);
     }
 }
 

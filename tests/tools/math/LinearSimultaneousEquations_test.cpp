@@ -69,17 +69,20 @@ TEST_F(LinearWindow, HostileCellsNeverHangShowInfNanOrLeavePrintOn) {
         {1, {"."}, {"1"}, test::kAwaiting, {}},
         {1, {"abc"}, {"1"}, test::kAwaiting, {}},
         {1, {"1"}, {"abc"}, test::kAwaiting, {}},
-        // A cell takes 40 of the digits: a coefficient of 1e40 solves, an unknown of 1e40 is past 1e12.
-        {1, {big}, {"1"}, test::kSolved, {"1E-40"}},
-        {1, {"1"}, {big}, test::kAwaiting, {}},
         {1, {"1+-1"}, {"0"}, test::kAwaiting, {}},
-        {1, {"1E+200"}, {"1E+200"}, test::kSolved, {"1"}},
-        {1, {"1E+200"}, {"1"}, test::kSolved, {"1E-200"}},
         {1, {"1E-200"}, {"1"}, test::kAwaiting, {}},  // an unknown past 1e12
-        {2, {"1E+200", "1E+200", "1E-200", "1E+200"}, {"1E+300", "1"}, test::kAwaiting, {}},
         {8, Filled(8, "0"), {"0", "0", "0", "0", "0", "0", "0", "0"}, test::kSingular, {}},
     };
     CheckHostileCases(cases);
+    // A number beyond the largest any field shows never reaches the solver: the cell refuses it.
+    for (const QString& text : {big, QString("1E+200"), QString("-1E+300")}) {
+        SCOPED_TRACE(text.left(12).toStdString());
+        NewProblem("1");
+        G()->SetCellValue(0, 0, "2");
+        test::TypeIntoCell(G(), 0, EquationGrid::RightSideColumn(1), "1");
+        ASSERT_TRUE(w->btnPrint()->isEnabled());
+        test::ExpectCellRefusesTooLarge(w.data(), G(), 0, 0, text);
+    }
 }
 
 using LinearReport = test::WindowReportTest<LinearDriver>;

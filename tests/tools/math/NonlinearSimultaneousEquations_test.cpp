@@ -88,22 +88,26 @@ TEST_F(NonlinearWindow, HostileCellsNeverHangShowInfNanOrLeavePrintOn) {
         {1, {"1"}, {"-"}, test::kAwaiting, {}},
         {1, {"1"}, {"."}, test::kAwaiting, {}},
         {1, {"1"}, {"abc"}, test::kAwaiting, {}},
-        {1, {"1"}, {big}, test::kAwaiting, {}},
-        // A cell takes 40 of the digits: 1e40 x = 1, and x to the power 1e38 = 1.
-        {1, {big}, {"1"}, test::kSolved, {"0"}},
+        // A term's power is its own number: x to the power of 40 nines = 1.
         {1, {"1+" + big}, {"1"}, test::kSolved, {"1"}},
         // A term's text is read by its digits: "-", "." and "abc" are 0x.
         {1, {"-"}, {"1"}, test::kSingular, {}},
         {1, {"."}, {"1"}, test::kSingular, {}},
         {1, {"abc"}, {"1"}, test::kSingular, {}},
         {1, {"1+-1"}, {"0"}, test::kAwaiting, {}},  // 0 to a negative power
-        {1, {"1E+200"}, {"1"}, test::kSolved, {"1"}},  // 1x^200
-        {1, {"1E+200"}, {"1E+200"}, test::kAwaiting, {}},  // the linearisation overflows
-        {1, {"1"}, {"1E+200"}, test::kAwaiting, {}},  // an unknown past 1e12
         {8, Filled(8, "0"), {"0", "0", "0", "0", "0", "0", "0", "0"}, test::kSingular, {}},
         {8, squares, {"-4", "-4", "-4", "-4", "-4", "-4", "-4", "-4"}, kNotSettled, {}},
     };
     CheckHostileCases(cases);
+    // A number beyond the largest any field shows never reaches the solver: the cell refuses it.
+    for (const QString& text : {big, QString("1E+200"), QString("-1E+300")}) {
+        SCOPED_TRACE(text.left(12).toStdString());
+        NewProblem("1");
+        G()->SetCellValue(0, 0, "2");
+        test::TypeIntoCell(G(), 0, EquationGrid::RightSideColumn(1), "1");
+        ASSERT_TRUE(w->btnPrint()->isEnabled());
+        test::ExpectCellRefusesTooLarge(w.data(), G(), 0, 0, text);
+    }
 }
 
 using NonlinearReport = test::WindowReportTest<NonlinearDriver>;

@@ -185,7 +185,6 @@ TEST_F(PolynomialWindow, HostileCellsNeverHangShowInfNanOrLeavePrintOn) {
     };
     const std::vector<Case> cases = {
         {"-", "5"}, {".", "5"}, {"abc", "5"}, {"1.2.3", "5"}, {"1-2", "5"},
-        {"1E+200", "1E+200"}, {"1.5", "1E+200"},
         // A coefficient past what the window shows.
         {"0.000000001", "1000000"},
     };
@@ -209,15 +208,14 @@ TEST_F(PolynomialWindow, HostileCellsNeverHangShowInfNanOrLeavePrintOn) {
     test::PasteIntoCell(G(), 0, 1, "4");
     EXPECT_EQ(w->StatusText(), kError);
     EXPECT_FALSE(w->btnPrint()->isEnabled());
-    // A 400-digit paste: the cell takes 40 of the digits, and whatever the fit makes of them is sound.
-    Row(0, "0", "1");
-    Row(1, "1", "0");
-    Row(2, "2", "3");
-    test::PasteIntoCell(G(), 1, 0, QString(400, '9'));
-    EXPECT_EQ(G()->CellValue(1, 0), QString(MaxEntryChars, '9'));
-    for (const QString& v : Values() + QStringList{Equation()}) {
-        EXPECT_FALSE(test::ShowsInfOrNan(v)) << v.toStdString();
-        EXPECT_FALSE(test::IsHugeNumberText(v)) << v.toStdString();
+    // A number beyond the largest any field shows never reaches the fit: the cell refuses it.
+    for (const QString& text : {QString(400, '9'), QString("1E+200"), QString("-1E+300")}) {
+        SCOPED_TRACE(text.left(12).toStdString());
+        Row(0, "0", "1");
+        Row(1, "1", "0");
+        Row(2, "2", "3");
+        ASSERT_TRUE(w->btnPrint()->isEnabled());
+        test::ExpectCellRefusesTooLarge(w.data(), G(), 1, 0, text);
     }
 }
 

@@ -123,10 +123,6 @@ TEST_F(WeightedWindow, HostileCellsNeverHangShowInfNanOrLeavePrintOn) {
         {"abc", "5", incomplete},
         {"-", "5", incomplete},
         {".", "5", incomplete},
-        {"2", QString(400, '9'), error},  // the cell takes 40 of the digits: a value too large to average
-        {"1E+300", "1E+300", error},
-        {"1", "1E+300", error},
-        {"1E+300", "1", error},
         {"1", "1E-300", ""},
         {"1E-300", "1", ""},
     };
@@ -149,6 +145,13 @@ TEST_F(WeightedWindow, HostileCellsNeverHangShowInfNanOrLeavePrintOn) {
             EXPECT_EQ(Results(), NoResults());
             EXPECT_FALSE(w->btnPrint()->isEnabled());
         }
+    }
+    // A number beyond the largest any field shows never reaches the calculation: the cell refuses it.
+    for (const QString& text : {QString(400, '9'), QString("1E+300"), QString("-1E+200")}) {
+        SCOPED_TRACE(text.left(12).toStdString());
+        Row(0, "2", "10");
+        ASSERT_TRUE(w->btnPrint()->isEnabled());
+        test::ExpectCellRefusesTooLarge(w.data(), G(), 0, 1, text);
     }
 }
 

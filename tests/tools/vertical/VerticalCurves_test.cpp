@@ -108,10 +108,9 @@ TEST_F(VerticalCurvesWindow, PastedNegativeLengthIsRefusedAndNothingIsSolvedFrom
     Paste(4, "-400");
     EXPECT_EQ(vc->StatusText(), "Invalid value: must be positive and numeric.");
     EXPECT_FALSE(vc->btnPrint()->isEnabled());
-    // No curve with its BVC after its EVC, no crest called a low point.
-    EXPECT_EQ(Result(0)->text(), "8+00.00");
-    EXPECT_EQ(Result(1)->text(), "12+00.00");
-    EXPECT_EQ(vc->What(9)->text(), "High Point Station");
+    // No curve with its BVC after its EVC, and nothing of the old curve beside the refusal.
+    for (int i = 0; i < vc->ResultCount(); ++i) EXPECT_EQ(Result(i)->text(), "") << i;
+    EXPECT_EQ(vc->dxGrid1()->RowCount(), 0);
     // Leaving another entry calculates again, and ends the same way.
     Type(5, "25");
     EXPECT_EQ(vc->StatusText(), "Invalid value: must be positive and numeric.");
@@ -120,6 +119,25 @@ TEST_F(VerticalCurvesWindow, PastedNegativeLengthIsRefusedAndNothingIsSolvedFrom
     Type(4, "400");
     EXPECT_EQ(vc->StatusText(), "Data entry okay");
     EXPECT_TRUE(vc->btnPrint()->isEnabled());
+}
+
+TEST_F(VerticalCurvesWindow, ValuesBeyondTheLargestShownAreRefusedAsTooLargeInTheEntrysForm) {
+    TypeCurve({"1000", "100", "2", "-2", "400", "50"});
+    ASSERT_EQ(vc->StatusText(), "Data entry okay");
+    Type(1, "10000000000000");
+    EXPECT_EQ(vc->StatusText(),
+              "Invalid value: too large. Values this entry takes lie between -1000000000000.00 and 1000000000000.00.");
+    EXPECT_FALSE(vc->btnPrint()->isEnabled());
+    EXPECT_EQ(Result(0)->text(), "");
+    EXPECT_EQ(vc->dxGrid1()->RowCount(), 0);
+    Type(1, "100");
+    ASSERT_EQ(vc->StatusText(), "Data entry okay");
+    Type(4, "2000000000000");
+    EXPECT_EQ(vc->StatusText(), "Invalid value: too large. The largest value this entry takes is 1000000000000.00.");
+    Type(4, "400");
+    Type(0, "-1000000000001");
+    EXPECT_EQ(vc->StatusText(),
+              "Invalid value: too large. Values this entry takes lie between -10000000000+00.00 and 10000000000+00.00.");
 }
 
 TEST_F(VerticalCurvesWindow, SagCurveGivesLowPoint) {

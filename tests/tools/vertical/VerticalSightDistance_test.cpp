@@ -174,9 +174,9 @@ TEST_F(VerticalSightDistanceWindow, BeamAngleLimitsAndUnreadableAngles) {
     EXPECT_EQ(Rows(), 0);
     EXPECT_FALSE(w->btnPrint()->isEnabled());
 
-    // Minutes of 60 or more pass the entry check but not the angle reading.
+    // Minutes of 60 or more are refused where they are typed.
     Type(3, "1.60");
-    EXPECT_EQ(w->StatusText(), "Awaiting valid data entry...");
+    EXPECT_EQ(w->StatusText(), "Invalid Angle: Minutes and seconds must be less than 60.");
     EXPECT_EQ(Rows(), 0);
 
     Type(3, "1.3015");
