@@ -1,26 +1,90 @@
 // Non-linear simultaneous equations: whatever the grid's cells hold, only
-// CalcError escapes, the iteration stops within its 100 passes (and only an
-// iteration that used them all is unsettled), and a solution has one finite,
-// shown-sized unknown per equation, rounded to five decimals. A solved single
-// equation c x^p = b with b / c > 0 shows its exact root (b / c)^(1/p) to
-// the fifth decimal (for powers not below 0.01 in size).
+// CalcError escapes, the iteration stops within its 100 passes, and a
+// solution has one finite,
+// shown-sized unknown per equation, rounded to five decimals. A solved
+// non-linear system satisfies its equations at the shown unknowns as closely
+// as a root shown to those digits must. A solved single equation c x^p = b with b / c > 0 shows
+// its exact root (b / c)^(1/p) to the fifth decimal (for powers not below
+// 0.01 in size).
 #include "EquationFuzz.h"
 #include "tools/math/NonlinearSimultaneousEquationsCalc.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
+
+namespace {
+
+using namespace velmora;
+
+// Half a unit of the last digit an unknown's text shows (the fifth decimal,
+// or the fifteenth significant digit from 1e10), with some units in the last
+// place of the double for a root a double cannot hold more closely.
+double ShownHalfUnit(double x) {
+    const double size = std::fabs(x);
+    double half = 0.5e-5;
+    if (size >= 1e10) half = 0.5 * std::pow(10.0, std::floor(std::log10(size)) - 14);
+    return half + 16 * std::fabs(std::nextafter(x, HUGE_VAL) - x);
+}
+
+// Each unknown's root lies within half a unit of its shown value, so each
+// term at the shown value differs from its value at the root by no more than
+// its largest change across that span (x^p is monotonic on each side of 0);
+// the residual at the shown values is bounded by the sum of those changes
+// and the rounding of the sums. An equation whose terms are unbounded or
+// undefined across the span has no such bound and is not checked.
+void CheckShownValuesSatisfyTheEquations(const EquationTexts& texts, const EquationSolution& s) {
+    const int n = texts.n;
+    constexpr double unit = std::numeric_limits<double>::epsilon();
+    for (int i = 0; i < n; ++i) {
+        const double b = ReadEquationNumber(texts.rightSides[static_cast<std::size_t>(i)]);
+        double residual = -b, bound = 0, size = std::fabs(b);
+        bool bounded = true;
+        for (int j = 0; j < n && bounded; ++j) {
+            const EquationTerm t = ReadEquationTerm(texts.Coefficient(i, j));
+            const double x = s.values[static_cast<std::size_t>(j)];
+            const double half = ShownHalfUnit(x);
+            const double at = t.coefficient * std::pow(x, t.power);
+            if (!std::isfinite(at)) {
+                bounded = false;
+                break;
+            }
+            residual += at;
+            std::vector<double> ends = {x - half, x + half};
+            if (x - half < 0 && x + half > 0) ends.push_back(0);
+            double change = 0, largest = std::fabs(at);
+            for (double y : ends) {
+                const double there = t.coefficient * std::pow(y, t.power);
+                if (std::isnan(there)) continue;  // a negative base with a fractional power: no root there
+                if (!std::isfinite(there)) bounded = false;
+                change = std::max(change, std::fabs(there - at));
+                largest = std::max(largest, std::fabs(there));
+            }
+            bound += change;
+            size += largest;
+        }
+        if (!bounded) continue;
+        const double slack = 64 * (n + 2) * unit * size;
+        if (!(std::fabs(residual) <= bound + slack))
+            fuzz::Fail("shown unknowns miss an equation by more than their digits allow",
+                       texts.rightSides[static_cast<std::size_t>(i)]);
+    }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace velmora;
     fuzz::Input in(data, size);
     const EquationTexts texts = fuzz::Equations(in);
     fuzz::OnlyCalcError([&] {
         const EquationSolution s = SolveNonlinearEquations(texts);
         fuzz::CheckEquationSolution(texts, s);
         if (s.passes < 0 || s.passes > NonlinearPassLimit) fuzz::Fail("passes beyond the limit", "");
-        if (s.outcome == EquationSolution::NotSettled && s.passes != NonlinearPassLimit)
-            fuzz::Fail("unsettled before the last pass", "");
         for (double v : s.values)
             if (RoundHalfEven(v, 5) != v) fuzz::Fail("unknown not rounded to five decimals", GeneralText(v));
+        // A linear system is the Part's single solve, as the linear window gives it.
+        if (s.outcome == EquationSolution::Solved && s.passes > 0) CheckShownValuesSatisfyTheEquations(texts, s);
         if (s.outcome == EquationSolution::Solved && texts.n == 1) {
             const EquationTerm t = ReadEquationTerm(texts.Coefficient(0, 0));
             const double ratio = ReadEquationNumber(texts.rightSides[0]) / t.coefficient;

@@ -106,7 +106,9 @@ WettedSums WettedSection(const std::vector<SectionPoint>& points, double ws, dou
             p = CheckedSqrt(Finite(Finite(rise * rise) + Finite(run * run)));
             t = width;
         }
-        const double K = SegmentConveyance(a, p, points[i].ManningN, k);
+        // Water exactly at one end with the other end above it wets a piece of
+        // no area and no length: it conveys nothing.
+        const double K = a == 0 && p == 0 ? 0 : SegmentConveyance(a, p, points[i].ManningN, k);
         s.WettedArea = Finite(s.WettedArea + a);
         s.WettedPerimeter = Finite(s.WettedPerimeter + p);
         s.Conveyance = Finite(s.Conveyance + K);
@@ -147,8 +149,8 @@ WaterSurfaceSearch SearchWaterSurface(const std::vector<SectionPoint>& points, d
                     nextSums = WettedSection(points, next, k);
                     nextFlow = SectionFlow(nextSums, S);
                 } catch (const CalcError&) {
-                    // A midpoint exactly on a point's elevation has no
-                    // conveyance; the surface found so far stands.
+                    // A midpoint that wets a segment of roughness 0, or whose
+                    // sums overflow, has no flow; the surface found so far stands.
                     break;
                 }
                 const bool agreed = std::abs(next - settled) <= kSettleTolerance * std::max(std::abs(next), 1.0);

@@ -48,7 +48,8 @@ struct WettedSums {
 // The section's sums at a water surface: each wet segment its own area,
 // perimeter, top width and conveyance (k / n)·a^(5/3) / p^(2/3). Nothing lies
 // beyond the end points. A wet segment of zero wetted length (one end exactly
-// at the water, the other above it) or of roughness 0 throws CalcError.
+// at the water, the other above it) conveys nothing; a wet segment of
+// roughness 0 throws CalcError.
 WettedSums WettedSection(const std::vector<SectionPoint>& points, double waterSurface, double k);
 
 // The water surface that carries the flow: bisection between the lowest

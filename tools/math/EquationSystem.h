@@ -47,7 +47,7 @@ struct EquationSolution {
     enum Outcome {
         Solved,
         Singular,   // a pivot column exactly zero
-        NotSettled  // the iteration ran out of passes
+        NotSettled  // the iteration ran out of passes, or its digits could not be confirmed
     } outcome = Singular;
     std::vector<double> values;      // unknown i, when Solved
     std::vector<std::string> texts;  // as shown, when Solved

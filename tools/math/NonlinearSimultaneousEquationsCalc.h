@@ -32,8 +32,10 @@ bool EquationsSettled(int n, const std::vector<EquationTerm>& terms,
 // Terms with a part beyond the range of a double, a right side that is not a
 // numeric text ("4+1"), a zero raised to a negative power in the
 // linearisation, an overflow, or an unknown larger than 1e12 throw CalcError.
-// Solved unknowns are rounded to 5 decimals, a tie to the even digit, and
-// shown as general texts. Right sides equal to zero are listed in zeroCells.
+// A settled system is solved only where Newton on its equations confirms
+// every shown digit of each unknown; otherwise it is NotSettled. Solved
+// unknowns are rounded to 5 decimals, a tie to the even digit, and shown as
+// general texts. Right sides equal to zero are listed in zeroCells.
 EquationSolution SolveNonlinearEquations(const EquationTexts& texts);
 
 }  // namespace velmora

@@ -101,9 +101,119 @@ TEST(NaturalChannelsCalc, CompoundChannelFlows) {
         EXPECT_EQ(r.perimeterText, c.figures[2]);
         if (std::string(c.depth) >= "5") EXPECT_DOUBLE_EQ(r.topWidth, 60);
     }
-    // Water exactly at a point whose outer neighbour is higher: zero wetted length.
-    for (const char* depth : {"3", "4"})
-        EXPECT_THROW(SolveNaturalChannel(Input(SolveFor::Flow, depth, "", "0.002", Compound())), CalcError) << depth;
+}
+
+// One wet piece of a section as worked by hand: its area, wetted length and roughness.
+struct Piece {
+    double area, perimeter, n;
+};
+
+// Manning's formula over hand-worked pieces: each piece carries
+// (k / n) a^(5/3) / p^(2/3) times the slope's root; a piece of no area carries nothing.
+struct Manning {
+    double flow, area, perimeter, velocity, froude;
+};
+Manning FromPieces(const std::vector<Piece>& pieces, double topWidth, double k, double slope, double g) {
+    double area = 0, perimeter = 0, conveyance = 0;
+    for (const Piece& p : pieces) {
+        area += p.area;
+        perimeter += p.perimeter;
+        if (p.area > 0) conveyance += k / p.n * std::pow(p.area, 5.0 / 3) / std::pow(p.perimeter, 2.0 / 3);
+    }
+    const double flow = std::sqrt(slope) * conveyance;
+    return {flow, area, perimeter, flow / area, std::sqrt(flow * flow * topWidth / (g * area * area * area))};
+}
+
+// Water exactly at a point's elevation beside a higher neighbour wets a piece
+// of no area and no length, which conveys nothing; the depths at and between
+// the points' elevations each give Manning's flow over the wet pieces.
+TEST(NaturalChannelsCalc, WaterAtAPointsElevationIsAWaterLevelLikeAnyOther) {
+    const double r109 = std::sqrt(109), r401 = std::sqrt(401), r37 = std::sqrt(37);
+    // The compound channel (English, slope 0.002) and a Metric channel on a datum
+    // of 10 with the points (0, 13), (4, 12), (10, 10), (16, 11), (22, 12), (22, 13)
+    // and the roughness 0.04, 0.04, 0.03, 0.03, 0.05, 0.05 (slope 0.0096).
+    const std::vector<SectionRow> metric = {{"0", "13", "0.04"},  {"4", "12", "0.04"},  {"10", "10", "0.03"},
+                                            {"16", "11", "0.03"}, {"22", "12", "0.05"}, {"22", "13", "0.05"}};
+    struct Case {
+        MeasurementSystem system;
+        const char* depth;
+        std::vector<Piece> pieces;
+        double topWidth;
+    };
+    const std::vector<Case> cases = {
+        // Between 100 and 103: the two sides of the V.
+        {EnglishSystem, "2.5", std::vector<Piece>(2, {2.5 * 25.0 / 3 / 2, std::sqrt(6.25 + 625.0 / 9), 0.03}), 50.0 / 3},
+        // At 103, the elevation of (20, 103) and (40, 103), whose outer neighbours are higher.
+        {EnglishSystem, "3", {{15, r109, 0.03}, {15, r109, 0.03}}, 20},
+        {EnglishSystem, "3.5",
+         {{2.5, std::sqrt(100.25), 0.05}, {20, r109, 0.03}, {20, r109, 0.03}, {2.5, std::sqrt(100.25), 0.05}}, 40},
+        // At 104, the foot of each vertical step.
+        {EnglishSystem, "4", {{10, r401, 0.05}, {25, r109, 0.03}, {25, r109, 0.03}, {10, r401, 0.05}}, 60},
+        {EnglishSystem, "4.5",
+         {{0, 0.5, 0.05}, {20, r401, 0.05}, {30, r109, 0.03}, {30, r109, 0.03}, {20, r401, 0.05}, {0, 0.5, 0.05}}, 60},
+        {MetricSystem, "0.5", {{0.375, std::sqrt(2.5), 0.04}, {0.75, std::sqrt(9.25), 0.03}}, 4.5},
+        // At 11, the elevation of (16, 11) beside the higher (22, 12).
+        {MetricSystem, "1", {{1.5, std::sqrt(10), 0.04}, {3, r37, 0.03}}, 9},
+        {MetricSystem, "1.5", {{3.375, std::sqrt(22.5), 0.04}, {6, r37, 0.03}, {0.75, std::sqrt(9.25), 0.03}}, 13.5},
+        // At 12: (4, 12) beside the higher (0, 13), and the foot of the step at 22.
+        {MetricSystem, "2", {{6, std::sqrt(40), 0.04}, {9, r37, 0.03}, {3, r37, 0.03}}, 18},
+        // At 13, the elevation of both end points: the step at 22 is wholly wet.
+        {MetricSystem, "3",
+         {{2, std::sqrt(17), 0.04}, {12, std::sqrt(40), 0.04}, {15, r37, 0.03}, {9, r37, 0.03}, {0, 1, 0.05}}, 22},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.system == EnglishSystem ? "English " : "Metric ") + c.depth);
+        const bool english = c.system == EnglishSystem;
+        const Manning m = english ? FromPieces(c.pieces, c.topWidth, 1.486, 0.002, 32.2)
+                                  : FromPieces(c.pieces, c.topWidth, 1, 0.0096, 9.81);
+        const NaturalChannelResult r = SolveNaturalChannel(
+            Input(SolveFor::Flow, c.depth, "", english ? "0.002" : "0.0096", english ? Compound() : metric, c.system));
+        ASSERT_TRUE(r.solved) << r.message;
+        EXPECT_NEAR(r.solvedValue, m.flow, 1e-9 * m.flow);
+        EXPECT_NEAR(r.area, m.area, 1e-12 * m.area);
+        EXPECT_NEAR(r.perimeter, m.perimeter, 1e-12 * m.perimeter);
+        EXPECT_NEAR(r.velocity, m.velocity, 1e-9 * m.velocity);
+        EXPECT_NEAR(r.froude, m.froude, 1e-9 * m.froude);
+        EXPECT_DOUBLE_EQ(r.topWidth, c.topWidth);
+        EXPECT_EQ(r.solvedText, FormatLength(c.system, m.flow));
+        EXPECT_EQ(r.areaText, FormatLength(c.system, m.area));
+        EXPECT_EQ(r.perimeterText, FormatLength(c.system, m.perimeter));
+    }
+    // Depths 3 and 4 lie between the listed depths 2 (28.70) and 3.5 (139.31), and 3.5 and 5.
+    const NaturalChannelResult three = SolveNaturalChannel(Input(SolveFor::Flow, "3", "", "0.002", Compound()));
+    EXPECT_EQ(Figures(three), (std::vector<std::string>{"84.62", "30.00", "20.88", "2.82", "0.41", "sub-critical flow"}));
+    const NaturalChannelResult four = SolveNaturalChannel(Input(SolveFor::Flow, "4", "", "0.002", Compound()));
+    EXPECT_EQ(Figures(four), (std::vector<std::string>{"214.98", "70.00", "60.93", "3.07", "0.50", "sub-critical flow"}));
+    // The piece of no length conveys nothing whatever its roughness, and the slope
+    // solve at that level reads the same conveyance back.
+    std::vector<SectionRow> roughless = Compound();
+    roughless[1][2] = "0";
+    EXPECT_EQ(Figures(SolveNaturalChannel(Input(SolveFor::Flow, "3", "", "0.002", roughless))), Figures(three));
+    const NaturalChannelResult slope = SolveNaturalChannel(Input(SolveFor::Slope, "3", "84.62", "", Compound()));
+    EXPECT_EQ(slope.solvedText, "0.0020");
+}
+
+// The depth search's midpoints land on points' elevations (its fifth is the
+// lowest point plus 6.25, the elevation 101.6 of the first point).
+TEST(NaturalChannelsCalc, DepthSearchPassesThroughPointsElevations) {
+    const std::vector<SectionRow> rows = {
+        {"74.58", "101.6", "0.048"}, {"83.24", "101.69", "0.063"}, {"135.5", "95.35", "0.04"}, {"228.61", "103.79", "0.054"}};
+    for (const char* flow : {"50", "100", "200", "232.06"}) {
+        SCOPED_TRACE(flow);
+        const NaturalChannelResult r = SolveNaturalChannel(Input(SolveFor::Depth, "", flow, "0.0096", rows, MetricSystem));
+        ASSERT_TRUE(r.solved) << r.message;
+        const double q = std::stod(flow);
+        EXPECT_NEAR(std::sqrt(0.0096) * WettedSection({{74.58, 101.6, 0.048}, {83.24, 101.69, 0.063},
+                                                        {135.5, 95.35, 0.04}, {228.61, 103.79, 0.054}},
+                                                       r.waterSurface, 1)
+                                             .Conveyance,
+                    q, 1e-6 * q);
+    }
+    const NaturalChannelResult r = SolveNaturalChannel(Input(SolveFor::Depth, "", "232.06", "0.0096", rows, MetricSystem));
+    EXPECT_EQ(r.solvedText, "98.340");
+    EXPECT_EQ(FormatPattern(r.solvedValue, "###0.000"), "2.990");
+    EXPECT_EQ(r.areaText, "86.160");
+    EXPECT_EQ(r.perimeterText, "57.948");
 }
 
 TEST(NaturalChannelsCalc, FailureMessagesInTheirOrder) {

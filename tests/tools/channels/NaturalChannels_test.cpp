@@ -147,26 +147,27 @@ TEST_F(NaturalWindow, CompoundChannelDepthsAndItsDepthSearch) {
     Choose(1);
     struct Case {
         QString depth;
-        QStringList shown;  // flow, area, perimeter; empty: the zero-length failure
+        QStringList shown;  // flow, area, perimeter
     };
+    // At 3 and 4 the water stands exactly at points' elevations beside higher ones.
     const std::vector<Case> cases = {{"2", {"28.70", "13.33", "13.92"}},
                                      {"3.5", {"139.31", "45.00", "40.91"}},
                                      {"7", {"", "250.00", "64.93"}},
-                                     {"3", {}},
-                                     {"4", {}}};
+                                     {"3", {"84.62", "30.00", "20.88"}},
+                                     {"4", {"214.98", "70.00", "60.93"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.depth.toStdString());
         Type(0, c.depth);
-        if (c.shown.isEmpty()) {
-            EXPECT_EQ(w->StatusText(), kWaiting);
-            EXPECT_EQ(Figures(), QStringList(4, ""));
-            EXPECT_FALSE(w->btnPrint()->isEnabled());
-            continue;
-        }
         EXPECT_EQ(w->StatusText(), kOk);
+        EXPECT_TRUE(w->btnPrint()->isEnabled());
         if (!c.shown[0].isEmpty()) EXPECT_EQ(Entry(1)->text(), c.shown[0]);
         EXPECT_EQ(Figures().mid(0, 2), c.shown.mid(1));
     }
+    // At the lowest point nothing is wet.
+    Type(0, "0");
+    EXPECT_EQ(w->StatusText(), kWaiting);
+    EXPECT_EQ(Figures(), QStringList(4, ""));
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
     Choose(0);
     Type(1, "100");
     EXPECT_EQ(Entry(0)->text(), "3.16");

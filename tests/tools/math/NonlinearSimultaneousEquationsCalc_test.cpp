@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -72,6 +73,89 @@ TEST(NonlinearSimultaneousEquationsCalc, LargeRootsShowEveryDecimalOfTheExactRoo
         ASSERT_EQ(s.outcome, EquationSolution::Solved) << k.b[0];
         EXPECT_EQ(s.texts, k.shown) << k.b[0];
         EXPECT_LE(s.passes, NonlinearPassLimit);
+    }
+}
+
+// The same system with its unknowns in another order: column j of each row
+// holds the term of unknown order[j].
+EquationSolution SolveReordered(int n, const Texts& terms, const Texts& rightSides, const std::vector<int>& order) {
+    Texts moved;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) moved.push_back(terms[static_cast<std::size_t>(i * n + order[static_cast<std::size_t>(j)])]);
+    return Solve(n, moved, rightSides);
+}
+
+// Systems where one unknown's terms are small beside its equations: the
+// settling test passes while that unknown is still far from its root, and
+// Newton's first correction is large. In every order of the unknowns these
+// reach their roots.
+TEST(NonlinearSimultaneousEquationsCalc, AnUnknownSmallBesideItsEquationsShowsItsRootsDigits) {
+    struct Case {
+        int n;
+        Texts terms, b, root;
+    };
+    const std::vector<Case> cases = {
+        // Shown before as 29911302.68348, 0.23381, 9E-05.
+        {3,
+         {"1", "0.5", "-1+0.5", "3", "3+3", "0+0.5", "0+0.5", "0+1.5", "2+0.5"},
+         {"29911302.7908247", "89733918.3057493", "0.0191206694443474"},
+         {"29911302", "1.60077", "9E-05"}},
+        // Shown before as 1E-05, 2510000.00014.
+        {2, {"1+3", "-1", "3+2", "3"}, {"-2509999.99999782", "7530000.00050388"}, {"0.01296", "2510000"}},
+        // Shown before with B as 0.
+        {2, {"1", "0", "0.5+0.5", "2+2"}, {"2802794.4", "837.077476654545"}, {"2802794.4", "0.00552"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> order(static_cast<std::size_t>(c.n));
+        for (int j = 0; j < c.n; ++j) order[static_cast<std::size_t>(j)] = j;
+        do {
+            std::string trace = c.b[0] + " in the order";
+            for (int u : order) trace += " " + std::to_string(u);
+            SCOPED_TRACE(trace);
+            const EquationSolution s = SolveReordered(c.n, c.terms, c.b, order);
+            ASSERT_EQ(s.outcome, EquationSolution::Solved);
+            for (int j = 0; j < c.n; ++j) {
+                const std::size_t u = static_cast<std::size_t>(order[static_cast<std::size_t>(j)]);
+                EXPECT_EQ(s.texts[static_cast<std::size_t>(j)], c.root[u]);
+            }
+        } while (std::next_permutation(order.begin(), order.end()));
+    }
+}
+
+// Where the equations' sums are so large beside an unknown's terms that
+// rounding leaves its fifth decimal open, no value is shown for it.
+TEST(NonlinearSimultaneousEquationsCalc, DigitsThatRoundingLeavesOpenAreNotSettled) {
+    struct Case {
+        int n;
+        Texts terms, b;
+    };
+    for (const Case& c : {
+             // 2A + B^2 = 1.2e11 with B^2 within 100 of it: A is 48.23664, the
+             // sums hold it to about 1E-05 (the iteration stops at 48.23666).
+             Case{2, {"2", "1+2", "0+0.5", "0.5+0.5"}, {"121359189263.425", "295.112884399458"}},
+             // B^0.5 = 18.8 out of 1.2e11: B is 355.25448 (the iteration stops at 355.25485).
+             Case{2, {"1+1.5", "0+1.5", "2+2", "1+0.5"}, {"124636968.976607", "124516193101.762"}},
+         }) {
+        const EquationSolution s = Solve(c.n, c.terms, c.b);
+        EXPECT_EQ(s.outcome, EquationSolution::NotSettled) << c.b[0];
+        EXPECT_TRUE(s.texts.empty());
+        EXPECT_LT(s.passes, NonlinearPassLimit);
+    }
+}
+
+// The fifth decimal is rounded from the root's own digits: x^0.5 = 11328.6856771695
+// has the root 128339119.1721053727..., whose 15-digit text 128339119.172105
+// would read as a tie. A true tie still goes to the even digit.
+TEST(NonlinearSimultaneousEquationsCalc, FifthDecimalRoundsFromTheRootsOwnDigits) {
+    struct Case {
+        Texts terms, b, shown;
+    };
+    for (const Case& c : {Case{{"1+0.5"}, {"11328.6856771695"}, {"128339119.17211"}},
+                          Case{{"1+2"}, {"0.000244140625"}, {"0.01562"}},      // 0.015625 exactly
+                          Case{{"1+0.5"}, {"123456.789"}, {"15241578750.1905"}}}) {  // beyond 1e10: 15 digits
+        const EquationSolution s = Solve(1, c.terms, c.b);
+        ASSERT_EQ(s.outcome, EquationSolution::Solved) << c.b[0];
+        EXPECT_EQ(s.texts, c.shown);
     }
 }
 
