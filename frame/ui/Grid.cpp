@@ -572,6 +572,19 @@ void Grid::RemoveRow(int row) {
     if (!Updating()) model_->endRemoveRows();
 }
 
+void Grid::MoveRow(int from, int to) {
+    if (!ValidRow(from) || !ValidRow(to) || from == to) return;
+    const bool notify = !Updating();
+    // The model names the row the moved one lands before, counted before the move.
+    if (notify && !model_->beginMoveRows({}, from, from, {}, to > from ? to + 1 : to)) return;
+    GridModel::Row moved = std::move(model_->rows_[static_cast<size_t>(from)]);
+    model_->rows_.erase(model_->rows_.begin() + from);
+    model_->rows_.insert(model_->rows_.begin() + to, std::move(moved));
+    if (notify) model_->endMoveRows();
+    // The focused row is the same row under another number: no change of row to announce.
+    lastRow_ = FocusedRow();
+}
+
 void Grid::ClearRows() {
     ++clears_;
     if (model_->rows_.empty()) return;

@@ -103,6 +103,10 @@ public:
     int AppendRow();                    // gives the new row's index
     int InsertRow(int before);          // an empty row before `before` (appends past the end)
     void RemoveRow(int row);            // out of range does nothing
+    // Moves a row to another index, its cells with it; the rows between close
+    // up behind it. The focused cell, and a cell editor open on it, go with
+    // their row. Out of range does nothing.
+    void MoveRow(int from, int to);
     void ClearRows();
     // How often ClearRows was called: a table rebuilt whole tells by it.
     int ClearCount() const { return clears_; }

@@ -208,7 +208,10 @@ void CurveCalculations::Calculate() {
 
     for (int i = 0; i < CurveRowCount; ++i) {
         const QString text = QString::fromStdString(res.entries[i]);
-        if (text != dxSpinEdit1(i)->EditValue()) {
+        if (res.kept[i]) {
+            // The value stays as given; only how it is shown changes.
+            dxSpinEdit1(i)->SetEditValueShownAs(dxSpinEdit1(i)->EditValue(), QString::fromStdString(res.keptFormat[i]));
+        } else if (text != dxSpinEdit1(i)->EditValue()) {
             if (text.isEmpty())
                 dxSpinEdit1(i)->SetEditValue(QString());
             else

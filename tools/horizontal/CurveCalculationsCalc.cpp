@@ -6,8 +6,10 @@
 #include "frame/core/EntryRules.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/SurveyGeometry.h"
+#include "frame/core/Units.h"
 
 #include <cmath>
+#include <optional>
 
 namespace velmora {
 
@@ -17,7 +19,9 @@ constexpr std::string_view Infinite = "INFINITE";
 
 bool IsSecondKnownRow(int row) { return row >= CurveLength && row <= CurveExternal; }
 
-std::string Fixed3(double v) { return FormatPattern(CheckedShown(v), "####0.000"); }
+constexpr std::string_view ElementFormat = "####0.000";
+
+std::string Fixed3(double v) { return FormatPattern(CheckedShown(v), ElementFormat); }
 
 // A refusal that ends the calculation with its own status text.
 struct Refusal {
@@ -43,6 +47,13 @@ CurveTickState CurveTickRules(const CurveTicks& ticked) {
         if (count >= 2 || (secondTicked && IsSecondKnownRow(i))) s.boxEnabled[i] = ticked[i];
     }
     return s;
+}
+
+std::string CurveElementFormat(int row, std::int32_t system) {
+    if (row == CurveExternal) return DisplayFormatFor(system, "Length");
+    if (row == CurveRadius || row == CurveLength || row == CurveTangent || row == CurveChord)
+        return std::string(ElementFormat);
+    return {};
 }
 
 bool CurveDeltaEntryTooLarge(std::string_view deltaText) { return LeadingNumber(deltaText) >= 180.0; }
@@ -166,6 +177,20 @@ CurveCalcResult CalculateCurve(const CurveTicks& ticked, const CurveEntryTexts& 
         const double S = Finite(R * R * delta / 2.0);
         const double G = Finite(S - (R - M) * C / 2.0);
 
+        // A known length keeps the value the user gave and is only shown
+        // through its element's format: written back at display precision it
+        // would move the curve on every units switch. A word ("0" for a tangent
+        // of nothing), a text that is not wholly a number and a negative one
+        // (refused at its entry) are written as the calculation writes them.
+        for (int row : {CurveRadius, CurveLength, CurveTangent, CurveChord, CurveExternal}) {
+            if (!ticked[row] || ((row == CurveTangent || row == CurveExternal) && noTangent)) continue;
+            const std::optional<double> given = ReadNumericText(r.entries[row]);
+            if (!given || !(*given >= 0.0)) continue;
+            const double shown = CheckedShown(*given);
+            r.kept[row] = true;
+            r.keptFormat[row] = CurveElementFormat(row, system);
+            out[row] = r.keptFormat[row].empty() ? ShortestText(shown) : FormatPattern(shown, r.keptFormat[row]);
+        }
         r.entries = out;
         r.middleOrdinate = FormatLength(system, std::fabs(CheckedShown(M)));
         r.sectionArea = FormatLength(system, std::fabs(CheckedShown(S)));

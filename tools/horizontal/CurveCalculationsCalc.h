@@ -45,13 +45,24 @@ inline constexpr std::string_view CurveStatusDeltaLeave = "Delta must be < 180";
 // refuses the entry with CurveStatusDeltaLeave and a beep).
 bool CurveDeltaEntryTooLarge(std::string_view deltaText);
 
+// The format a solved length element is written with: radius, length,
+// tangent and chord "####0.000", the external the system's "Length" display
+// format ("" for a system that is neither 1 nor 2).
+std::string CurveElementFormat(int row, std::int32_t system);
+
 struct CurveCalcResult {
     bool solved = false;        // Print enabled
     bool beep = false;
     std::string status;
     // Every entry's new text: unticked rows are emptied; after a solution
     // every element is rewritten (the degree of curve into the hidden row).
+    // A known length element is not rewritten: it keeps the value it was
+    // given, and its text here is that value shown through its element format.
     CurveEntryTexts entries;
+    // After a solution, the known length elements that keep their values; each
+    // is shown through keptFormat (CurveElementFormat), never rewritten by it.
+    std::array<bool, CurveRowCount> kept{};
+    std::array<std::string, CurveRowCount> keptFormat;
     std::string middleOrdinate;
     std::string sectionArea;
     std::string segmentArea;

@@ -57,14 +57,24 @@ int FindNextFreeRow(const Grid& grid) {
 }
 
 int CloseUpEmptyRows(Grid& grid) {
+    // A focused row with something in it is moved whole, so the focused cell
+    // (and an editor still open on it, when an accepted edit closes up) goes
+    // with it and the next Tab goes on in the same row. An empty focused row
+    // keeps its place: the rows below come up into it.
+    const int focused = grid.FocusedRow();
+    const bool focusFollowsRow = focused < 0 || !IsRowEmpty(grid, focused);
     int filled = 0;
     for (int r = 0; r < grid.RowCount(); ++r) {
         if (IsRowEmpty(grid, r)) continue;
         if (r != filled) {
-            QStringList values;
-            for (int c = 0; c < grid.ColumnCount(); ++c) values << grid.CellValue(r, c);
-            grid.SetRowValues(filled, values);
-            grid.SetRowValues(r, QStringList(grid.ColumnCount(), QString()));
+            if (focusFollowsRow) {
+                grid.MoveRow(r, filled);
+            } else {
+                QStringList values;
+                for (int c = 0; c < grid.ColumnCount(); ++c) values << grid.CellValue(r, c);
+                grid.SetRowValues(filled, values);
+                grid.SetRowValues(r, QStringList(grid.ColumnCount(), QString()));
+            }
         }
         ++filled;
     }

@@ -23,7 +23,8 @@ int FindNextFreeRow(const Grid& grid);
 std::optional<int> FindFirstBlankNode(const Grid& grid, int column);
 
 // Closes up the wholly empty rows: the other rows move up in their order, all
-// their cells with them, and the empty rows gather at the bottom. Gives the
+// their cells with them, and the empty rows gather at the bottom. The focused
+// cell moves with its row; on an empty row it keeps its place. Gives the
 // number of rows that are not wholly empty.
 int CloseUpEmptyRows(Grid& grid);
 

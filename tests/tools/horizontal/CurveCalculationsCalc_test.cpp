@@ -98,6 +98,48 @@ TEST(CurveCalculations, EveryPairOfKnownsSolvesTheSameCurve) {
     }
 }
 
+TEST(CurveCalculations, KnownLengthsKeepTheirValuesAndAreShownThroughTheirFormat) {
+    struct Case {
+        int row;
+        const char* typed;
+        std::int32_t system;
+        const char* format;
+        const char* shown;
+    };
+    const std::vector<Case> cases = {
+        {CurveLength, "104.7235", 1, "####0.000", "104.724"},  {CurveTangent, "57.735", 1, "####0.000", "57.735"},
+        {CurveChord, "100.125", 2, "####0.000", "100.125"},    {CurveExternal, "15.475", 1, "###0.00", "15.48"},
+        {CurveExternal, "4.7152564", 2, "###0.000", "4.715"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const auto r = Solve(Two(CurveRadius, "100.125", c.row, c.typed), c.system);
+        ASSERT_TRUE(r.solved);
+        EXPECT_TRUE(r.kept[CurveRadius]);
+        EXPECT_EQ(r.keptFormat[CurveRadius], "####0.000");
+        EXPECT_EQ(r.entries[CurveRadius], "100.125");
+        EXPECT_TRUE(r.kept[c.row]);
+        EXPECT_EQ(r.keptFormat[c.row], c.format);
+        EXPECT_EQ(r.entries[c.row], c.shown);
+        // Solved elements are written, not kept.
+        for (int i : {CurveDelta, CurveLength, CurveTangent, CurveChord, CurveExternal})
+            if (i != c.row) EXPECT_FALSE(r.kept[i]) << i;
+    }
+    // A tangent of nothing is written "0"; a text that is no number is written as the number read.
+    auto r = Solve(Two(CurveRadius, "100", CurveTangent, "0"));
+    ASSERT_TRUE(r.solved);
+    EXPECT_FALSE(r.kept[CurveTangent]);
+    EXPECT_EQ(r.entries[CurveTangent], "0");
+    r = Solve(Two(CurveRadius, "100abc", CurveDelta, "60"));
+    ASSERT_TRUE(r.solved);
+    EXPECT_FALSE(r.kept[CurveRadius]);
+    EXPECT_EQ(r.entries[CurveRadius], "100.000");
+    // Nothing is kept by a failure.
+    r = Solve(Two(CurveRadius, "100", CurveLength, "400"));
+    EXPECT_FALSE(r.solved);
+    for (bool k : r.kept) EXPECT_FALSE(k);
+}
+
 TEST(CurveCalculations, ShownTextsOfAnEarlierRunAreReadAgain) {
     // After a run the Delta entry holds the shown angle; the next run reads it.
     const auto r = Solve(Two(CurveRadius, "100.000", CurveDelta, "60\xC2\xB0" "00'00\""));

@@ -288,6 +288,88 @@ TEST_F(CurveCalculationsWindow, MetricAndBackConvertTheKnownsAndSolveAgain) {
     EXPECT_EQ(Result(10), "537.515");
 }
 
+TEST_F(CurveCalculationsWindow, KnownLengthsShowThreeDecimalsAndKeepTheValueTyped) {
+    struct Case {
+        int row;
+        QString typed;
+        QString shown;
+    };
+    // Beside a radius of 100: each known is shown as the Part writes it and
+    // keeps the value typed (the external in the system's length format).
+    const Case cases[] = {{3, "104.723", "104.723"},
+                          {4, "57.735", "57.735"},
+                          {5, "100.125", "100.125"},
+                          {6, "15.475", "15.48"}};
+    for (const Case& c : cases) {
+        Solve(0, "100", c.row, c.typed);
+        EXPECT_EQ(cc->StatusText(), "Data entry OK") << c.row;
+        EXPECT_EQ(Shown(c.row), c.shown) << c.row;
+        EXPECT_EQ(Entry(c.row)->EditValue(), c.typed) << c.row;
+        EXPECT_EQ(Shown(0), "100.000") << c.row;
+        Tick(c.row);  // untick
+        Tick(0);
+    }
+    // A known radius with three decimals beside its own chord.
+    Solve(0, "100.125", 2, "60");
+    EXPECT_EQ(Shown(0), "100.125");
+    EXPECT_EQ(Shown(5), "100.125");
+    EXPECT_EQ(Entry(0)->EditValue(), "100.125");
+    // Visited again and left untouched, the known stays as it was.
+    Entry(0)->setFocus(Qt::MouseFocusReason);
+    test::Settle();
+    QTest::keyClick(Entry(0), Qt::Key_Tab);
+    test::Settle();
+    EXPECT_EQ(Shown(0), "100.125");
+    EXPECT_EQ(Entry(0)->EditValue(), "100.125");
+}
+
+TEST_F(CurveCalculationsWindow, MetricAndBackGiveBackTheCurveTyped) {
+    auto everything = [&] {
+        QStringList texts;
+        for (int i : {0, 2, 3, 4, 5, 6}) texts << Shown(i);
+        for (int i = 7; i <= 10; ++i) texts << Result(i);
+        return texts;
+    };
+    struct Case {
+        int a;
+        QString va;
+        int b;
+        QString vb;
+        QString delta;
+    };
+    const Case cases[] = {{0, "100.123", 2, "60", "60" + Deg + "00'00\""},
+                          {0, "100", 6, "15.4700538", "60" + Deg + "00'00\""},
+                          {2, "33.3333", 4, "123.457", "33" + Deg + "33'33\""}};
+    for (const Case& c : cases) {
+        for (int i : {0, 2, 3, 4, 5, 6})
+            if (cc->Check1(i)->isChecked()) Tick(i);
+        Solve(c.a, c.va, c.b, c.vb);
+        ASSERT_EQ(cc->StatusText(), "Data entry OK") << c.va.toStdString();
+        EXPECT_EQ(Shown(2), c.delta);
+        const QStringList english = everything();
+        const QString typedA = Entry(c.a)->EditValue(), typedB = Entry(c.b)->EditValue();
+        cc->UnitsAction("miMetric")->trigger();
+        EXPECT_EQ(cc->StatusText(), "Data entry OK");
+        // Every known length three decimals in Metric too.
+        for (int known : {c.a, c.b})
+            if (known != 2 && known != 6) EXPECT_EQ(Shown(known).section('.', 1).size(), 3) << Shown(known).toStdString();
+        cc->UnitsAction("miEnglish")->trigger();
+        EXPECT_EQ(everything(), english) << c.va.toStdString() << " " << c.vb.toStdString();
+        EXPECT_EQ(Entry(c.a)->EditValue(), typedA);
+        EXPECT_EQ(Entry(c.b)->EditValue(), typedB);
+    }
+    // The radius keeps its metres as converted, shown with three decimals.
+    Tick(2);
+    Tick(4);
+    Solve(0, "100.123", 2, "60");
+    cc->UnitsAction("miMetric")->trigger();
+    EXPECT_EQ(Shown(0), "30.517");
+    EXPECT_EQ(Shown(3), "31.958");
+    cc->UnitsAction("miEnglish")->trigger();
+    EXPECT_EQ(Shown(0), "100.123");
+    EXPECT_EQ(Shown(3), "104.849");
+}
+
 TEST_F(CurveCalculationsWindow, SwitchWithOneKnownClearsTheResults) {
     TickAndType(0, "100");
     EXPECT_EQ(cc->StatusText(), "Awaiting valid data entry...");

@@ -71,6 +71,21 @@ TEST_F(CurveReports, CurveCalculationsPrintsResultsOnlyWithTheKnownValues) {
     EXPECT_FALSE(lines.join(' ').contains("Degree of Curve"));
 }
 
+TEST_F(CurveReports, CurveCalculationsPrintsAKnownTangentWithThreeDecimals) {
+    auto w = std::make_unique<CurveCalculations>();
+    Show(w.get());
+    QTest::mouseClick(w->Check1(0), Qt::LeftButton);
+    Type(w->dxSpinEdit1(0), "100");
+    QTest::mouseClick(w->Check1(4), Qt::LeftButton);
+    Type(w->dxSpinEdit1(4), "57.735");
+    ASSERT_TRUE(w->btnPrint()->isEnabled()) << w->StatusText().toStdString();
+
+    const QStringList lines = PrintAndRead(*w, "cc-tangent.pdf");
+    EXPECT_TRUE(lines.contains("Radius = 100.000 ft")) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains("Tangent = 57.735 ft")) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains("Known Values = RADIUS and TANGENT")) << lines.join('\n').toStdString();
+}
+
 TEST_F(CurveReports, CurveStakingPrintsDataCurveDataAndTheTableInOrder) {
     auto w = std::make_unique<CurveStaking>();
     Show(w.get());

@@ -116,6 +116,25 @@ TEST_F(ParallelPipesWindow, BlankRowsCloseUpAndEveryFilledRowIsAPipe) {
     EXPECT_EQ(Results(0)[0], "111.11");
 }
 
+TEST_F(ParallelPipesWindow, ARowCompletedUnderEmptyRowsTakesTheCursorWithItWhenItMovesUp) {
+    Flow("1000");
+    G()->setFocus();
+    G()->SetFocusedRow(4);
+    G()->SetFocusedColumn(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return G()->hasFocus(); }));
+    for (const QString& cell : {"8", "1000", "0.013", "0", "12", "2000", "0.013", "2"}) {
+        ASSERT_NO_FATAL_FAILURE(test::Keys(cell));
+        ASSERT_NO_FATAL_FAILURE(test::Press(Qt::Key_Tab));
+    }
+    // The first pipe moved up to row 1 as it was completed; Tab went on from there, to the row below it.
+    EXPECT_EQ(test::Cells(G(), 0, 0, 3), (QStringList{"8.00", "1000.00", "0.01300", "0.00"}));
+    EXPECT_EQ(test::Cells(G(), 1, 0, 3), (QStringList{"12.00", "2000.00", "0.01300", "2.00"}));
+    for (int r = 2; r < 10; ++r) EXPECT_EQ(test::Cells(G(), r, 0, 6), QStringList(7, "")) << r;
+    ExpectEnglishExample();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return G()->FocusedRow() == 2 && G()->FocusedColumn() == 0; }, 1000))
+        << G()->FocusedRow() << "," << G()->FocusedColumn();
+}
+
 TEST_F(ParallelPipesWindow, MetricShowsTheSameProblemAndEnglishBringsItBack) {
     EnglishExample();
     w->UnitsAction("miMetric")->trigger();

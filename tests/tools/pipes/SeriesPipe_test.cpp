@@ -128,6 +128,26 @@ TEST_F(SeriesPipeWindow, TheCursorGoesOnToTheNextPipeAfterTheMinorLoss) {
     EXPECT_EQ(G()->CellValue(1, 0), "12");
 }
 
+TEST_F(SeriesPipeWindow, APipeTypedWithTabUnderEmptyRowsStaysOnePipeInTheTopRow) {
+    Flow("448.8");
+    // The cursor put on row 3 once; every other cell is reached with Tab alone.
+    G()->setFocus();
+    G()->SetFocusedRow(2);
+    G()->SetFocusedColumn(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return G()->hasFocus(); }));
+    for (const QString& cell : {"6", "100", "0.013", "0.5", "8", "200", "0.012", "1"}) {
+        ASSERT_NO_FATAL_FAILURE(test::Keys(cell));
+        ASSERT_NO_FATAL_FAILURE(test::Press(Qt::Key_Tab));
+    }
+    EXPECT_EQ(test::Cells(G(), 0, 0, 3), (QStringList{"6.00", "100.00", "0.013", "0.50"}));
+    EXPECT_EQ(test::Cells(G(), 1, 0, 3), (QStringList{"8.00", "200.00", "0.012", "1.00"}));
+    for (int r : {2, 3}) EXPECT_EQ(test::Cells(G(), r, 0, 6), QStringList(7, "")) << r;
+    ExpectWorkedExample();
+    // The cursor waits at the start of the next pipe.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return G()->FocusedRow() == 2 && G()->FocusedColumn() == 0; }, 1000))
+        << G()->FocusedRow() << "," << G()->FocusedColumn();
+}
+
 TEST_F(SeriesPipeWindow, DeleteRowRemovesTheFocusedPipeAndAlwaysAppendsARow) {
     WorkedExample();
     G()->SetFocusedRow(0);

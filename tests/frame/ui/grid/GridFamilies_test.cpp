@@ -372,6 +372,34 @@ TEST_F(GridFamiliesTest, ClosingUpMovesEveryFilledRowUpInOrderWithAllItsCells) {
     EXPECT_EQ(CloseUpEmptyRows(*grid), 0);
 }
 
+TEST_F(GridFamiliesTest, ClosingUpTakesTheFocusedCellWithItsRowAndLeavesItOnAnEmptyRow) {
+    auto w = Open({});
+    Grid* grid = w->dxGrid1();
+    Fill(grid, 1, {"a", "", ""});
+    Fill(grid, 5, {"b", "c", ""});
+    grid->setFocus();
+    grid->SetFocusedRow(5);
+    grid->SetFocusedColumn(1);
+    QSignalSpy rowChanges(grid, &Grid::FocusedRowChanged);
+    EXPECT_EQ(CloseUpEmptyRows(*grid), 2);
+    EXPECT_EQ(grid->RowTexts(1), QStringList({"b", "c", ""}));
+    EXPECT_EQ(grid->FocusedRow(), 1);
+    EXPECT_EQ(grid->FocusedColumn(), 1);
+    // Still the same row: no change of row is announced, and the next move starts from its new place.
+    EXPECT_EQ(rowChanges.count(), 0);
+    grid->SetFocusedRow(2);
+    ASSERT_EQ(rowChanges.count(), 1);
+    EXPECT_EQ(rowChanges.at(0).at(0).toInt(), 1);
+
+    // On an empty row the focus keeps its place and the rows below come up into it.
+    Fill(grid, 7, {"d", "", ""});
+    grid->SetFocusedRow(2);
+    EXPECT_EQ(CloseUpEmptyRows(*grid), 3);
+    EXPECT_EQ(grid->RowTexts(2), QStringList({"d", "", ""}));
+    EXPECT_EQ(grid->FocusedRow(), 2);
+    EXPECT_TRUE(IsRowEmpty(*grid, 7));
+}
+
 TEST_F(GridFamiliesTest, RowLocksFollowTheKindOfTheFocusedRow) {
     GridFamilyDecl decl;
     decl.rowLocks = {{{"Locked"}, {}}, {{"Curve"}, {2}}, {{}, {1}}};
