@@ -220,14 +220,20 @@ inline void CheckShownText(std::string_view s, const char* what, std::size_t max
     if (const auto v = ShownNumber(s); v && !(std::fabs(*v) <= largest)) Fail(what, s);
 }
 
-// The general text of a number as the equation and converter windows show it
-// ("1.5E+20"): the value finite and the text GeneralText's own, at most a
-// sign, fifteen digits, the point and an exponent of three digits.
+// Whether a text is the general text of a number as the equation and
+// converter windows show it ("1.5E+20"): the value finite and the text
+// GeneralText's own, at most a sign, fifteen digits, the point and an
+// exponent of three digits, well within the 40 characters of an entry.
+inline bool IsGeneralText(std::string_view s, double value) {
+    if (!std::isfinite(value) || s.empty() || s.size() > 22 || s != GeneralText(value)) return false;
+    for (std::string_view bad : {"inf", "nan", "INF", "NAN"})
+        if (s.find(bad) != std::string_view::npos) return false;
+    return true;
+}
+
 inline void CheckGeneralText(std::string_view s, double value, const char* what) {
     CheckFinite(value, what);
-    if (s.empty() || s.size() > 22 || s != GeneralText(value)) Fail(what, s);
-    for (std::string_view bad : {"inf", "nan", "INF", "NAN"})
-        if (s.find(bad) != std::string_view::npos) Fail(what, s);
+    if (!IsGeneralText(s, value)) Fail(what, s);
 }
 
 }  // namespace velmora::fuzz

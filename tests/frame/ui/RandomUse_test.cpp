@@ -4,15 +4,20 @@
 // window must live through it without a crash or a hang (a modal box is
 // closed as a user would), and after every step nothing the program wrote
 // may show an inf or nan, an exponent, a number beyond 1e12 or a number text
-// longer than an entry takes. The runs are seeded, so a failure repeats;
-// VELMORA_RANDOM_USE_SEED and VELMORA_RANDOM_USE_STEPS give longer or other
-// runs by hand.
+// longer than an entry takes. The one exception is the unknowns of the two
+// simultaneous-equation windows, written as the general text of the double
+// ("-1E-06", "3E-200"): they are held to that text, finite, at most fifteen
+// digits and well within an entry, as the converter's fuzz target holds its
+// result. The runs are seeded, so a failure repeats; VELMORA_RANDOM_USE_SEED
+// and VELMORA_RANDOM_USE_STEPS give longer or other runs by hand.
 #include "WindowTestSupport.h"
 
 #include "frame/core/EntryText.h"
 #include "frame/ui/Grid.h"
 #include "frame/ui/ToolForm.h"
 #include "frame/ui/ToolTable.h"
+#include "fuzz/FuzzSupport.h"
+#include "tools/math/EquationGrid.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -68,6 +73,24 @@ QString Unsound(const QString& text) {
     const double v = QString(trimmed).remove(',').toDouble(&ok);
     if (ok && std::fabs(v) > 1e12) return "beyond 1e12";
     return {};
+}
+
+// What is wrong with the text of an unknown the equation windows solved:
+// anything but the general text of a finite double ("" when empty).
+QString UnsoundGeneralText(const QString& text) {
+    if (text.isEmpty()) return {};
+    const std::string s = text.toStdString();
+    const auto value = ReadNumericText(s);
+    return value && fuzz::IsGeneralText(s, *value) ? QString() : QStringLiteral("not the general text of a number");
+}
+
+// Whether the editor is one of the unknowns an equation window solves.
+bool IsUnknownField(QWidget* window, const ValueEditor* e) {
+    const auto* equations = qobject_cast<EquationGrid*>(window);
+    if (!equations) return false;
+    for (int i = 1; i <= MaxUnknowns; ++i)
+        if (equations->UnknownField(i) == e) return true;
+    return false;
 }
 
 bool Skipped(const QAbstractButton* b) {
@@ -174,9 +197,10 @@ TEST_P(RandomUse, SurvivesAndShowsOnlySoundNumbers) {
                                                  QRegularExpression::CaseInsensitiveOption);
         ASSERT_FALSE(w->StatusText().contains(infOrNan)) << where(w->StatusText());
         for (ValueEditor* e : w->findChildren<ValueEditor*>()) {
+            const bool unknown = IsUnknownField(w, e);
             for (const QString& text : {e->text(), e->DisplayText()}) {
-                if (typedByUser(text)) continue;
-                const QString fault = Unsound(text);
+                if (!unknown && typedByUser(text)) continue;
+                const QString fault = unknown ? UnsoundGeneralText(text) : Unsound(text);
                 ASSERT_TRUE(fault.isEmpty()) << where(e->objectName() + " shows \"" + text + "\": " + fault);
             }
         }
