@@ -253,7 +253,9 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (index.column() < columnCount() && !columns_[index.column()].readOnly) f |= Qt::ItemIsEditable;
+    if (index.column() < columnCount() && !columns_[index.column()].readOnly &&
+        (!grid_->cellEditable || grid_->cellEditable(index.row(), index.column())))
+        f |= Qt::ItemIsEditable;
     return f;
 }
 
@@ -379,6 +381,38 @@ void Grid::SetColumnReadOnly(int column, bool readOnly) {
 
 bool Grid::HasEditableColumn() const {
     return std::any_of(model_->columns_.begin(), model_->columns_.end(), [](const auto& c) { return !c.readOnly; });
+}
+
+bool Grid::CellEditable(int row, int column) const {
+    if (!ValidRow(row) || !ColumnShown(column) || editTriggers() == QAbstractItemView::NoEditTriggers) return false;
+    return model_->flags(model_->index(row, column)).testFlag(Qt::ItemIsEditable);
+}
+
+std::optional<QModelIndex> Grid::NextEditableCell(const QModelIndex& from, bool forward) const {
+    const int columns = ColumnCount();
+    if (!from.isValid() || columns == 0) return std::nullopt;
+    const int step = forward ? 1 : -1;
+    const int lastRow = std::clamp(from.row() + step, 0, RowCount() - 1);
+    int row = from.row();
+    int column = from.column();
+    for (;;) {
+        column += step;
+        if (column < 0 || column >= columns) {
+            if (row == lastRow) return std::nullopt;
+            row += step;
+            column = forward ? 0 : columns - 1;
+        }
+        if (CellEditable(row, column)) return model_->index(row, column);
+    }
+}
+
+QModelIndex Grid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    // Every Tab and Enter move comes here (keys on the grid, and an editor
+    // closed by them): what is typed next then lands in a cell that keeps it.
+    if (action == MoveNext || action == MovePrevious) {
+        if (const std::optional<QModelIndex> next = NextEditableCell(currentIndex(), action == MoveNext)) return *next;
+    }
+    return QTableView::moveCursor(action, modifiers);
 }
 
 void Grid::SetColumnNumeric(int column, bool numeric) {

@@ -172,5 +172,82 @@ TEST_F(GridTest, ColumnsAndBandsAreKept) {
     EXPECT_TRUE(grid.model()->flags(grid.model()->index(0, 0)) & Qt::ItemIsEditable);
 }
 
+// Types into the focused cell (the first key opens its editor) and leaves it with the key.
+void TypeAndLeave(const QString& text, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClicks(QApplication::focusWidget(), text);
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    QCoreApplication::processEvents();
+}
+
+TEST_F(GridTest, TabAndEnterGoToTheNextCellThatTakesTypingAndBackOverTheOthers) {
+    // Columns: 0 input, 1 read-only, 2 hidden, 3 and 4 input; the window locks
+    // column 0 of odd rows and column 4 of row 2.
+    grid.AddColumn("Hidden");
+    grid.AddColumn("D");
+    grid.AddColumn("E");
+    grid.SetColumnCaption(1, "Read only");
+    grid.SetColumnReadOnly(1, true);
+    grid.SetColumnReadOnly(2, false);
+    grid.SetColumnVisible(2, false);
+    for (int r = 0; r < 4; ++r) grid.AppendRow();
+    grid.cellEditable = [](int row, int column) { return !(column == 0 && row % 2 == 1) && !(row == 2 && column == 4); };
+    EXPECT_FALSE(grid.CellEditable(1, 0));
+    EXPECT_FALSE(grid.CellEditable(0, 1));
+    EXPECT_FALSE(grid.CellEditable(0, 2));
+    EXPECT_TRUE(grid.CellEditable(1, 3));
+    grid.show();
+    grid.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+    grid.setFocus();
+    grid.SetFocusedRow(0);
+    grid.SetFocusedColumn(0);
+
+    // Each value lands where it was typed, Enter and Tab alike.
+    const std::vector<std::pair<int, int>> order = {{0, 0}, {0, 3}, {0, 4}, {1, 3}, {1, 4}, {2, 0}, {2, 3}, {3, 3}};
+    for (size_t k = 0; k < order.size(); ++k) {
+        ASSERT_NO_FATAL_FAILURE(TypeAndLeave(QString::number(k + 1), k % 2 ? Qt::Key_Tab : Qt::Key_Return));
+        const auto [row, column] = order[k];
+        EXPECT_EQ(grid.CellValue(row, column), QString::number(k + 1)) << row << "," << column;
+    }
+    EXPECT_EQ(std::make_pair(grid.FocusedRow(), grid.FocusedColumn()), std::make_pair(3, 4));
+    for (int r = 0; r < 4; ++r) EXPECT_EQ(grid.CellValue(r, 1), "") << r;
+
+    // Back: Shift+Tab and Shift+Enter, typed or not, over the same cells.
+    ASSERT_NO_FATAL_FAILURE(TypeAndLeave("9", Qt::Key_Backtab, Qt::ShiftModifier));
+    EXPECT_EQ(grid.CellValue(3, 4), "9");
+    EXPECT_EQ(std::make_pair(grid.FocusedRow(), grid.FocusedColumn()), std::make_pair(3, 3));
+    QTest::keyClick(&grid, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(std::make_pair(grid.FocusedRow(), grid.FocusedColumn()), std::make_pair(2, 3));
+    QTest::keyClick(&grid, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(std::make_pair(grid.FocusedRow(), grid.FocusedColumn()), std::make_pair(2, 0));
+    ASSERT_NO_FATAL_FAILURE(TypeAndLeave("8", Qt::Key_Return, Qt::ShiftModifier));
+    EXPECT_EQ(grid.CellValue(2, 0), "8");
+    EXPECT_EQ(std::make_pair(grid.FocusedRow(), grid.FocusedColumn()), std::make_pair(1, 4));
+}
+
+TEST_F(GridTest, PastTheLastCellThatTakesTypingTabMovesAsTheTableDoes) {
+    // With no input cell left on its row or the next, the move is the table's
+    // own: the next cell, and from the last one back to the first.
+    grid.AddColumn("Result");
+    grid.SetColumnReadOnly(2, true);
+    grid.AppendRow();
+    grid.AppendRow();
+    grid.cellEditable = [](int row, int) { return row == 0; };
+    grid.show();
+    grid.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+    grid.setFocus();
+    grid.SetFocusedRow(0);
+    grid.SetFocusedColumn(1);
+    QTest::keyClick(&grid, Qt::Key_Tab);
+    EXPECT_EQ(std::make_pair(grid.FocusedRow(), grid.FocusedColumn()), std::make_pair(0, 2));
+    grid.SetFocusedRow(1);
+    grid.SetFocusedColumn(2);
+    QTest::keyClick(&grid, Qt::Key_Tab);
+    EXPECT_EQ(std::make_pair(grid.FocusedRow(), grid.FocusedColumn()), std::make_pair(0, 0));
+    QTest::keyClick(&grid, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(std::make_pair(grid.FocusedRow(), grid.FocusedColumn()), std::make_pair(1, 2));
+}
+
 }  // namespace
 }  // namespace velmora
