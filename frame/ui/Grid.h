@@ -78,6 +78,9 @@ public:
     // takes edits at all, and the window's own lock (cellEditable) lets it be.
     // Tab and Enter pass over the cells that do not.
     bool CellEditable(int row, int column) const;
+    // The least width that shows the column's caption whole: its text in the
+    // header's font, with the style's margins. A column is never narrower.
+    int CaptionWidth(int column) const;
     void SetColumnNumeric(int column, bool numeric);
     void SetColumnAlignedLeft(int column, bool left);
     void SetColumnBand(int column, int band);
@@ -151,6 +154,8 @@ public:
     // cell from being edited (a row whose kind allows other columns).
     std::function<bool(int row, int column)> cellEditable;
 
+    QSize minimumSizeHint() const override;
+
 protected:
     void updateGeometries() override;
     // Ctrl+Tab and Ctrl+Shift+Tab leave the table, however many cells Tab would visit.
@@ -159,6 +164,7 @@ protected:
     // Tab and Enter (and back) go to the next cell that takes typing, on the
     // same row or the next; with none there they move as the table does.
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void changeEvent(QEvent* event) override;
 
 signals:
     void CellEditAccepted(int row, int column);  // after the cell holds its new value

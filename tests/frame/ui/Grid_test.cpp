@@ -6,8 +6,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -247,6 +249,38 @@ TEST_F(GridTest, PastTheLastCellThatTakesTypingTabMovesAsTheTableDoes) {
     EXPECT_EQ(std::make_pair(grid.FocusedRow(), grid.FocusedColumn()), std::make_pair(0, 0));
     QTest::keyClick(&grid, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(std::make_pair(grid.FocusedRow(), grid.FocusedColumn()), std::make_pair(1, 2));
+}
+
+TEST_F(GridTest, ColumnsAreNeverNarrowerThanTheirCaptions) {
+    const QFontMetrics metrics = grid.horizontalHeader()->fontMetrics();
+    const int margin = grid.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid.horizontalHeader());
+    grid.SetColumnWidth(0, 20);
+    grid.SetColumnCaption(0, "Intersect Area ( sq ft)");
+    EXPECT_GE(grid.columnWidth(0), metrics.horizontalAdvance("Intersect Area ( sq ft)") + 2 * margin);
+    // A wider declared width stays; a shorter caption gives the room back.
+    grid.SetColumnWidth(1, 300);
+    EXPECT_EQ(grid.columnWidth(1), 300);
+    grid.SetColumnCaption(0, "A");
+    EXPECT_EQ(grid.columnWidth(0), std::max({20, grid.CaptionWidth(0), grid.horizontalHeader()->minimumSectionSize()}));
+    // A larger font measures anew.
+    grid.SetColumnCaption(0, "Offset Distance (ft)");
+    const int before = grid.columnWidth(0);
+    QFont font = grid.font();
+    font.setPointSizeF(font.pointSizeF() * 2);
+    grid.setFont(font);
+    EXPECT_GT(grid.columnWidth(0), before);
+    EXPECT_GE(grid.columnWidth(0), grid.horizontalHeader()->fontMetrics().horizontalAdvance("Offset Distance (ft)"));
+    // Stretched columns share the grid's width: it asks for enough that each caption shows whole.
+    grid.horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grid.SetColumnCaption(1, "Elevation (ft)");
+    EXPECT_GE(grid.minimumSizeHint().width(), 2 * grid.CaptionWidth(0));
+    grid.resize(grid.minimumSizeHint().width(), 200);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    for (int c = 0; c < 2; ++c)
+        EXPECT_GE(grid.columnWidth(c),
+                  grid.horizontalHeader()->fontMetrics().horizontalAdvance(grid.ColumnCaption(c)) + 2 * margin)
+            << c;
 }
 
 }  // namespace
