@@ -23,6 +23,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QStyleOptionButton>
+#include <QStyleOptionHeader>
 
 #include <algorithm>
 #include <cmath>
@@ -273,7 +274,9 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (index.column() < columnCount() && !columns_[index.column()].readOnly) f |= Qt::ItemIsEditable;
+    if (index.column() < columnCount() && !columns_[index.column()].readOnly &&
+        (!grid_->cellEditable || grid_->cellEditable(index.row(), index.column())))
+        f |= Qt::ItemIsEditable;
     return f;
 }
 
@@ -347,7 +350,11 @@ QString Grid::ColumnCaption(int column) const { return Column(column).caption; }
 void Grid::SetColumnCaption(int column, const QString& caption) {
     if (!ValidColumn(column)) return;
     model_->columns_[column].caption = caption;
-    if (!Updating()) emit model_->headerDataChanged(Qt::Horizontal, column, column);
+    if (Updating()) return;
+    emit model_->headerDataChanged(Qt::Horizontal, column, column);
+    // A longer caption (another unit) widens its column.
+    ApplyColumn(column);
+    updateGeometry();
 }
 
 void Grid::SetColumnVisible(int column, bool visible) {
@@ -399,6 +406,85 @@ void Grid::SetColumnReadOnly(int column, bool readOnly) {
 
 bool Grid::HasEditableColumn() const {
     return std::any_of(model_->columns_.begin(), model_->columns_.end(), [](const auto& c) { return !c.readOnly; });
+}
+
+bool Grid::CellEditable(int row, int column) const {
+    if (!ValidRow(row) || !ColumnShown(column) || editTriggers() == QAbstractItemView::NoEditTriggers) return false;
+    return model_->flags(model_->index(row, column)).testFlag(Qt::ItemIsEditable);
+}
+
+std::optional<QModelIndex> Grid::NextEditableCell(const QModelIndex& from, bool forward) const {
+    const int columns = ColumnCount();
+    if (!from.isValid() || columns == 0) return std::nullopt;
+    const int step = forward ? 1 : -1;
+    const int lastRow = std::clamp(from.row() + step, 0, RowCount() - 1);
+    int row = from.row();
+    int column = from.column();
+    for (;;) {
+        column += step;
+        if (column < 0 || column >= columns) {
+            if (row == lastRow) return std::nullopt;
+            row += step;
+            column = forward ? 0 : columns - 1;
+        }
+        if (CellEditable(row, column)) return model_->index(row, column);
+    }
+}
+
+QModelIndex Grid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    // Every Tab and Enter move comes here (keys on the grid, and an editor
+    // closed by them): what is typed next then lands in a cell that keeps it.
+    if (action == MoveNext || action == MovePrevious) {
+        if (const std::optional<QModelIndex> next = NextEditableCell(currentIndex(), action == MoveNext)) return *next;
+    }
+    return QTableView::moveCursor(action, modifiers);
+}
+
+int Grid::CaptionWidth(int column) const {
+    if (!ValidColumn(column) || model_->columns_[column].caption.isEmpty()) return 0;
+    const QHeaderView* header = horizontalHeader();
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.section = column;
+    option.text = model_->columns_[column].caption;
+    option.fontMetrics = header->fontMetrics();
+    // The style's own size for the section: the text with its margins.
+    return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
+}
+
+QSize Grid::minimumSizeHint() const {
+    QSize hint = QTableView::minimumSizeHint();
+    // Stretched columns share the grid's width equally: the grid asks for
+    // enough that the widest caption among them shows whole, at any font size.
+    int stretched = 0;
+    int widest = 0;
+    int fixed = 0;
+    const QHeaderView* header = horizontalHeader();
+    for (int c = 0; c < ColumnCount(); ++c) {
+        if (!ColumnShown(c)) continue;
+        if (header->sectionResizeMode(c) == QHeaderView::Stretch) {
+            ++stretched;
+            widest = std::max(widest, CaptionWidth(c));
+        } else {
+            fixed += columnWidth(c);
+        }
+    }
+    if (stretched == 0) return hint;
+    const QMargins margins = viewportMargins();
+    int around = 2 * frameWidth() + margins.left() + margins.right();
+    if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) around += verticalScrollBar()->sizeHint().width();
+    if (verticalHeader()->isVisible()) around += verticalHeader()->width();
+    hint.setWidth(std::max(hint.width(), around + fixed + stretched * widest));
+    return hint;
+}
+
+void Grid::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    // Another font or style measures the captions anew.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        for (int c = 0; c < ColumnCount(); ++c) ApplyColumn(c);
+        updateGeometry();
+    }
 }
 
 void Grid::SetColumnNumeric(int column, bool numeric) {
@@ -550,7 +636,7 @@ void Grid::LayoutBands() {
 void Grid::ApplyColumn(int column) {
     if (!ValidColumn(column) || Updating()) return;
     setColumnHidden(column, !ColumnShown(column));
-    QTableView::setColumnWidth(column, model_->columns_[column].width);
+    QTableView::setColumnWidth(column, std::max(model_->columns_[column].width, CaptionWidth(column)));
 }
 
 int Grid::RowCount() const { return static_cast<int>(model_->rows_.size()); }
@@ -623,6 +709,7 @@ void Grid::EndUpdate() {
     if (--batchDepth_ == 0) {
         model_->endResetModel();
         for (int c = 0; c < ColumnCount(); ++c) ApplyColumn(c);
+        updateGeometry();
         setUpdatesEnabled(true);
     }
 }

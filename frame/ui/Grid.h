@@ -74,6 +74,13 @@ public:
     void SetColumnWidth(int column, int width);
     void SetColumnReadOnly(int column, bool readOnly);
     bool HasEditableColumn() const;
+    // The cell takes typing: its column is shown and not read-only, the grid
+    // takes edits at all, and the window's own lock (cellEditable) lets it be.
+    // Tab and Enter pass over the cells that do not.
+    bool CellEditable(int row, int column) const;
+    // The least width that shows the column's caption whole: its text in the
+    // header's font, with the style's margins. A column is never narrower.
+    int CaptionWidth(int column) const;
     void SetColumnNumeric(int column, bool numeric);
     void SetColumnAlignedLeft(int column, bool left);
     void SetColumnBand(int column, int band);
@@ -149,12 +156,21 @@ public:
     std::function<char16_t(int column, char16_t key)> cellKeyFilter;
     // Custom cell display: may rewrite the shown text and the background.
     std::function<void(int row, int column, QString& text, QColor& background)> cellDisplay;
+    // A window's lock on single cells, beside its columns' own: false keeps the
+    // cell from being edited (a row whose kind allows other columns).
+    std::function<bool(int row, int column)> cellEditable;
+
+    QSize minimumSizeHint() const override;
 
 protected:
     void updateGeometries() override;
     // Ctrl+Tab and Ctrl+Shift+Tab leave the table, however many cells Tab would visit.
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    // Tab and Enter (and back) go to the next cell that takes typing, on the
+    // same row or the next; with none there they move as the table does.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void changeEvent(QEvent* event) override;
 
 signals:
     void CellEditAccepted(int row, int column);  // after the cell holds its new value
@@ -173,6 +189,7 @@ private:
     void PlaceBandHeader();
     bool ValidRow(int row) const;
     bool ValidColumn(int column) const;
+    std::optional<QModelIndex> NextEditableCell(const QModelIndex& from, bool forward) const;
 
     GridModel* model_;
     QStringList bands_;

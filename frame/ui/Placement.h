@@ -23,8 +23,13 @@ struct WindowPlace {
 // caption strip and command buttons on screen. A window larger than the work
 // area opens at the work area's size (its content then scrolls), and its
 // minimum never exceeds the work area.
+// `scale` is the screen's device pixel ratio. At a fractional one Qt reports
+// the screen's work area rounded to whole logical pixels, and rounds a
+// window's place and size again on the way back to device pixels: the size is
+// then rounded down, and the place kept in, so that the window lies inside the
+// work area in device pixels too, whatever fractions the rounding hid.
 WindowPlace PlaceOnScreen(QSize size, QSize minimum, std::optional<QPoint> at, const QRect& screen,
-                          const QRect& available);
+                          const QRect& available, double scale = 1.0);
 
 // Applies the rule to a window on its screen (the screen under `at` when a
 // place is given): moves it and, where the screen is too small, shrinks it

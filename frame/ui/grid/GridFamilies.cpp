@@ -34,6 +34,9 @@ GridFamilies::GridFamilies(ToolForm& form, Grid& grid, GridFamilyDecl decl)
         grid_.cellDisplay = [this](int row, int column, QString& text, QColor& background) {
             DisplayCell(row, column, text, background);
         };
+    // Asked whenever a cell is about to be edited or Tab looks for the next
+    // input cell, so a row's lock follows its kind as it is now.
+    if (!decl_.rowLocks.empty()) grid_.cellEditable = [this](int row, int column) { return RowLetsEdit(row, column); };
     connect(&grid_, &Grid::CellEditAccepted, this, &GridFamilies::EditAccepted);
     connect(&grid_, &Grid::FocusedColumnChanged, this, &GridFamilies::FocusedColumnChanged);
     connect(&grid_, &Grid::FocusedRowChanged, this, &GridFamilies::FocusedRowChanged);
@@ -108,8 +111,9 @@ void GridFamilies::EditAccepted(int row, int /*column*/) {
     form_->RunCalculation();
 }
 
-void GridFamilies::LockColumnsForRow(int row) {
-    if (decl_.rowLocks.empty() || row < 0 || row >= grid_.RowCount()) return;
+bool GridFamilies::RowLetsEdit(int row, int column) const {
+    if (decl_.rowLocks.empty()) return true;
+    if (row < 0 || row >= grid_.RowCount()) return false;
     const QString kind = grid_.CellValue(row, 0);
     const RowKindLock* lock = nullptr;
     for (const RowKindLock& l : decl_.rowLocks) {
@@ -119,16 +123,11 @@ void GridFamilies::LockColumnsForRow(int row) {
         }
         if (l.kinds.empty() && !lock) lock = &l;
     }
-    for (int c = 0; c < grid_.ColumnCount(); ++c) {
-        const bool editable = lock && std::find(lock->editable.begin(), lock->editable.end(), c) != lock->editable.end();
-        grid_.SetColumnReadOnly(c, !editable);
-    }
+    return lock && std::find(lock->editable.begin(), lock->editable.end(), column) != lock->editable.end();
 }
 
 void GridFamilies::FocusedColumnChanged(int /*oldColumn*/, int newColumn) {
-    if (!FormAlive()) return;
-    LockColumnsForRow(grid_.FocusedRow());
-    if (moving_) return;
+    if (!FormAlive() || moving_) return;
     if (decl_.redirectColumn) {
         const std::optional<int> target = decl_.redirectColumn(newColumn);
         if (target && *target != newColumn && *target >= 0 && *target < grid_.ColumnCount()) {
@@ -159,9 +158,7 @@ void GridFamilies::FocusedColumnChanged(int /*oldColumn*/, int newColumn) {
     });
 }
 
-void GridFamilies::FocusedRowChanged(int oldRow, int newRow) {
-    // With no row focused before, the columns keep the locks they have.
-    if (oldRow >= 0 && FormAlive()) LockColumnsForRow(newRow);
+void GridFamilies::FocusedRowChanged(int /*oldRow*/, int newRow) {
     if (decl_.rowToEntries.empty() || !FormAlive() || newRow < 0 || form_->CalculationBusy()) return;
     for (size_t i = 0; i < decl_.rowToEntries.size(); ++i)
         if (ValueEditor* editor = form_->dxSpinEdit1(decl_.rowToEntries[i]))

@@ -75,8 +75,8 @@ struct GridFamilyDecl {
     std::function<std::optional<int>(int newColumn)> redirectColumn;
     // A newly focused row fills entries: cell i goes to dxSpinEdit1(rowToEntries[i]); not while calculating.
     std::vector<int> rowToEntries;
-    // Column locks by the focused row's kind, set again whenever the focused row or
-    // column changes; empty: the columns keep their own setting.
+    // Cell locks by each row's kind, over the columns' own setting; empty: the
+    // columns' setting alone.
     std::vector<RowKindLock> rowLocks;
     DeleteRowRule deleteRow = DeleteRowRule::DeleteAndAppend;
     bool deleteFallsBackToLastRow = true;  // with no focused row, the last row goes
@@ -117,8 +117,8 @@ public:
     void EditAccepted(int row, int column);
     void FocusedColumnChanged(int oldColumn, int newColumn);
     void FocusedRowChanged(int oldRow, int newRow);
-    // The locks of rowLocks for the row: each column read-only unless its lock lets it be edited.
-    void LockColumnsForRow(int row);
+    // rowLocks' answer for one cell: its row's kind lets the column be edited.
+    bool RowLetsEdit(int row, int column) const;
 
     static inline const QColor ButtonFace = QColor(0xF0, 0xF0, 0xF0);
 

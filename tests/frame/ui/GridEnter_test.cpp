@@ -78,6 +78,9 @@ TEST_F(GridEnter, EnterKeepsTheValueAndMovesOnInEveryCalculatorsInputGrid) {
             EXPECT_TRUE(!inGrid || (grid->FocusedRow() >= 0 && grid->FocusedColumn() >= 0 &&
                                     (grid->FocusedRow() != row || grid->FocusedColumn() != column)))
                 << what.toStdString() << " at " << grid->FocusedRow() << "," << grid->FocusedColumn();
+            // And to a cell that keeps what is typed next.
+            EXPECT_TRUE(!inGrid || grid->CellEditable(grid->FocusedRow(), grid->FocusedColumn()))
+                << what.toStdString() << " at " << grid->FocusedRow() << "," << grid->FocusedColumn();
             // The next number goes elsewhere; the one entered stays.
             ASSERT_NO_FATAL_FAILURE(TypeKeys("7", Qt::Key_Return));
             EXPECT_EQ(Number(grid->CellValue(row, column)), 5.0) << what.toStdString();

@@ -6,8 +6,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -170,6 +172,115 @@ TEST_F(GridTest, ColumnsAndBandsAreKept) {
     grid.AppendRow();
     EXPECT_FALSE(grid.model()->flags(grid.model()->index(0, 1)) & Qt::ItemIsEditable);
     EXPECT_TRUE(grid.model()->flags(grid.model()->index(0, 0)) & Qt::ItemIsEditable);
+}
+
+// Types into the focused cell (the first key opens its editor) and leaves it with the key.
+void TypeAndLeave(const QString& text, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClicks(QApplication::focusWidget(), text);
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    QCoreApplication::processEvents();
+}
+
+TEST_F(GridTest, TabAndEnterGoToTheNextCellThatTakesTypingAndBackOverTheOthers) {
+    // Columns: 0 input, 1 read-only, 2 hidden, 3 and 4 input; the window locks
+    // column 0 of odd rows and column 4 of row 2.
+    grid.AddColumn("Hidden");
+    grid.AddColumn("D");
+    grid.AddColumn("E");
+    grid.SetColumnCaption(1, "Read only");
+    grid.SetColumnReadOnly(1, true);
+    grid.SetColumnReadOnly(2, false);
+    grid.SetColumnVisible(2, false);
+    for (int r = 0; r < 4; ++r) grid.AppendRow();
+    grid.cellEditable = [](int row, int column) { return !(column == 0 && row % 2 == 1) && !(row == 2 && column == 4); };
+    EXPECT_FALSE(grid.CellEditable(1, 0));
+    EXPECT_FALSE(grid.CellEditable(0, 1));
+    EXPECT_FALSE(grid.CellEditable(0, 2));
+    EXPECT_TRUE(grid.CellEditable(1, 3));
+    grid.show();
+    grid.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+    grid.setFocus();
+    grid.SetFocusedRow(0);
+    grid.SetFocusedColumn(0);
+
+    // Each value lands where it was typed, Enter and Tab alike.
+    const std::vector<std::pair<int, int>> order = {{0, 0}, {0, 3}, {0, 4}, {1, 3}, {1, 4}, {2, 0}, {2, 3}, {3, 3}};
+    for (size_t k = 0; k < order.size(); ++k) {
+        ASSERT_NO_FATAL_FAILURE(TypeAndLeave(QString::number(k + 1), k % 2 ? Qt::Key_Tab : Qt::Key_Return));
+        const auto [row, column] = order[k];
+        EXPECT_EQ(grid.CellValue(row, column), QString::number(k + 1)) << row << "," << column;
+    }
+    EXPECT_EQ(std::make_pair(grid.FocusedRow(), grid.FocusedColumn()), std::make_pair(3, 4));
+    for (int r = 0; r < 4; ++r) EXPECT_EQ(grid.CellValue(r, 1), "") << r;
+
+    // Back: Shift+Tab and Shift+Enter, typed or not, over the same cells.
+    ASSERT_NO_FATAL_FAILURE(TypeAndLeave("9", Qt::Key_Backtab, Qt::ShiftModifier));
+    EXPECT_EQ(grid.CellValue(3, 4), "9");
+    EXPECT_EQ(std::make_pair(grid.FocusedRow(), grid.FocusedColumn()), std::make_pair(3, 3));
+    QTest::keyClick(&grid, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(std::make_pair(grid.FocusedRow(), grid.FocusedColumn()), std::make_pair(2, 3));
+    QTest::keyClick(&grid, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(std::make_pair(grid.FocusedRow(), grid.FocusedColumn()), std::make_pair(2, 0));
+    ASSERT_NO_FATAL_FAILURE(TypeAndLeave("8", Qt::Key_Return, Qt::ShiftModifier));
+    EXPECT_EQ(grid.CellValue(2, 0), "8");
+    EXPECT_EQ(std::make_pair(grid.FocusedRow(), grid.FocusedColumn()), std::make_pair(1, 4));
+}
+
+TEST_F(GridTest, PastTheLastCellThatTakesTypingTabMovesAsTheTableDoes) {
+    // With no input cell left on its row or the next, the move is the table's
+    // own: the next cell, and from the last one back to the first.
+    grid.AddColumn("Result");
+    grid.SetColumnReadOnly(2, true);
+    grid.AppendRow();
+    grid.AppendRow();
+    grid.cellEditable = [](int row, int) { return row == 0; };
+    grid.show();
+    grid.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+    grid.setFocus();
+    grid.SetFocusedRow(0);
+    grid.SetFocusedColumn(1);
+    QTest::keyClick(&grid, Qt::Key_Tab);
+    EXPECT_EQ(std::make_pair(grid.FocusedRow(), grid.FocusedColumn()), std::make_pair(0, 2));
+    grid.SetFocusedRow(1);
+    grid.SetFocusedColumn(2);
+    QTest::keyClick(&grid, Qt::Key_Tab);
+    EXPECT_EQ(std::make_pair(grid.FocusedRow(), grid.FocusedColumn()), std::make_pair(0, 0));
+    QTest::keyClick(&grid, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(std::make_pair(grid.FocusedRow(), grid.FocusedColumn()), std::make_pair(1, 2));
+}
+
+TEST_F(GridTest, ColumnsAreNeverNarrowerThanTheirCaptions) {
+    const QFontMetrics metrics = grid.horizontalHeader()->fontMetrics();
+    const int margin = grid.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid.horizontalHeader());
+    grid.SetColumnWidth(0, 20);
+    grid.SetColumnCaption(0, "Intersect Area ( sq ft)");
+    EXPECT_GE(grid.columnWidth(0), metrics.horizontalAdvance("Intersect Area ( sq ft)") + 2 * margin);
+    // A wider declared width stays; a shorter caption gives the room back.
+    grid.SetColumnWidth(1, 300);
+    EXPECT_EQ(grid.columnWidth(1), 300);
+    grid.SetColumnCaption(0, "A");
+    EXPECT_EQ(grid.columnWidth(0), std::max({20, grid.CaptionWidth(0), grid.horizontalHeader()->minimumSectionSize()}));
+    // A larger font measures anew.
+    grid.SetColumnCaption(0, "Offset Distance (ft)");
+    const int before = grid.columnWidth(0);
+    QFont font = grid.font();
+    font.setPointSizeF(font.pointSizeF() * 2);
+    grid.setFont(font);
+    EXPECT_GT(grid.columnWidth(0), before);
+    EXPECT_GE(grid.columnWidth(0), grid.horizontalHeader()->fontMetrics().horizontalAdvance("Offset Distance (ft)"));
+    // Stretched columns share the grid's width: it asks for enough that each caption shows whole.
+    grid.horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grid.SetColumnCaption(1, "Elevation (ft)");
+    EXPECT_GE(grid.minimumSizeHint().width(), 2 * grid.CaptionWidth(0));
+    grid.resize(grid.minimumSizeHint().width(), 200);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    for (int c = 0; c < 2; ++c)
+        EXPECT_GE(grid.columnWidth(c),
+                  grid.horizontalHeader()->fontMetrics().horizontalAdvance(grid.ColumnCaption(c)) + 2 * margin)
+            << c;
 }
 
 }  // namespace

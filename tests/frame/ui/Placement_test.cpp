@@ -17,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
+#include <string>
 
 namespace velmora {
 namespace {
@@ -68,6 +70,71 @@ TEST(Placement, EveryWindowLandsInsideTheWorkAreaAtMostItsSize) {
     }
 }
 
+// Qt's own rounding between logical and device pixels (half up), from the screen's origin.
+int Device(int logical, double scale) { return static_cast<int>(std::floor(logical * scale + 0.5)); }
+int Logical(int device, double scale) { return static_cast<int>(std::floor(device / scale + 0.5)); }
+
+TEST(Placement, AtAFractionalScaleTheWindowLiesInsideTheWorkAreaInDevicePixels) {
+    // 1280x1024 at 150 % with no window manager, as Qt reports it: 853x683.
+    const QRect screen(0, 0, Logical(1280, 1.5), Logical(1024, 1.5));
+    ASSERT_EQ(screen.size(), QSize(853, 683));
+    for (const QSize design : {QSize(700, 757), QSize(1200, 720), QSize(1364, 1136)}) {
+        const WindowPlace place = PlaceOnScreen(design, design, {}, screen, screen, 1.5);
+        EXPECT_LE(Device(place.geometry.y(), 1.5) + Device(place.geometry.height(), 1.5), 1024) << design.height();
+        EXPECT_LE(Device(place.geometry.x(), 1.5) + Device(place.geometry.width(), 1.5), 1280) << design.width();
+        // Rounded down by no more than the rounding asks.
+        EXPECT_GE(place.geometry.height(), std::min(design.height(), 681));
+        EXPECT_LE(place.minimum.height(), place.geometry.height());
+    }
+
+    // Any work area, as device pixels Qt reports rounded: a panel above or on
+    // the left, a screen right of another, windows of every size at any kept place.
+    struct Area {
+        QRect screenDevice;
+        QRect workDevice;  // from the screen's origin
+    };
+    const Area areas[] = {{{0, 0, 1280, 1024}, {0, 0, 1280, 1024}},  {{0, 0, 1920, 1080}, {0, 49, 1920, 1031}},
+                          {{0, 0, 1366, 768}, {37, 0, 1329, 745}},    {{1920, 0, 1277, 1023}, {0, 27, 1277, 995}},
+                          {{0, 0, 801, 601}, {3, 5, 797, 593}}};
+    for (const double scale : {1.25, 1.5, 1.75, 2.0, 2.25, 3.0}) {
+        for (const Area& a : areas) {
+            // The screen's top-left stays in device pixels; sizes and offsets from it are scaled.
+            const QPoint origin = a.screenDevice.topLeft();
+            const QRect screen(origin, QSize(Logical(a.screenDevice.width(), scale), Logical(a.screenDevice.height(), scale)));
+            const QRect work(origin + QPoint(Logical(a.workDevice.x(), scale), Logical(a.workDevice.y(), scale)),
+                             QSize(Logical(a.workDevice.width(), scale), Logical(a.workDevice.height(), scale)));
+            for (const QSize size : {QSize(5000, 5000), work.size(), work.size() - QSize(1, 1), QSize(301, 199)}) {
+                for (const std::optional<QPoint> at :
+                     {std::optional<QPoint>(), std::optional<QPoint>(origin - QPoint(50, 50)),
+                      std::optional<QPoint>(origin + QPoint(5000, 5000)), std::optional<QPoint>(origin + QPoint(7, 9))}) {
+                    const WindowPlace place = PlaceOnScreen(size, size, at, screen, work, scale);
+                    const QPoint from = place.geometry.topLeft() - origin;
+                    const int left = Device(from.x(), scale), top = Device(from.y(), scale);
+                    const int right = left + Device(place.geometry.width(), scale);
+                    const int bottom = top + Device(place.geometry.height(), scale);
+                    const std::string what = QStringLiteral("scale %1, work %2,%3 %4x%5, window %6x%7")
+                                                 .arg(scale)
+                                                 .arg(a.workDevice.x())
+                                                 .arg(a.workDevice.y())
+                                                 .arg(a.workDevice.width())
+                                                 .arg(a.workDevice.height())
+                                                 .arg(size.width())
+                                                 .arg(size.height())
+                                                 .toStdString();
+                    EXPECT_GE(left, a.workDevice.left()) << what;
+                    EXPECT_GE(top, a.workDevice.top()) << what;
+                    EXPECT_LE(right, a.workDevice.x() + a.workDevice.width()) << what;
+                    EXPECT_LE(bottom, a.workDevice.y() + a.workDevice.height()) << what;
+                    EXPECT_TRUE(work.contains(place.geometry)) << what;
+                    // A window as large as the work area loses at most two logical pixels to the rounding.
+                    EXPECT_GE(place.geometry.width(), std::min(size.width(), work.width() - 2)) << what;
+                    EXPECT_GE(place.geometry.height(), std::min(size.height(), work.height() - 2)) << what;
+                }
+            }
+        }
+    }
+}
+
 // The calculators whose design is larger than a small screen, as they open on
 // the test screen (ctest runs these again at 150 %, where they do not fit).
 class WindowsOnScreen : public test::ShellTest {
@@ -79,6 +146,13 @@ protected:
                                                          << " " << w->width() << "x" << w->height();
         EXPECT_LE(w->minimumWidth(), work.width()) << what.toStdString();
         EXPECT_LE(w->minimumHeight(), work.height()) << what.toStdString();
+        // In device pixels too, at a fractional scale: the window's size as Qt
+        // rounds it, within the least the work area's reported size stands for.
+        const double scale = w->screen()->devicePixelRatio();
+        const QSize device = w->frameGeometry().size() * scale;
+        EXPECT_LE(device.width(), static_cast<int>(std::ceil((work.width() - 0.5) * scale - 1e-9))) << what.toStdString();
+        EXPECT_LE(device.height(), static_cast<int>(std::ceil((work.height() - 0.5) * scale - 1e-9)))
+            << what.toStdString();
     }
     // A control the user must reach: within the window, and so on the screen.
     static void ExpectShown(QWidget* w, QWidget* control, const QString& what) {
@@ -130,9 +204,11 @@ TEST_F(WindowsOnScreen, NewProblemOnAWindowDraggedPartlyOffTheScreenReopensInsid
     ASSERT_NE(fresh, nullptr);
     test::Settle();
     ExpectInside(fresh, "Weighted Average after New Problem");
-    // As near the kept place as the screen allows.
-    EXPECT_EQ(fresh->frameGeometry().right(), work.right());
-    EXPECT_EQ(fresh->frameGeometry().bottom(), work.bottom());
+    // As near the kept place as the screen allows: at its edge, less what a
+    // fractional scale's rounding keeps back (a pixel or two).
+    const int rounding = fresh->screen()->devicePixelRatio() == 1.0 ? 0 : 2;
+    EXPECT_GE(fresh->frameGeometry().right(), work.right() - rounding);
+    EXPECT_GE(fresh->frameGeometry().bottom(), work.bottom() - rounding);
     delete fresh;
 }
 

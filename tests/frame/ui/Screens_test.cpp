@@ -11,14 +11,17 @@
 #include "WindowTestSupport.h"
 
 #include "frame/ui/AboutWindows.h"
+#include "frame/ui/Grid.h"
 #include "frame/ui/Help.h"
 #include "frame/ui/MainForm.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
+#include <QStyle>
 #include <QToolButton>
 #include <QTest>
 
@@ -29,7 +32,8 @@
 namespace velmora {
 namespace {
 
-// The room a shown control's text needs, against the room it has.
+// The room a shown control's text needs, against the room it has; a grid's
+// column captions too, in both systems (a units switch relabels them).
 void ExpectNothingClipped(QWidget* window, const QString& name) {
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(window) || w->size().isEmpty()) continue;
@@ -54,6 +58,18 @@ void ExpectNothingClipped(QWidget* window, const QString& name) {
             EXPECT_GE(button->height(), button->fontMetrics().height()) << what.toStdString();
             EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(QString(button->text()).remove('&')))
                 << what.toStdString();
+        } else if (auto* grid = qobject_cast<Grid*>(w)) {
+            // Each column caption whole: its text in the header's font, and the
+            // style's margin on either side, within the column's width.
+            const QHeaderView* header = grid->horizontalHeader();
+            if (!header->isVisible()) continue;
+            const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            for (int c = 0; c < grid->ColumnCount(); ++c) {
+                const QString caption = grid->ColumnCaption(c);
+                if (!grid->ColumnShown(c) || caption.isEmpty()) continue;
+                EXPECT_GE(grid->columnWidth(c), header->fontMetrics().horizontalAdvance(caption) + 2 * margin)
+                    << what.toStdString() << " column " << c << " \"" << caption.toStdString() << "\"";
+            }
         }
     }
 }

@@ -213,21 +213,61 @@ TEST_F(BearingsWindow, AddPutsNothingIntoTheGridWhileAnEntryItReadsIsRefused) {
     EXPECT_EQ(Row(1)[2], "100.00");
 }
 
-TEST_F(BearingsWindow, RowLocksFollowTheFocusedRowsKind) {
+TEST_F(BearingsWindow, RowLocksFollowEachRowsKind) {
     AddAll({{AZ, "90", "100"}, {ResetAz, "180", ""}, {Curve, "90", "50"}});
     ASSERT_EQ(Row(3)[0], "Closing Azimuth");
-    grid()->SetFocusedRow(0);
-    grid()->SetFocusedColumn(1);
+    const auto editable = [this](int row) {
+        std::vector<bool> r;
+        for (int c = 0; c < 5; ++c) r.push_back(grid()->CellEditable(row, c));
+        return r;
+    };
+    for (const int focused : {0, 2, 3}) {
+        grid()->SetFocusedRow(focused);
+        EXPECT_EQ(editable(0), (std::vector<bool>{false, true, true, false, false})) << focused;
+        EXPECT_EQ(editable(1), (std::vector<bool>{false, true, true, false, false})) << focused;
+        EXPECT_EQ(editable(2), (std::vector<bool>{false, false, false, true, true})) << focused;
+        EXPECT_EQ(editable(3), (std::vector<bool>{false, false, false, false, false})) << focused;
+    }
+}
+
+TEST_F(BearingsWindow, ValuesTypedIntoTheGridLandInTheCellsEachRowTakes) {
+    // A course, a reset, a curve and a course: Enter and Tab pass over the
+    // cells a row locks (a course's Delta and Radius, a curve's Bearing and
+    // Distance, the closing row), so nothing typed is lost.
+    AddAll({{AZ, "90", "100"}, {ResetAz, "180", ""}, {Curve, "90", "50"}, {AZ, "270", "80"}});
+    ASSERT_EQ(Row(2)[0], "Curve Right");
+    for (const Qt::Key leave : {Qt::Key_Return, Qt::Key_Tab}) {
+        SCOPED_TRACE(leave == Qt::Key_Return ? "Enter" : "Tab");
+        const int more = leave == Qt::Key_Return ? 0 : 1;  // other values the second time
+        grid()->setFocus(Qt::OtherFocusReason);
+        grid()->SetFocusedRow(0);
+        grid()->SetFocusedColumn(1);
+        Settle();
+        for (const QString& value :
+             QStringList{QString::number(31 + more), QString::number(101 + more), "180", "Reset",
+              QString::number(45 + more), QString::number(60 + more), QString::number(275 + more),
+              QString::number(90 + more)})
+            ASSERT_NO_FATAL_FAILURE(test::TypeKeysIntoFocus(value, leave));
+        EXPECT_EQ(Row(0).mid(1), (QStringList{Dms(31 + more, 0, 0), QString("%1.00").arg(101 + more), "", ""}));
+        EXPECT_EQ((QStringList{grid()->CellValue(1, 1), grid()->CellValue(1, 2)}), (QStringList{"180", "Reset"}));
+        EXPECT_EQ(w->StatusText(), "Data entry okay");
+        EXPECT_EQ(Row(2).mid(1), (QStringList{"", "", Dms(45 + more, 0, 0), QString("%1.00").arg(60 + more)}));
+        EXPECT_EQ(Row(3).mid(1, 2), (QStringList{Dms(275 + more, 0, 0), QString("%1.00").arg(90 + more)}));
+    }
+    // Back over the same locks, with Shift+Tab and Shift+Enter: from the last
+    // course's Bearing to the curve's Radius and Delta, then the reset's "Reset".
+    grid()->setFocus(Qt::OtherFocusReason);
     grid()->SetFocusedRow(3);
-    for (int c = 0; c < 5; ++c) EXPECT_TRUE(grid()->Column(c).readOnly) << c;
-    grid()->SetFocusedRow(2);
-    EXPECT_EQ((std::vector<bool>{grid()->Column(0).readOnly, grid()->Column(1).readOnly, grid()->Column(2).readOnly,
-                                 grid()->Column(3).readOnly, grid()->Column(4).readOnly}),
-              (std::vector<bool>{true, true, true, false, false}));
-    grid()->SetFocusedRow(0);
-    EXPECT_EQ((std::vector<bool>{grid()->Column(0).readOnly, grid()->Column(1).readOnly, grid()->Column(2).readOnly,
-                                 grid()->Column(3).readOnly, grid()->Column(4).readOnly}),
-              (std::vector<bool>{true, false, false, true, true}));
+    grid()->SetFocusedColumn(1);
+    Settle();
+    QTest::keyClick(grid(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(std::make_pair(grid()->FocusedRow(), grid()->FocusedColumn()), std::make_pair(2, 4));
+    ASSERT_NO_FATAL_FAILURE(test::TypeKeysIntoFocus("70", Qt::Key_Backtab));
+    EXPECT_EQ(Row(2)[4], "70.00");
+    EXPECT_EQ(std::make_pair(grid()->FocusedRow(), grid()->FocusedColumn()), std::make_pair(2, 3));
+    QTest::keyClick(grid(), Qt::Key_Return, Qt::ShiftModifier);
+    Settle();
+    EXPECT_EQ(std::make_pair(grid()->FocusedRow(), grid()->FocusedColumn()), std::make_pair(1, 2));
 }
 
 TEST_F(BearingsWindow, DeleteRowOnTheClosingRowDeletesOnlyIt) {

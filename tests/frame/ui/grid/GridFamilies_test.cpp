@@ -400,7 +400,7 @@ TEST_F(GridFamiliesTest, ClosingUpTakesTheFocusedCellWithItsRowAndLeavesItOnAnEm
     EXPECT_TRUE(IsRowEmpty(*grid, 7));
 }
 
-TEST_F(GridFamiliesTest, RowLocksFollowTheKindOfTheFocusedRow) {
+TEST_F(GridFamiliesTest, RowLocksFollowEachRowsKind) {
     GridFamilyDecl decl;
     decl.rowLocks = {{{"Locked"}, {}}, {{"Curve"}, {2}}, {{}, {1}}};
     auto w = Open(decl);
@@ -408,26 +408,28 @@ TEST_F(GridFamiliesTest, RowLocksFollowTheKindOfTheFocusedRow) {
     grid->SetRowValues(0, {"Course", "1", "2"});
     grid->SetRowValues(1, {"Curve", "", "5"});
     grid->SetRowValues(2, {"Locked", "7", "8"});
-    auto readOnly = [grid] {
+    auto editable = [grid](int row) {
         std::vector<bool> r;
-        for (int c = 0; c < 3; ++c) r.push_back(grid->Column(c).readOnly);
+        for (int c = 0; c < 3; ++c) r.push_back(grid->CellEditable(row, c));
         return r;
     };
+    // Whichever row has the focus: each row by its own kind.
     grid->setFocus();
     grid->SetFocusedRow(0);
     grid->SetFocusedColumn(1);
-    EXPECT_EQ(readOnly(), (std::vector<bool>{true, false, true}));
-    grid->SetFocusedRow(1);
-    EXPECT_EQ(readOnly(), (std::vector<bool>{true, true, false}));
-    grid->SetFocusedRow(2);
-    EXPECT_EQ(readOnly(), (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(editable(0), (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(editable(1), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(editable(2), (std::vector<bool>{false, false, false}));
     // A locked cell opens no editor: typing into it changes nothing.
+    grid->SetFocusedRow(2);
     QTest::keyClicks(grid, "9");
     QCoreApplication::processEvents();
     EXPECT_EQ(grid->CellValue(2, 1), "7");
-    grid->SetFocusedRow(0);
     TypeIntoCell(grid, 0, 1, "3");
     EXPECT_EQ(grid->CellValue(0, 1), "3");
+    // A row that changes its kind changes its lock.
+    grid->SetCellValue(2, 0, "Curve");
+    EXPECT_EQ(editable(2), (std::vector<bool>{false, false, true}));
 }
 
 }  // namespace
