@@ -108,6 +108,17 @@ public:
             }
         }
     }
+    // A number beyond the largest any field shows never reaches the solver: the cell refuses it.
+    void CheckCellsRefuseTooLarge() {
+        for (const QString& text : {QString(400, '9'), QString("1E+200"), QString("-1E+300")}) {
+            SCOPED_TRACE(text.left(12).toStdString());
+            NewProblem("1");
+            G()->SetCellValue(0, 0, "2");
+            TypeIntoCell(G(), 0, EquationGrid::RightSideColumn(1), "1");
+            ASSERT_TRUE(this->w->btnPrint()->isEnabled());
+            ExpectCellRefusesTooLarge(this->w.data(), G(), 0, 0, text);
+        }
+    }
     // Every one of the n*n cells holding the text.
     static QStringList Filled(int n, const QString& text) { return QStringList(n * n, text); }
 };

@@ -63,7 +63,6 @@ TEST_F(LinearWindow, ZerosShowAsZeroAndAPlusIsNotTaken) {
 }
 
 TEST_F(LinearWindow, HostileCellsNeverHangShowInfNanOrLeavePrintOn) {
-    const QString big(400, '9');
     const std::vector<HostileCase> cases = {
         {1, {"-"}, {"1"}, test::kAwaiting, {}},
         {1, {"."}, {"1"}, test::kAwaiting, {}},
@@ -74,15 +73,7 @@ TEST_F(LinearWindow, HostileCellsNeverHangShowInfNanOrLeavePrintOn) {
         {8, Filled(8, "0"), {"0", "0", "0", "0", "0", "0", "0", "0"}, test::kSingular, {}},
     };
     CheckHostileCases(cases);
-    // A number beyond the largest any field shows never reaches the solver: the cell refuses it.
-    for (const QString& text : {big, QString("1E+200"), QString("-1E+300")}) {
-        SCOPED_TRACE(text.left(12).toStdString());
-        NewProblem("1");
-        G()->SetCellValue(0, 0, "2");
-        test::TypeIntoCell(G(), 0, EquationGrid::RightSideColumn(1), "1");
-        ASSERT_TRUE(w->btnPrint()->isEnabled());
-        test::ExpectCellRefusesTooLarge(w.data(), G(), 0, 0, text);
-    }
+    CheckCellsRefuseTooLarge();
 }
 
 using LinearReport = test::WindowReportTest<LinearDriver>;

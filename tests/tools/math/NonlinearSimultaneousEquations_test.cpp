@@ -99,15 +99,7 @@ TEST_F(NonlinearWindow, HostileCellsNeverHangShowInfNanOrLeavePrintOn) {
         {8, squares, {"-4", "-4", "-4", "-4", "-4", "-4", "-4", "-4"}, kNotSettled, {}},
     };
     CheckHostileCases(cases);
-    // A number beyond the largest any field shows never reaches the solver: the cell refuses it.
-    for (const QString& text : {big, QString("1E+200"), QString("-1E+300")}) {
-        SCOPED_TRACE(text.left(12).toStdString());
-        NewProblem("1");
-        G()->SetCellValue(0, 0, "2");
-        test::TypeIntoCell(G(), 0, EquationGrid::RightSideColumn(1), "1");
-        ASSERT_TRUE(w->btnPrint()->isEnabled());
-        test::ExpectCellRefusesTooLarge(w.data(), G(), 0, 0, text);
-    }
+    CheckCellsRefuseTooLarge();
 }
 
 using NonlinearReport = test::WindowReportTest<NonlinearDriver>;
