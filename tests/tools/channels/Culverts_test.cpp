@@ -81,6 +81,20 @@ TEST_F(CulvertsWindow, AnEmptyEntryEmptiesTheTableAndDisablesPrint) {
     EXPECT_FALSE(w->btnPrint()->isEnabled());
 }
 
+TEST_F(CulvertsWindow, ARefusedEntryLeavesNoTableBehind) {
+    TypeAll(kExample);
+    ASSERT_NO_FATAL_FAILURE(ExpectEnglishTable());
+    for (const QString& typed : {QString("1..00"), QString("2000000000000")}) {
+        SCOPED_TRACE(typed.toStdString());
+        Type(1, typed);
+        EXPECT_TRUE(w->StatusText().startsWith("Invalid value: ")) << w->StatusText().toStdString();
+        EXPECT_EQ(G()->RowCount(), 0);
+        EXPECT_FALSE(w->btnPrint()->isEnabled());
+        Type(1, "100");
+        ASSERT_NO_FATAL_FAILURE(ExpectEnglishTable());
+    }
+}
+
 TEST_F(CulvertsWindow, ASwitchRecalculatesTheTableAndLeavesTheCoefficients) {
     TypeAll(kExample);
     w->UnitsAction("miMetric")->trigger();
