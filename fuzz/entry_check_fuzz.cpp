@@ -32,6 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         case EntryCheck::Refused:
             if (check.message.empty()) fuzz::Fail("a refusal without a message", text);
+            if (check.tooLarge) {
+                // Only a number no field could show is called too large, and the message gives the bound plainly.
+                const auto v = ReadNumericText(text);
+                if (!v || std::fabs(*v) <= 1e12) fuzz::Fail("a value called too large that is not", text);
+                fuzz::CheckPlainText(check.message, "too-large message", 200);
+            }
             break;
         case EntryCheck::SilentFalse:
             break;
