@@ -202,7 +202,7 @@ TEST(NaturalChannelsCalc, DepthSearchPassesThroughPointsElevations) {
         SCOPED_TRACE(flow);
         const NaturalChannelResult r = SolveNaturalChannel(Input(SolveFor::Depth, "", flow, "0.0096", rows, MetricSystem));
         ASSERT_TRUE(r.solved) << r.message;
-        const double q = std::stod(flow);
+        const double q = *ReadNumericText(flow);  // the C locale's point, whatever the user's region
         EXPECT_NEAR(std::sqrt(0.0096) * WettedSection({{74.58, 101.6, 0.048}, {83.24, 101.69, 0.063},
                                                         {135.5, 95.35, 0.04}, {228.61, 103.79, 0.054}},
                                                        r.waterSurface, 1)
