@@ -4,7 +4,6 @@
 #include "frame/core/NumberText.h"
 #include "frame/core/Units.h"
 #include "frame/ui/QtText.h"
-#include "frame/ui/UiHooks.h"
 #include "frame/ui/ToolTable.h"
 #include "frame/ui/grid/GridFamilies.h"
 #include "frame/ui/grid/GridHelpers.h"
@@ -218,10 +217,7 @@ void AreaByBearings::AddValues() {
     for (ValueEditor* e : {edtDirection(), edtDistance()}) {
         const QString refusal = e->isHidden() ? QString() : RefusalHeldBy(e);
         if (refusal.isEmpty()) continue;
-        Beep();
-        SetStatusText(refusal);
-        e->setFocus(Qt::OtherFocusReason);
-        e->SelectAll();
+        RefuseEntry(e, refusal);
         return;
     }
     Grid* grid = dxGrid1();
