@@ -1,7 +1,9 @@
 // Non-linear simultaneous equations: whatever the grid's cells hold, only
-// CalcError escapes, the iteration stops within its 100 passes, and a
-// solution has one finite,
-// shown-sized unknown per equation, rounded to five decimals. A solved
+// CalcError escapes, the iteration stops within its 100 passes, "not
+// determined in 100 iterations" comes only after 100 iterations or more
+// (passes and search steps together), and a solution has one finite,
+// shown-sized unknown per equation, rounded to five decimals or to the fewer
+// that its equations decide. A solved
 // non-linear system satisfies its equations at the shown unknowns as closely
 // as a root shown to those digits must. A solved single equation c x^p = b with b / c > 0 shows
 // its exact root (b / c)^(1/p) to the fifth decimal (for powers not below
@@ -12,18 +14,20 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace {
 
 using namespace velmora;
 
-// Half a unit of the last digit an unknown's text shows (the fifth decimal,
-// or the fifteenth significant digit from 1e10), with some units in the last
-// place of the double for a root a double cannot hold more closely.
-double ShownHalfUnit(double x) {
+// Half a unit of the last digit an unknown's text shows (the last decimal it
+// is rounded to, or the fifteenth significant digit from 1e10), with some
+// units in the last place of the double for a root a double cannot hold more
+// closely.
+double ShownHalfUnit(double x, int decimals) {
     const double size = std::fabs(x);
-    double half = 0.5e-5;
+    double half = 0.5 * std::pow(10.0, -decimals);
     if (size >= 1e10) half = 0.5 * std::pow(10.0, std::floor(std::log10(size)) - 14);
     return half + 16 * std::fabs(std::nextafter(x, HUGE_VAL) - x);
 }
@@ -44,7 +48,7 @@ void CheckShownValuesSatisfyTheEquations(const EquationTexts& texts, const Equat
         for (int j = 0; j < n && bounded; ++j) {
             const EquationTerm t = ReadEquationTerm(texts.Coefficient(i, j));
             const double x = s.values[static_cast<std::size_t>(j)];
-            const double half = ShownHalfUnit(x);
+            const double half = ShownHalfUnit(x, s.decimals[static_cast<std::size_t>(j)]);
             const double at = t.coefficient * std::pow(x, t.power);
             if (!std::isfinite(at)) {
                 bounded = false;
@@ -81,6 +85,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const EquationSolution s = SolveNonlinearEquations(texts);
         fuzz::CheckEquationSolution(texts, s);
         if (s.passes < 0 || s.passes > NonlinearPassLimit) fuzz::Fail("passes beyond the limit", "");
+        if (s.outcome == EquationSolution::NotSettled && s.passes + s.searchSteps < NonlinearPassLimit)
+            fuzz::Fail("not determined in 100 iterations before 100 ran", std::to_string(s.passes + s.searchSteps));
+        if (s.outcome == EquationSolution::Solved && (s.passes > 0 || s.searchSteps > 0)) {
+            if (s.decimals.size() != s.values.size()) fuzz::Fail("no decimals for an unknown", "");
+            for (std::size_t j = 0; j < s.values.size() && j < s.decimals.size(); ++j)
+                if (s.decimals[j] < 0 || s.decimals[j] > 5 || RoundHalfEven(s.values[j], s.decimals[j]) != s.values[j])
+                    fuzz::Fail("unknown not rounded to its decimals", s.texts[j]);
+            // A root the search found after a first solve that failed.
+            if (s.passes == 0 && s.searchSteps > 0) CheckShownValuesSatisfyTheEquations(texts, s);
+        }
         for (double v : s.values)
             if (RoundHalfEven(v, 5) != v) fuzz::Fail("unknown not rounded to five decimals", GeneralText(v));
         // A linear system is the Part's single solve, as the linear window gives it.
@@ -92,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             // Half a unit of the fifth decimal for the rounding, and the root's own last bits;
             // below a power of 0.01 the root is too sensitive to b's last bit to compare.
             if (t.power != 1 && std::fabs(t.power) >= 0.01 && ratio > 0 && std::isfinite(root) && s.values[0] > 0 &&
-                !(std::fabs(s.values[0] - root) <= 0.5e-5 + 1e-12 * root))
+                !(std::fabs(s.values[0] - root) <= 0.5 * std::pow(10.0, -s.decimals[0]) + 1e-12 * root))
                 fuzz::Fail("root not settled to the fifth decimal", s.texts[0]);
         }
         for (const auto& [row, column] : s.zeroCells) {

@@ -203,6 +203,44 @@ Digits15 ToDigits15(double magnitude) {
     return r;
 }
 
+// A value's significant digits, as many as asked for up to 17 (enough to
+// tell any two doubles apart), and the count of its digits before the point.
+struct DigitsRead {
+    char d[17];
+    int count;
+    int intDigits;
+};
+
+DigitsRead ReadDigits(double magnitude, int significant) {
+    DigitsRead r{};
+    if (significant <= 15 || magnitude == 0.0) {
+        const Digits15 dg = ToDigits15(magnitude);
+        std::copy(std::begin(dg.d), std::end(dg.d), r.d);
+        r.count = 15;
+        r.intDigits = dg.intDigits;
+        return r;
+    }
+    r.count = std::min(significant, 17);
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, r.count - 1);
+    int k = 0;
+    char* p = buf;
+    for (; p < res.ptr && *p != 'e'; ++p) {
+        if (IsDigit(*p) && k < r.count) r.d[k++] = *p;
+    }
+    while (k < r.count) r.d[k++] = '0';
+    int exp10 = 0;
+    if (p < res.ptr) {
+        ++p;
+        bool neg = false;
+        if (*p == '+' || *p == '-') neg = *p++ == '-';
+        std::from_chars(p, res.ptr, exp10);
+        if (neg) exp10 = -exp10;
+    }
+    r.intDigits = exp10 + 1;
+    return r;
+}
+
 // The magnitude rounded to `decimals` places: whole-number digits without
 // leading zeros ("" for none) and exactly `decimals` fraction digits.
 struct Fixed {
@@ -213,7 +251,10 @@ struct Fixed {
     }
 };
 
-Fixed ToFixed(double magnitude, int decimals, bool halfEven) {
+// Rounding judged on the value's 15-digit text; with readFurther, where that
+// text holds fewer than two digits beyond the last kept place, on as many
+// more as it takes to hold two, up to the 17 that tell any two doubles apart.
+Fixed ToFixed(double magnitude, int decimals, bool halfEven, bool readFurther = false) {
     decimals = std::clamp(decimals, 0, 400);
     // A magnitude below a hundredth of the last place kept rounds to zero
     // whatever its digits: it is written as zero without finding them (the
@@ -222,18 +263,20 @@ Fixed ToFixed(double magnitude, int decimals, bool halfEven) {
     static constexpr double kBelowLastPlace[] = {1e-2,  1e-3,  1e-4,  1e-5,  1e-6,  1e-7,  1e-8,
                                                  1e-9,  1e-10, 1e-11, 1e-12, 1e-13, 1e-14, 1e-15};
     if (decimals < static_cast<int>(std::size(kBelowLastPlace)) && magnitude < kBelowLastPlace[decimals]) magnitude = 0;
-    const Digits15 dg = ToDigits15(magnitude);
+    DigitsRead dg = ReadDigits(magnitude, 15);
+    if (readFurther && dg.intDigits + decimals + 2 > 15) dg = ReadDigits(magnitude, dg.intDigits + decimals + 2);
+    const int count = dg.count;
     const int k = dg.intDigits + decimals;  // digits kept, in units of 10^-decimals
     std::string kept;
     bool up = false;
-    if (k >= 15) {
-        kept.assign(dg.d, 15);
-        kept.append(static_cast<std::size_t>(k - 15), '0');
+    if (k >= count) {
+        kept.assign(dg.d, static_cast<std::size_t>(count));
+        kept.append(static_cast<std::size_t>(k - count), '0');
     } else if (k >= 0) {
         kept.assign(dg.d, static_cast<std::size_t>(k));
         const char next = dg.d[k];
         bool restZero = true;
-        for (int i = k + 1; i < 15; ++i) restZero = restZero && dg.d[i] == '0';
+        for (int i = k + 1; i < count; ++i) restZero = restZero && dg.d[i] == '0';
         if (!halfEven) {
             up = next >= '5';
         } else if (next > '5' || (next == '5' && !restZero)) {
@@ -481,9 +524,11 @@ std::string FormatPattern(std::string_view text, std::string_view pattern) {
     return std::string(text);
 }
 
-double RoundHalfEven(double value, int decimals) {
+namespace {
+
+double RoundHalfEvenReading(double value, int decimals, bool readFurther) {
     if (!std::isfinite(value)) return value;
-    const Fixed f = ToFixed(std::fabs(value), decimals, /*halfEven=*/true);
+    const Fixed f = ToFixed(std::fabs(value), decimals, /*halfEven=*/true, readFurther);
     std::string text = f.intPart.empty() ? "0" : f.intPart;
     if (!f.frac.empty()) text += "." + f.frac;
     const double magnitude = ReadUnsigned(text);
@@ -492,6 +537,12 @@ double RoundHalfEven(double value, int decimals) {
     if (!std::isfinite(magnitude)) return value;
     return value < 0 ? -magnitude : magnitude;
 }
+
+}  // namespace
+
+double RoundHalfEven(double value, int decimals) { return RoundHalfEvenReading(value, decimals, false); }
+
+double RoundHalfEvenReadFurther(double value, int decimals) { return RoundHalfEvenReading(value, decimals, true); }
 
 std::string ShortestText(double value) {
     if (!std::isfinite(value) || value == 0.0) return std::isfinite(value) ? "0" : "";

@@ -61,6 +61,13 @@ inline std::string FormatPattern(const std::string& text, std::string_view patte
 // values come back as they are, and so do values whose 15-digit text lies
 // beyond the largest double.
 double RoundHalfEven(double value, int decimals);
+// The same rule where the digits beyond the last kept place are a computed
+// root's own: where the 15-digit text holds fewer than two digits beyond that
+// place (about 1e8 and more at five decimals, where the fifteenth digit is
+// itself rounded and 128339119.17210537 would read as a tie), the value's
+// digits are read on until it holds two, up to the 17 that tell any two
+// doubles apart. Elsewhere it is RoundHalfEven.
+double RoundHalfEvenReadFurther(double value, int decimals);
 
 // The shortest text of at most 15 significant digits: no exponent, no
 // trailing zeros, no trailing point; -0 gives "0"; a non-finite value "".

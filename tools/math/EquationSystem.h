@@ -47,12 +47,15 @@ struct EquationSolution {
     enum Outcome {
         Solved,
         Singular,   // a pivot column exactly zero
-        NotSettled  // the iteration ran out of passes, or its digits could not be confirmed
+        NotSettled  // no root confirmed in 100 iterations or more, passes and search steps together
     } outcome = Singular;
     std::vector<double> values;      // unknown i, when Solved
     std::vector<std::string> texts;  // as shown, when Solved
+    std::vector<int> decimals;       // the decimals each unknown is rounded to, in the non-linear window:
+                                     // five, fewer where the typed values leave the fifth open
     std::vector<EquationCell> zeroCells;
     int passes = 0;                  // linearised passes of the iteration; 0 for a linear system
+    int searchSteps = 0;             // steps of the search that follows an iteration without a root
 };
 
 // A cell that must hold a number: the whole numeric text, else CalcError ("-",

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -21,50 +21,24 @@ constexpr double EquationTolerance = 1e-6;
 // A part of a term: ParseNumber gives an infinity for a number beyond a double's range.
 double TermPart(std::string_view text) { return Finite(ParseNumber(text)); }
 
-// Half a unit of the fifth decimal: how far a shown unknown may lie from its root.
-constexpr double ShownHalfUnit = 0.5e-5;
 // Where a double at the unknown's size holds no fifth decimal (above about
 // 1e10), this many units in its last place are rounding alone.
 constexpr double LastPlaceUnits = 8;
 // A residual within this many times what rounding may leave in it is at
 // rounding level.
 constexpr double ResidualRoundingUnits = 4;
+// Unknowns are shown to this many decimals where the equations decide them,
+// rounded by the frame's rule with the root's own digits read on where the
+// 15-digit text runs out before two digits beyond them.
+constexpr int ShownDecimals = 5;
 
-// An unknown rounded to 5 decimals, a tie to the even digit. The tie is
-// judged on the shortest text that reads back as the same double: below 1e9
-// the 15-digit text of a root carries a sixth decimal that is itself rounded,
-// and 128339119.17210537 would read as the tie 128339119.172105 and go down.
-// From 1e9 the 15-digit text holds no more than the fifth decimal.
-double RoundUnknown(double value) {
-    if (!std::isfinite(value) || std::fabs(value) >= 1e9) return RoundHalfEven(value, 5);
-    constexpr int Decimals = 5;  // as the 1e5 below
-    std::array<char, 64> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                                       std::chars_format::scientific);
-    const std::string_view text(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data()));
-    const std::size_t e = text.find('e');
-    std::string digits;
-    for (char c : text.substr(0, e))
-        if (c != '.') digits.push_back(c);
-    int exponent = 0;
-    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
-    // Digits kept: those down to the fifth decimal.
-    const int kept = exponent + 1 + Decimals;
-    if (kept >= static_cast<int>(digits.size())) return value;
-    bool up = false;
-    if (kept >= 0) {
-        const char next = digits[static_cast<std::size_t>(kept)];
-        const bool restZero = digits.find_first_not_of('0', static_cast<std::size_t>(kept) + 1) == std::string::npos;
-        const int last = kept > 0 ? digits[static_cast<std::size_t>(kept) - 1] - '0' : 0;
-        up = next > '5' || (next == '5' && (!restZero || last % 2 == 1));
-    }
-    // The kept digits as a count of units of the fifth decimal: below 1e14,
-    // exact in a double, and the division gives the double nearest the decimal.
-    double units = 0;
-    for (int i = 0; i < kept; ++i) units = units * 10 + (digits[static_cast<std::size_t>(i)] - '0');
-    if (up) units += 1;
-    const double magnitude = units / 1e5;
-    return value < 0 ? -magnitude : magnitude;
+// The decimals an unknown is rounded to: five, or from 1e10 those its general
+// text holds within 15 significant digits, so the value is the text shown.
+int DecimalsOf(double x) {
+    const double size = std::fabs(x);
+    if (!(size >= 1e10) || !std::isfinite(size)) return ShownDecimals;
+    const int wholeDigits = static_cast<int>(std::floor(std::log10(size))) + 1;
+    return std::clamp(15 - wholeDigits, 0, ShownDecimals);
 }
 
 // The equations at an estimate, with their real powers.
@@ -179,22 +153,29 @@ bool ResidualsAtRounding(int n, const EquationsAt& at, const NewtonStep& step, c
 // The settling test compares successive estimates and holds each equation to
 // 1E-06 of its size, which an unknown whose terms are small beside the rest
 // of its equations passes while still far from its root. Newton on the same
-// equations, with their real powers, is followed from the settled estimate:
-// its first correction whatever its size, then for as long as it converges,
-// its residuals or its changes shrinking. The estimate stands only where
-// every equation holds to rounding and, for every unknown, the last
-// correction and the reach of rounding together leave each shown decimal in
-// place: below half a unit of the fifth, or within a few units in the last
-// place where a double at that size holds no fifth decimal. Otherwise the
-// system is not settled. The steps are not passes of the iteration, so which
-// systems settle, and in how many passes, does not change. x ends at the
-// last estimate Newton reached.
-bool ConfirmByNewton(int n, const std::vector<EquationTerm>& terms, const std::vector<double>& rightSides,
-                     std::vector<double>& x) {
+// equations, with their real powers, is followed from the estimate: its first
+// correction whatever its size, then for as long as it converges, its
+// residuals or its changes shrinking. The estimate stands only where every
+// equation holds to rounding; each unknown is then shown to the decimals
+// that the last correction and the reach of rounding together leave in
+// place: all five where both lie below half a unit of the fifth (or within a
+// few units in the last place where a double at that size holds no fifth
+// decimal), fewer where rounding of the typed values leaves the fifth open,
+// and none at all where not even the units are decided. The steps are not
+// passes of the iteration, so which systems settle, and in how many passes,
+// does not change. x ends at the last estimate Newton reached; the result is
+// the unknowns as shown and the decimals each is shown to.
+struct Shown {
+    std::vector<double> values;
+    std::vector<int> decimals;
+};
+
+std::optional<Shown> ConfirmByNewton(int n, const std::vector<EquationTerm>& terms,
+                                                   const std::vector<double>& rightSides, std::vector<double>& x) {
     std::optional<EquationsAt> at = Evaluate(n, terms, rightSides, x);
-    if (!at) return false;
+    if (!at) return std::nullopt;
     std::optional<NewtonStep> step = Linearise(n, *at);
-    if (!step) return false;
+    if (!step) return std::nullopt;
     NewtonProgress progress = ProgressAt(*at, *step);
     for (int k = 0; k < NonlinearPassLimit && (progress.residual > 0 || progress.change > 0); ++k) {
         std::vector<double> next(x.size());
@@ -215,17 +196,350 @@ bool ConfirmByNewton(int n, const std::vector<EquationTerm>& terms, const std::v
         step = std::move(nextStep);
         progress = nextProgress;
     }
-    if (!ResidualsAtRounding(n, *at, *step, x)) return false;
+    if (!ResidualsAtRounding(n, *at, *step, x)) return std::nullopt;
+    Shown shown{std::vector<double>(x.size()), std::vector<int>(x.size(), ShownDecimals)};
     for (std::size_t j = 0; j < x.size(); ++j) {
         const double off = std::fabs(step->change[j]) + step->reach[j];
         // Within a few units in the last place the double itself is the limit:
         // the estimate is as good as a double holds, even beside a tie.
-        if (off <= LastPlaceUnits * LastPlace(x[j])) continue;
+        if (off <= LastPlaceUnits * LastPlace(x[j])) {
+            shown.decimals[j] = DecimalsOf(x[j]);
+            shown.values[j] = RoundHalfEvenReadFurther(x[j], shown.decimals[j]);
+            continue;
+        }
         // Otherwise the root lies within off of the estimate, and every value
-        // there must show the same fifth decimal.
-        if (!(off < ShownHalfUnit) || RoundUnknown(x[j] - off) != RoundUnknown(x[j] + off)) return false;
+        // there must show the same digits: as many decimals as that holds.
+        int decimals = DecimalsOf(x[j]);
+        double half = 0.5 * std::pow(10.0, -decimals);
+        while (decimals >= 0 &&
+               !(off < half && RoundHalfEvenReadFurther(x[j] - off, decimals) == RoundHalfEvenReadFurther(x[j] + off, decimals))) {
+            --decimals;
+            half *= 10;
+        }
+        if (decimals < 0) return std::nullopt;
+        shown.values[j] = RoundHalfEvenReadFurther(x[j], decimals);
+        shown.decimals[j] = decimals;
+    }
+    return shown;
+}
+
+// The search that follows an iteration ending without a confirmed root:
+// Levenberg-Marquardt on the equations, each scaled by its size, from a
+// sequence of starts. An unknown that some term raises to a power other than
+// a whole number has no real value below 0 and is searched through its
+// logarithm, which keeps its powers real and spans small and large roots
+// alike; one whose powers are all whole numbers may be negative, and is
+// searched through its logarithm with the sign of its start, and through its
+// value as well. Every step counts towards a fixed budget, so a system with no
+// real root ends within a bounded time; every start takes at least one.
+constexpr int SearchStepLimit = 1500;
+constexpr int StepsPerStart = 80;
+// A start ends when its damping has grown this large without a better step.
+constexpr double DampingLimit = 1e12;
+// A step through a logarithm moves an unknown by at most this factor's
+// logarithm: beyond it the equations' linearisation says little.
+constexpr double LogStepLimit = 4;
+// A start whose equations hold to this share of their sizes is handed to the
+// Newton check.
+constexpr double NearRoot = 1e-6;
+
+struct Search {
+    int n;
+    const std::vector<EquationTerm>& terms;
+    const std::vector<double>& rightSides;
+    std::vector<bool> mayBeNegative;
+    int steps = 0;
+};
+
+// How a start moves each unknown: through its logarithm (x = sign * e^u) or through its value.
+struct StartPoint {
+    std::vector<double> x;
+    std::vector<bool> byValue;
+};
+
+// Each equation's terms less its right side at x, over the scale given, and
+// the slopes of those with respect to the search's variables (row i, column
+// j at i*n + j). False where a term is undefined or not finite.
+bool ScaledEquations(const Search& s, const std::vector<double>& x, const std::vector<bool>& byValue,
+                     const std::vector<double>& scale, std::vector<double>& residual, std::vector<double>* slopes) {
+    const int n = s.n;
+    for (int i = 0; i < n; ++i) {
+        double sum = -s.rightSides[static_cast<std::size_t>(i)];
+        for (int j = 0; j < n; ++j) {
+            const EquationTerm& t = s.terms[static_cast<std::size_t>(i * n + j)];
+            const std::size_t uj = static_cast<std::size_t>(j);
+            double slope = 0;
+            if (t.coefficient != 0) {
+                const double term = t.coefficient * std::pow(x[uj], t.power);
+                if (!std::isfinite(term)) return false;
+                sum += term;
+                if (t.power != 0)
+                    slope = byValue[uj] ? t.coefficient * t.power * std::pow(x[uj], t.power - 1) : t.power * term;
+            }
+            if (slopes) {
+                const double scaled = slope / scale[static_cast<std::size_t>(i)];
+                if (!std::isfinite(scaled)) return false;
+                (*slopes)[static_cast<std::size_t>(i * n + j)] = scaled;
+            }
+        }
+        residual[static_cast<std::size_t>(i)] = sum / scale[static_cast<std::size_t>(i)];
+        if (!std::isfinite(residual[static_cast<std::size_t>(i)])) return false;
     }
     return true;
+}
+
+// Each equation's size at x: the larger of its right side and the sum of its terms' sizes.
+bool EquationSizes(const Search& s, const std::vector<double>& x, std::vector<double>& scale) {
+    const int n = s.n;
+    for (int i = 0; i < n; ++i) {
+        double size = std::fabs(s.rightSides[static_cast<std::size_t>(i)]);
+        double terms = 0;
+        for (int j = 0; j < n; ++j) {
+            const EquationTerm& t = s.terms[static_cast<std::size_t>(i * n + j)];
+            if (t.coefficient != 0) terms += std::fabs(t.coefficient * std::pow(x[static_cast<std::size_t>(j)], t.power));
+        }
+        size = std::max(size, terms);
+        if (!std::isfinite(size)) return false;
+        scale[static_cast<std::size_t>(i)] = size > 0 ? size : 1;
+    }
+    return true;
+}
+
+double SumOfSquares(const std::vector<double>& r) {
+    double sum = 0;
+    for (double v : r) sum += v * v;
+    return sum;
+}
+
+// One start's Levenberg-Marquardt: the damping scaled by the largest
+// curvature each variable has shown, as MINPACK scales it. Gives the estimate
+// it ends at when its equations hold to NearRoot of their sizes.
+std::optional<std::vector<double>> Descend(Search& s, const StartPoint& start) {
+    const int n = s.n;
+    const std::size_t un = static_cast<std::size_t>(n);
+    std::vector<double> x = start.x;
+    const std::vector<bool>& byValue = start.byValue;
+    std::vector<double> u(un), sign(un, 1.0);
+    for (std::size_t j = 0; j < un; ++j) {
+        if (byValue[j]) {
+            u[j] = x[j];
+        } else {
+            sign[j] = x[j] < 0 ? -1 : 1;
+            u[j] = std::log(std::fabs(x[j]));
+        }
+    }
+    const auto place = [&](const std::vector<double>& v, std::vector<double>& at) {
+        for (std::size_t j = 0; j < un; ++j) at[j] = byValue[j] ? v[j] : sign[j] * std::exp(v[j]);
+    };
+    std::vector<double> scale(un), residual(un), slopes(un * un), trialResidual(un), curvature(un, 0.0);
+    double damping = 1e-3;
+    int taken = 0;
+    bool fresh = true;  // the slopes and scale belong to the current x
+    double cost = 0;
+    while (taken < StepsPerStart && s.steps < SearchStepLimit) {
+        ++taken;
+        ++s.steps;
+        if (fresh) {
+            if (!EquationSizes(s, x, scale) || !ScaledEquations(s, x, byValue, scale, residual, &slopes))
+                return std::nullopt;
+            cost = SumOfSquares(residual);
+            fresh = false;
+            double largest = 0;
+            for (double r : residual) largest = std::max(largest, std::fabs(r));
+            if (largest <= NearRoot * 1e-6) return x;
+        }
+        // The normal equations, damped: (JtJ + damping * D) step = -Jt r.
+        std::array<double, MaxUnknowns * MaxUnknowns> normal{};
+        std::vector<double> gradient(un, 0.0);
+        double largestCurvature = 0;
+        for (std::size_t a = 0; a < un; ++a) {
+            for (std::size_t b = 0; b < un; ++b) {
+                double sum = 0;
+                for (std::size_t i = 0; i < un; ++i) sum += slopes[i * un + a] * slopes[i * un + b];
+                normal[b * un + a] = sum;
+            }
+            for (std::size_t i = 0; i < un; ++i) gradient[a] -= slopes[i * un + a] * residual[i];
+            curvature[a] = std::max(curvature[a], normal[a * un + a]);
+            largestCurvature = std::max(largestCurvature, curvature[a]);
+        }
+        if (!(largestCurvature > 0) || !std::isfinite(largestCurvature)) break;
+        for (std::size_t a = 0; a < un; ++a)
+            normal[a * un + a] += damping * std::max(curvature[a], 1e-20 * largestCurvature);
+        std::vector<double> step = gradient;
+        try {
+            if (SolveLinearSystem(normal, step, n) != LinearSystemResult::Solved) {
+                damping *= 10;
+                if (damping > DampingLimit) break;
+                continue;
+            }
+        } catch (const CalcError&) {
+            break;
+        }
+        std::vector<double> trialU(un), trialX(un);
+        for (std::size_t j = 0; j < un; ++j) {
+            double d = step[j];
+            if (!byValue[j]) d = std::clamp(d, -LogStepLimit, LogStepLimit);
+            trialU[j] = u[j] + d;
+        }
+        place(trialU, trialX);
+        bool better = false;
+        if (std::all_of(trialX.begin(), trialX.end(), [](double v) { return std::isfinite(v); }) &&
+            ScaledEquations(s, trialX, byValue, scale, trialResidual, nullptr)) {
+            better = SumOfSquares(trialResidual) < cost;
+        }
+        if (better) {
+            u = trialU;
+            x = trialX;
+            fresh = true;
+            damping = std::max(damping / 10, 1e-12);
+        } else {
+            damping *= 10;
+            if (damping > DampingLimit) break;
+        }
+    }
+    if (fresh && !(EquationSizes(s, x, scale) && ScaledEquations(s, x, byValue, scale, residual, nullptr)))
+        return std::nullopt;
+    for (double r : residual)
+        if (!(std::fabs(r) <= NearRoot)) return std::nullopt;
+    return x;
+}
+
+// The value at which one term alone meets its equation's right side, where
+// it has one (a negative value only for an unknown that may be negative and
+// an odd whole power).
+std::optional<double> TermAlone(const Search& s, int i, int j) {
+    const EquationTerm& t = s.terms[static_cast<std::size_t>(i * s.n + j)];
+    const double b = s.rightSides[static_cast<std::size_t>(i)];
+    if (t.coefficient == 0 || t.power == 0 || b == 0) return std::nullopt;
+    const double ratio = b / t.coefficient;
+    double v = std::pow(std::fabs(ratio), 1 / t.power);
+    if (ratio < 0) {
+        if (!s.mayBeNegative[static_cast<std::size_t>(j)] || std::fmod(t.power, 2) == 0) return std::nullopt;
+        v = -v;
+    }
+    if (!std::isfinite(v) || v == 0) return std::nullopt;
+    return v;
+}
+
+// The starts in their fixed order: each unknown where its own term (the
+// equation of its row) alone meets that equation's right side; the
+// iteration's last estimate; the same own-term start with every unknown
+// through its value where it may be negative; every unknown at one size in
+// decades from 1 to 1E+04 and down to 0.01; every other pairing of unknowns
+// with equations (up to four unknowns); then sizes drawn from a fixed
+// sequence across 0.01 to 1E+04.
+class Starts {
+public:
+    Starts(const Search& s, const std::vector<double>& estimate) : s_(s), estimate_(estimate) {
+        const std::size_t un = static_cast<std::size_t>(s.n);
+        own_.assign(un, 1.0);
+        for (int j = 0; j < s.n; ++j) {
+            std::optional<double> v = TermAlone(s, j, j);
+            for (int i = 0; i < s.n && !v; ++i) v = TermAlone(s, i, j);
+            if (v) own_[static_cast<std::size_t>(j)] = *v;
+        }
+        if (s.n <= 4) {
+            std::vector<int> pairing(un);
+            for (int j = 0; j < s.n; ++j) pairing[static_cast<std::size_t>(j)] = j;
+            while (std::next_permutation(pairing.begin(), pairing.end())) pairings_.push_back(pairing);
+        }
+    }
+
+    StartPoint Next() {
+        const std::size_t un = static_cast<std::size_t>(s_.n);
+        StartPoint p{own_, std::vector<bool>(un, false)};
+        const int k = index_++;
+        if (k == 0) return p;
+        if (k == 1) {
+            for (std::size_t j = 0; j < un; ++j) {
+                const double e = estimate_[j];
+                if (s_.mayBeNegative[j] && std::isfinite(e)) {
+                    p.x[j] = e;
+                    p.byValue[j] = true;
+                } else if (std::isfinite(e) && e > 0) {
+                    p.x[j] = e;
+                }
+            }
+            return p;
+        }
+        if (k == 2) {
+            for (std::size_t j = 0; j < un; ++j) p.byValue[j] = s_.mayBeNegative[j];
+            return p;
+        }
+        static constexpr double sizes[] = {1, 10, 100, 1000, 10000, 0.1, 0.01};
+        constexpr int sizeCount = static_cast<int>(std::size(sizes));
+        if (k - 3 < sizeCount) {
+            for (std::size_t j = 0; j < un; ++j) p.x[j] = std::copysign(sizes[k - 3], own_[j]);
+            return p;
+        }
+        const int pairing = k - 3 - sizeCount;
+        if (pairing < static_cast<int>(pairings_.size())) {
+            const std::vector<int>& with = pairings_[static_cast<std::size_t>(pairing)];
+            for (int j = 0; j < s_.n; ++j) {
+                const std::optional<double> v = TermAlone(s_, with[static_cast<std::size_t>(j)], j);
+                if (v) p.x[static_cast<std::size_t>(j)] = *v;
+            }
+            return p;
+        }
+        // Drawn sizes, the same sequence for every system: log-uniform over
+        // 0.01 to 1E+04, a sign drawn too for an unknown that may be negative,
+        // and every other such start through the values.
+        const bool byValue = (k % 2) == 0;
+        for (std::size_t j = 0; j < un; ++j) {
+            p.x[j] = std::pow(10.0, -2 + 6 * Draw());
+            if (s_.mayBeNegative[j]) {
+                if (Draw() < 0.5) p.x[j] = -p.x[j];
+                p.byValue[j] = byValue;
+            }
+        }
+        return p;
+    }
+
+private:
+    // A fixed linear congruential sequence in [0, 1).
+    double Draw() {
+        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<double>(state_ >> 11) * 0x1.0p-53;
+    }
+
+    const Search& s_;
+    const std::vector<double>& estimate_;
+    std::vector<double> own_;
+    std::vector<std::vector<int>> pairings_;
+    int index_ = 0;
+    std::uint64_t state_ = 0x9E3779B97F4A7C15ULL;
+};
+
+
+// The first root the starts lead to that Newton confirms as the iteration's
+// are confirmed, within the shown range. A search that finds none has spent
+// its whole budget.
+std::optional<Shown> SearchForRoot(int n, const std::vector<EquationTerm>& terms,
+                                   const std::vector<double>& rightSides, const std::vector<double>& estimate,
+                                   int& steps) {
+    Search s{n, terms, rightSides, std::vector<bool>(static_cast<std::size_t>(n), true)};
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            const EquationTerm& t = terms[static_cast<std::size_t>(i * n + j)];
+            if (t.coefficient != 0 && t.power != std::trunc(t.power)) s.mayBeNegative[static_cast<std::size_t>(j)] = false;
+        }
+    Starts starts(s, estimate);
+    std::optional<Shown> found;
+    while (!found && s.steps < SearchStepLimit) {
+        const StartPoint start = starts.Next();
+        const int before = s.steps;
+        std::optional<std::vector<double>> near = Descend(s, start);
+        if (s.steps == before) ++s.steps;
+        if (!near) continue;
+        std::vector<double> x = *near;
+        ++s.steps;  // the check, so a run of starts that each end near no confirmed root stays within the budget
+        std::optional<Shown> shown = ConfirmByNewton(n, terms, rightSides, x);
+        if (!shown) continue;
+        if (std::all_of(x.begin(), x.end(), [](double v) { return std::fabs(v) <= LargestShownValue; }))
+            found = std::move(shown);
+    }
+    steps = s.steps;
+    return found;
 }
 
 }  // namespace
@@ -299,36 +613,76 @@ EquationSolution SolveNonlinearEquations(const EquationTexts& texts) {
     // Every power taken as 1 first: for a linear system that is the answer.
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j) a[static_cast<std::size_t>(j * n + i)] = terms[static_cast<std::size_t>(i * n + j)].coefficient;
-    if (!solve()) return out;
-    bool settled = linear;
-    while (!settled) {
-        if (out.passes == NonlinearPassLimit) {
-            out.outcome = EquationSolution::NotSettled;
-            return out;
-        }
-        ++out.passes;
-        // The powers folded in about each unknown's size: in the first two passes
-        // its last estimate, later the mean of its last two, which damps the swing.
-        for (int j = 0; j < n; ++j) {
-            const std::size_t uj = static_cast<std::size_t>(j);
-            const double w = out.passes <= 2 ? std::fabs(x[uj]) : (std::fabs(x[uj]) + std::fabs(previous[uj])) * 0.5;
-            for (int i = 0; i < n; ++i) {
-                const EquationTerm& t = terms[static_cast<std::size_t>(i * n + j)];
-                a[static_cast<std::size_t>(j * n + i)] = Finite(t.coefficient * CheckedPow(w, t.power - 1));
-            }
-        }
+    if (linear) {
         if (!solve()) return out;
-        settled = EquationsSettled(n, terms, rightSides, x, previous);
-    }
-    if (!linear && !ConfirmByNewton(n, terms, rightSides, x)) {
-        out.outcome = EquationSolution::NotSettled;
+        for (double v : x) {
+            const double shown = MathShown(RoundHalfEvenReadFurther(v, DecimalsOf(v)));
+            out.values.push_back(shown);
+            out.texts.push_back(GeneralText(shown));
+            out.decimals.push_back(DecimalsOf(v));
+        }
+        out.outcome = EquationSolution::Solved;
         return out;
     }
-    for (double v : x) {
-        const double shown = MathShown(RoundUnknown(v));
-        out.values.push_back(shown);
-        out.texts.push_back(GeneralText(shown));
+
+    // How the iteration ended where it gave no confirmed root: the outcome
+    // shown when the search finds none either.
+    enum class Ending { Confirmed, Singular, Overflow, NotSettled } ending = Ending::NotSettled;
+    std::optional<CalcError> overflow;
+    std::optional<Shown> shown;
+    try {
+        bool settled = false;
+        if (!solve()) {
+            ending = Ending::Singular;
+        } else {
+            while (!settled) {
+                if (out.passes == NonlinearPassLimit) break;
+                ++out.passes;
+                // The powers folded in about each unknown's size: in the first two passes
+                // its last estimate, later the mean of its last two, which damps the swing.
+                for (int j = 0; j < n; ++j) {
+                    const std::size_t uj = static_cast<std::size_t>(j);
+                    const double w =
+                        out.passes <= 2 ? std::fabs(x[uj]) : (std::fabs(x[uj]) + std::fabs(previous[uj])) * 0.5;
+                    for (int i = 0; i < n; ++i) {
+                        const EquationTerm& t = terms[static_cast<std::size_t>(i * n + j)];
+                        a[static_cast<std::size_t>(j * n + i)] = Finite(t.coefficient * CheckedPow(w, t.power - 1));
+                    }
+                }
+                if (!solve()) {
+                    ending = Ending::Singular;
+                    break;
+                }
+                settled = EquationsSettled(n, terms, rightSides, x, previous);
+            }
+        }
+        if (settled) {
+            shown = ConfirmByNewton(n, terms, rightSides, x);
+            ending = shown ? Ending::Confirmed : Ending::NotSettled;
+        }
+    } catch (const CalcError& e) {
+        ending = Ending::Overflow;
+        overflow = e;
     }
+
+    if (ending != Ending::Confirmed) {
+        int steps = 0;
+        shown = SearchForRoot(n, terms, rightSides, x, steps);
+        out.searchSteps = steps;
+        if (!shown) {
+            switch (ending) {
+            case Ending::Singular: out.outcome = EquationSolution::Singular; return out;
+            case Ending::Overflow: throw *overflow;
+            default: out.outcome = EquationSolution::NotSettled; return out;
+            }
+        }
+    }
+    for (double v : shown->values) {
+        const double value = MathShown(v);
+        out.values.push_back(value);
+        out.texts.push_back(GeneralText(value));
+    }
+    out.decimals = shown->decimals;
     out.outcome = EquationSolution::Solved;
     return out;
 }

@@ -167,6 +167,28 @@ TEST(RoundHalfEven, TiesJudgedOnFifteenDigits) {
     EXPECT_EQ(RoundHalfEven(-largest, 0), -largest);
 }
 
+// Reading further changes nothing where the 15-digit text holds two digits
+// beyond the kept place; from about 1e8 at five decimals it reads the
+// value's own digits, so a rounded fifteenth digit is no tie.
+TEST(RoundHalfEven, ReadFurtherWhereFifteenDigitsRunOut) {
+    struct Row { double value; int decimals; double expected; };
+    const Row rows[] = {
+        {128339119.17210537, 5, 128339119.17211}, {128339119.17210499, 5, 128339119.1721},
+        {-128339119.17210537, 5, -128339119.17211}, {5000000000.0000049, 5, 5000000000},
+        {0.018735, 5, 0.01874}, {0.000425, 5, 0.00042}, {0.0187349999999999, 5, 0.01873},
+        {2.675, 2, 2.68}, {12345678.123455, 5, 12345678.12346}, {123456789.123445, 5, 123456789.12344},
+        {999999999.999999, 5, 1000000000}, {0.5, 0, 0},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(RoundHalfEvenReadFurther(r.value, r.decimals), r.expected) << r.value << " to " << r.decimals;
+    }
+    // The plain rule reads 15 digits: 128339119.172105 is a tie there.
+    EXPECT_EQ(RoundHalfEven(128339119.17210537, 5), 128339119.1721);
+    EXPECT_TRUE(std::isnan(RoundHalfEvenReadFurther(std::nan(""), 2)));
+    constexpr double largest = std::numeric_limits<double>::max();
+    EXPECT_EQ(RoundHalfEvenReadFurther(largest, 2), largest);
+}
+
 TEST(ShortestText, FifteenDigitsNoExponent) {
     struct Row { double value; const char* expected; };
     const Row rows[] = {

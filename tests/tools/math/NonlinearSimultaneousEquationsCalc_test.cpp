@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace velmora {
@@ -123,23 +124,90 @@ TEST(NonlinearSimultaneousEquationsCalc, AnUnknownSmallBesideItsEquationsShowsIt
 }
 
 // Where the equations' sums are so large beside an unknown's terms that
-// rounding leaves its fifth decimal open, no value is shown for it.
-TEST(NonlinearSimultaneousEquationsCalc, DigitsThatRoundingLeavesOpenAreNotSettled) {
+// rounding of the typed values leaves its fifth decimal open, the unknown
+// shows the decimals that are decided, which every value within that reach
+// rounds to, and no digit beyond them.
+TEST(NonlinearSimultaneousEquationsCalc, DigitsThatRoundingLeavesOpenAreNotShown) {
     struct Case {
         int n;
-        Texts terms, b;
+        Texts terms, b, shown;
     };
     for (const Case& c : {
              // 2A + B^2 = 1.2e11 with B^2 within 100 of it: A is 48.23664, the
-             // sums hold it to about 1E-05 (the iteration stops at 48.23666).
-             Case{2, {"2", "1+2", "0+0.5", "0.5+0.5"}, {"121359189263.425", "295.112884399458"}},
-             // B^0.5 = 18.8 out of 1.2e11: B is 355.25448 (the iteration stops at 355.25485).
-             Case{2, {"1+1.5", "0+1.5", "2+2", "1+0.5"}, {"124636968.976607", "124516193101.762"}},
+             // sums hold it to some units of the fifth decimal.
+             Case{2, {"2", "1+2", "0+0.5", "0.5+0.5"}, {"121359189263.425", "295.112884399458"}, {"48.237", "348366.45815"}},
+             // B^0.5 = 18.8 out of 1.2e11: B is 355.25448, held only to some thousandths.
+             Case{2, {"1+1.5", "0+1.5", "2+2", "1+0.5"}, {"124636968.976607", "124516193101.762"}, {"249515.72404", "355"}},
+             // The doubles of the right sides move A by about 1E-05: A is 814.458995...
+             Case{2, {"3+0.5", "-2+3", "0+2.5", "2"}, {"-1314541472.97539", "1738.914"}, {"814.459", "869.457"}},
          }) {
         const EquationSolution s = Solve(c.n, c.terms, c.b);
-        EXPECT_EQ(s.outcome, EquationSolution::NotSettled) << c.b[0];
-        EXPECT_TRUE(s.texts.empty());
+        ASSERT_EQ(s.outcome, EquationSolution::Solved) << c.b[0];
+        EXPECT_EQ(s.texts, c.shown) << c.b[0];
         EXPECT_LT(s.passes, NonlinearPassLimit);
+    }
+}
+
+// Where the iteration ends without a confirmed root (its passes run out, a
+// term overflows inside it, its matrix turns singular, or Newton cannot move
+// an unknown at 0 whose slopes vanish), the search finds the root the
+// equations have. Exact roots: (1.9079984450, 350.5198775397),
+// (113.0999568, 1680.0007412), (3.606, 0.0001091...), 2.
+TEST(NonlinearSimultaneousEquationsCalc, TheSearchFindsTheRootWhereTheIterationGivesNone) {
+    struct Case {
+        int n;
+        Texts terms, b, shown;
+    };
+    for (const Case& c : {
+             Case{2, {"5853+1.852", "0.5173+1.5", "-4200+2", "0.02676+2.5"}, {"22759.4", "46265.7"}, {"1.908", "350.51988"}},
+             Case{2, {"27.77+-1", "0.002381+0.5", "150.3+-1", "0.2308+0.5"}, {"0.343127", "10.7889"}, {"113.09996", "1680.00074"}},
+             Case{2, {"1", "0+3", "3", "4+3"}, {"3.606", "10.8180000000052"}, {"3.606", "0.00011"}},
+             Case{1, {"1+3"}, {"8"}, {"2"}},
+         }) {
+        const EquationSolution s = Solve(c.n, c.terms, c.b);
+        ASSERT_EQ(s.outcome, EquationSolution::Solved) << c.terms[0];
+        EXPECT_EQ(s.texts, c.shown) << c.terms[0];
+        EXPECT_GT(s.searchSteps, 0) << c.terms[0];
+        // The same typed system always shows the same root.
+        EXPECT_EQ(Solve(c.n, c.terms, c.b).values, s.values) << c.terms[0];
+    }
+    // x^3 = 8 still ends its iteration singular after 14 passes before the search.
+    EXPECT_EQ(Solve(1, {"1+3"}, {"8"}).passes, 14);
+}
+
+// Systems of the kinds engineers type: pipe losses (1.852), weirs and
+// orifices (1.5, 0.5, 2.5), channels (1.6667), velocity heads and
+// reciprocals (-2, -1), pipe diameters (-4.87), cubes, with right sides to
+// six digits. Each shows its exact root's digits (roots worked to 20 digits).
+TEST(NonlinearSimultaneousEquationsCalc, EngineeringSystemsShowTheirRootsDigits) {
+    struct Case {
+        int n;
+        Texts terms, b, shown;
+    };
+    const std::vector<Case> cases = {
+        // 0.3100000046, 0.4399999954
+        {2, {"1250+1.852", "-830+1.852", "1", "1"}, {"-38.5877", "0.75"}, {"0.31", "0.44"}},
+        // 0.8500004683, 2.6000021550
+        {2, {"3.33+1.5", "-1", "0.62+0.5", "0.04"}, {"0.00959206", "0.675612"}, {"0.85", "2.6"}},
+        // 3.3999920069, 18.2000200856, 0.9500048013
+        {3, {"1.486+1.6667", "0.5", "0", "0.0021+2", "1", "3.2+-1", "0", "2.75+0.5", "4.2+-2"},
+         {"20.5244", "21.5927", "16.3856"}, {"3.39999", "18.20002", "0.95"}},
+        // 0.4199999188, 0.8999998564, 0.6100000624
+        {3, {"0.0286+-4.87", "0.00412+1.852", "0", "1", "-1", "-1", "0", "0.00873+1.852", "0.0531+-4.87"},
+         {"1.95837", "-1.09", "0.596756"}, {"0.42", "0.9", "0.61"}},
+        // 1.9200010520, 2.4499981866, 1.9099909017, 4.2400002999
+        {4, {"2.49+2.5", "0.75", "0", "0", "0", "3.1+3", "-12.5", "0", "1", "0", "0.9+0.5", "0.35+-1", "0", "0.044+2", "0", "1.2+1.852"},
+         {"14.5565", "21.714", "3.24637", "17.6847"}, {"1.92", "2.45", "1.90999", "4.24"}},
+        // 0.0137000010, 1843.1978918971, 26.5102034817
+        {3, {"7.5+-1", "0.0032+1.5", "0", "0", "2.2+0.5", "0.0041+2", "18+-2", "0", "1.1+1.6667"},
+         {"800.671", "97.3329", "96162.1"}, {"0.0137", "1843.19789", "26.5102"}},
+        // 61.3000239244, 0.0519999823
+        {2, {"0.018+2.5", "450+-1", "0.9+3", "-0.0075+1.852"}, {"9183.42", "207312"}, {"61.30002", "0.052"}},
+    };
+    for (const Case& c : cases) {
+        const EquationSolution s = Solve(c.n, c.terms, c.b);
+        ASSERT_EQ(s.outcome, EquationSolution::Solved) << c.terms[0];
+        EXPECT_EQ(s.texts, c.shown) << c.terms[0];
     }
 }
 
@@ -159,6 +227,27 @@ TEST(NonlinearSimultaneousEquationsCalc, FifthDecimalRoundsFromTheRootsOwnDigits
     }
 }
 
+// A root within rounding of a decimal half is that half, and goes to the
+// even digit whichever side of it its double falls.
+TEST(NonlinearSimultaneousEquationsCalc, RootsAtADecimalHalfGoToTheEvenDigit) {
+    struct Case {
+        Texts terms, b, shown;
+    };
+    for (const Case& c : {
+             Case{{"3"}, {"0.056205"}, {"0.01874"}},          // 0.018735
+             Case{{"7"}, {"0.002975"}, {"0.00042"}},          // 0.000425
+             Case{{"-4"}, {"0.00017"}, {"-4E-05"}},            // -0.0000425
+             Case{{"1+2"}, {"0.000351000225"}, {"0.01874"}},  // 0.018735 squared
+             Case{{"1+2"}, {"4.000020000025"}, {"2"}},        // 2.000005
+             Case{{"1+2"}, {"1.000030000225"}, {"1.00002"}},  // 1.000015
+             Case{{"1+-1"}, {"16000"}, {"6E-05"}},            // 0.0000625
+         }) {
+        const EquationSolution s = Solve(1, c.terms, c.b);
+        ASSERT_EQ(s.outcome, EquationSolution::Solved) << c.terms[0] << " | " << c.b[0];
+        EXPECT_EQ(s.texts, c.shown) << c.terms[0] << " | " << c.b[0];
+    }
+}
+
 TEST(NonlinearSimultaneousEquationsCalc, SettledMeansTheEquationsHoldNotOnlyThatTwoEstimatesAgree) {
     const std::vector<EquationTerm> square = {{1, 2}};
     // Two equal estimates that do not satisfy x^2 = 4.
@@ -173,16 +262,33 @@ TEST(NonlinearSimultaneousEquationsCalc, SettledMeansTheEquationsHoldNotOnlyThat
     EXPECT_FALSE(EquationsSettled(1, {{1, -1}}, {1}, {0}, {0}));
 }
 
+// Where neither the iteration nor the search finds a root, the iteration's
+// own ending is shown, and "not determined in 100 iterations" only where 100
+// iterations or more ran, passes and search steps together.
 TEST(NonlinearSimultaneousEquationsCalc, FailuresEndWithTheirOwnOutcome) {
-    // x^3 = 8: the iteration drives x to an underflow and the matrix turns singular.
-    EXPECT_EQ(Solve(1, {"1+3"}, {"8"}).outcome, EquationSolution::Singular);
-    // x^2 = 0: the linearised column is zero at once.
+    // x^2 = 0: the linearised column is zero at once, and 0 is no root Newton can confirm.
     EXPECT_EQ(Solve(1, {"1+2"}, {"0"}).outcome, EquationSolution::Singular);
+    EXPECT_EQ(Solve(1, {"+2"}, {"1"}).outcome, EquationSolution::Singular);
     // x^2 = -4 has no real root: never reported as a success.
     const EquationSolution none = Solve(1, {"1+2"}, {"-4"});
     EXPECT_EQ(none.outcome, EquationSolution::NotSettled);
     EXPECT_EQ(none.passes, NonlinearPassLimit);
     EXPECT_TRUE(none.texts.empty());
+    // Eight unknowns, each x^2 = -4 in its own equation.
+    Texts squares(64, "0");
+    for (int i = 0; i < 8; ++i) squares[static_cast<std::size_t>(i * 9)] = "1+2";
+    const EquationSolution eight = Solve(8, squares, Texts(8, "-4"));
+    EXPECT_EQ(eight.outcome, EquationSolution::NotSettled);
+    EXPECT_GE(eight.passes + eight.searchSteps, NonlinearPassLimit);
+    // Systems without a real root: x^0.5 = -3 (a negative x has no square
+    // root), x^0.5 + y = -5 with x^3 + y = -6, two sums of squares below 0.
+    for (const auto& [n, terms, b] : std::vector<std::tuple<int, Texts, Texts>>{
+             {1, {"1+2"}, {"-4"}}, {1, {"1+0.5"}, {"-3"}}, {2, {"1+0.5", "1", "1+3", "1"}, {"-5", "-6"}},
+             {2, {"1+2", "1+2", "1+2", "1+2"}, {"-1", "-2"}}}) {
+        const EquationSolution s = Solve(n, terms, b);
+        EXPECT_NE(s.outcome, EquationSolution::Solved) << terms[0] << " | " << b[0];
+        if (s.outcome == EquationSolution::NotSettled) EXPECT_GE(s.passes + s.searchSteps, NonlinearPassLimit);
+    }
     EXPECT_EQ(Solve(8, Texts(64, "0"), Texts(8, "0")).outcome, EquationSolution::Singular);
     // A zero right side is listed for its "0".
     EXPECT_EQ(Solve(1, {"1+2"}, {"0.00"}).zeroCells, (std::vector<EquationCell>{{0, 1}}));

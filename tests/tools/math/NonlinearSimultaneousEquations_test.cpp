@@ -20,7 +20,7 @@ TEST_F(NonlinearWindow, SolvesTheWorkedSystemsToTheirRoots) {
         {"3", "1", test::kSolved, "0.33333"},    // no power: one linear solve, five decimals
         {"1+2", "4", test::kSolved, "2"},        // x^2 = 4
         {"1+0.5", "3", test::kSolved, "9"},      // x^0.5 = 3
-        {"1+3", "8", test::kSingular, ""},       // the iteration drives x to an underflow
+        {"1+3", "8", test::kSolved, "2"},        // the iteration drives x to an underflow; the search finds 2
         {"1+2", "-4", kNotSettled, ""},          // no real root
         {"1+2", "0", test::kSingular, ""},       // the linearised column is zero at once
         // Large roots show the exact root's digits, trailing zeros dropped.
@@ -43,6 +43,13 @@ TEST_F(NonlinearWindow, SolvesTheWorkedSystemsToTheirRoots) {
     Row(0, {"1+2", "1"}, "6");
     Row(1, {"1", "-1"}, "0");
     EXPECT_EQ(Unknowns(), (QStringList{"2", "2"}));
+    EXPECT_EQ(w->StatusText(), test::kSolved);
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+
+    // The passes do not settle here; the search that follows finds the root.
+    Row(0, {"5853+1.852", "0.5173+1.5"}, "22759.4");
+    Row(1, {"-4200+2", "0.02676+2.5"}, "46265.7");
+    EXPECT_EQ(Unknowns(), (QStringList{"1.908", "350.51988"}));
     EXPECT_EQ(w->StatusText(), test::kSolved);
     EXPECT_TRUE(w->btnPrint()->isEnabled());
 }

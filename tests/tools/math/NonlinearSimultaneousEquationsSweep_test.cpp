@@ -1,0 +1,264 @@
+// A random sweep of the systems engineers type into the non-linear window:
+// 2 to 4 unknowns with roots from 0.01 to 10,000, the powers of pipe, weir,
+// orifice and channel relations, coefficients to 4 significant digits and
+// right sides to 6, no cancellation in any equation and a scaled condition
+// number below 50 at the root. Each system's exact root is worked in long
+// double by Newton from the root it was built on; the window must show that
+// root's digits, or those of another root of the same typed equations, and
+// never digits that belong to no root.
+#include "tools/math/NonlinearSimultaneousEquationsCalc.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+using Real = long double;
+
+struct TypedSystem {
+    int n = 0;
+    std::vector<double> c, p, b;  // as typed, row by row
+    EquationTexts texts;
+};
+
+// A number written plainly (no exponent: a term text reads its last "+") to the given significant digits.
+std::string Plain(double v, int digits) {
+    char e[64];
+    std::snprintf(e, sizeof e, "%.*e", digits - 1, v);
+    const double r = std::strtod(e, nullptr);
+    if (r == 0) return "0";
+    const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(r))));
+    char text[400];
+    std::snprintf(text, sizeof text, "%.*f", std::max(0, digits - 1 - exponent), r);
+    std::string t = text;
+    if (t.find('.') != std::string::npos) {
+        while (t.back() == '0') t.pop_back();
+        if (t.back() == '.') t.pop_back();
+    }
+    return t;
+}
+
+// The inverse of an n x n matrix (row by row), or none when singular.
+std::optional<std::vector<Real>> Inverse(int n, std::vector<Real> a) {
+    const auto at = [n](int i, int j) { return static_cast<std::size_t>(i * n + j); };
+    std::vector<Real> inv(static_cast<std::size_t>(n * n), 0);
+    for (int i = 0; i < n; ++i) inv[at(i, i)] = 1;
+    for (int k = 0; k < n; ++k) {
+        int pivot = k;
+        for (int i = k + 1; i < n; ++i)
+            if (std::fabs(a[at(i, k)]) > std::fabs(a[at(pivot, k)])) pivot = i;
+        if (a[at(pivot, k)] == 0) return std::nullopt;
+        for (int j = 0; j < n; ++j) {
+            std::swap(a[at(k, j)], a[at(pivot, j)]);
+            std::swap(inv[at(k, j)], inv[at(pivot, j)]);
+        }
+        const Real d = a[at(k, k)];
+        for (int j = 0; j < n; ++j) {
+            a[at(k, j)] /= d;
+            inv[at(k, j)] /= d;
+        }
+        for (int i = 0; i < n; ++i) {
+            const Real f = a[at(i, k)];
+            if (i == k || f == 0) continue;
+            for (int j = 0; j < n; ++j) {
+                a[at(i, j)] -= f * a[at(k, j)];
+                inv[at(i, j)] -= f * inv[at(k, j)];
+            }
+        }
+    }
+    return inv;
+}
+
+// Newton in long double on the typed equations from x; none unless it
+// settles on a positive or negative root where every term is real.
+std::optional<std::vector<Real>> Polish(const TypedSystem& s, std::vector<Real> x) {
+    const int n = s.n;
+    for (int pass = 0; pass < 60; ++pass) {
+        std::vector<Real> f(static_cast<std::size_t>(n)), slopes(static_cast<std::size_t>(n * n), 0);
+        for (int i = 0; i < n; ++i) {
+            Real sum = -static_cast<Real>(s.b[static_cast<std::size_t>(i)]);
+            for (int j = 0; j < n; ++j) {
+                const std::size_t k = static_cast<std::size_t>(i * n + j);
+                if (s.c[k] == 0) continue;
+                const Real xj = x[static_cast<std::size_t>(j)];
+                sum += s.c[k] * std::pow(xj, static_cast<Real>(s.p[k]));
+                slopes[k] = s.c[k] * s.p[k] * std::pow(xj, static_cast<Real>(s.p[k] - 1));
+            }
+            f[static_cast<std::size_t>(i)] = sum;
+        }
+        const std::optional<std::vector<Real>> inv = Inverse(n, slopes);
+        if (!inv) return std::nullopt;
+        for (int j = 0; j < n; ++j) {
+            Real d = 0;
+            for (int i = 0; i < n; ++i) d += (*inv)[static_cast<std::size_t>(j * n + i)] * f[static_cast<std::size_t>(i)];
+            x[static_cast<std::size_t>(j)] -= d;
+        }
+        for (Real v : x)
+            if (!std::isfinite(static_cast<double>(v)) || v == 0) return std::nullopt;
+    }
+    return x;
+}
+
+class Generator {
+public:
+    explicit Generator(std::uint64_t seed) : random_(seed) {}
+
+    // One system of the sweep's kind with its exact root, or none where the
+    // draw fails the kind's conditions.
+    std::optional<std::pair<TypedSystem, std::vector<Real>>> Draw() {
+        static constexpr double powers[] = {2, 1.852, 0.5, 1.5, 2.5, 1.6667, 3, -1, -2, -4.87, 1};
+        TypedSystem s;
+        const int n = 2 + static_cast<int>(Uniform() * 3);
+        s.n = n;
+        const std::size_t nn = static_cast<std::size_t>(n * n);
+        s.c.assign(nn, 0);
+        s.p.assign(nn, 1);
+        std::vector<double> root(static_cast<std::size_t>(n));
+        for (double& r : root) r = std::pow(10.0, -2 + 6 * Uniform());
+        for (int i = 0; i < n; ++i) {
+            // Each equation's own unknown's term leads; the others are up to
+            // ten times smaller or a little larger, some absent, a fifth negative.
+            const double scale = std::pow(10.0, -1 + 6 * Uniform());
+            for (int j = 0; j < n; ++j) {
+                if (i != j && Uniform() < 0.25) continue;
+                const double power = powers[static_cast<int>(Uniform() * std::size(powers))];
+                const double size = scale * std::pow(10.0, i == j ? 0.3 + 0.7 * Uniform() : -1 + 1.3 * Uniform());
+                double c = size / std::pow(root[static_cast<std::size_t>(j)], power);
+                if (Uniform() < 0.2) c = -c;
+                const std::size_t k = static_cast<std::size_t>(i * n + j);
+                s.c[k] = std::strtod(Plain(c, 4).c_str(), nullptr);
+                s.p[k] = power;
+            }
+        }
+        s.b.assign(static_cast<std::size_t>(n), 0);
+        for (int i = 0; i < n; ++i) {
+            Real sum = 0, size = 0;
+            for (int j = 0; j < n; ++j) {
+                const std::size_t k = static_cast<std::size_t>(i * n + j);
+                const Real term = s.c[k] * std::pow(static_cast<Real>(root[static_cast<std::size_t>(j)]), static_cast<Real>(s.p[k]));
+                sum += term;
+                size += std::fabs(term);
+            }
+            if (std::fabs(sum) < 0.5L * size) return std::nullopt;  // cancellation
+            s.b[static_cast<std::size_t>(i)] = std::strtod(Plain(static_cast<double>(sum), 6).c_str(), nullptr);
+        }
+        const std::optional<std::vector<Real>> exact = Polish(s, std::vector<Real>(root.begin(), root.end()));
+        if (!exact) return std::nullopt;
+        for (int j = 0; j < n; ++j)
+            if (!(std::fabs((*exact)[static_cast<std::size_t>(j)] - root[static_cast<std::size_t>(j)]) < 0.01L * root[static_cast<std::size_t>(j)]))
+                return std::nullopt;
+        if (!(ScaledCondition(s, *exact) < 50)) return std::nullopt;
+        s.texts.n = n;
+        for (int i = 0; i < n; ++i) {
+            for (int j = 0; j < n; ++j) {
+                const std::size_t k = static_cast<std::size_t>(i * n + j);
+                std::string t = s.c[k] == 0 ? "0" : Plain(s.c[k], 4);
+                if (s.c[k] != 0 && s.p[k] != 1) t += "+" + Plain(s.p[k], 6);
+                s.texts.coefficients.push_back(t);
+            }
+            s.texts.rightSides.push_back(Plain(s.b[static_cast<std::size_t>(i)], 6));
+        }
+        return std::make_pair(s, *exact);
+    }
+
+private:
+    double Uniform() { return static_cast<double>(random_() >> 11) * 0x1.0p-53; }
+
+    // The 1-norm condition number of the slopes with each equation scaled by
+    // its size and each unknown by its own.
+    static Real ScaledCondition(const TypedSystem& s, const std::vector<Real>& x) {
+        const int n = s.n;
+        std::vector<Real> slopes(static_cast<std::size_t>(n * n), 0);
+        for (int i = 0; i < n; ++i) {
+            Real size = std::fabs(static_cast<Real>(s.b[static_cast<std::size_t>(i)]));
+            Real terms = 0;
+            for (int j = 0; j < n; ++j) {
+                const std::size_t k = static_cast<std::size_t>(i * n + j);
+                if (s.c[k] != 0) terms += std::fabs(s.c[k] * std::pow(x[static_cast<std::size_t>(j)], static_cast<Real>(s.p[k])));
+            }
+            size = std::max(size, terms);
+            for (int j = 0; j < n; ++j) {
+                const std::size_t k = static_cast<std::size_t>(i * n + j);
+                if (s.c[k] != 0)
+                    slopes[k] = s.c[k] * s.p[k] * std::pow(x[static_cast<std::size_t>(j)], static_cast<Real>(s.p[k])) / size;
+            }
+        }
+        const std::optional<std::vector<Real>> inv = Inverse(n, slopes);
+        if (!inv) return INFINITY;
+        const auto norm = [n](const std::vector<Real>& m) {
+            Real largest = 0;
+            for (int j = 0; j < n; ++j) {
+                Real column = 0;
+                for (int i = 0; i < n; ++i) column += std::fabs(m[static_cast<std::size_t>(i * n + j)]);
+                largest = std::max(largest, column);
+            }
+            return largest;
+        };
+        return norm(slopes) * norm(*inv);
+    }
+
+    std::mt19937_64 random_;
+};
+
+// The shown value is the root's to the decimals it is shown to.
+bool ShowsDigitsOf(const EquationSolution& s, int j, Real root) {
+    const std::size_t u = static_cast<std::size_t>(j);
+    return RoundHalfEvenReadFurther(static_cast<double>(root), s.decimals[u]) == s.values[u];
+}
+
+TEST(NonlinearSimultaneousEquationsSweep, EngineeringSystemsShowTheirRootsDigits) {
+    Generator generator(20261215);
+    int systems = 0, solved = 0, wrong = 0;
+    while (systems < 800) {
+        const auto drawn = generator.Draw();
+        if (!drawn) continue;
+        const auto& [s, root] = *drawn;
+        ++systems;
+        std::string trace;
+        for (int i = 0; i < s.n; ++i) {
+            for (int j = 0; j < s.n; ++j) trace += s.texts.Coefficient(i, j) + " ";
+            trace += "| " + s.texts.rightSides[static_cast<std::size_t>(i)] + "; ";
+        }
+        EquationSolution shown;
+        try {
+            shown = SolveNonlinearEquations(s.texts);
+        } catch (const CalcError&) {
+            continue;
+        }
+        if (shown.outcome != EquationSolution::Solved) continue;
+        bool own = true;
+        for (int j = 0; j < s.n; ++j)
+            own = own && ShowsDigitsOf(shown, j, root[static_cast<std::size_t>(j)]);
+        // Another root of the same typed equations (a reciprocal beside a
+        // power can give two) is a root too: Newton from the shown values
+        // must settle on one whose digits they are.
+        bool other = false;
+        if (!own) {
+            const std::optional<std::vector<Real>> near =
+                Polish(s, std::vector<Real>(shown.values.begin(), shown.values.end()));
+            other = near.has_value();
+            for (int j = 0; other && j < s.n; ++j)
+                other = ShowsDigitsOf(shown, j, (*near)[static_cast<std::size_t>(j)]);
+        }
+        if (own || other) {
+            ++solved;
+        } else {
+            ++wrong;
+            ADD_FAILURE() << "digits of no root: " << trace;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GE(solved, systems * 99 / 100) << solved << " of " << systems;
+}
+
+}  // namespace
+}  // namespace velmora
