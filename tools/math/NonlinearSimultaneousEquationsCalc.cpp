@@ -232,7 +232,7 @@ std::optional<Shown> ConfirmByNewton(int n, const std::vector<EquationTerm>& ter
 // searched through its logarithm with the sign of its start, and through its
 // value as well. Every step counts towards a fixed budget, so a system with no
 // real root ends within a bounded time; every start takes at least one.
-constexpr int SearchStepLimit = 1500;
+constexpr int SearchStepLimit = 2500;
 constexpr int StepsPerStart = 80;
 // A start ends when its damping has grown this large without a better step.
 constexpr double DampingLimit = 1e12;
@@ -257,50 +257,69 @@ struct StartPoint {
     std::vector<bool> byValue;
 };
 
-// Each equation's terms less its right side at x, over the scale given, and
-// the slopes of those with respect to the search's variables (row i, column
-// j at i*n + j). False where a term is undefined or not finite.
-bool ScaledEquations(const Search& s, const std::vector<double>& x, const std::vector<bool>& byValue,
-                     const std::vector<double>& scale, std::vector<double>& residual, std::vector<double>* slopes) {
+// The search's view of the equations at one estimate: every term (row i,
+// column j at i*n + j), each equation's terms less its right side, and its size.
+struct TermsAt {
+    std::vector<double> terms;
+    std::vector<double> sums;
+    std::vector<double> sizes;  // the larger of the right side and the sum of the terms' sizes
+};
+
+// False where a term is undefined or not finite.
+bool TermsAtEstimate(const Search& s, const std::vector<double>& x, TermsAt& at) {
     const int n = s.n;
-    for (int i = 0; i < n; ++i) {
-        double sum = -s.rightSides[static_cast<std::size_t>(i)];
-        for (int j = 0; j < n; ++j) {
-            const EquationTerm& t = s.terms[static_cast<std::size_t>(i * n + j)];
-            const std::size_t uj = static_cast<std::size_t>(j);
-            double slope = 0;
-            if (t.coefficient != 0) {
-                const double term = t.coefficient * std::pow(x[uj], t.power);
-                if (!std::isfinite(term)) return false;
-                sum += term;
-                if (t.power != 0)
-                    slope = byValue[uj] ? t.coefficient * t.power * std::pow(x[uj], t.power - 1) : t.power * term;
-            }
-            if (slopes) {
-                const double scaled = slope / scale[static_cast<std::size_t>(i)];
-                if (!std::isfinite(scaled)) return false;
-                (*slopes)[static_cast<std::size_t>(i * n + j)] = scaled;
-            }
+    const std::size_t un = static_cast<std::size_t>(n);
+    at.terms.assign(un * un, 0.0);
+    at.sums.assign(un, 0.0);
+    at.sizes.assign(un, 0.0);
+    for (std::size_t i = 0; i < un; ++i) {
+        const double b = s.rightSides[i];
+        double sum = -b, size = 0;
+        for (std::size_t j = 0; j < un; ++j) {
+            const EquationTerm& t = s.terms[i * un + j];
+            if (t.coefficient == 0) continue;
+            // The plain products are exact where pow is: the linear and square
+            // terms engineers type most are worked without it. Only the search
+            // uses these; the check works every term with pow.
+            const double power = t.power == 1 ? x[j] : t.power == 2 ? x[j] * x[j] : std::pow(x[j], t.power);
+            const double term = t.coefficient * power;
+            if (!std::isfinite(term)) return false;
+            at.terms[i * un + j] = term;
+            sum += term;
+            size += std::fabs(term);
         }
-        residual[static_cast<std::size_t>(i)] = sum / scale[static_cast<std::size_t>(i)];
-        if (!std::isfinite(residual[static_cast<std::size_t>(i)])) return false;
+        size = std::max(size, std::fabs(b));
+        if (!std::isfinite(sum) || !std::isfinite(size)) return false;
+        at.sums[i] = sum;
+        at.sizes[i] = size > 0 ? size : 1;
     }
     return true;
 }
 
-// Each equation's size at x: the larger of its right side and the sum of its terms' sizes.
-bool EquationSizes(const Search& s, const std::vector<double>& x, std::vector<double>& scale) {
-    const int n = s.n;
-    for (int i = 0; i < n; ++i) {
-        double size = std::fabs(s.rightSides[static_cast<std::size_t>(i)]);
-        double terms = 0;
-        for (int j = 0; j < n; ++j) {
-            const EquationTerm& t = s.terms[static_cast<std::size_t>(i * n + j)];
-            if (t.coefficient != 0) terms += std::fabs(t.coefficient * std::pow(x[static_cast<std::size_t>(j)], t.power));
+// The residuals over the scale given.
+void ScaledResiduals(const TermsAt& at, const std::vector<double>& scale, std::vector<double>& residual) {
+    for (std::size_t i = 0; i < residual.size(); ++i) residual[i] = at.sums[i] / scale[i];
+}
+
+// The scaled residuals' slopes with respect to the search's variables: a
+// term's slope through its unknown's logarithm is its power times the term.
+// False where one is not finite (an unknown at 0 under a power below 1).
+bool ScaledSlopes(const Search& s, const TermsAt& at, const std::vector<double>& x, const std::vector<bool>& byValue,
+                  std::vector<double>& slopes) {
+    const std::size_t un = static_cast<std::size_t>(s.n);
+    for (std::size_t i = 0; i < un; ++i) {
+        for (std::size_t j = 0; j < un; ++j) {
+            const EquationTerm& t = s.terms[i * un + j];
+            double slope = 0;
+            if (t.coefficient != 0 && t.power != 0) {
+                if (!byValue[j]) slope = t.power * at.terms[i * un + j];
+                else if (x[j] != 0) slope = t.power * at.terms[i * un + j] / x[j];
+                else slope = t.coefficient * t.power * std::pow(x[j], t.power - 1);
+            }
+            slope /= at.sizes[i];
+            if (!std::isfinite(slope)) return false;
+            slopes[i * un + j] = slope;
         }
-        size = std::max(size, terms);
-        if (!std::isfinite(size)) return false;
-        scale[static_cast<std::size_t>(i)] = size > 0 ? size : 1;
     }
     return true;
 }
@@ -312,8 +331,9 @@ double SumOfSquares(const std::vector<double>& r) {
 }
 
 // One start's Levenberg-Marquardt: the damping scaled by the largest
-// curvature each variable has shown, as MINPACK scales it. Gives the estimate
-// it ends at when its equations hold to NearRoot of their sizes.
+// curvature each variable has shown, as MINPACK scales it, and each equation
+// by its size at the step's estimate. Gives the estimate it ends at when its
+// equations hold to NearRoot of their sizes.
 std::optional<std::vector<double>> Descend(Search& s, const StartPoint& start) {
     const int n = s.n;
     const std::size_t un = static_cast<std::size_t>(n);
@@ -328,20 +348,22 @@ std::optional<std::vector<double>> Descend(Search& s, const StartPoint& start) {
             u[j] = std::log(std::fabs(x[j]));
         }
     }
-    const auto place = [&](const std::vector<double>& v, std::vector<double>& at) {
-        for (std::size_t j = 0; j < un; ++j) at[j] = byValue[j] ? v[j] : sign[j] * std::exp(v[j]);
-    };
-    std::vector<double> scale(un), residual(un), slopes(un * un), trialResidual(un), curvature(un, 0.0);
+    TermsAt at, trial;
+    if (!TermsAtEstimate(s, x, at)) {
+        ++s.steps;
+        return std::nullopt;
+    }
+    std::vector<double> residual(un), slopes(un * un), trialResidual(un), curvature(un, 0.0);
     double damping = 1e-3;
     int taken = 0;
-    bool fresh = true;  // the slopes and scale belong to the current x
+    bool fresh = true;  // the slopes belong to the current x
     double cost = 0;
     while (taken < StepsPerStart && s.steps < SearchStepLimit) {
         ++taken;
         ++s.steps;
         if (fresh) {
-            if (!EquationSizes(s, x, scale) || !ScaledEquations(s, x, byValue, scale, residual, &slopes))
-                return std::nullopt;
+            ScaledResiduals(at, at.sizes, residual);
+            if (!ScaledSlopes(s, at, x, byValue, slopes)) return std::nullopt;
             cost = SumOfSquares(residual);
             fresh = false;
             double largest = 0;
@@ -380,16 +402,19 @@ std::optional<std::vector<double>> Descend(Search& s, const StartPoint& start) {
             double d = step[j];
             if (!byValue[j]) d = std::clamp(d, -LogStepLimit, LogStepLimit);
             trialU[j] = u[j] + d;
+            trialX[j] = byValue[j] ? trialU[j] : sign[j] * std::exp(trialU[j]);
         }
-        place(trialU, trialX);
         bool better = false;
         if (std::all_of(trialX.begin(), trialX.end(), [](double v) { return std::isfinite(v); }) &&
-            ScaledEquations(s, trialX, byValue, scale, trialResidual, nullptr)) {
+            TermsAtEstimate(s, trialX, trial)) {
+            // Judged on the current scale, so the two costs compare.
+            ScaledResiduals(trial, at.sizes, trialResidual);
             better = SumOfSquares(trialResidual) < cost;
         }
         if (better) {
-            u = trialU;
-            x = trialX;
+            u = std::move(trialU);
+            x = std::move(trialX);
+            std::swap(at, trial);
             fresh = true;
             damping = std::max(damping / 10, 1e-12);
         } else {
@@ -397,10 +422,8 @@ std::optional<std::vector<double>> Descend(Search& s, const StartPoint& start) {
             if (damping > DampingLimit) break;
         }
     }
-    if (fresh && !(EquationSizes(s, x, scale) && ScaledEquations(s, x, byValue, scale, residual, nullptr)))
-        return std::nullopt;
-    for (double r : residual)
-        if (!(std::fabs(r) <= NearRoot)) return std::nullopt;
+    for (std::size_t i = 0; i < un; ++i)
+        if (!(std::fabs(at.sums[i]) <= NearRoot * at.sizes[i])) return std::nullopt;
     return x;
 }
 
@@ -529,7 +552,7 @@ std::optional<Shown> SearchForRoot(int n, const std::vector<EquationTerm>& terms
         const StartPoint start = starts.Next();
         const int before = s.steps;
         std::optional<std::vector<double>> near = Descend(s, start);
-        if (s.steps == before) ++s.steps;
+        if (s.steps == before) ++s.steps;  // every start counts
         if (!near) continue;
         std::vector<double> x = *near;
         ++s.steps;  // the check, so a run of starts that each end near no confirmed root stays within the budget
