@@ -287,7 +287,9 @@ TEST(NonlinearSimultaneousEquationsCalc, FailuresEndWithTheirOwnOutcome) {
              {2, {"1+2", "1+2", "1+2", "1+2"}, {"-1", "-2"}}}) {
         const EquationSolution s = Solve(n, terms, b);
         EXPECT_NE(s.outcome, EquationSolution::Solved) << terms[0] << " | " << b[0];
-        if (s.outcome == EquationSolution::NotSettled) EXPECT_GE(s.passes + s.searchSteps, NonlinearPassLimit);
+        if (s.outcome == EquationSolution::NotSettled) {
+            EXPECT_GE(s.passes + s.searchSteps, NonlinearPassLimit);
+        }
     }
     EXPECT_EQ(Solve(8, Texts(64, "0"), Texts(8, "0")).outcome, EquationSolution::Singular);
     // A zero right side is listed for its "0".

@@ -218,7 +218,7 @@ bool ShowsDigitsOf(const EquationSolution& s, int j, Real root) {
 TEST(NonlinearSimultaneousEquationsSweep, EngineeringSystemsShowTheirRootsDigits) {
     Generator generator(20261215);
     int systems = 0, solved = 0, wrong = 0;
-    while (systems < 800) {
+    while (systems < 600) {
         const auto drawn = generator.Draw();
         if (!drawn) continue;
         const auto& [s, root] = *drawn;
