@@ -36,6 +36,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (!back || std::fabs(*back - *value) > 0.005 + std::fabs(*value) * 1e-14)
                 fuzz::Fail("a formatted value reads back to another value", plain);
         }
+        // Half-even rounding that reads on where 15 digits run out: within half
+        // a unit of the kept place (and the rounding of the digits it reads: a
+        // value within that of a half is the half), the plain rule wherever
+        // the 15-digit text holds two digits beyond that place, and a value the
+        // plain rule keeps.
+        if (std::fabs(*value) <= 1e12) {
+            const int wholeDigits = *value == 0 ? 1 : std::atoi(reference.c_str() + reference.find('e') + 1) + 1;
+            for (int decimals : {0, 2, 5}) {
+                const double rounded = RoundHalfEvenReadFurther(*value, decimals);
+                const double half = 0.5 * std::pow(10.0, -decimals);
+                const double reading = 0.5 * std::pow(10.0, wholeDigits - 15);
+                if (!(std::fabs(rounded - *value) <= half * (1 + 1e-9) + reading + 4e-16 * std::fabs(*value)))
+                    fuzz::Fail("rounding reading further moves a value beyond half a unit", text);
+                if (wholeDigits + decimals + 2 <= 15 && rounded != RoundHalfEven(*value, decimals))
+                    fuzz::Fail("rounding reading further differs where 15 digits suffice", text);
+                if (wholeDigits + decimals <= 15 && RoundHalfEven(rounded, decimals) != rounded)
+                    fuzz::Fail("a value rounded reading further is not kept by the plain rule", text);
+            }
+        }
         // What a calculation reads is what the entry shows.
         if (ParseNumber(text) != *value) fuzz::Fail("ParseNumber does not read a number text whole", text);
         if (FormatPattern(text, "0.000") != FormatPattern(ParseNumber(text), "0.000"))
