@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -66,6 +67,41 @@ TEST(SettleRoot, ABoundOnPassesKeepsARootOfZeroAwayFromZero) {
     EXPECT_EQ(b.low, 0);
     EXPECT_GT(b.high, 0);
     EXPECT_LT(b.high, 1e-33);
+}
+
+TEST(SettleRoot, ARootNearAStartIsBracketedAndHalved) {
+    // Rising and falling crossings, a start a few digits off the root on either
+    // side, and roots near 0 and far from 1.
+    struct Case {
+        double start;
+        long double root;
+        double sign;  // the slope's sign at the root
+    };
+    const Case cases[] = {{1.41421356, std::sqrt(2.0L), 1},
+                          {1.4142136, std::sqrt(2.0L), -1},
+                          {3.3e-7, 3.3e-7L + 1e-17L, 1},
+                          {295.741801, 295.74180094862248L, -1},
+                          {257.0875, 257.08750001605614L, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<double>(c.root));
+        const auto f = [&](double x) { return static_cast<double>(c.sign * (x - c.root)); };
+        const double r = SettleNear(c.start, 1e-6 * std::max(1.0, c.start), f);
+        const double below = std::nextafter(r, -1.0), above = std::nextafter(r, 1e300);
+        // The root lies between the result and one of its neighbours.
+        EXPECT_TRUE((below < c.root && r >= c.root) || (r <= c.root && above > c.root)) << r;
+    }
+}
+
+TEST(SettleRoot, NoCrossingNearTheStartLeavesItAsItIs) {
+    // A touch: the quantity reaches 0 without changing sign.
+    EXPECT_EQ(SettleNear(1.0000001, 1e-3, [](double x) { return (x - 1) * (x - 1) + 1e-20; }), 1.0000001);
+    // The crossing lies beyond the reach, or below the floor.
+    EXPECT_EQ(SettleNear(2.0, 1e-6, [](double x) { return x - 2.1; }), 2.0);
+    EXPECT_EQ(SettleNear(1e-9, 1e-6, [](double x) { return x + 1e-10; }, 0.0), 1e-9);
+    // No value at the start, or at the root found exactly.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(SettleNear(5.0, 1, [&](double x) { return x < 5.5 ? nan : x - 6; }), 5.0);
+    EXPECT_EQ(SettleNear(0.25, 1, [](double x) { return x - 0.25; }), 0.25);
 }
 
 }  // namespace
