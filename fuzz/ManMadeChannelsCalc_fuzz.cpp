@@ -1,11 +1,40 @@
 // The trapezoidal channel solve: only CalcError escapes; a solved quantity
 // and every result are finite, at most 1e12 and shown as plain text; a
-// search that finds nothing gives one of its three messages.
+// search that finds nothing gives one of its three messages. A searched value
+// above 1e-15 is settled: the flow there is Q, or Q lies between it and the
+// flow at a neighbouring double.
 #include "FuzzSupport.h"
 #include "frame/core/NumberText.h"
 #include "tools/channels/ManMadeChannelsCalc.h"
 
 #include <cmath>
+#include <limits>
+
+namespace {
+
+void CheckSettled(velmora::ChannelQuantities q, velmora::ChannelQuantity sought, velmora::MeasurementSystem system) {
+    using namespace velmora;
+    const double x = q[sought];
+    if (!(std::abs(x) > 1e-15)) return;
+    const double k = ChannelConstantsFor(system).k;
+    const auto flow = [&](double v) {
+        q[sought] = v;
+        const double A = TrapezoidArea(q[FlowDepth], q[BottomWidth], q[SideSlope]);
+        const double P = TrapezoidPerimeter(q[FlowDepth], q[BottomWidth], q[SideSlope]);
+        return ManningFlow(A, P, q[ChannelSlope], q[Roughness], k);
+    };
+    try {
+        const double Q = q[Flowrate], here = flow(x);
+        if (here == Q) return;
+        const double inf = std::numeric_limits<double>::infinity();
+        const double beyond = flow(std::nextafter(x, here < Q ? inf : -inf));
+        if (here < Q ? beyond > Q : beyond < Q) return;
+        fuzz::Fail("searched value not settled", ShortestText(x));
+    } catch (const CalcError&) {
+    }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace velmora;
@@ -24,6 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (std::abs(*s.value) > LargestShownValue) fuzz::Fail("solved quantity beyond 1e12", "");
         fuzz::CheckShownText(FormatPattern(*s.value, SolvedQuantityFormat(sought)), "solved quantity text");
         q[sought] = *s.value;
+        if (sought == FlowDepth || sought == BottomWidth || sought == SideSlope) CheckSettled(q, sought, system);
         const ChannelResults r = ComputeChannelResults(q, system);
         for (double v : {r.area, r.perimeter, r.velocity, r.froude}) {
             fuzz::CheckFinite(v, "channel result");

@@ -1,11 +1,46 @@
 // The irregular-section solve: only CalcError escapes; a solve gives a
 // finite value and figures no larger than 1e12, every text plain, the regime
 // of its Froude number and at most 50 search passes; anything else ends on
-// one of the calculation's own messages.
+// one of the calculation's own messages. A solved surface is settled: the
+// flow there is Q, or Q lies between it and the flow at a neighbouring double.
 #include "FuzzSupport.h"
+#include "frame/core/Checked.h"
+#include "frame/core/Constants.h"
+#include "frame/core/NumberText.h"
 #include "tools/channels/NaturalChannelsCalc.h"
 
+#include <cmath>
+#include <limits>
 #include <string>
+
+namespace {
+
+// The halving stops early only where the section cannot be worked: a wet
+// segment of roughness 0 or sums that overflow.
+void CheckSettled(const velmora::NaturalChannelInput& input, double ws) {
+    using namespace velmora;
+    std::vector<SectionPoint> points;
+    for (const SectionRow& row : input.rows) {
+        const auto x = SectionCellNumber(row[0]), e = SectionCellNumber(row[1]), n = SectionCellNumber(row[2]);
+        if (!x || !e || !n) continue;
+        if (*n == 0) return;
+        points.push_back({*x, *e, *n});
+    }
+    const double Q = ReadEntryNumber(input.flow), S = ReadEntryNumber(input.slope);
+    const double k = ManningKOrOne(input.system);
+    try {
+        const auto flow = [&](double at) { return Finite(CheckedPow(S, 0.5) * WettedSection(points, at, k).Conveyance); };
+        const double here = flow(ws);
+        if (here == Q) return;
+        const double inf = std::numeric_limits<double>::infinity();
+        const double beyond = flow(std::nextafter(ws, here < Q ? inf : -inf));
+        if (here < Q ? beyond > Q : beyond < Q) return;
+        fuzz::Fail("water surface not settled", ShortestText(ws));
+    } catch (const CalcError&) {
+    }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace velmora;
@@ -34,6 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::CheckShownText(s, "figure text", fuzz::ShownTextLength);
         if (r.regime != NaturalFlowRegime(r.froude)) fuzz::Fail("regime", r.regime);
         if (r.passes > 50) fuzz::Fail("search passes", std::to_string(r.passes));
+        if (input.solveFor == SolveFor::Depth) CheckSettled(input, r.waterSurface);
     });
     return 0;
 }

@@ -1,7 +1,11 @@
 // Rate of return: whatever the cells, only CalcError escapes, and a found
-// rate lies in the searched range and shows as a plain percentage.
+// rate lies in the searched range, shows as a plain percentage and is settled:
+// the present worth changes sign between it and a neighbouring double, unless
+// the halving ran into an end of the searched range.
 #include "CashFlowFuzzInput.h"
 #include "tools/costs/RateOfReturnCalc.h"
+
+#include <cmath>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace velmora;
@@ -13,6 +17,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!(r.rate >= 0 && r.rate <= 2)) fuzz::Fail("rate outside 0 to 200 %", "");
         if (r.passes > RateOfReturnPasses) fuzz::Fail("more passes than the bound", "");
         fuzz::CheckMoneyText(PercentText(r.rate), "rate");
+        if (r.rate == 0) return;  // equal totals: no search
+        const double below = std::nextafter(r.rate, 0.0), above = std::nextafter(r.rate, 2.0);
+        if (below <= 0.00001 || above >= 2) return;
+        const double at = PresentWorth(collected.rows, r.rate);
+        if (at != 0 && (at > 0) == (PresentWorth(collected.rows, below) > 0) &&
+            (at > 0) == (PresentWorth(collected.rows, above) > 0))
+            fuzz::Fail("rate not settled to the root", "");
     });
     return 0;
 }

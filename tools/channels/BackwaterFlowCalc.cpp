@@ -2,10 +2,12 @@
 
 #include "frame/core/Checked.h"
 #include "frame/core/NumberText.h"
+#include "frame/core/SettleRoot.h"
 #include "tools/channels/ManMadeChannelsCalc.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <optional>
 
 namespace velmora {
@@ -14,11 +16,8 @@ namespace {
 
 constexpr int kRowsBeforeStopRule = 11;
 constexpr double kUniformFlowBand = 0.05;
-// Bisection bounds: a double's range holds fewer halvings and doublings than these.
-constexpr int kBisectionPasses = 2200;
+// A double's range holds fewer doublings than this.
 constexpr int kDoublingPasses = 2200;
-// Roots are settled well past the 1e-9 the shown digits need.
-constexpr double kRootTolerance = 1e-13;
 
 struct Section {
     double area = 0;
@@ -49,11 +48,6 @@ BackwaterRow ShownRow(double x, double y, double bed, const Section& s) {
     return row;
 }
 
-bool Settled(double lo, double hi) {
-    const double mid = lo + (hi - lo) / 2;
-    return hi - lo <= kRootTolerance * std::abs(hi) || mid <= lo || mid >= hi;
-}
-
 // The least depth at or above critical depth, found between 0 (where every
 // flow is super-critical) and the starting depth (which is not). Without flow
 // every depth is at or above critical: 0.
@@ -66,13 +60,9 @@ double CriticalDepthAtOrAbove(const BackwaterInput& in, const ChannelConstants& 
         // Fr² = Q²·T / (g·A³) at most 1, without dividing by a vanishing area.
         return q2 * T <= c.g * A * A * A;
     };
-    double lo = 0;
-    double hi = startDepth;
-    for (int pass = 0; pass < kBisectionPasses && !Settled(lo, hi); ++pass) {
-        const double mid = lo + (hi - lo) / 2;
-        (subCritical(mid) ? hi : lo) = mid;
-    }
-    return hi;
+    return SettleBracket(0, startDepth, [&](double y) {
+               return std::optional<RootSide>(subCritical(y) ? RootSide::Above : RootSide::Below);
+           }).high;
 }
 
 // The energy balance of a station: the section's energy less the energy the
@@ -112,11 +102,10 @@ std::optional<double> SubcriticalDepth(const Balance& balance, double criticalDe
         lo = hi;
         hi = Finite(2 * hi);
     }
-    for (int pass = 0; pass < kBisectionPasses && !Settled(lo, hi); ++pass) {
-        const double mid = lo + (hi - lo) / 2;
-        (balance(mid) < 0 ? lo : hi) = mid;
-    }
-    return lo + (hi - lo) / 2;
+    const SettledBracket settled = SettleBracket(lo, hi, [&](double y) {
+        return std::optional<RootSide>(balance(y) < 0 ? RootSide::Below : RootSide::Above);
+    });
+    return std::midpoint(settled.low, settled.high);
 }
 
 }  // namespace

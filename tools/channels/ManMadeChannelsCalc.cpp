@@ -2,6 +2,7 @@
 
 #include "frame/core/Checked.h"
 #include "frame/core/Constants.h"
+#include "frame/core/SettleRoot.h"
 
 #include <cmath>
 
@@ -13,10 +14,10 @@ constexpr double kSearchLow = 0;
 constexpr double kSearchHigh = 500;
 constexpr int kSearchPasses = 50;
 constexpr double kFlowTolerance = 0.005;
-// Halving passes after the tolerance is met; [0, 500] is narrower than 1e-9
-// of any root above 1e-30 well within them.
-constexpr int kSettlePasses = 100;
-constexpr double kSettleTolerance = 1e-9;
+// Halvings after the tolerance is met: they bring [0, 500] down to
+// neighbouring doubles about any root above 1e-18, and keep the root of no
+// flow (a depth of 0, which has no velocity) a tiny depth.
+constexpr int kSettlePasses = 120;
 
 double FlowWith(const ChannelQuantities& q, ChannelQuantity sought, double x, double k) {
     ChannelQuantities t = q;
@@ -75,23 +76,14 @@ ChannelSearch SearchChannelQuantity(const ChannelQuantities& q, ChannelQuantity 
         const double Qc = FlowWith(q, sought, x, k);
         if (std::abs(Qc - Q) < kFlowTolerance) {
             out.passes = pass;
-            // The search found its root; the same halving goes on until the
-            // shown digits are those of the exact root.
+            // The search found its root to its tolerance only; the same
+            // halving goes on until the shown digits are those of the exact root.
             double settled = x;
-            for (int extra = 0; extra < kSettlePasses; ++extra) {
-                const double Qs = FlowWith(q, sought, settled, k);
-                if (Qs > Q) {
-                    high = settled;
-                } else if (Qs < Q) {
-                    low = settled;
-                } else {
-                    break;
-                }
-                const double next = (low + high) / 2;
-                const bool agreed = std::abs(next - settled) <= kSettleTolerance * std::abs(next);
-                settled = next;
-                if (agreed) break;
-            }
+            SettleBracket(low, high, [&](double trial) {
+                const std::optional<RootSide> side = SideOfRising(FlowWith(q, sought, trial, k), Q);
+                if (side) settled = trial;
+                return side;
+            }, kSettlePasses);
             out.value = settled;
             return out;
         }

@@ -3,6 +3,7 @@
 #include "frame/core/Checked.h"
 #include "frame/core/Constants.h"
 #include "frame/core/NumberText.h"
+#include "frame/core/SettleRoot.h"
 #include "tools/channels/ManMadeChannelsCalc.h"
 
 #include <algorithm>
@@ -17,10 +18,6 @@ constexpr double kLowestStart = 999999;
 constexpr double kSearchSpan = 200;
 constexpr int kSearchPasses = 50;
 constexpr double kFlowTolerance = 0.001;
-// Halving passes after the search's own test is met: the bracket is at most
-// 200 wide, so 1e-9 of any surface is reached well within them.
-constexpr int kSettlePasses = 200;
-constexpr double kSettleTolerance = 1e-9;
 
 std::string_view Trimmed(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -128,37 +125,25 @@ WaterSurfaceSearch SearchWaterSurface(const std::vector<SectionPoint>& points, d
         const double Qc = SectionFlow(sums, S);
         if (kFlowTolerance * Q > std::abs(Qc - Q)) {
             out.passes = pass;
-            // Found within 0.1 % of Q, which may not settle the shown digits:
-            // the same halving goes on until the surface itself has settled.
+            // Found within 0.1 % of Q, which does not settle the shown digits:
+            // the same halving goes on to the double's resolution. A midpoint
+            // that wets a segment of roughness 0, or whose sums overflow, has
+            // no flow; the surface found so far then stands.
             double settled = ws;
             WettedSums at = sums;
-            double flow = Qc;
-            for (int extra = 0; extra < kSettlePasses; ++extra) {
-                if (flow > Q) {
-                    high = settled;
-                } else if (flow < Q) {
-                    low = settled;
-                } else {
-                    break;
-                }
-                const double next = (low + high) / 2;
-                if (next == settled) break;
-                WettedSums nextSums;
-                double nextFlow = 0;
+            SettleBracket(low, high, [&](double x) -> std::optional<RootSide> {
                 try {
-                    nextSums = WettedSection(points, next, k);
-                    nextFlow = SectionFlow(nextSums, S);
+                    const WettedSums trial = WettedSection(points, x, k);
+                    const std::optional<RootSide> side = SideOfRising(SectionFlow(trial, S), Q);
+                    if (side) {
+                        settled = x;
+                        at = trial;
+                    }
+                    return side;
                 } catch (const CalcError&) {
-                    // A midpoint that wets a segment of roughness 0, or whose
-                    // sums overflow, has no flow; the surface found so far stands.
-                    break;
+                    return std::nullopt;
                 }
-                const bool agreed = std::abs(next - settled) <= kSettleTolerance * std::max(std::abs(next), 1.0);
-                settled = next;
-                at = nextSums;
-                flow = nextFlow;
-                if (agreed) break;
-            }
+            });
             out.waterSurface = settled;
             out.sums = at;
             return out;

@@ -54,8 +54,8 @@ WettedSums WettedSection(const std::vector<SectionPoint>& points, double waterSu
 
 // The water surface that carries the flow: bisection between the lowest
 // point and 200 above it, stopped when the flow is within 0.1 % of Q (at
-// most 50 passes), then settled on the same halving until successive
-// surfaces agree within 1e-9 relative. No value when the 50 passes find none.
+// most 50 passes), then settled on the same halving until the bracket's ends
+// are neighbouring doubles. No value when the 50 passes find none.
 struct WaterSurfaceSearch {
     std::optional<double> waterSurface;
     int passes = 0;  // of the 50-pass search

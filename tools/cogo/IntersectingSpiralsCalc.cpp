@@ -5,11 +5,14 @@
 #include "frame/core/Constants.h"
 #include "frame/core/EntryRules.h"
 #include "frame/core/NumberText.h"
+#include "frame/core/SettleRoot.h"
 #include "frame/core/SurveyGeometry.h"
 #include "frame/core/Units.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numeric>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -21,15 +24,16 @@ namespace {
 // The search's own stop tests.
 constexpr double kDistanceStop = 0.001;
 constexpr double kAzimuthStop = 0.000003;
-// The refinement of the found length.
+// The refinement of the found length: secant steps, then a sign change of the
+// miss looked for this near (relative to the length) and halved.
 constexpr int kRefineSteps = 20;
 constexpr double kRefineSettled = 1e-8;
 constexpr double kRefineFirstStep = 0.001;
+constexpr double kSettleReach = 1e-6;
 // The look over the whole spiral when the search misses: sample intervals,
-// and the passes of the bisection of a sign change and of the golden-section
-// search of a dip between samples.
+// and the width at which the golden-section search of a dip between samples
+// stops, with its passes.
 constexpr int kScanIntervals = 4096;
-constexpr int kScanBisections = 200;
 constexpr double kScanSettled = 1e-9;
 constexpr int kScanGoldenSteps = 80;
 
@@ -109,10 +113,34 @@ private:
         return std::fabs(std::sin(c.Azimuth - azX_)) < kAzimuthStop;
     }
 
+    // The miss where it has a value; NaN where the arithmetic fails.
+    double MissOrNaN(double l) const {
+        try {
+            return Miss(l);
+        } catch (const CalcError&) {
+            return std::numeric_limits<double>::quiet_NaN();
+        }
+    }
+
     // The search's stop tests leave the last shown digits unsettled; secant
-    // steps on the same condition settle them. The found length stays when
-    // they do not settle, leave the stop test or leave the spiral's start.
+    // steps on the same condition come close to the root, and halving the
+    // sign change beside them settles it to neighbouring doubles.
     double Refine(double found) const {
+        const double stepped = Secant(found);
+        if (stepped == found) return found;
+        const double settled = SettleNear(
+            stepped, kSettleReach * std::max(1.0, stepped), [&](double l) { return MissOrNaN(l); }, 0.0);
+        if (settled == stepped) return stepped;
+        try {
+            return Meets(settled) ? settled : stepped;
+        } catch (const CalcError&) {
+            return stepped;
+        }
+    }
+
+    // Secant steps from the found length; it stays when they do not settle,
+    // leave the stop test or leave the spiral's start.
+    double Secant(double found) const {
         try {
             double x0 = found;
             double x1 = found + kRefineFirstStep;
@@ -135,20 +163,17 @@ private:
         return found;
     }
 
-    // Where Miss changes sign inside [lo, hi]: bisection to 1e-9 relative.
+    // Where Miss changes sign inside [lo, hi]: halved until the bracket's
+    // ends are neighbouring doubles.
     double Bisect(double lo, double flo, double hi) const {
-        for (int k = 0; k < kScanBisections && hi - lo > kScanSettled * std::max(1.0, std::fabs(hi)); ++k) {
-            const double mid = lo + (hi - lo) / 2;
+        double root = std::midpoint(lo, hi);
+        SettleBracket(lo, hi, [&](double mid) -> std::optional<RootSide> {
             const double fm = Miss(mid);
-            if (fm == 0) return mid;
-            if ((fm < 0) == (flo < 0)) {
-                lo = mid;
-                flo = fm;
-            } else {
-                hi = mid;
-            }
-        }
-        return lo + (hi - lo) / 2;
+            root = mid;
+            if (fm == 0) return RootSide::At;
+            return (fm < 0) == (flo < 0) ? RootSide::Below : RootSide::Above;
+        });
+        return root;
     }
 
     // The point of [lo, hi] where sign * Miss is least (golden section).

@@ -1,29 +1,11 @@
 #include "tools/costs/RateOfReturnCalc.h"
 
 #include "frame/core/NumberText.h"
+#include "frame/core/SettleRoot.h"
 
 #include <cmath>
 
 namespace velmora {
-
-namespace {
-
-// After the tolerance on the present worth is met the bracket is narrowed on
-// the same sign rule until the rate itself is settled, so every shown digit
-// is that of the root.
-double SettleRate(const CashFlowTable& rows, double lo, double hi, double r) {
-    for (int pass = 0; pass < 200; ++pass) {
-        const double npv = PresentWorth(rows, r);
-        if (npv == 0) break;
-        if (npv < 0) hi = r; else lo = r;
-        const double next = (lo + hi) / 2;
-        if (next == r || hi - lo <= 1e-12 * std::fabs(r)) return next;
-        r = next;
-    }
-    return r;
-}
-
-}  // namespace
 
 RateOfReturnResult SolveRateOfReturn(const CashFlowTable& rows) {
     RateOfReturnResult result;
@@ -47,7 +29,15 @@ RateOfReturnResult SolveRateOfReturn(const CashFlowTable& rows) {
         const double npv = PresentWorth(rows, r);
         if (std::fabs(npv) < tolerance) {
             result.passes = passes;
-            result.rate = SettleRate(rows, lo, hi, r);
+            // The tolerance on the present worth leaves the rate loose in its
+            // shown digits: the same halving goes on to neighbouring doubles.
+            // The present worth falls as the rate rises.
+            result.rate = r;
+            SettleBracket(lo, hi, [&](double trial) {
+                const std::optional<RootSide> side = SideOfRising(0, PresentWorth(rows, trial));
+                if (side) result.rate = trial;
+                return side;
+            });
             return result;
         }
         if (npv < 0) hi = r; else lo = r;

@@ -3,6 +3,7 @@
 #include "frame/core/Checked.h"
 #include "frame/core/FullPipeManning.h"
 #include "frame/core/NumberText.h"
+#include "frame/core/SettleRoot.h"
 #include "frame/core/SwitchedText.h"
 #include "tools/pipes/PipeRowsCalc.h"
 
@@ -62,23 +63,19 @@ PumpedSystemSolution SolvePumpedSystem(const PumpedSystemInput& in, MeasurementS
         if (pass >= PumpedSystemMaxPasses) return out;
     }
 
-    // Settle the point on the same balance: it lies in a bracket whose ends
-    // straddle it strictly. Without such a bracket (the balance only touches
-    // the head at the bracket's end) the point stays as the search found it.
+    // Settle the point on the same balance, to the double's resolution, in the
+    // search's bracket. A balance met exactly at the bracket's end (no pump and
+    // no head: the loss is 0 only without flow) settles on that end.
     if (p.net < Hs) hi = Q;
     if (p.net > Hs) lo = Q;
-    if (p.net != Hs && At(in, pipe, D, liq, lo).net > Hs && At(in, pipe, D, liq, hi).net < Hs) {
-        for (int step = 0; step < 400; ++step) {
-            const double mid = (lo + hi) / 2;
-            if (mid <= lo || mid >= hi) break;
-            const OperatingPoint m = At(in, pipe, D, liq, mid);
-            const double moved = std::fabs(mid - Q);
-            Q = mid;
-            p = m;
-            if (m.net == Hs || moved <= 1e-9 * std::fabs(mid)) break;
-            if (m.net < Hs) hi = mid;
-            if (m.net > Hs) lo = mid;
-        }
+    if (p.net != Hs && At(in, pipe, D, liq, lo).net >= Hs && At(in, pipe, D, liq, hi).net <= Hs) {
+        // The net head falls as the flow rises.
+        SettleBracket(lo, hi, [&](double trial) {
+            const std::optional<RootSide> side = SideOfRising(Hs, At(in, pipe, D, liq, trial).net);
+            if (side) Q = trial;
+            return side;
+        });
+        p = At(in, pipe, D, liq, Q);
     }
     out.pumpFlow = ShownPipeFigure(liq * Q);
     out.pumpHead = ShownPipeFigure(p.pumpHead);

@@ -39,8 +39,8 @@ struct PumpedSystemSolution {
 };
 
 // The search keeps its bracket, its 100 passes and its 0.005 test of whether a
-// point exists; a point found is then settled on the same balance to 1e-9
-// relative wherever the balance changes sign about it. A zero diameter, an
+// point exists; a point found is then settled on the same balance until the
+// bracket's ends are neighbouring doubles. A zero diameter, an
 // overflow, or an entry or figure beyond 1e12 throws CalcError.
 PumpedSystemSolution SolvePumpedSystem(const PumpedSystemInput& in, MeasurementSystem system);
 

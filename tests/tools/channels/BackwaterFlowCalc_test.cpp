@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,79 @@ TEST(BackwaterFlowCalc, ALongIntervalStillFindsEachStationsSubcriticalDepth) {
         EXPECT_EQ(row[0], FormatLength(EnglishSystem, 500.0 * static_cast<double>(r))) << r;
         EXPECT_EQ(row[1], surfaces[r]) << r;
         EXPECT_EQ(row[2], depths[r]) << r;
+    }
+}
+
+// An independent oracle: the standard step in long double, each station's
+// depth the subcritical root of its energy balance halved to the long
+// double's resolution. The profile must show this profile's figures.
+std::vector<Texts> ExactProfileTexts(const BackwaterInput& in, MeasurementSystem system, std::size_t rows) {
+    const bool metric = system == MetricSystem;
+    const long double k = metric ? 1 : 1.486L, g = metric ? 9.81L : 32.2L;
+    const long double Q = in.flow, b = in.bottomWidth, z = in.sideSlope, n = in.roughness;
+    const auto area = [&](long double y) { return z * y * y + b * y; };
+    const auto perimeter = [&](long double y) { return 2 * y * std::sqrt(z * z + 1) + b; };
+    const auto frictionSlope = [&](long double y) {
+        const long double r = n * Q * std::pow(perimeter(y), 2.0L / 3) / (k * std::pow(area(y), 5.0L / 3));
+        return r * r;
+    };
+    const auto energy = [&](long double y, long double bed) {
+        const long double v = Q / area(y);
+        return y + v * v / (2 * g) + bed;
+    };
+    const auto halve = [](long double low, long double high, auto below) {
+        for (int pass = 0; pass < 300; ++pass) {
+            const long double mid = (low + high) / 2;
+            if (mid <= low || mid >= high) break;
+            (below(mid) ? low : high) = mid;
+        }
+        return (low + high) / 2;
+    };
+    const long double y0 = static_cast<long double>(in.surface) - in.invert;
+    const long double critical =
+        halve(0, y0, [&](long double y) { return Q * Q * (2 * z * y + b) > g * area(y) * area(y) * area(y); });
+    long double y = y0, energyPrev = energy(y0, in.invert), slopePrev = frictionSlope(y0);
+    const auto texts = [&](long double x, long double bed) {
+        const auto shown = [&](long double v) { return FormatLength(system, static_cast<double>(v)); };
+        return Texts{shown(x), shown(y + bed), shown(y), shown(Q / area(y)),
+                     FormatPattern(static_cast<double>(frictionSlope(y)), "#0.0000")};
+    };
+    std::vector<Texts> out = {texts(0, in.invert)};
+    for (std::size_t station = 1; station < rows; ++station) {
+        const long double x = station * static_cast<long double>(in.interval);
+        const long double bed = in.invert + x * in.channelSlope;
+        const auto short_ = [&](long double d) {
+            return energy(d, bed) < energyPrev + in.interval * (slopePrev + frictionSlope(d)) / 2;
+        };
+        long double high = std::max(y, critical);
+        while (short_(high)) high *= 2;
+        y = halve(critical, high, short_);
+        energyPrev += in.interval * (slopePrev + frictionSlope(y)) / 2;
+        slopePrev = frictionSlope(y);
+        out.push_back(texts(x, bed));
+    }
+    return out;
+}
+
+TEST(BackwaterFlowCalc, EveryStationShowsTheExactProfilesFigures) {
+    struct Case {
+        MeasurementSystem system;
+        BackwaterInput in;  // Q, b, z, S0, n, WS0, z0, dx
+    };
+    const std::vector<Case> cases = {
+        {EnglishSystem, Example()},
+        {EnglishSystem, {83.57, 12.83, 2.21, 0.0022, 0.031, 420.37, 416.06, 500}},
+        {EnglishSystem, {412.6, 18.5, 1.75, 0.0006, 0.024, 212.84, 203.9, 250}},
+        {MetricSystem, {2.8316847, 3.048, 2, 0.001, 0.013, 32.004, 30.48, 30.48}},
+        {MetricSystem, {52.75, 19.85, 0.46, 0.003, 0.015, 131.93, 130.11, 1}},
+        {MetricSystem, {7.93, 4.2, 1.5, 0.0008, 0.02, 48.61, 46.35, 75}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Q " << c.in.flow << " dx " << c.in.interval);
+        const BackwaterProfile p = ComputeBackwater(c.in, c.system);
+        ASSERT_EQ(p.outcome, BackwaterOutcome::Profile);
+        const std::vector<Texts> exact = ExactProfileTexts(c.in, c.system, p.rows.size());
+        for (std::size_t r = 0; r < p.rows.size(); ++r) EXPECT_EQ(BackwaterRowTexts(p.rows[r], c.system), exact[r]) << r;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -58,6 +59,80 @@ TEST(ManMadeChannelsCalc, EachSoughtQuantityComesBackFromTheOtherFive) {
     const ChannelSearch search = SearchChannelQuantity(q, FlowDepth, EnglishSystem);
     EXPECT_EQ(search.passes, 22);
     EXPECT_EQ(Shown(*search.value, "###0.000"), "2.000");
+}
+
+// An independent oracle: the trapezoid's flow in long double, the search's
+// own bracket, halving and 0.005 test, then halving on to the long double's
+// resolution. The solved entry and every result must show this root's digits.
+struct ExactChannel {
+    long double value, area, perimeter, velocity, froude;
+};
+ExactChannel ExactSearch(const ChannelQuantities& q, ChannelQuantity sought, bool metric) {
+    const long double k = metric ? 1 : 1.486L, g = metric ? 9.81L : 32.2L;
+    const auto with = [&](long double v) {
+        std::array<long double, 6> t;
+        for (size_t i = 0; i < 6; ++i) t[i] = q[i];
+        t[sought] = v;
+        return t;
+    };
+    const auto area = [](const std::array<long double, 6>& t) { return t[3] * t[0] * t[0] + t[2] * t[0]; };
+    const auto perimeter = [](const std::array<long double, 6>& t) {
+        return 2 * t[0] * std::sqrt(t[3] * t[3] + 1) + t[2];
+    };
+    const auto flow = [&](long double v) {
+        const auto t = with(v);
+        return k / t[5] * std::pow(area(t), 5.0L / 3) * std::sqrt(t[4]) / std::pow(perimeter(t), 2.0L / 3);
+    };
+    const long double Q = q[Flowrate];
+    long double low = 0, high = 500;
+    for (int pass = 1; pass <= 50; ++pass) {
+        const long double x = (low + high) / 2, f = flow(x);
+        if (std::fabs(f - Q) < 0.005L) break;
+        (f > Q ? high : low) = x;
+    }
+    for (int pass = 0; pass < 300; ++pass) {
+        const long double x = (low + high) / 2;
+        if (x <= low || x >= high) break;
+        const long double f = flow(x);
+        if (f == Q) low = high = x;
+        (f > Q ? high : low) = x;
+    }
+    const auto t = with((low + high) / 2);
+    const long double A = area(t), T = 2 * t[3] * t[0] + t[2];
+    return {t[sought], A, perimeter(t), Q / A, std::sqrt(Q * Q * T / (g * A * A * A))};
+}
+
+TEST(ManMadeChannelsCalc, SearchesShowTheExactRootsFigures) {
+    struct Case {
+        ChannelQuantity sought;
+        MeasurementSystem system;
+        ChannelQuantities q;  // y, Q, b, z, S, n; the sought one is not read
+    };
+    const std::vector<Case> cases = {
+        {FlowDepth, EnglishSystem, {0, 131.327, 10, 2, 0.001, 0.013}},
+        {FlowDepth, EnglishSystem, {0, 2417.385, 23.75, 1.5, 0.0034, 0.027}},
+        {FlowDepth, MetricSystem, {0, 0.847, 1.2, 0.75, 0.0081, 0.016}},
+        {FlowDepth, MetricSystem, {0, 0.004, 0.3, 1, 0.0005, 0.013}},
+        {BottomWidth, EnglishSystem, {3.25, 612.48, 0, 2, 0.0012, 0.022}},
+        {BottomWidth, MetricSystem, {1.418, 22.906, 0, 3, 0.0004, 0.035}},
+        {SideSlope, EnglishSystem, {4.1, 980.115, 12, 0, 0.0009, 0.03}},
+        {SideSlope, MetricSystem, {0.93, 7.5, 2.5, 0, 0.0025, 0.014}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "sought " << c.sought << " Q " << c.q[Flowrate]);
+        const ChannelSolve s = SolveChannelQuantity(c.q, c.sought, c.system);
+        ASSERT_TRUE(s.value) << s.message;
+        const ExactChannel x = ExactSearch(c.q, c.sought, c.system == MetricSystem);
+        EXPECT_EQ(Shown(*s.value, "###0.000"), Shown(static_cast<double>(x.value), "###0.000"));
+        ChannelQuantities solved = c.q;
+        solved[c.sought] = *s.value;
+        const ChannelResults r = ComputeChannelResults(solved, c.system);
+        const auto shown = [](long double v) { return Shown(static_cast<double>(v)); };
+        EXPECT_EQ((std::vector<std::string>{Shown(r.area), Shown(r.perimeter), Shown(r.velocity), Shown(r.froude)}),
+                  (std::vector<std::string>{shown(x.area), shown(x.perimeter), shown(x.velocity), shown(x.froude)}));
+        // Settled to the double's resolution, far past the 1e-9 the figures need here.
+        EXPECT_NEAR(*s.value, static_cast<double>(x.value), 1e-14 * static_cast<double>(x.value));
+    }
 }
 
 TEST(ManMadeChannelsCalc, FailedSearchesGiveTheirOwnMessages) {

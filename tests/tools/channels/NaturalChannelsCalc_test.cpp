@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -81,6 +82,141 @@ TEST(NaturalChannelsCalc, DepthSearchSettlesTheShownDigits) {
         {{0, 106, .05}, {0, 104, .05}, {20, 103, .03}, {30, 100, .03}, {40, 103, .05}, {60, 104, .05}, {60, 106, .05}},
         r.waterSurface, 1.486);
     EXPECT_NEAR(std::sqrt(0.002) * at.Conveyance, 1500, 1e-4);
+}
+
+// An independent oracle: the section's sums in long double and the depth
+// search's own start, halving and 0.1 % test, then halving on to the long
+// double's resolution. Every shown figure of a depth solve must be the one
+// worked from this exact surface.
+struct ExactPoint {
+    long double x, e, n;
+};
+struct ExactSums {
+    long double area = 0, perimeter = 0, conveyance = 0, topWidth = 0;
+};
+ExactSums ExactSection(const std::vector<ExactPoint>& pts, long double ws, long double k) {
+    ExactSums s;
+    for (size_t i = 0; i + 1 < pts.size(); ++i) {
+        const ExactPoint &a = pts[i], &b = pts[i + 1];
+        const long double lowE = std::min(a.e, b.e), highE = std::max(a.e, b.e);
+        if (ws < lowE) continue;
+        long double area = 0, perimeter = 0, top = 0;
+        if (ws < highE) {
+            const long double depth = ws - lowE;
+            const long double run = std::fabs(b.x - a.x) * depth / (highE - lowE);
+            area = depth * run / 2;
+            perimeter = std::sqrt(depth * depth + run * run);
+            top = run;
+        } else {
+            top = std::fabs(b.x - a.x);
+            area = (ws - (a.e + b.e) / 2) * top;
+            perimeter = std::hypot(b.x - a.x, b.e - a.e);
+        }
+        if (area > 0) s.conveyance += k / a.n * std::pow(area, 5.0L / 3) / std::pow(perimeter, 2.0L / 3);
+        s.area += area;
+        s.perimeter += perimeter;
+        s.topWidth += top;
+    }
+    return s;
+}
+struct ExactDepthSolve {
+    long double surface, area, perimeter, velocity, froude;
+};
+ExactDepthSolve ExactDepth(const std::vector<ExactPoint>& pts, long double Q, long double slope, bool metric) {
+    const long double k = metric ? 1 : 1.486L, g = metric ? 9.81L : 32.2L;
+    long double low = pts[0].e;
+    for (const ExactPoint& p : pts) low = std::min(low, p.e);
+    long double high = low + 200;
+    const auto flow = [&](long double ws) { return std::sqrt(slope) * ExactSection(pts, ws, k).conveyance; };
+    for (int pass = 1; pass <= 50; ++pass) {
+        const long double ws = (low + high) / 2, q = flow(ws);
+        if (0.001L * Q > std::fabs(q - Q)) break;
+        (q > Q ? high : low) = ws;
+    }
+    for (int pass = 0; pass < 200; ++pass) {
+        const long double ws = (low + high) / 2;
+        if (ws <= low || ws >= high) break;
+        const long double q = flow(ws);
+        if (q == Q) low = high = ws;
+        (q > Q ? high : low) = ws;
+    }
+    const long double ws = (low + high) / 2;
+    const ExactSums s = ExactSection(pts, ws, k);
+    return {ws, s.area, s.perimeter, Q / s.area, std::sqrt(Q * Q * s.topWidth / (g * s.area * s.area * s.area))};
+}
+
+// A typed text as the program reads it (in the C locale, whatever the user's region).
+long double Typed(const std::string& text) { return static_cast<long double>(*ReadNumericText(text)); }
+
+std::vector<ExactPoint> ExactPoints(const std::vector<SectionRow>& rows) {
+    std::vector<ExactPoint> pts;
+    for (const SectionRow& r : rows) pts.push_back({Typed(r[0]), Typed(r[1]), Typed(r[2])});
+    return pts;
+}
+
+// Metric, from the sweep that found the last-digit misses.
+const std::vector<SectionRow> kSurveyed = {{"77.72", "433.49", "0.088"},
+                                           {"87.48", "421.5", "0.026"},
+                                           {"122.66", "432.55", "0.072"},
+                                           {"235.23", "424.19", "0.038"},
+                                           {"319.28", "433.87", "0.085"}};
+
+TEST(NaturalChannelsCalc, DepthSolvesShowTheExactSurfacesFigures) {
+    // Stopped at 1e-9 relative, this surface showed the area 406.851.
+    const NaturalChannelResult cited =
+        SolveNaturalChannel(Input(SolveFor::Depth, "", "753.71", "0.00152", kSurveyed, MetricSystem));
+    ASSERT_TRUE(cited.solved);
+    EXPECT_EQ(cited.solvedText, "429.273");
+    EXPECT_EQ(cited.areaText, "406.850");
+    EXPECT_NEAR(cited.waterSurface, 429.2727244828, 1e-10);
+
+    struct Case {
+        std::vector<SectionRow> rows;
+        MeasurementSystem system;
+        const char* slope;
+        std::string flow;  // typed; or empty: the flow at the surface `at`
+        double at;
+    };
+    const std::vector<SectionRow> fourPoints = {
+        {"74.58", "101.6", "0.048"}, {"83.24", "101.69", "0.063"}, {"135.5", "95.35", "0.04"}, {"228.61", "103.79", "0.054"}};
+    const std::vector<Case> cases = {
+        {kSurveyed, MetricSystem, "0.00152", "753.71", 0},
+        {kSurveyed, MetricSystem, "0.00587", "3411.13", 0},
+        {kSurveyed, MetricSystem, "0.00152", "", 421.75},    // just above the lowest point
+        {kSurveyed, MetricSystem, "0.00152", "", 424.19},    // at a point beside higher neighbours
+        {kSurveyed, MetricSystem, "0.00152", "", 428.37},    // between points
+        {kSurveyed, MetricSystem, "0.00152", "", 432.55},    // at an inner bank's top
+        {kSurveyed, MetricSystem, "0.0086", "", 433.49},     // at the left end point
+        {kSurveyed, EnglishSystem, "0.00813", "1275.31", 0},
+        {kSurveyed, EnglishSystem, "0.002", "", 430.0},
+        {Compound(), EnglishSystem, "0.002", "", 103},       // at the elevation of two points
+        {Compound(), EnglishSystem, "0.002", "", 104},       // at the foot of each step
+        {Compound(), EnglishSystem, "0.002", "1500", 0},
+        {Compound(), MetricSystem, "0.002", "", 101.37},
+        {fourPoints, MetricSystem, "0.0096", "", 101.6},     // the first point's elevation
+        {fourPoints, MetricSystem, "0.0096", "", 101.69},
+        {fourPoints, EnglishSystem, "0.0096", "", 98.123},
+        {fourPoints, EnglishSystem, "0.0096", "1057.41", 0},
+    };
+    for (const Case& c : cases) {
+        const bool metric = c.system == MetricSystem;
+        const std::vector<ExactPoint> pts = ExactPoints(c.rows);
+        const long double slope = Typed(c.slope);
+        std::string flow = c.flow;
+        if (flow.empty())
+            flow = ShortestText(static_cast<double>(std::sqrt(slope) *
+                                                    ExactSection(pts, c.at, metric ? 1 : 1.486L).conveyance));
+        SCOPED_TRACE(std::string(metric ? "Metric " : "English ") + c.slope + " flow " + flow);
+        const NaturalChannelResult r = SolveNaturalChannel(Input(SolveFor::Depth, "", flow.c_str(), c.slope, c.rows, c.system));
+        ASSERT_TRUE(r.solved) << r.message;
+        const ExactDepthSolve x = ExactDepth(pts, Typed(flow), slope, metric);
+        if (c.flow.empty()) {
+            EXPECT_NEAR(static_cast<double>(x.surface), c.at, 1e-9);
+        }
+        const auto shown = [&](long double v) { return FormatLength(c.system, static_cast<double>(v)); };
+        EXPECT_EQ(Figures(r), (std::vector<std::string>{shown(x.surface), shown(x.area), shown(x.perimeter),
+                                                        shown(x.velocity), shown(x.froude), r.regime}));
+    }
 }
 
 TEST(NaturalChannelsCalc, CompoundChannelFlows) {

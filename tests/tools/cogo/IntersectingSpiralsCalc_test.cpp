@@ -284,3 +284,44 @@ TEST(IntersectingSpiralsCalc, NoneOrSeveralPointsOverTheWholeSpiralStayUnsuccess
         EXPECT_EQ(r.fields[0].text, "");
     }
 }
+
+TEST(IntersectingSpiralsCalc, APointFoundOverTheWholeSpiralIsSettledToItsRoot) {
+    // Found by the look over the whole spiral. A length halved only to 1e-9 of
+    // itself misses the root by 1e-7, enough to move a shown figure; the
+    // roots and figures are those of the same series solved in extended
+    // precision.
+    struct Case {
+        const char* name;
+        std::array<std::string, 9> entries;
+        std::int32_t system;
+        double root;
+        int row, column;  // row -1: the result fields
+        std::string text;
+    };
+    const Case cases[] = {
+        {"chord",
+         {"369.873", "536.528", "149.4901", "-3068.43", "296.83", "17.07", "288.718", "1101.644", "463.63"},
+         2, 295.74180094862248, 1, 2, "295.711"},
+        {"offset point",
+         {"862.074", "454.409", "177.1944", "-1683.45", "60.28", "16.10", "799.635", "566.558", "127.73"},
+         2, 41.663779562820828, 2, 3, "819.574"},
+        {"centreline point",
+         {"6.796", "881.757", "287.2908", "-2173.01", "356.07", "0.00", "205.264", "858.474", "306.36"},
+         1, 322.67758915218019, 1, 4, "571.95"},
+        {"azimuth to the external point",
+         {"664.748", "965.537", "324.2530", "2837.66", "146.61", "0.00", "863.082", "1012.557", "159.27"},
+         2, 90.863139934166, 2, 1, Dms(38, 43, 29)},
+        {"length",
+         {"938.472", "843.014", "327.5655", "-1666.27", "353.77", "0.00", "1062.094", "371.562", "343.45"},
+         2, 257.08750001605614, -1, 0, "257.088"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = Solve(c.entries, SpiralSearchMode::Distance, c.system);
+        ASSERT_EQ(r.outcome, SpiralIntersectOutcome::Found) << r.status;
+        EXPECT_TRUE(r.scanned);
+        EXPECT_NEAR(r.length, c.root, 1e-11);
+        const size_t column = static_cast<size_t>(c.column);
+        EXPECT_EQ(c.row < 0 ? r.fields[column].text : r.rows[static_cast<size_t>(c.row)][column].text, c.text);
+    }
+}

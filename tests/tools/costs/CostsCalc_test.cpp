@@ -190,6 +190,36 @@ TEST(RateOfReturn, TheRateIsSettledToTheRoot) {
     EXPECT_NEAR(PresentWorth(kInvestment, r.rate), 0, 1e-8);
 }
 
+TEST(RateOfReturn, RatesOnAHalfHundredthShowTheRootsDigits) {
+    // Roots on (or a hair beside) a half in the shown hundredths of a percent:
+    // a rate left 1e-12 short of its root shows the digit below. The figures
+    // are those of the same present worth solved in extended precision.
+    struct Case {
+        CashFlowTable rows;
+        const char* text;
+        int passes;
+    };
+    const Case cases[] = {
+        {{{-100, 0, 0}, {110.125, 1, 1}}, "10.13%", 17},
+        {{{-100, 0, 0}, {121.27515625, 2, 2}}, "10.13%", 20},
+        {{{-1000, 0, 0}, {1232.15, 1, 1}}, "23.22%", 18},
+        {{{-2000, 0, 0}, {3972.5, 1, 1}}, "98.63%", 18},
+        {{{-100, 0, 0}, {-50, 1, 1}, {40, 2, 8}}, "15.24%", 18},
+        {kInvestment, "15.24%", 20},
+    };
+    for (const Case& c : cases) {
+        const RateOfReturnResult r = SolveRateOfReturn(c.rows);
+        ASSERT_EQ(r.outcome, RateOfReturnResult::Rate);
+        EXPECT_EQ(PercentText(r.rate), c.text) << c.rows.back().amount;
+        EXPECT_EQ(r.passes, c.passes) << c.rows.back().amount;
+        // The present worth changes sign between the rate and a neighbouring double.
+        const double at = PresentWorth(c.rows, r.rate);
+        const double below = PresentWorth(c.rows, std::nextafter(r.rate, 0.0));
+        const double above = PresentWorth(c.rows, std::nextafter(r.rate, 2.0));
+        EXPECT_TRUE(at == 0 || (at > 0) != (below > 0) || (at > 0) != (above > 0)) << c.rows.back().amount;
+    }
+}
+
 TEST(BenefitCost, ReproducesTheWorkedExamples) {
     struct Case {
         double rate;

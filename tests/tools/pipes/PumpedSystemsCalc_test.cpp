@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -23,11 +25,71 @@ TEST(PumpedSystemsCalc, TheOperatingPointIsSettledOnTheBalance) {
     EXPECT_NEAR(s.pumpHead - s.pipeLoss, 50, 1e-6);
 }
 
-TEST(PumpedSystemsCalc, NoPumpAndNoHeadStopsWhereTheLossFallsBelowTheTolerance) {
+// An independent oracle: the balance in long double, the search's bracket,
+// halving and 0.005 test, then halving on to the long double's resolution.
+struct ExactPoint {
+    long double pumpFlow, pumpHead, pipeLoss;
+};
+ExactPoint ExactOperatingPoint(const PumpedSystemInput& in, bool metric) {
+    const long double liq = metric ? 3600 : 448.8L, k = metric ? 1 : 1.486L;
+    const long double pi = 3.141592653589793238462643L;
+    const long double D = static_cast<long double>(in.diameter) / (metric ? 1000 : 12);
+    const long double conveyance = k * (D * D * pi / 4) * std::pow(D / 4, 2.0L / 3);
+    const auto at = [&](long double Q) {
+        const long double Qp = liq * Q, q = Q * in.n / conveyance;
+        const long double head = in.a * Qp * Qp + in.b * Qp + in.h0;
+        return ExactPoint{Qp, head, q * q * in.length};
+    };
+    const auto net = [&](long double Q) { return at(Q).pumpHead - at(Q).pipeLoss; };
+    long double low = 0, high = 100000, Q = 0;
+    for (int pass = 1; pass <= 100; ++pass) {
+        Q = (low + high) / 2;
+        if (std::fabs(in.head - net(Q)) < 0.005L) break;
+        (net(Q) < in.head ? high : low) = Q;
+    }
+    (net(Q) < in.head ? high : low) = Q;
+    for (int pass = 0; pass < 300; ++pass) {
+        const long double mid = (low + high) / 2;
+        if (mid <= low || mid >= high) break;
+        const long double h = net(mid);
+        if (h == in.head) low = high = mid;
+        (h < in.head ? high : low) = mid;
+    }
+    return at((low + high) / 2);
+}
+
+TEST(PumpedSystemsCalc, OperatingPointsShowTheExactBalancesFigures) {
+    struct Case {
+        MeasurementSystem system;
+        PumpedSystemInput in;  // D, L, n, head, A, B, H0
+    };
+    const std::vector<Case> cases = {
+        {EnglishSystem, {12, 1000, 0.013, 50, -0.01, 0.5, 100}},
+        {EnglishSystem, {8, 2650, 0.011, 37.5, -0.00041, 0.012, 96.3}},
+        {EnglishSystem, {24, 420, 0.012, 12.25, -0.000003, 0.0007, 18.4}},
+        {MetricSystem, {300, 800, 0.013, 22, -0.00007, 0.004, 41.5}},
+        {MetricSystem, {150, 1230, 0.01, 8.61, -0.0012, 0.011, 30.02}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "D " << c.in.diameter << " head " << c.in.head);
+        const PumpedSystemSolution s = SolvePumpedSystem(c.in, c.system);
+        ASSERT_TRUE(s.found);
+        const ExactPoint x = ExactOperatingPoint(c.in, c.system == MetricSystem);
+        const auto shown = [&](long double v) { return FormatLength(c.system, static_cast<double>(v)); };
+        EXPECT_EQ(Shown(s, c.system), shown(x.pumpFlow) + " " + shown(x.pumpHead) + " " + shown(x.pipeLoss));
+        EXPECT_NEAR(s.pumpFlow, static_cast<double>(x.pumpFlow), 1e-13 * static_cast<double>(x.pumpFlow));
+    }
+}
+
+TEST(PumpedSystemsCalc, NoPumpAndNoHeadSettlesOnNoFlow) {
     const PumpedSystemSolution s = SolvePumpedSystem({12, 1000, 0.013, 0, 0, 0, 0}, EnglishSystem);
     ASSERT_TRUE(s.found);
+    // The search meets its 0.005 test at 21.40 gpm; the balance holds only without flow.
     EXPECT_EQ(s.passes, 21);
-    EXPECT_EQ(Shown(s, EnglishSystem), "21.40 0.00 0.00");
+    EXPECT_EQ(Shown(s, EnglishSystem), "0.00 0.00 0.00");
+    // A shut-off head equal to the head to overcome: the same.
+    EXPECT_EQ(Shown(SolvePumpedSystem({12, 1000, 0.013, 30, 0, 0, 30}, EnglishSystem), EnglishSystem),
+              "0.00 30.00 0.00");
 }
 
 TEST(PumpedSystemsCalc, AShutOffHeadBelowTheHeadOrARisingCurveFindsNothing) {

@@ -80,7 +80,8 @@ TEST_F(PumpedSystemsWindow, ARefusedEntryLeavesNothingToPrint) {
 
 TEST_F(PumpedSystemsWindow, EmptyHeadAndCoefficientsCountAsZero) {
     TypeAll({"12", "1000", "0.013"});
-    EXPECT_EQ(Results(), (QStringList{"21.40", "0.00", "0.00"}));
+    // The balance holds only without flow.
+    EXPECT_EQ(Results(), (QStringList{"0.00", "0.00", "0.00"}));
     EXPECT_EQ(w->StatusText(), "Data entry okay");
 }
 

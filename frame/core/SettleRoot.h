@@ -1,0 +1,96 @@
+#pragma once
+// Settling a root found by halving. A search's own stop test (a flow within
+// 0.1 % or 0.005, a head within 0.005) decides that a root exists and which
+// one, but it leaves the root only that close: the figures worked from it can
+// still miss their last shown digit. Halving the search's bracket on the same
+// equation until its ends are neighbouring doubles leaves no digit to change.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+#include <optional>
+
+namespace velmora {
+
+// Where a trial value lies with respect to the root.
+enum class RootSide { Below, Above, At };
+
+// Enough halvings to bring any finite bracket down to neighbouring doubles.
+inline constexpr int SettlePasses = 2200;
+
+struct SettledBracket {
+    double low = 0, high = 0;  // the bracket as the halving left it
+    double last = 0;  // the last value the side test answered for (the bracket's midpoint when none)
+    bool exact = false;  // the side test answered At for `last`
+};
+
+// Halves [low, high] (low < high, the root between them) until its ends are
+// neighbouring doubles, the side test finds the root itself, or the side test
+// has no answer for a midpoint (nullopt), where the bracket stops as it is.
+// `side(x)` gives where x lies; what it throws passes through. A search whose
+// root can be 0 itself (where the figures worked from it have no value) bounds
+// the halvings with `passes`.
+template <class Side>
+SettledBracket SettleBracket(double low, double high, Side&& side, int passes = SettlePasses) {
+    SettledBracket out{low, high, std::midpoint(low, high), false};
+    for (int pass = 0; pass < passes; ++pass) {
+        const double mid = std::midpoint(out.low, out.high);
+        if (!(mid > out.low && mid < out.high)) break;
+        const std::optional<RootSide> where = side(mid);
+        if (!where) break;
+        out.last = mid;
+        if (*where == RootSide::At) {
+            out.exact = true;
+            break;
+        }
+        (*where == RootSide::Below ? out.low : out.high) = mid;
+    }
+    return out;
+}
+
+// A root that faster steps (a secant) brought close to a sign change of f but
+// not onto it: the nearest sign change within `reach` of x is bracketed by
+// steps that double from the spacing of doubles at x, never below `floor`,
+// and the bracket is halved to neighbouring doubles. f gives a signed
+// quantity that is 0 at the root, NaN where it has no value. x stays when f
+// is 0 or NaN there, when no sign change lies within reach (a touch, not a
+// crossing) or when a trial step has no value.
+template <class F>
+double SettleNear(double x, double reach, F&& f, double floor = -std::numeric_limits<double>::infinity()) {
+    const double fx = f(x);
+    if (fx == 0 || std::isnan(fx)) return x;
+    const bool negative = fx < 0;
+    double h = std::numeric_limits<double>::epsilon() * std::max(std::fabs(x), 1.0);
+    for (int pass = 0; pass < SettlePasses && h <= reach; ++pass, h *= 2) {
+        for (const double end : {x - h, x + h}) {
+            if (end < floor) continue;
+            const double v = f(end);
+            if (std::isnan(v)) return x;
+            if (v == 0) return end;
+            if ((v < 0) == negative) continue;
+            const double low = std::min(x, end), high = std::max(x, end);
+            const bool lowNegative = low == x ? negative : v < 0;
+            double root = x;
+            SettleBracket(low, high, [&](double trial) -> std::optional<RootSide> {
+                const double at = f(trial);
+                if (std::isnan(at)) return std::nullopt;
+                root = trial;
+                if (at == 0) return RootSide::At;
+                return (at < 0) == lowNegative ? RootSide::Below : RootSide::Above;
+            });
+            return root;
+        }
+    }
+    return x;
+}
+
+// The side of a value whose computed quantity rises through the target at the
+// root; none for a quantity that is not a number.
+inline std::optional<RootSide> SideOfRising(double computed, double target) {
+    if (computed < target) return RootSide::Below;
+    if (computed > target) return RootSide::Above;
+    if (computed == target) return RootSide::At;
+    return std::nullopt;
+}
+
+}  // namespace velmora
