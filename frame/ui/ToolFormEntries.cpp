@@ -5,6 +5,7 @@
 
 #include "frame/core/EntryRules.h"
 #include "frame/core/EntryText.h"
+#include "frame/core/Units.h"
 #include "frame/ui/EditGuard.h"
 #include "frame/ui/QtText.h"
 #include "frame/ui/UiHooks.h"
@@ -16,6 +17,16 @@
 #include <algorithm>
 
 namespace velmora {
+
+bool& KeyPressBusy() {
+    static bool busy = false;
+    return busy;
+}
+
+bool& ValidationBusy() {
+    static bool busy = false;
+    return busy;
+}
 
 void ToolForm::RegisterEditor(ValueEditor* editor) {
     if (!editor || std::find(editors_.begin(), editors_.end(), editor) != editors_.end()) return;
@@ -51,26 +62,34 @@ void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
             return false;
         for (QChar c : text) {
             const char16_t key = c.unicode();
+            const bool nested = KeyPressBusy();
             const char16_t typed = h.keyFilter ? h.keyFilter(key) : FilterKeyPress(editor, key);
-            if (typed == 0) return true;
+            if (typed != 0) continue;
+            // A key the entry does not take is never swallowed without a word.
+            if (!nested)
+                RefuseKey(key, EntryKeyFilter(editor), FieldWord::Entry, [this](const QString& m) { SetStatusText(m); });
+            return true;
         }
         return false;
     };
     PasteRule paste;
-    paste.filter = [this, editor](char16_t key) -> char16_t {
-        const EntryHandling& h = handling_[editor];
-        return h.keyFilter ? h.keyFilter(key) : FilterKey(Std(editor->Tag()), key);
-    };
+    paste.filter = [this, editor](char16_t key) -> char16_t { return EntryKeyFilter(editor)(key); };
     // The program's own texts paste as the numbers they show: money with
     // thousands commas, stations with "+", angles with their marks.
     paste.normalize = [this, editor](const QString& text) {
         return Qs(PastedEntryText(Std(editor->Tag()), Std(text), mese));
     };
+    paste.fieldName = [editor] { return editor->accessibleName(); };
     // The entry keeps its value; the message says why.
-    paste.refused = [this, editor](const QString& text) {
-        SetStatusText(PasteRefusalText(text, editor->accessibleName()));
-    };
+    paste.refused = [this](const QString& message) { SetStatusText(message); };
     InstallPasteGuard(editor, std::move(paste));
+}
+
+KeyFilter ToolForm::EntryKeyFilter(const ValueEditor* editor) const {
+    const auto h = handling_.find(editor);
+    if (h != handling_.end() && h->second.keyFilter) return h->second.keyFilter;
+    const std::string kind = Std(editor->Tag());
+    return [kind](char16_t key) { return FilterKey(kind, key); };
 }
 
 void ToolForm::EditorGotFocus(ValueEditor* editor) {
@@ -139,12 +158,9 @@ bool ToolForm::ValidateEntry(ValueEditor* editor) {
 }
 
 QString ToolForm::TooLargeText(ValueEditor* editor) {
-    // The bound in the form the entry shows, for the signs it takes.
-    const auto h = handling_.find(editor);
-    const bool takesMinus = h != handling_.end() && h->second.keyFilter ? h->second.keyFilter(u'-') != 0
-                                                                        : FilterKey(Std(editor->Tag()), u'-') != 0;
-    const QString format = IsAngleKind(Std(editor->Tag())) ? QString() : editor->DisplayFormat();
-    return Qs(TooLargeMessage(Std(format), takesMinus));
+    // The bound as the entry shows its values, for the signs its keys take.
+    const QString format = IsAngleKind(Std(editor->Tag())) ? QString() : editor->ShownFormat();
+    return Qs(TooLargeMessage(Std(format), TakesMinus(EntryKeyFilter(editor)), FieldWord::Entry));
 }
 
 void ToolForm::SetEntryCheck(ValueEditor* editor, EntryCheckRule rule) { entryChecks_[editor] = std::move(rule); }
@@ -169,6 +185,10 @@ void ToolForm::RefuseEntry(ValueEditor* editor, const QString& message) {
             back->setFocus(Qt::OtherFocusReason);
         }
         back->SelectAll();
+        // However the entry was left (a click into another field runs that
+        // field's own handlers first), the refusal is what the status bar says.
+        const QString held = self->RefusalHeldBy(back);
+        if (!held.isEmpty() && self->StatusText() != held) self->CalculationFailed(held);
     });
 }
 

@@ -161,7 +161,7 @@ TEST_F(InterpolationWindow, DeleteRowKeeps101RowsAndSolvesTheRowThatMovesUp) {
 
 TEST_F(InterpolationWindow, HostileEntriesAndCellsNeverHangShowInfNanOrLeavePrintOn) {
     const QString refused = "Invalid number: Must be numeric.";
-    const QString tooLarge = "Invalid value: too large. Values this entry takes lie between -1000000000000 and 1000000000000.";
+    const QString tooLarge = "Invalid value: too large. Values this entry takes lie between -1,000,000,000,000 and 1,000,000,000,000.";
     struct Case {
         int entry;  // -1: pasted into cell (0, 0)
         QString text;
