@@ -21,6 +21,14 @@ class QLineEdit;
 
 namespace velmora {
 
+class Grid;
+
+// Makes a grid column a number column of a value kind ("Length", "Angle",
+// "Bearing"): its cells take the kind's keys, and an angle kind's cells its
+// angle check (minutes and seconds below 60), as entries of the kind do.
+void SetColumnKind(Grid& grid, int column, const QString& kind);
+QString ColumnKind(const Grid& grid, int column);
+
 // Gives the character to type for a key, 0 to swallow it.
 using CharFilter = std::function<char16_t(char16_t)>;
 

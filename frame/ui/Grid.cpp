@@ -120,12 +120,10 @@ public:
     // column's, by its kind (signed decimals without one); else any key.
     static CharFilter CellFilter(const Grid* grid, int column) {
         if (grid->cellKeyFilter) return [grid, column](char16_t key) { return grid->cellKeyFilter(column, key); };
-        const GridColumn& c = grid->Column(column);
-        if (!c.kind.isEmpty()) {
-            const std::string kind = Std(c.kind);
-            return [kind](char16_t key) { return FilterKey(kind, key); };
+        if (const QString kind = ColumnKind(*grid, column); !kind.isEmpty()) {
+            return [keys = Std(kind)](char16_t key) { return FilterKey(keys, key); };
         }
-        if (c.numeric) return [](char16_t key) { return key < 32 || key == 127 ? char16_t(0) : AllowSignedDecimal(key); };
+        if (grid->Column(column).numeric) return [](char16_t key) { return key < 32 || key == 127 ? char16_t(0) : AllowSignedDecimal(key); };
         return {};
     }
 
@@ -134,7 +132,7 @@ public:
         PasteRule paste;
         paste.filter = CellFilter(grid, column);
         // A number copied with thousands commas pastes as that number, a shown angle as its d.mmss.
-        const QString kind = grid->Column(column).kind;
+        const QString kind = ColumnKind(*grid, column);
         const std::string angleKind = IsAngleKind(Std(kind)) ? Std(kind) : std::string();
         paste.normalize = [angleKind](const QString& text) { return Qs(PastedEntryText(angleKind, Std(text), 1)); };
         paste.fieldName = [grid, column] { return grid->ColumnCaption(column); };
@@ -148,9 +146,9 @@ public:
     // Why a cell may not take the text; "" when it may.
     static QString CellRefusal(Grid* grid, int row, int column, const QString& text) {
         const std::string typed = Std(text);
-        const GridColumn& c = grid->Column(column);
-        if (IsAngleKind(Std(c.kind))) {
-            const EntryCheck check = CheckEntry(Std(c.kind), typed);
+        const std::string kind = Std(ColumnKind(*grid, column));
+        if (IsAngleKind(kind)) {
+            const EntryCheck check = CheckEntry(kind, typed);
             return check.outcome == EntryCheck::Refused ? Qs(check.message) : QString();
         }
         const std::optional<double> v = ReadNumericText(typed);
@@ -558,11 +556,17 @@ void Grid::SetColumnNumeric(int column, bool numeric) {
     if (ValidColumn(column)) model_->columns_[column].numeric = numeric;
 }
 
-void Grid::SetColumnKind(int column, const QString& kind) {
-    if (!ValidColumn(column)) return;
-    model_->columns_[column].kind = kind;
-    if (!kind.isEmpty()) model_->columns_[column].numeric = true;
+namespace {
+QByteArray ColumnKindProperty(int column) { return "velmoraColumnKind" + QByteArray::number(column); }
+}  // namespace
+
+void SetColumnKind(Grid& grid, int column, const QString& kind) {
+    if (column < 0 || column >= grid.ColumnCount()) return;
+    grid.setProperty(ColumnKindProperty(column).constData(), kind);
+    if (!kind.isEmpty()) grid.SetColumnNumeric(column, true);
 }
+
+QString ColumnKind(const Grid& grid, int column) { return grid.property(ColumnKindProperty(column).constData()).toString(); }
 
 void Grid::SetColumnAlignedLeft(int column, bool left) {
     if (!ValidColumn(column)) return;

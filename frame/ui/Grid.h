@@ -24,10 +24,7 @@ struct GridColumn {
     bool visible = true;
     int width = 100;
     bool readOnly = false;
-    bool numeric = false;  // a number column: the frame's number rules for cells, the windows' display and sort
-    // The value kind of a number column ("Length", "Angle", "Bearing"): the
-    // keys its cells take and, for an angle kind, the angle check; "" none.
-    QString kind;
+    bool numeric = false;  // a number column, for the windows' cell-display and sort rules
     int band = -1;         // header band the column sits under; -1 none
     bool editButton = false;  // a small button at the right of each cell (CellEditButtonClicked)
     bool alignLeft = false;   // cells drawn from the left (words beside numbers); right otherwise
@@ -85,8 +82,6 @@ public:
     // header's font, with the style's margins. A column is never narrower.
     int CaptionWidth(int column) const;
     void SetColumnNumeric(int column, bool numeric);
-    // Makes the column a number column of the kind.
-    void SetColumnKind(int column, const QString& kind);
     void SetColumnAlignedLeft(int column, bool left);
     void SetColumnBand(int column, int band);
     // An edit button in every cell of the column, drawn at the cell's right

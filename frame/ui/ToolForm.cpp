@@ -105,6 +105,8 @@ bool& PrintShiftHeld() { return PrintState().PrintShiftHeld; }
 
 SimpleStatusBar::SimpleStatusBar(QWidget* parent) : QStatusBar(parent), label_(new QLabel(this)) {
     label_->setObjectName("statusText");
+    // Messages quote what the user pasted: shown as written, never read as markup.
+    label_->setTextFormat(Qt::PlainText);
     label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     addWidget(label_, 1);
     setSizeGripEnabled(true);

@@ -7,7 +7,6 @@
 // minimise, help, New Problem, Print) and the calculation skeleton, and the
 // calculator overrides only its own steps.
 #include "frame/core/EntryRules.h"
-#include "frame/core/EntryText.h"
 #include "frame/ui/Grid.h"
 #include "frame/ui/ValueEditor.h"
 
@@ -349,8 +348,6 @@ private:
     void RestoreShownForm(ValueEditor* editor);
     // The refusal of a number beyond the largest shown, in the entry's own form.
     QString TooLargeText(ValueEditor* editor);
-    // The keys an entry takes: its window's own filter, else its kind's.
-    KeyFilter EntryKeyFilter(const ValueEditor* editor) const;
     // Empties every field, cell and custom station too large to show; true when there was one.
     bool ClearUnshowableValues();
     void Load();

@@ -10,6 +10,7 @@
 #include "frame/ui/QtText.h"
 #include "frame/ui/UiHooks.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
@@ -17,6 +18,36 @@
 #include <algorithm>
 
 namespace velmora {
+
+namespace {
+
+// The keys an entry takes: its window's own filter, else its kind's.
+KeyFilter KeysOf(const std::map<const ValueEditor*, EntryHandling>& handling, const ValueEditor* editor) {
+    const auto h = handling.find(editor);
+    if (h != handling.end() && h->second.keyFilter) return h->second.keyFilter;
+    const std::string kind = Std(editor->Tag());
+    return [kind](char16_t key) { return FilterKey(kind, key); };
+}
+
+// Text an input method commits (an emoji picker, a compose sequence) is
+// judged by the entry's key hook as typed text.
+class InputMethodGuard : public QObject {
+public:
+    explicit InputMethodGuard(ValueEditor* editor) : QObject(editor), editor_(editor) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != editor_ || event->type() != QEvent::InputMethod) return false;
+        const QString committed = static_cast<QInputMethodEvent*>(event)->commitString();
+        if (committed.isEmpty() || !editor_->keyHook) return false;
+        QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, committed);
+        return editor_->keyHook(&typed);
+    }
+
+private:
+    ValueEditor* editor_;
+};
+
+}  // namespace
 
 bool& KeyPressBusy() {
     static bool busy = false;
@@ -67,13 +98,13 @@ void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
             if (typed != 0) continue;
             // A key the entry does not take is never swallowed without a word.
             if (!nested)
-                RefuseKey(key, EntryKeyFilter(editor), FieldWord::Entry, [this](const QString& m) { SetStatusText(m); });
+                RefuseKey(key, KeysOf(handling_, editor), FieldWord::Entry, [this](const QString& m) { SetStatusText(m); });
             return true;
         }
         return false;
     };
     PasteRule paste;
-    paste.filter = [this, editor](char16_t key) -> char16_t { return EntryKeyFilter(editor)(key); };
+    paste.filter = [this, editor](char16_t key) -> char16_t { return KeysOf(handling_, editor)(key); };
     // The program's own texts paste as the numbers they show: money with
     // thousands commas, stations with "+", angles with their marks.
     paste.normalize = [this, editor](const QString& text) {
@@ -83,13 +114,7 @@ void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
     // The entry keeps its value; the message says why.
     paste.refused = [this](const QString& message) { SetStatusText(message); };
     InstallPasteGuard(editor, std::move(paste));
-}
-
-KeyFilter ToolForm::EntryKeyFilter(const ValueEditor* editor) const {
-    const auto h = handling_.find(editor);
-    if (h != handling_.end() && h->second.keyFilter) return h->second.keyFilter;
-    const std::string kind = Std(editor->Tag());
-    return [kind](char16_t key) { return FilterKey(kind, key); };
+    editor->installEventFilter(new InputMethodGuard(editor));
 }
 
 void ToolForm::EditorGotFocus(ValueEditor* editor) {
@@ -159,8 +184,8 @@ bool ToolForm::ValidateEntry(ValueEditor* editor) {
 
 QString ToolForm::TooLargeText(ValueEditor* editor) {
     // The bound as the entry shows its values, for the signs its keys take.
-    const QString format = IsAngleKind(Std(editor->Tag())) ? QString() : editor->ShownFormat();
-    return Qs(TooLargeMessage(Std(format), TakesMinus(EntryKeyFilter(editor)), FieldWord::Entry));
+    const QString format = IsAngleKind(Std(editor->Tag())) ? QString() : editor->DisplayFormat();
+    return Qs(TooLargeMessage(Std(format), TakesMinus(KeysOf(handling_, editor)), FieldWord::Entry));
 }
 
 void ToolForm::SetEntryCheck(ValueEditor* editor, EntryCheckRule rule) { entryChecks_[editor] = std::move(rule); }

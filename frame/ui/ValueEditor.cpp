@@ -4,7 +4,6 @@
 #include "frame/core/NumberText.h"
 
 #include <QFocusEvent>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -127,17 +126,6 @@ void ValueEditor::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QLineEdit::keyPressEvent(event);
-}
-
-void ValueEditor::inputMethodEvent(QInputMethodEvent* event) {
-    if (keyHook && !event->commitString().isEmpty()) {
-        QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, event->commitString());
-        if (keyHook(&typed)) {
-            event->accept();
-            return;
-        }
-    }
-    QLineEdit::inputMethodEvent(event);
 }
 
 // An entry is selected whole when it takes the focus, by mouse as by keyboard,

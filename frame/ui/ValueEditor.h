@@ -48,8 +48,6 @@ public:
 
     QString DisplayFormat() const { return format_; }
     void SetDisplayFormat(const QString& format);
-    // The format the value is shown in now: a solved value's own, else the display format.
-    QString ShownFormat() const { return shownAs_.isEmpty() ? format_ : shownAs_; }
 
     // The text shown while the editor does not have the focus.
     QString DisplayText() const;
@@ -74,9 +72,6 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    // Text an input method commits (an emoji picker, a compose sequence) is
-    // judged by keyHook as typed text.
-    void inputMethodEvent(QInputMethodEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

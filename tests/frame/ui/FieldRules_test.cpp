@@ -9,10 +9,12 @@
 #include "frame/ui/AppState.h"
 #include "frame/ui/EditGuard.h"
 #include "frame/ui/ToolForm.h"
+#include "frame/ui/ToolTable.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -46,7 +48,7 @@ public:
         // angle column, one shown in three decimals; the note takes any text.
         Grid* grid = dxGrid1();
         grid->SetColumnNumeric(Distance, true);
-        grid->SetColumnKind(Bearing, "Bearing");
+        SetColumnKind(*grid, Bearing, "Bearing");
         grid->SetColumnNumeric(Elevation, true);
         grid->cellDisplay = [](int, int column, QString& text, QColor&) {
             if (column != Elevation || text.isEmpty()) return;
@@ -173,6 +175,7 @@ TEST_F(FieldRulesTest, APasteRefusalSaysWhyAndQuotesThePasteReadably) {
         {QString::fromUtf8("12\u200F34\u202E5"), "The pasted text \"12<U+200F>34<U+202E>5\" is not a number for Length."},
         {QString("1\x01" "2\t\n3"), "The pasted text \"1<U+0001>2 3\" is not a number for Length."},
         {QString::fromUtf8("\xF0\x9F\x98\x80"), QString::fromUtf8("The pasted text \"\xF0\x9F\x98\x80\" is not a number for Length.")},
+        {"<b>1</b>", "The pasted text \"<b>1</b>\" is not a number for Length."},
     };
     ValueEditor* length = Entry(Length);
     for (const Case& c : cases) {
@@ -186,6 +189,10 @@ TEST_F(FieldRulesTest, APasteRefusalSaysWhyAndQuotesThePasteReadably) {
         EXPECT_EQ(hooks.beeps, beeps + 1);
         EXPECT_EQ(form->StatusText(), c.message);
     }
+    // The status line shows a quote as it is written, never as markup.
+    auto* statusLabel = form->status()->findChild<QLabel*>("statusText");
+    ASSERT_NE(statusLabel, nullptr);
+    EXPECT_EQ(statusLabel->textFormat(), Qt::PlainText);
     // A cell says the same of its column, and "12<tab>5" is no number there.
     QLineEdit* cell = OpenCell(Distance);
     ASSERT_NE(cell, nullptr);
@@ -313,6 +320,28 @@ TEST_F(FieldRulesTest, ARefusalShowsItsMessageHoweverTheEntryIsLeft) {
         EXPECT_EQ(form->dxTextEdit1(0)->EditValue(), "");
         EXPECT_FALSE(form->btnPrint()->isEnabled());
     }
+}
+
+// The same in a window of the suite: in Area by Bearings "4..5" in Distance
+// left by a click into Bearing (whose own handlers empty the status line).
+TEST(FieldRulesInAWindow, AClickOutOfARefusedEntryShowsTheRefusal) {
+    test::RecordingHooks hooks;
+    App().DefaultSystem = 1;
+    QPointer<ToolForm> w = test::OpenByKey<ToolForm>("CogoAreaByBearings");
+    ASSERT_TRUE(w);
+    auto* bearing = w->findChild<ValueEditor*>("edtDirection");
+    auto* distance = w->findChild<ValueEditor*>("edtDistance");
+    ASSERT_TRUE(bearing && distance);
+    w->SetStatusText("earlier");
+    test::TypeInto(bearing, "45", Qt::Key_Tab);
+    ASSERT_NO_FATAL_FAILURE(test::FocusEntry(distance));
+    QTest::keyClicks(distance, "4..5");
+    QTest::mouseClick(bearing, Qt::LeftButton, Qt::NoModifier, QPoint(bearing->width() / 2, bearing->height() / 2));
+    test::Settle(8);
+    EXPECT_TRUE(distance->hasFocus());
+    EXPECT_EQ(w->StatusText(), "Invalid value: must be positive and numeric.");
+    EXPECT_GE(hooks.beeps, 1);
+    delete w.data();
 }
 
 }  // namespace
