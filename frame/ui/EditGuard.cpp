@@ -26,7 +26,9 @@ std::optional<QString> FilterPastedText(const QString& text, const CharFilter& f
     QString out;
     out.reserve(trimmed.size());
     for (QChar c : trimmed) {
-        const char16_t typed = filter ? filter(c.unicode()) : c.unicode();
+        // A filtered field takes no control character from a paste (a Backspace passes a key filter as an editing key).
+        const bool control = c.unicode() < 32 || c.unicode() == 127;
+        const char16_t typed = !filter ? c.unicode() : control ? char16_t(0) : filter(c.unicode());
         if (typed == 0) return std::nullopt;
         out += QChar(typed);
     }

@@ -42,9 +42,10 @@ bool IsEnterKey(const QKeyEvent* key) {
 }
 }  // namespace
 
-// Cell editors get the grid's key hook: the character the hook gives back is
-// typed, 0 swallows the key. Keys without a character (arrows, Tab, Enter)
-// keep their editing meaning.
+// Cell editors get the grid's key hook (a number column without one, its
+// kind's keys or signed decimals): the character the hook gives back is
+// typed, 0 refuses the key with a beep and a word. Keys without a character
+// (arrows, Tab, Enter) keep their editing meaning.
 class GridCellDelegate : public QStyledItemDelegate {
 public:
     explicit GridCellDelegate(Grid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
@@ -123,7 +124,7 @@ public:
         if (const QString kind = ColumnKind(*grid, column); !kind.isEmpty()) {
             return [keys = Std(kind)](char16_t key) { return FilterKey(keys, key); };
         }
-        if (grid->Column(column).numeric) return [](char16_t key) { return key < 32 || key == 127 ? char16_t(0) : AllowSignedDecimal(key); };
+        if (grid->Column(column).numeric) return [](char16_t key) { return AllowSignedDecimal(key); };
         return {};
     }
 

@@ -210,10 +210,12 @@ void ToolForm::RefuseEntry(ValueEditor* editor, const QString& message) {
             back->setFocus(Qt::OtherFocusReason);
         }
         back->SelectAll();
-        // However the entry was left (a click into another field runs that
-        // field's own handlers first), the refusal is what the status bar says.
+        // However the entry was left, the refusal is said: a click into another
+        // field runs that field's own handlers first, and one that empties the
+        // status line must not leave the refusal without a word. A text the
+        // window wrote after the refusal (its calculation's own) stands.
         const QString held = self->RefusalHeldBy(back);
-        if (!held.isEmpty() && self->StatusText() != held) self->CalculationFailed(held);
+        if (!held.isEmpty() && self->StatusText().isEmpty()) self->CalculationFailed(held);
     });
 }
 

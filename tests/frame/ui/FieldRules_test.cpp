@@ -176,6 +176,7 @@ TEST_F(FieldRulesTest, APasteRefusalSaysWhyAndQuotesThePasteReadably) {
         {QString("1\x01" "2\t\n3"), "The pasted text \"1<U+0001>2 3\" is not a number for Length."},
         {QString::fromUtf8("\xF0\x9F\x98\x80"), QString::fromUtf8("The pasted text \"\xF0\x9F\x98\x80\" is not a number for Length.")},
         {"<b>1</b>", "The pasted text \"<b>1</b>\" is not a number for Length."},
+        {QString("1\b2"), "The pasted text \"1<U+0008>2\" is not a number for Length."},
     };
     ValueEditor* length = Entry(Length);
     for (const Case& c : cases) {

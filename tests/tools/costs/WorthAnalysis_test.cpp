@@ -261,7 +261,7 @@ TEST_F(WorthWindow, HostileInputNeverHangsOrShowsInfNan) {
     TypeEntries({"5", "10"});
     ASSERT_NO_FATAL_FAILURE(Row(0, digits400, "0", "0"));
     EXPECT_EQ(w->StatusText(),
-              "Invalid value: too large. Values this entry takes lie between -1,000,000,000,000 and 1,000,000,000,000.");
+              "Invalid value: too large. Values this cell takes lie between -1,000,000,000,000 and 1,000,000,000,000.");
     EXPECT_EQ(w->dxGrid1()->CellValue(0, 0), "");
     test::ExpectSoundResults(w.data(), {2, 3, 4});
 }
