@@ -2,12 +2,53 @@
 // the check accepts it with a plain value it accepts again and a result
 // field could show, refuses it with a message, or leaves it; an accepted
 // non-empty text is never emptied. A paste read as a number (thousands
-// commas, a station) is that number, never another one.
+// commas, a station) is that number, never another one. The too-large
+// refusal every entry and cell shares gives its bound readably, in groups of
+// three, in whatever format a field shows its values; thousands commas count
+// only in their places.
 #include "FuzzSupport.h"
 #include "frame/core/EntryRules.h"
 #include "frame/core/EntryText.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/Units.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A too-large message in its form, naming the field, with the range when the
+// field takes a minus; in the program's own formats its bound (the last
+// number in it) grouped by threes and read back, without its grouping and
+// station "+", as the bound itself.
+void CheckTooLargeMessage(const std::string& message, bool takesMinus, const char* word, bool readBack) {
+    using namespace velmora;
+    const std::string head = "Invalid value: too large. ";
+    if (message.rfind(head, 0) != 0 || message.back() != '.' || message.find(word) == std::string::npos)
+        fuzz::Fail("a too-large message not in its form", message);
+    if (message.size() > 400) fuzz::Fail("a too-large message beyond its length", message);
+    const std::string body = message.substr(0, message.size() - 1);
+    const std::size_t lastBlank = body.rfind(' ');
+    std::string bound = body.substr(lastBlank + 1);
+    if (takesMinus != (message.find(" lie between -") != std::string::npos))
+        fuzz::Fail("a too-large message that mistakes the minus sign", message);
+    // A format of the input's own is held to the message's form only.
+    if (!readBack) return;
+    // Thirteen digits are never written in one run: the leading whole digits go in groups of three.
+    const std::size_t first = bound.find_first_of("0123456789");
+    if (first == std::string::npos) fuzz::Fail("a too-large message without its bound", message);
+    std::size_t end = first;
+    while (end < bound.size() && bound[end] >= '0' && bound[end] <= '9') ++end;
+    if (end - first > 3 && (end == bound.size() || bound[end] != ','))
+        fuzz::Fail("a too-large bound without groups", message);
+    // The program's own formats give the bound back as that number.
+    bound.erase(std::remove(bound.begin(), bound.end(), ','), bound.end());
+    bound.erase(std::remove(bound.begin(), bound.end(), '+'), bound.end());
+    const auto v = ReadNumericText(bound);
+    if (!v || std::fabs(*v - LargestShownValue) > 1) fuzz::Fail("a too-large bound that is not the bound", message);
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace velmora;
@@ -37,6 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 const auto v = ReadNumericText(text);
                 if (!v || std::fabs(*v) <= 1e12) fuzz::Fail("a value called too large that is not", text);
                 fuzz::CheckPlainText(check.message, "too-large message", 200);
+                CheckTooLargeMessage(check.message, FilterKey(kind, u'-') != 0, "entry", true);
             }
             break;
         case EntryCheck::SilentFalse:
@@ -54,6 +96,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const auto v = ReadNumericText(pasted);
             if (!v || *v != ParseNumber(text)) fuzz::Fail("a paste read as another number", text);
         }
+    }
+    // The shared too-large message, for entries and cells, in each kind's
+    // formats and in a format of the input's own.
+    const std::string format = in.Next();
+    for (const ValueKindInfo& info : table) {
+        const std::string kind(info.kind);
+        const bool minus = TakesMinus([&kind](char16_t key) { return FilterKey(kind, key); });
+        for (std::string_view f : {info.englishFormat, info.metricFormat}) {
+            CheckTooLargeMessage(TooLargeMessage(f, minus, FieldWord::Entry), minus, "this entry", true);
+            CheckTooLargeMessage(TooLargeMessage(f, minus, FieldWord::Cell), minus, "this cell", true);
+        }
+    }
+    if (format.size() <= 40) {
+        CheckTooLargeMessage(TooLargeMessage(format, true, FieldWord::Cell), true, "this cell", false);
+        CheckTooLargeMessage(TooLargeMessage(format, false, FieldWord::Entry), false, "this entry", false);
+    }
+    // Grouping a shown number changes nothing but its commas.
+    std::string grouped = GroupLeadingDigits(text);
+    if (text.find(',') == std::string::npos) {
+        grouped.erase(std::remove(grouped.begin(), grouped.end(), ','), grouped.end());
+        if (grouped != text) fuzz::Fail("grouping changed more than the commas", text);
+    }
+    // Commas count only in their places: what is left of them holds none, and a number text read through them
+    // is the one its plain digits make.
+    if (const auto plain = WithoutGroupSeparators(text)) {
+        if (plain->find(',') != std::string::npos) fuzz::Fail("a comma left in a number", text);
+        if (text.find(',') != std::string::npos && ReadNumericText(*plain)) {
+            if (FormatPattern(text, "0.000") != FormatPattern(*plain, "0.000"))
+                fuzz::Fail("the display reads grouped digits as another number", text);
+        }
+    } else if (FormatPattern(text, "0.000") != text) {
+        fuzz::Fail("a text with misplaced commas shown as a number", text);
     }
     IsEntryInvalid(text);
     return 0;

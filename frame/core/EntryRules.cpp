@@ -3,6 +3,7 @@
 #include "frame/core/AngleText.h"
 #include "frame/core/Checked.h"
 #include "frame/core/Constants.h"
+#include "frame/core/EntryText.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/Units.h"
 
@@ -87,7 +88,8 @@ EntryCheck CheckEntry(std::string_view kind, std::string_view text) {
     if (info.check != EntryCheckKind::Angle && v && !(std::fabs(*v) <= LargestShownValue) &&
         !(negativeRefused && LeadingNumber(text) < 0)) {
         const bool integer = info.check == EntryCheckKind::PositiveInteger;
-        EntryCheck r = Refuse(TooLargeMessage(integer ? "0" : info.englishFormat, info.keys == KeySet::Signed));
+        const bool takesMinus = TakesMinus([kind](char16_t key) { return FilterKey(kind, key); });
+        EntryCheck r = Refuse(TooLargeMessage(integer ? "0" : info.englishFormat, takesMinus));
         r.tooLarge = true;
         return r;
     }
@@ -116,12 +118,7 @@ EntryCheck CheckEntry(std::string_view kind, std::string_view text) {
 }
 
 std::string TooLargeMessage(std::string_view displayFormat, bool takesMinus) {
-    const std::string format = displayFormat.empty() ? std::string("0") : std::string(displayFormat);
-    const std::string largest = FormatPattern(LargestShownValue, format);
-    if (takesMinus)
-        return "Invalid value: too large. Values this entry takes lie between " + FormatPattern(-LargestShownValue, format) +
-               " and " + largest + ".";
-    return "Invalid value: too large. The largest value this entry takes is " + largest + ".";
+    return TooLargeMessage(displayFormat, takesMinus, FieldWord::Entry);
 }
 
 std::string TextForEditing(std::string_view kind, std::string_view text) {

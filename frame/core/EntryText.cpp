@@ -1,11 +1,14 @@
 #include "frame/core/EntryText.h"
 
 #include "frame/core/AngleText.h"
+#include "frame/core/Checked.h"
 #include "frame/core/Constants.h"
+#include "frame/core/NumberText.h"
 #include "frame/core/Units.h"
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace velmora {
 
@@ -48,21 +51,16 @@ bool IsFractionTail(std::string_view tail) {
     return tail[0] == '.' && DigitRun(tail, 1) == tail.size() - 1;
 }
 
-// "-1,234,567.5" without its commas; empty when the commas are not in their places.
+// "-1,234,567.5" without its commas; empty when the commas are not in their
+// places (the one grouping rule of the number texts) or it is no plain number.
 std::optional<std::string> WithoutThousandsCommas(std::string_view text) {
-    std::size_t at = text.empty() || text[0] != '-' ? 0 : 1;
-    const std::size_t lead = DigitRun(text, at);
-    if (lead < 1 || lead > 3 || at + lead >= text.size() || text[at + lead] != ',') return std::nullopt;
-    std::string out(text.substr(0, at + lead));
-    at += lead;
-    while (at < text.size() && text[at] == ',') {
-        if (DigitRun(text, at + 1) != 3) return std::nullopt;
-        out.append(text.substr(at + 1, 3));
-        at += 4;
-    }
-    if (!IsFractionTail(text.substr(at))) return std::nullopt;
-    out.append(text.substr(at));
-    return out;
+    if (text.find(',') == std::string_view::npos) return std::nullopt;
+    std::optional<std::string> plain = WithoutGroupSeparators(text);
+    if (!plain) return std::nullopt;
+    const std::size_t at = !plain->empty() && (*plain)[0] == '-' ? 1 : 0;
+    const std::size_t lead = DigitRun(*plain, at);
+    if (lead < 1 || !IsFractionTail(std::string_view(*plain).substr(at + lead))) return std::nullopt;
+    return plain;
 }
 
 // A station of the system with its "+" ("-12+34.56") as the plain number
@@ -93,6 +91,74 @@ std::string PastedEntryText(std::string_view kind, std::string_view text, std::i
     }
     if (IsAngleKind(kind) && trimmed.find(DegreeSign) != std::string_view::npos) return StripDmsMarks(trimmed);
     return std::string(trimmed);
+}
+
+std::optional<std::string> WithoutGroupSeparators(std::string_view text) {
+    const std::size_t firstComma = text.find(',');
+    if (firstComma == std::string_view::npos) return std::string(text);
+    std::size_t at = 0;
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
+    if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
+    const std::size_t lead = DigitRun(text, at);
+    if (lead < 1 || lead > 3 || at + lead != firstComma) return std::nullopt;
+    std::string plain(text.substr(0, firstComma));
+    at = firstComma;
+    while (at < text.size() && text[at] == ',') {
+        if (DigitRun(text, at + 1) != 3) return std::nullopt;
+        plain.append(text.substr(at + 1, 3));
+        at += 4;
+    }
+    const std::string_view rest = text.substr(at);
+    if (rest.find(',') != std::string_view::npos) return std::nullopt;
+    plain.append(rest);
+    return plain;
+}
+
+bool TakesMinus(const KeyFilter& filter) { return !filter || filter(u'-') != 0; }
+
+std::string GroupLeadingDigits(std::string_view shown) {
+    const std::size_t start = !shown.empty() && shown[0] == '-' ? 1 : 0;
+    std::size_t end = start;
+    while (end < shown.size() && IsDigitChar(shown[end])) ++end;
+    const std::size_t count = end - start;
+    if (count <= 3 || (end < shown.size() && shown[end] == ',')) return std::string(shown);
+    std::string out(shown.substr(0, start));
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0 && (count - i) % 3 == 0) out.push_back(',');
+        out.push_back(shown[start + i]);
+    }
+    out.append(shown.substr(end));
+    return out;
+}
+
+std::string TooLargeMessage(const std::function<std::string(double)>& shown, bool takesMinus, FieldWord field) {
+    const std::string word = field == FieldWord::Cell ? "cell" : "entry";
+    const std::string largest = GroupLeadingDigits(shown(LargestShownValue));
+    if (takesMinus)
+        return "Invalid value: too large. Values this " + word + " takes lie between " +
+               GroupLeadingDigits(shown(-LargestShownValue)) + " and " + largest + ".";
+    return "Invalid value: too large. The largest value this " + word + " takes is " + largest + ".";
+}
+
+std::string TooLargeMessage(std::string_view displayFormat, bool takesMinus, FieldWord field) {
+    const std::string format = displayFormat.empty() ? std::string("0") : std::string(displayFormat);
+    return TooLargeMessage([&format](double v) { return FormatPattern(v, format); }, takesMinus, field);
+}
+
+std::string KeysTakenMessage(const KeyFilter& filter, FieldWord field) {
+    std::vector<std::string> taken;
+    bool allDigits = true;
+    for (char16_t c = u'0'; c <= u'9'; ++c) allDigits = allDigits && filter && filter(c) != 0;
+    if (allDigits) taken.emplace_back("digits");
+    for (char16_t c = 32; c < 127; ++c) {
+        if (allDigits && (c >= u'0' && c <= u'9')) continue;
+        if (filter && filter(c) != 0) taken.push_back(c == u' ' ? std::string("blanks") : "\"" + std::string(1, static_cast<char>(c)) + "\"");
+    }
+    const std::string word = field == FieldWord::Cell ? "cell" : "entry";
+    if (taken.empty()) return "This " + word + " takes no typing.";
+    std::string list = taken.front();
+    for (std::size_t i = 1; i < taken.size(); ++i) list += (i + 1 == taken.size() ? " and " : ", ") + taken[i];
+    return "This " + word + " takes only " + list + ".";
 }
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #include "frame/core/NumberText.h"
 
 #include "frame/core/Checked.h"
+#include "frame/core/EntryText.h"
 #include "frame/core/Units.h"
 
 #include <algorithm>
@@ -460,18 +461,10 @@ void RenderFraction(const Pattern& pat, std::string_view frac, std::string& out)
 // A numeric text, or one whose whole-number part carries thousands commas.
 std::optional<double> ReadFormattableText(std::string_view text) {
     if (auto v = ReadNumericText(text)) return v;
-    const std::string_view t = Trim(text);
-    if (t.find(',') == std::string_view::npos) return std::nullopt;
-    const std::size_t stop = std::min(t.find_first_of(".eE"), t.size());
-    std::string plain;
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        if (t[i] != ',') { plain.push_back(t[i]); continue; }
-        // A comma must sit between two digits of the whole-number part.
-        if (i >= stop || i == 0 || i + 1 >= t.size() || !IsDigit(t[i - 1]) || !IsDigit(t[i + 1])) {
-            return std::nullopt;
-        }
-    }
-    return ReadNumericText(plain);
+    if (text.find(',') == std::string_view::npos) return std::nullopt;
+    const std::optional<std::string> plain = WithoutGroupSeparators(Trim(text));
+    if (!plain) return std::nullopt;
+    return ReadNumericText(*plain);
 }
 
 }  // namespace
@@ -502,7 +495,15 @@ double ParseNumber(std::string_view text) {
     std::string kept;
     kept.reserve(text.size());
     for (char c : text) {
-        if (IsDigit(c) || c == '-' || c == '.') kept.push_back(c);
+        if (IsDigit(c) || c == '-' || c == '.' || c == ',') kept.push_back(c);
+    }
+    // Thousands separators in their places go; one out of its place ends the
+    // number, so "3001,234.5" is never read as 3001234.5.
+    if (const std::size_t comma = kept.find(','); comma != std::string::npos) {
+        if (std::optional<std::string> plain = WithoutGroupSeparators(kept))
+            kept = std::move(*plain);
+        else
+            kept.erase(comma);
     }
     return LeadingNumber(kept);
 }

@@ -14,6 +14,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace velmora {
 
@@ -23,28 +26,89 @@ std::optional<QString> FilterPastedText(const QString& text, const CharFilter& f
     QString out;
     out.reserve(trimmed.size());
     for (QChar c : trimmed) {
-        const char16_t typed = filter ? filter(c.unicode()) : c.unicode();
+        // A filtered field takes no control character from a paste (a Backspace passes a key filter as an editing key).
+        const bool control = c.unicode() < 32 || c.unicode() == 127;
+        const char16_t typed = !filter ? c.unicode() : control ? char16_t(0) : filter(c.unicode());
         if (typed == 0) return std::nullopt;
         out += QChar(typed);
     }
     return out;
 }
 
-std::optional<QString> PastedText(const QString& text, const PasteRule& rule) {
-    if (auto asPasted = FilterPastedText(text, rule.filter)) return asPasted;
-    if (!rule.normalize) return std::nullopt;
-    return FilterPastedText(rule.normalize(text), rule.filter);
+PasteOutcome JudgePaste(const QString& held, int from, int length, const QString& pasted, const PasteRule& rule,
+                        int maxLength) {
+    PasteOutcome out;
+    from = std::clamp(from, 0, static_cast<int>(held.size()));
+    length = std::clamp(length, 0, static_cast<int>(held.size()) - from);
+    const qsizetype kept = held.size() - length;
+    std::optional<QString> text = FilterPastedText(pasted, rule.filter);
+    if (!text && rule.normalize) {
+        // The field's reading judges the whole text it would hold.
+        const QString would = held.left(from) + pasted.trimmed() + held.mid(from + length);
+        text = FilterPastedText(rule.normalize(would), rule.filter);
+        out.whole = true;
+    }
+    if (!text) return out;
+    if ((out.whole ? 0 : kept) + text->size() > maxLength) {
+        out.fault = PasteFault::TooLong;
+        return out;
+    }
+    out.accepted = true;
+    out.text = *text;
+    return out;
 }
 
-QString PasteRefusalText(const QString& pasted, const QString& fieldName) {
-    QString quoted = pasted.simplified();
-    if (quoted.size() > MaxEntryChars) quoted = quoted.left(MaxEntryChars) + QStringLiteral("...");
+QString QuotedForMessage(const QString& text, int maxChars) {
+    // One piece for each character shown: blanks run together, the invisible ones written by their code.
+    QStringList pieces;
+    bool blank = false;
+    for (qsizetype i = 0; i < text.size() && pieces.size() <= maxChars; ++i) {
+        char32_t code = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            code = QChar::surrogateToUcs4(text[i], text[i + 1]), ++i;
+        if (QChar::isSpace(code)) {
+            blank = !pieces.isEmpty();
+            continue;
+        }
+        if (blank) pieces << QStringLiteral(" ");
+        blank = false;
+        switch (QChar::category(code)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Other_PrivateUse:
+        case QChar::Other_NotAssigned:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            pieces << QStringLiteral("<U+%1>").arg(QString::number(code, 16).toUpper().rightJustified(4, QLatin1Char('0')));
+            break;
+        default:
+            pieces << QString::fromUcs4(&code, 1);
+        }
+    }
+    const bool cut = pieces.size() > maxChars;
+    if (cut) pieces = pieces.mid(0, maxChars);
+    return pieces.join(QString()) + (cut ? QStringLiteral("...") : QString());
+}
+
+QString PasteRefusalText(const QString& pasted, const QString& fieldName, PasteFault fault, int maxChars) {
+    const QString quoted = QuotedForMessage(pasted, MaxEntryChars);
     QString field = fieldName;
     field.remove(QLatin1Char('&'));
     field = field.trimmed();
     if (field.endsWith(QLatin1Char(':'))) field.chop(1);
     if (field.isEmpty()) field = QStringLiteral("this entry");
+    if (fault == PasteFault::TooLong)
+        return QStringLiteral("The pasted text \"%1\" is longer than %2 takes (at most %3 characters).")
+            .arg(quoted, field)
+            .arg(maxChars);
     return QStringLiteral("The pasted text \"%1\" is not a number for %2.").arg(quoted, field);
+}
+
+void RefuseKey(char16_t key, const CharFilter& filter, FieldWord field, const std::function<void(const QString&)>& say) {
+    if (key < 32 || key == 127) return;
+    Beep();
+    if (say) say(QString::fromStdString(KeysTakenMessage(filter, field)));
 }
 
 QEvent::Type CellRefusedEvent::Kind() {
@@ -121,23 +185,25 @@ private:
 
     bool Insert(const QString& pasted) {
         if (!edit_ || edit_->isReadOnly()) return false;
-        const std::optional<QString> text = PastedText(pasted, rule_);
+        const PasteOutcome outcome = JudgePaste(edit_->text(), edit_->selectionStart() < 0 ? edit_->cursorPosition()
+                                                                                          : edit_->selectionStart(),
+                                                static_cast<int>(edit_->selectedText().size()), pasted, rule_,
+                                                edit_->maxLength());
         // A paste the field cannot hold whole is refused: cut at the field's
         // bound it would be another number.
-        if (!text || !FitsField(*text)) {
+        edit_->setProperty("velmoraPasteRefused", !outcome.accepted);
+        if (!outcome.accepted) {
             Beep();
-            if (rule_.refused) rule_.refused(pasted);
+            if (rule_.refused) {
+                const QString name = rule_.fieldName ? rule_.fieldName() : QString();
+                rule_.refused(PasteRefusalText(pasted, name, outcome.fault, edit_->maxLength()));
+            }
             return false;
         }
-        // Replaces the selection, one step for Undo, as a typed edit.
-        edit_->insert(*text);
+        // Replaces the selection (or the whole text the reading rewrote), one step for Undo, as a typed edit.
+        if (outcome.whole) edit_->selectAll();
+        edit_->insert(outcome.text);
         return true;
-    }
-
-    // The field's text with the paste in place of the selection stays within its bound.
-    bool FitsField(const QString& text) const {
-        const qsizetype kept = edit_->text().size() - edit_->selectedText().size();
-        return kept + text.size() <= edit_->maxLength();
     }
 
     void ShowMenu(const QPoint& at) {

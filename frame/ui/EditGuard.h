@@ -7,6 +7,8 @@
 // shown angle); what the filter still refuses is not pasted at all, with a
 // beep and a word to the window, so a paste never silently turns into
 // another number nor silently does nothing.
+#include "frame/core/EntryText.h"
+
 #include <QEvent>
 #include <QString>
 
@@ -18,6 +20,14 @@ class QKeyEvent;
 class QLineEdit;
 
 namespace velmora {
+
+class Grid;
+
+// Makes a grid column a number column of a value kind ("Length", "Angle",
+// "Bearing"): its cells take the kind's keys, and an angle kind's cells its
+// angle check (minutes and seconds below 60), as entries of the kind do.
+void SetColumnKind(Grid& grid, int column, const QString& kind);
+QString ColumnKind(const Grid& grid, int column);
 
 // Gives the character to type for a key, 0 to swallow it.
 using CharFilter = std::function<char16_t(char16_t)>;
@@ -31,18 +41,40 @@ struct PasteRule {
     CharFilter filter;
     // The field's reading of a text the filter refuses as it stands; unset: none.
     std::function<QString(const QString&)> normalize;
-    // Told of a refused paste after the beep, with the text as pasted.
-    std::function<void(const QString&)> refused;
+    // The field's name in a refusal ("Radius", a column's caption).
+    std::function<QString()> fieldName;
+    // Told of a refused paste after the beep, with the message that says why.
+    std::function<void(const QString& message)> refused;
 };
 
-// The text a paste inserts: as pasted when the filter lets it through
-// (surrounding blanks dropped), else as normalized when that passes;
-// nothing when neither does.
-std::optional<QString> PastedText(const QString& text, const PasteRule& rule);
+// Why a paste was refused.
+enum class PasteFault { NotANumber, TooLong };
 
-// The status text of a refused paste into the named field; the pasted text
-// is quoted on one line, cut to an entry's bound.
-QString PasteRefusalText(const QString& pasted, const QString& fieldName);
+// What a paste makes of a field holding `held` with `selection` (from, length)
+// selected: the text to insert in place of the selection, or (whole) the
+// field's new text. A paste the filter takes as it stands is inserted as it
+// is; otherwise the field's reading (normalize) of the text the field would
+// hold decides, so a number only counts whole ("1,234.5" pasted after "300"
+// makes "3001,234.5", which is no number). Refused when neither passes the
+// filter, or the field would hold more than maxLength characters.
+struct PasteOutcome {
+    bool accepted = false;
+    QString text;
+    bool whole = false;
+    PasteFault fault = PasteFault::NotANumber;
+};
+PasteOutcome JudgePaste(const QString& held, int from, int length, const QString& pasted, const PasteRule& rule,
+                        int maxLength);
+
+// A text quoted in a message, shown readably on one line: runs of blanks and
+// line ends as one blank; control, format and other invisible characters
+// (bidi marks among them, which would turn the line around) written as
+// "<U+200F>"; cut after maxChars characters with "...".
+QString QuotedForMessage(const QString& text, int maxChars);
+
+// The status text of a refused paste into the named field.
+QString PasteRefusalText(const QString& pasted, const QString& fieldName, PasteFault fault = PasteFault::NotANumber,
+                         int maxChars = 40);
 
 // Puts the paste guard on the edit; the rule is asked at each paste.
 void InstallPasteGuard(QLineEdit* edit, PasteRule rule);
@@ -63,6 +95,11 @@ private:
     QString text_;
     bool valueRefused_;
 };
+
+// The steps for a key a field's filter refuses: a printable character is
+// answered with a beep and `say` gets the word on which characters the field
+// takes; control characters are swallowed without a word.
+void RefuseKey(char16_t key, const CharFilter& filter, FieldWord field, const std::function<void(const QString&)>& say);
 
 // True for a key press the line edit must see as an editing shortcut
 // (Ctrl+A, Ctrl+C, Ctrl+X, Ctrl+Z, ...) rather than as typed text.

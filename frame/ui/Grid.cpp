@@ -4,11 +4,14 @@
 #include "frame/core/EntryRules.h"
 #include "frame/core/EntryText.h"
 #include "frame/core/NumberText.h"
+#include "frame/core/Units.h"
 #include "frame/ui/EditGuard.h"
 #include "frame/ui/QtText.h"
 #include "frame/ui/UiHooks.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -39,9 +42,10 @@ bool IsEnterKey(const QKeyEvent* key) {
 }
 }  // namespace
 
-// Cell editors get the grid's key hook: the character the hook gives back is
-// typed, 0 swallows the key. Keys without a character (arrows, Tab, Enter)
-// keep their editing meaning.
+// Cell editors get the grid's key hook (a number column without one, its
+// kind's keys or signed decimals): the character the hook gives back is
+// typed, 0 refuses the key with a beep and a word. Keys without a character
+// (arrows, Tab, Enter) keep their editing meaning.
 class GridCellDelegate : public QStyledItemDelegate {
 public:
     explicit GridCellDelegate(Grid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
@@ -56,19 +60,7 @@ public:
             // Pasted text passes the column's key filter too.
             if (auto* line = qobject_cast<QLineEdit*>(editor)) {
                 line->setMaxLength(MaxEntryChars);
-                const int column = index.column();
-                Grid* grid = grid_;
-                PasteRule paste;
-                paste.filter = [grid, column](char16_t key) -> char16_t {
-                    return grid->cellKeyFilter ? grid->cellKeyFilter(column, key) : key;
-                };
-                // A number copied with thousands commas pastes as that number.
-                paste.normalize = [](const QString& text) { return Qs(PastedEntryText("", Std(text), 1)); };
-                paste.refused = [grid, column](const QString& text) {
-                    CellRefusedEvent refused(PasteRefusalText(text, grid->ColumnCaption(column)));
-                    QCoreApplication::sendEvent(grid, &refused);
-                };
-                InstallPasteGuard(line, std::move(paste));
+                InstallPasteGuard(line, PasteRuleFor(grid_, index.column()));
             }
             if (grid_->Column(index.column()).editButton) AddEditorButton(editor, index);
         }
@@ -109,20 +101,71 @@ public:
         QStyledItemDelegate::setEditorData(editor, index);
     }
 
-    // A number beyond the largest any field shows is refused, as an entry
-    // refuses it: the cell keeps its value and the window says why.
+    // A cell's value is refused as an entry's is (a number beyond the largest
+    // any field shows; in an angle column, an angle the angle check refuses):
+    // the cell keeps its value and the window says why.
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
         if (auto* line = qobject_cast<QLineEdit*>(editor); line && line->text() != index.data(Qt::EditRole).toString()) {
-            const std::optional<double> v = ReadNumericText(Std(line->text()));
-            if (v && !(std::fabs(*v) <= LargestShownValue)) {
-                const bool takesMinus = !grid_->cellKeyFilter || grid_->cellKeyFilter(index.column(), u'-') != 0;
+            const QString refusal = CellRefusal(grid_, index.row(), index.column(), line->text());
+            if (!refusal.isEmpty()) {
                 Beep();
-                CellRefusedEvent refused(Qs(TooLargeMessage("0", takesMinus)), true);
+                CellRefusedEvent refused(refusal, true);
                 QCoreApplication::sendEvent(grid_, &refused);
                 return;
             }
         }
         QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+    // The keys a cell of the column takes: the window's filter; else a number
+    // column's, by its kind (signed decimals without one); else any key.
+    static CharFilter CellFilter(const Grid* grid, int column) {
+        if (grid->cellKeyFilter) return [grid, column](char16_t key) { return grid->cellKeyFilter(column, key); };
+        if (const QString kind = ColumnKind(*grid, column); !kind.isEmpty()) {
+            return [keys = Std(kind)](char16_t key) { return FilterKey(keys, key); };
+        }
+        if (grid->Column(column).numeric) return [](char16_t key) { return AllowSignedDecimal(key); };
+        return {};
+    }
+
+    // How a cell of the column takes a paste.
+    static PasteRule PasteRuleFor(Grid* grid, int column) {
+        PasteRule paste;
+        paste.filter = CellFilter(grid, column);
+        // A number copied with thousands commas pastes as that number, a shown angle as its d.mmss.
+        const QString kind = ColumnKind(*grid, column);
+        const std::string angleKind = IsAngleKind(Std(kind)) ? Std(kind) : std::string();
+        paste.normalize = [angleKind](const QString& text) { return Qs(PastedEntryText(angleKind, Std(text), 1)); };
+        paste.fieldName = [grid, column] { return grid->ColumnCaption(column); };
+        paste.refused = [grid](const QString& message) {
+            CellRefusedEvent refused(message);
+            QCoreApplication::sendEvent(grid, &refused);
+        };
+        return paste;
+    }
+
+    // Why a cell may not take the text; "" when it may.
+    static QString CellRefusal(Grid* grid, int row, int column, const QString& text) {
+        const std::string typed = Std(text);
+        const std::string kind = Std(ColumnKind(*grid, column));
+        if (IsAngleKind(kind)) {
+            const EntryCheck check = CheckEntry(kind, typed);
+            return check.outcome == EntryCheck::Refused ? Qs(check.message) : QString();
+        }
+        const std::optional<double> v = ReadNumericText(typed);
+        if (!v || std::fabs(*v) <= LargestShownValue) return {};
+        // The bound as the column shows a value.
+        const auto shown = [grid, row, column](double bound) {
+            QString text = Qs(KeptText(bound));
+            if (grid->cellDisplay) {
+                QString display = text;
+                QColor background;
+                grid->cellDisplay(row, column, display, background);
+                if (!display.isEmpty()) text = display;
+            }
+            return Std(text);
+        };
+        return Qs(TooLargeMessage(shown, TakesMinus(CellFilter(grid, column)), FieldWord::Cell));
     }
 
 protected:
@@ -141,20 +184,43 @@ protected:
             if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
                 return MoveOn(object, key, key->key() == Qt::Key_Backtab || key->modifiers().testFlag(Qt::ShiftModifier));
         }
-        if (event->type() == QEvent::KeyPress && grid_->cellKeyFilter) {
+        if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
             const QString text = key->text();
-            if (text.size() == 1 && !IsEditingShortcut(key) && key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter &&
-                key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab && key->key() != Qt::Key_Escape) {
-                const int column = object->property("velmoraGridColumn").toInt();
+            const int column = object->property("velmoraGridColumn").toInt();
+            const CharFilter filter = CellFilter(grid_, column);
+            if (filter && !text.isEmpty() && !IsEditingShortcut(key) && key->key() != Qt::Key_Return &&
+                key->key() != Qt::Key_Enter && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab &&
+                key->key() != Qt::Key_Escape && key->key() != Qt::Key_Backspace && key->key() != Qt::Key_Delete) {
+                // Every character of the key (an emoji is two) passes the filter, or the key is refused with a word.
+                for (QChar c : text) {
+                    if (filter(c.unicode()) != 0) continue;
+                    RefuseKey(c.unicode(), filter, FieldWord::Cell, [this](const QString& message) {
+                        CellRefusedEvent refused(message);
+                        QCoreApplication::sendEvent(grid_, &refused);
+                    });
+                    return true;
+                }
                 const char16_t typed = text.at(0).unicode();
-                const char16_t result = grid_->cellKeyFilter(column, typed);
-                if (result == 0) return true;
-                if (result != typed) {
+                const char16_t result = filter(typed);
+                if (text.size() == 1 && result != typed) {
                     QKeyEvent replaced(QEvent::KeyPress, 0, key->modifiers(), QString(QChar(result)));
                     QCoreApplication::sendEvent(object, &replaced);
                     return true;
                 }
+            }
+        }
+        if (event->type() == QEvent::InputMethod) {
+            // Text an input method commits is typed text too.
+            auto* input = static_cast<QInputMethodEvent*>(event);
+            const CharFilter filter = CellFilter(grid_, object->property("velmoraGridColumn").toInt());
+            for (QChar c : input->commitString()) {
+                if (!filter || filter(c.unicode()) != 0) continue;
+                RefuseKey(c.unicode(), filter, FieldWord::Cell, [this](const QString& message) {
+                    CellRefusedEvent refused(message);
+                    QCoreApplication::sendEvent(grid_, &refused);
+                });
+                return true;
             }
         }
         return QStyledItemDelegate::eventFilter(object, event);
@@ -491,6 +557,18 @@ void Grid::SetColumnNumeric(int column, bool numeric) {
     if (ValidColumn(column)) model_->columns_[column].numeric = numeric;
 }
 
+namespace {
+QByteArray ColumnKindProperty(int column) { return "velmoraColumnKind" + QByteArray::number(column); }
+}  // namespace
+
+void SetColumnKind(Grid& grid, int column, const QString& kind) {
+    if (column < 0 || column >= grid.ColumnCount()) return;
+    grid.setProperty(ColumnKindProperty(column).constData(), kind);
+    if (!kind.isEmpty()) grid.SetColumnNumeric(column, true);
+}
+
+QString ColumnKind(const Grid& grid, int column) { return grid.property(ColumnKindProperty(column).constData()).toString(); }
+
 void Grid::SetColumnAlignedLeft(int column, bool left) {
     if (!ValidColumn(column)) return;
     model_->columns_[column].alignLeft = left;
@@ -564,6 +642,18 @@ void Grid::keyPressEvent(QKeyEvent* event) {
     const QModelIndex current = currentIndex();
     if (event->matches(QKeySequence::Paste) && current.isValid() && state() != QAbstractItemView::EditingState &&
         (model_->flags(current) & Qt::ItemIsEditable)) {
+        // A paste the cell refuses leaves it as it was, not open in its editor.
+        const QString held = CellValue(current.row(), current.column());
+        const PasteRule rule = GridCellDelegate::PasteRuleFor(this, current.column());
+        const QString pasted = QApplication::clipboard()->text();
+        const PasteOutcome outcome = JudgePaste(held, 0, static_cast<int>(held.size()), pasted, rule,
+                                                std::max<int>(MaxEntryChars, static_cast<int>(held.size())));
+        if (!outcome.accepted) {
+            Beep();
+            rule.refused(PasteRefusalText(pasted, rule.fieldName(), outcome.fault, MaxEntryChars));
+            event->accept();
+            return;
+        }
         edit(current);
         if (auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget()); line && viewport()->isAncestorOf(line)) {
             line->selectAll();

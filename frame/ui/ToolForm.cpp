@@ -99,22 +99,14 @@ void UpdateBodyHints(QWidget* window) {
     if (auto* scroller = window->findChild<BodyScroller*>("bodyScroller")) scroller->updateGeometry();
 }
 
-bool& KeyPressBusy() {
-    static bool busy = false;
-    return busy;
-}
-
-bool& ValidationBusy() {
-    static bool busy = false;
-    return busy;
-}
-
 bool& PrintShiftHeld() { return PrintState().PrintShiftHeld; }
 
 // ---------------------------------------------------------------------------
 
 SimpleStatusBar::SimpleStatusBar(QWidget* parent) : QStatusBar(parent), label_(new QLabel(this)) {
     label_->setObjectName("statusText");
+    // Messages quote what the user pasted: shown as written, never read as markup.
+    label_->setTextFormat(Qt::PlainText);
     label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     addWidget(label_, 1);
     setSizeGripEnabled(true);
@@ -337,11 +329,11 @@ void ToolForm::BuildCommandStrip(QVBoxLayout* root) {
         auto* group = new QActionGroup(tbarUnits_);
         group->setExclusive(true);
         miEnglish_ = tbarUnits_->addAction("English");
-        miEnglish_->setObjectName(kEnglish);
-        miEnglish_->setData(kEnglish);
+        miEnglish_->setObjectName(Qs(EnglishKey));
+        miEnglish_->setData(Qs(EnglishKey));
         miMetric_ = tbarUnits_->addAction("Metric");
-        miMetric_->setObjectName(kMetric);
-        miMetric_->setData(kMetric);
+        miMetric_->setObjectName(Qs(MetricKey));
+        miMetric_->setData(Qs(MetricKey));
         for (QAction* a : {miEnglish_, miMetric_}) {
             a->setCheckable(true);
             group->addAction(a);
@@ -425,9 +417,11 @@ void ToolForm::NumberControls(const std::vector<int>& entryNumbers, const std::v
 }
 
 QAction* ToolForm::UnitsAction(const QString& key) const {
-    if (key == kEnglish) return miEnglish_;
-    if (key == kMetric) return miMetric_;
-    return nullptr;
+    switch (SystemOfKey(key)) {
+    case EnglishSystem: return miEnglish_;
+    case MetricSystem: return miMetric_;
+    default: return nullptr;
+    }
 }
 
 QString ToolForm::StatusText() const { return status_->SimpleText(); }

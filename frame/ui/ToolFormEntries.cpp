@@ -5,10 +5,12 @@
 
 #include "frame/core/EntryRules.h"
 #include "frame/core/EntryText.h"
+#include "frame/core/Units.h"
 #include "frame/ui/EditGuard.h"
 #include "frame/ui/QtText.h"
 #include "frame/ui/UiHooks.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
@@ -16,6 +18,46 @@
 #include <algorithm>
 
 namespace velmora {
+
+namespace {
+
+// The keys an entry takes: its window's own filter, else its kind's.
+KeyFilter KeysOf(const std::map<const ValueEditor*, EntryHandling>& handling, const ValueEditor* editor) {
+    const auto h = handling.find(editor);
+    if (h != handling.end() && h->second.keyFilter) return h->second.keyFilter;
+    const std::string kind = Std(editor->Tag());
+    return [kind](char16_t key) { return FilterKey(kind, key); };
+}
+
+// Text an input method commits (an emoji picker, a compose sequence) is
+// judged by the entry's key hook as typed text.
+class InputMethodGuard : public QObject {
+public:
+    explicit InputMethodGuard(ValueEditor* editor) : QObject(editor), editor_(editor) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != editor_ || event->type() != QEvent::InputMethod) return false;
+        const QString committed = static_cast<QInputMethodEvent*>(event)->commitString();
+        if (committed.isEmpty() || !editor_->keyHook) return false;
+        QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, committed);
+        return editor_->keyHook(&typed);
+    }
+
+private:
+    ValueEditor* editor_;
+};
+
+}  // namespace
+
+bool& KeyPressBusy() {
+    static bool busy = false;
+    return busy;
+}
+
+bool& ValidationBusy() {
+    static bool busy = false;
+    return busy;
+}
 
 void ToolForm::RegisterEditor(ValueEditor* editor) {
     if (!editor || std::find(editors_.begin(), editors_.end(), editor) != editors_.end()) return;
@@ -51,26 +93,28 @@ void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
             return false;
         for (QChar c : text) {
             const char16_t key = c.unicode();
+            const bool nested = KeyPressBusy();
             const char16_t typed = h.keyFilter ? h.keyFilter(key) : FilterKeyPress(editor, key);
-            if (typed == 0) return true;
+            if (typed != 0) continue;
+            // A key the entry does not take is never swallowed without a word.
+            if (!nested)
+                RefuseKey(key, KeysOf(handling_, editor), FieldWord::Entry, [this](const QString& m) { SetStatusText(m); });
+            return true;
         }
         return false;
     };
     PasteRule paste;
-    paste.filter = [this, editor](char16_t key) -> char16_t {
-        const EntryHandling& h = handling_[editor];
-        return h.keyFilter ? h.keyFilter(key) : FilterKey(Std(editor->Tag()), key);
-    };
+    paste.filter = [this, editor](char16_t key) -> char16_t { return KeysOf(handling_, editor)(key); };
     // The program's own texts paste as the numbers they show: money with
     // thousands commas, stations with "+", angles with their marks.
     paste.normalize = [this, editor](const QString& text) {
         return Qs(PastedEntryText(Std(editor->Tag()), Std(text), mese));
     };
+    paste.fieldName = [editor] { return editor->accessibleName(); };
     // The entry keeps its value; the message says why.
-    paste.refused = [this, editor](const QString& text) {
-        SetStatusText(PasteRefusalText(text, editor->accessibleName()));
-    };
+    paste.refused = [this](const QString& message) { SetStatusText(message); };
     InstallPasteGuard(editor, std::move(paste));
+    editor->installEventFilter(new InputMethodGuard(editor));
 }
 
 void ToolForm::EditorGotFocus(ValueEditor* editor) {
@@ -139,12 +183,9 @@ bool ToolForm::ValidateEntry(ValueEditor* editor) {
 }
 
 QString ToolForm::TooLargeText(ValueEditor* editor) {
-    // The bound in the form the entry shows, for the signs it takes.
-    const auto h = handling_.find(editor);
-    const bool takesMinus = h != handling_.end() && h->second.keyFilter ? h->second.keyFilter(u'-') != 0
-                                                                        : FilterKey(Std(editor->Tag()), u'-') != 0;
+    // The bound as the entry shows its values, for the signs its keys take.
     const QString format = IsAngleKind(Std(editor->Tag())) ? QString() : editor->DisplayFormat();
-    return Qs(TooLargeMessage(Std(format), takesMinus));
+    return Qs(TooLargeMessage(Std(format), TakesMinus(KeysOf(handling_, editor)), FieldWord::Entry));
 }
 
 void ToolForm::SetEntryCheck(ValueEditor* editor, EntryCheckRule rule) { entryChecks_[editor] = std::move(rule); }
@@ -169,6 +210,12 @@ void ToolForm::RefuseEntry(ValueEditor* editor, const QString& message) {
             back->setFocus(Qt::OtherFocusReason);
         }
         back->SelectAll();
+        // However the entry was left, the refusal is said: a click into another
+        // field runs that field's own handlers first, and one that empties the
+        // status line must not leave the refusal without a word. A text the
+        // window wrote after the refusal (its calculation's own) stands.
+        const QString held = self->RefusalHeldBy(back);
+        if (!held.isEmpty() && self->StatusText().isEmpty()) self->CalculationFailed(held);
     });
 }
 

@@ -15,9 +15,6 @@ inline int SystemOfKey(const QString& key) {
     return 0;
 }
 
-inline const QString kEnglish = QStringLiteral("miEnglish");
-inline const QString kMetric = QStringLiteral("miMetric");
-
 // Clears a flag when a scope ends, however it ends.
 class FlagScope {
 public:

@@ -58,12 +58,17 @@ void ToolForm::ConvertCustomStations(const QString& key) {
 }
 
 void ToolForm::SetFormSystem(const QString& key) {
-    if (key == kEnglish) {
+    switch (SystemOfKey(key)) {
+    case EnglishSystem:
         isEnglish_ = true;
-        mese = 1;
-    } else if (key == kMetric) {
+        mese = EnglishSystem;
+        break;
+    case MetricSystem:
         isEnglish_ = false;
-        mese = 2;
+        mese = MetricSystem;
+        break;
+    default:
+        break;
     }
 }
 

@@ -1,9 +1,12 @@
 #include "frame/core/EntryRules.h"
 #include "frame/core/EntryText.h"
+#include "frame/core/NumberText.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 
 using namespace velmora;
 
@@ -60,17 +63,17 @@ TEST(EntryRules, CheckOnLeaving) {
         {"Length", "-1", O::Refused, "Invalid value: must be positive and numeric."},
         // Beyond 1e12 no result field could show the value: refused as too
         // large, with the bound in the kind's form (the window gives its own).
-        {"Length", "1.7976931348623157e308", O::Refused, "Invalid value: too large. The largest value this entry takes is 1000000000000.00."},
-        {"Grade", "-1.7976931348623157e308", O::Refused, "Invalid value: too large. Values this entry takes lie between -1000000000000.00 and 1000000000000.00."},
+        {"Length", "1.7976931348623157e308", O::Refused, "Invalid value: too large. The largest value this entry takes is 1,000,000,000,000.00."},
+        {"Grade", "-1.7976931348623157e308", O::Refused, "Invalid value: too large. Values this entry takes lie between -1,000,000,000,000.00 and 1,000,000,000,000.00."},
         {"Length", "1e12", O::Accepted, "1000000000000"},
-        {"Length", "1000000000000.001", O::Refused, "Invalid value: too large. The largest value this entry takes is 1000000000000.00."},
+        {"Length", "1000000000000.001", O::Refused, "Invalid value: too large. The largest value this entry takes is 1,000,000,000,000.00."},
         {"Length", "-1e13", O::Refused, "Invalid value: must be positive and numeric."},
-        {"Elevation", "123456789012345678901234567890", O::Refused, "Invalid value: too large. Values this entry takes lie between -1000000000000.00 and 1000000000000.00."},
+        {"Elevation", "123456789012345678901234567890", O::Refused, "Invalid value: too large. Values this entry takes lie between -1,000,000,000,000.00 and 1,000,000,000,000.00."},
         {"Station", "-1e300", O::Refused,
-         "Invalid value: too large. Values this entry takes lie between -10000000000+00.00 and 10000000000+00.00."},
+         "Invalid value: too large. Values this entry takes lie between -10,000,000,000+00.00 and 10,000,000,000+00.00."},
         {"Grade", "-999999999999.999999", O::Accepted, "-1000000000000"},
         {"PositiveInteger", "1000000000001", O::Refused,
-         "Invalid value: too large. The largest value this entry takes is 1000000000000."},
+         "Invalid value: too large. The largest value this entry takes is 1,000,000,000,000."},
         {"Money", "1e13", O::Refused,
          "Invalid value: too large. Values this entry takes lie between -1,000,000,000,000.00 and 1,000,000,000,000.00."},
         {"Angle", "10000000000000", O::Refused, "Invalid Angle: Must be less than 360."},
@@ -131,10 +134,84 @@ TEST(EntryRules, TooLargeSaysSoWithTheBoundInTheFieldsForm) {
     EXPECT_FALSE(CheckEntry("Length", "12a").tooLarge);
     EXPECT_FALSE(CheckEntry("Angle", "1e13").tooLarge);
     EXPECT_EQ(TooLargeMessage("###0.000", false),
-              "Invalid value: too large. The largest value this entry takes is 1000000000000.000.");
+              "Invalid value: too large. The largest value this entry takes is 1,000,000,000,000.000.");
     EXPECT_EQ(TooLargeMessage("0+000.000", true),
-              "Invalid value: too large. Values this entry takes lie between -1000000000+000.000 and 1000000000+000.000.");
-    EXPECT_EQ(TooLargeMessage("", false), "Invalid value: too large. The largest value this entry takes is 1000000000000.");
+              "Invalid value: too large. Values this entry takes lie between -1,000,000,000+000.000 and 1,000,000,000+000.000.");
+    EXPECT_EQ(TooLargeMessage("", false), "Invalid value: too large. The largest value this entry takes is 1,000,000,000,000.");
+}
+
+// One message for entries and cells: the bound as the field shows a value, its
+// whole digits in groups of three, the range when the field's keys take a minus.
+TEST(EntryRules, TheTooLargeMessageIsOneForEntriesAndCells) {
+    struct Row {
+        const char* format;
+        bool minus;
+        FieldWord field;
+        const char* message;
+    };
+    const Row rows[] = {
+        {"0.000", false, FieldWord::Entry, "Invalid value: too large. The largest value this entry takes is 1,000,000,000,000.000."},
+        {"###0.00", true, FieldWord::Cell,
+         "Invalid value: too large. Values this cell takes lie between -1,000,000,000,000.00 and 1,000,000,000,000.00."},
+        {"####0\\+00.00", true, FieldWord::Cell,
+         "Invalid value: too large. Values this cell takes lie between -10,000,000,000+00.00 and 10,000,000,000+00.00."},
+        {"#,###.00", false, FieldWord::Entry, "Invalid value: too large. The largest value this entry takes is 1,000,000,000,000.00."},
+        {"0", false, FieldWord::Cell, "Invalid value: too large. The largest value this cell takes is 1,000,000,000,000."},
+    };
+    for (const Row& r : rows) EXPECT_EQ(TooLargeMessage(r.format, r.minus, r.field), r.message) << r.format;
+    // A cell shows the bound as its column shows any value.
+    const auto shown = [](double v) { return FormatPattern(v, "0.0") + " sf"; };
+    EXPECT_EQ(TooLargeMessage(shown, false, FieldWord::Cell),
+              "Invalid value: too large. The largest value this cell takes is 1,000,000,000,000.0 sf.");
+    // Whether the field takes a minus is its key filter's answer, for the core's check too.
+    EXPECT_TRUE(TakesMinus([](char16_t k) { return AllowSignedDecimal(k); }));
+    EXPECT_FALSE(TakesMinus([](char16_t k) { return AllowUnsignedDecimal(k); }));
+    EXPECT_TRUE(TakesMinus({}));
+    EXPECT_EQ(CheckEntry("Length", "2e12").message, TooLargeMessage("###0.00", false, FieldWord::Entry));
+    EXPECT_EQ(CheckEntry("Elevation", "2e12").message, TooLargeMessage("###0.00", true, FieldWord::Entry));
+}
+
+TEST(EntryRules, GroupingTouchesOnlyTheLeadingWholeDigits) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"1000000000000.000", "1,000,000,000,000.000"}, {"-1000000000000", "-1,000,000,000,000"},
+        {"10000000000+00.00", "10,000,000,000+00.00"},  {"123.4567", "123.4567"},
+        {"1,000,000.00", "1,000,000.00"},                {"abc1000", "abc1000"},
+        {"", ""},                                       {"1234", "1,234"},
+    };
+    for (const auto& [shown, grouped] : rows) EXPECT_EQ(GroupLeadingDigits(shown), grouped) << shown;
+}
+
+TEST(EntryRules, AKeyTheFieldDoesNotTakeSaysWhichItTakes) {
+    EXPECT_EQ(KeysTakenMessage([](char16_t k) { return AllowSignedDecimal(k); }, FieldWord::Entry),
+              "This entry takes only digits, \"-\" and \".\".");
+    EXPECT_EQ(KeysTakenMessage([](char16_t k) { return FilterKey("Length", k); }, FieldWord::Cell),
+              "This cell takes only digits and \".\".");
+    EXPECT_EQ(KeysTakenMessage([](char16_t k) { return AllowUnsignedInteger(k); }, FieldWord::Entry),
+              "This entry takes only digits.");
+    EXPECT_EQ(KeysTakenMessage([](char16_t k) { return k == u'+' ? k : AllowSignedDecimal(k); }, FieldWord::Cell),
+              "This cell takes only digits, \"+\", \"-\" and \".\".");
+}
+
+// Thousands separators count only in their places: groups of three, or none.
+TEST(EntryRules, ThousandsSeparatorsCountOnlyInTheirPlaces) {
+    struct Row {
+        const char* text;
+        std::optional<std::string> plain;
+    };
+    const Row rows[] = {
+        {"1,234.5", "1234.5"},         {"-1,234,567.25", "-1234567.25"}, {"  12,345", "  12345"},
+        {"1234.5", "1234.5"},          {"3001,234.5", std::nullopt},     {"1,23", std::nullopt},
+        {"1,,234", std::nullopt},      {"12.3,4", std::nullopt},         {",123", std::nullopt},
+        {"1,234,", std::nullopt},      {"1,2345", std::nullopt},         {"1,234.5,6", std::nullopt},
+    };
+    for (const Row& r : rows) EXPECT_EQ(WithoutGroupSeparators(r.text), r.plain) << r.text;
+    // Every reading agrees: what the display shows, what a calculation reads, what a paste takes.
+    EXPECT_EQ(FormatPattern("3001,234.5", "0.00"), "3001,234.5");
+    EXPECT_EQ(ParseNumber("3001,234.5"), 3001);
+    EXPECT_EQ(PastedEntryText("Length", "3001,234.5", 1), "3001,234.5");
+    EXPECT_EQ(FormatPattern("1,234.5", "0.00"), "1234.50");
+    EXPECT_EQ(ParseNumber("1,234.5"), 1234.5);
+    EXPECT_EQ(PastedEntryText("Length", "1,234.5", 1), "1234.5");
 }
 
 TEST(EntryRules, FocusTextAndEmptinessTests) {

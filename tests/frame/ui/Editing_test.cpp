@@ -224,7 +224,8 @@ TEST_F(EditingTest, APasteTheFieldCannotHoldWholeIsRefusedByEveryPathAndTheValue
     EXPECT_EQ(e->EditValue(), bounded);
     EXPECT_EQ(hooks.beeps, 0);
 
-    const QString refusal = "The pasted text \"" + over.left(MaxEntryChars) + "...\" is not a number for Length.";
+    const QString refusal =
+        "The pasted text \"" + over.left(MaxEntryChars) + "...\" is longer than Length takes (at most 40 characters).";
     const auto expectRefused = [&](const char* path, const QString& kept, int beeps) {
         SCOPED_TRACE(path);
         EXPECT_EQ(e->EditValue(), kept);
@@ -287,10 +288,10 @@ TEST_F(EditingTest, APasteACellCannotHoldWholeIsRefusedAndTheCellKept) {
     QApplication::clipboard()->setText(over);
     Key(grid, Qt::Key_V);
     EXPECT_EQ(hooks.beeps, 1);
-    EXPECT_EQ(form->StatusText(), "The pasted text \"" + over.left(MaxEntryChars) + "...\" is not a number for Distance (ft).");
-    if (auto* cell = qobject_cast<QLineEdit*>(QApplication::focusWidget()); cell && grid->isAncestorOf(cell))
-        QTest::keyClick(cell, Qt::Key_Return);
-    test::Settle();
+    EXPECT_EQ(form->StatusText(), "The pasted text \"" + over.left(MaxEntryChars) +
+                                      "...\" is longer than Distance (ft) takes (at most 40 characters).");
+    // The cell stays as it was, not open in its editor.
+    EXPECT_EQ(QApplication::focusWidget(), grid);
     EXPECT_EQ(grid->CellValue(0, 0), "5");
 }
 
@@ -300,14 +301,14 @@ TEST_F(EditingTest, ANumberBeyondTheLargestShownIsRefusedAsTooLargeInEntriesAndC
         QString typed;
         QString message;
     };
-    const QString lengthBound = "Invalid value: too large. The largest value this entry takes is 1000000000000.00.";
+    const QString lengthBound = "Invalid value: too large. The largest value this entry takes is 1,000,000,000,000.00.";
     const Case cases[] = {
         {0, "2000000000000", lengthBound},
         {0, "1000000000000.01", lengthBound},
         {1, "-10000000000000",
-         "Invalid value: too large. Values this entry takes lie between -1000000000000.00 and 1000000000000.00."},
+         "Invalid value: too large. Values this entry takes lie between -1,000,000,000,000.00 and 1,000,000,000,000.00."},
         {2, "10000000000000",
-         "Invalid value: too large. Values this entry takes lie between -10000000000+00.00 and 10000000000+00.00."},
+         "Invalid value: too large. Values this entry takes lie between -10,000,000,000+00.00 and 10,000,000,000+00.00."},
         {3, "10000000000000", "Invalid Angle: Must be less than 360."},
         {4, "10000000000000",
          "Invalid value: too large. Values this entry takes lie between -1,000,000,000,000.00 and 1,000,000,000,000.00."},
@@ -327,11 +328,11 @@ TEST_F(EditingTest, ANumberBeyondTheLargestShownIsRefusedAsTooLargeInEntriesAndC
     form->UnitsSwitch("miMetric");
     for (int i : {0, 2}) Entry(i)->SetEditValue(QString());
     test::TypeInto(Entry(0), "2000000000000", Qt::Key_Tab);
-    EXPECT_EQ(form->StatusText(), "Invalid value: too large. The largest value this entry takes is 1000000000000.000.");
+    EXPECT_EQ(form->StatusText(), "Invalid value: too large. The largest value this entry takes is 1,000,000,000,000.000.");
     Entry(0)->SetEditValue(QString());
     test::TypeInto(Entry(2), "-2000000000000", Qt::Key_Tab);
     EXPECT_EQ(form->StatusText(),
-              "Invalid value: too large. Values this entry takes lie between -1000000000+000.000 and 1000000000+000.000.");
+              "Invalid value: too large. Values this entry takes lie between -1,000,000,000+000.000 and 1,000,000,000+000.000.");
     Entry(2)->SetEditValue(QString());
 
     // A cell holds the same bound: typed or pasted beyond it, refused, and the cell keeps its value.
@@ -342,7 +343,7 @@ TEST_F(EditingTest, ANumberBeyondTheLargestShownIsRefusedAsTooLargeInEntriesAndC
     test::TypeIntoCell(grid, 0, 0, "1000000000001");
     EXPECT_EQ(grid->CellValue(0, 0), "5");
     EXPECT_EQ(form->StatusText(),
-              "Invalid value: too large. Values this entry takes lie between -1000000000000 and 1000000000000.");
+              "Invalid value: too large. Values this cell takes lie between -1,000,000,000,000 and 1,000,000,000,000.");
     EXPECT_EQ(hooks.beeps, beeps + 1);
     test::PasteIntoCell(grid, 0, 0, "1234567890123456789012345678901234567890");
     EXPECT_EQ(grid->CellValue(0, 0), "5");

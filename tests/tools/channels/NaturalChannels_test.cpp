@@ -363,7 +363,7 @@ TEST_F(NaturalWindow, NothingWorkedFromARefusedOrHalfTypedValueStaysOnScreen) {
     // its copy among the results shows nothing of it.
     Choose(0);
     Type(1, "123456789012345");
-    EXPECT_EQ(w->StatusText(), "Invalid value: too large. The largest value this entry takes is 1000000000000.00.");
+    EXPECT_EQ(w->StatusText(), "Invalid value: too large. The largest value this entry takes is 1,000,000,000,000.00.");
     EXPECT_EQ(Entry(1)->EditValue(), "123456789012345");
     EXPECT_EQ(w->dxTextEdit1(1)->text(), "");
     EXPECT_EQ(Entry(0)->text(), "");

@@ -184,7 +184,7 @@ TEST_F(BearingsWindow, AddPutsNothingIntoTheGridWhileAnEntryItReadsIsRefused) {
     AddAll({kSquare[0]});
     const QStringList before = Row(1);
     Fill({SE, "60", "1000000000001"});
-    const QString refusal = "Invalid value: too large. The largest value this entry takes is 1000000000000.00.";
+    const QString refusal = "Invalid value: too large. The largest value this entry takes is 1,000,000,000,000.00.";
     EXPECT_EQ(w->StatusText(), refusal);
     const int beeps = hooks.beeps;
     QTest::mouseClick(w->btnAddValues(), Qt::LeftButton);
@@ -205,7 +205,7 @@ TEST_F(BearingsWindow, AddPutsNothingIntoTheGridWhileAnEntryItReadsIsRefused) {
     Settle();
     EXPECT_EQ(Row(1), before);
     EXPECT_EQ(w->StatusText(),
-              "Invalid value: too large. Values this entry takes lie between -1000000000000.00 and 1000000000000.00.");
+              "Invalid value: too large. Values this entry takes lie between -1,000,000,000,000.00 and 1,000,000,000,000.00.");
     // Corrected, the course goes in.
     Fill({SE, "60", "100"});
     QTest::mouseClick(w->btnAddValues(), Qt::LeftButton);

@@ -115,7 +115,7 @@ TEST_F(RatioWindow, HostileInputNeverHangsOrShowsInfNan) {
     const std::vector<test::HostileInput> cases = {
         {0, "abc", kWaiting},  {0, "-", kWaiting},         {0, ".", kWaiting},
         // Typed, 400 digits stop at the entry's 40: a rate beyond what the entry takes.
-        {0, digits400, "Invalid value: too large. The largest value this entry takes is 1000000000000."},
+        {0, digits400, "Invalid value: too large. The largest value this entry takes is 1,000,000,000,000."},
         {-1, "99999999", kWaiting},
     };
     for (const test::HostileInput& c : cases) {

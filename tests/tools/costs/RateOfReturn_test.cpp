@@ -116,7 +116,7 @@ TEST_F(RateWindow, HostileCellsNeverHangOrShowInfNan) {
     const QString kept = w->dxGrid1()->CellValue(1, 0);
     ASSERT_NO_FATAL_FAILURE(test::TypeCell(w->dxGrid1(), 1, 0, QString(400, '9')));
     EXPECT_EQ(w->StatusText(),
-              "Invalid value: too large. Values this entry takes lie between -1000000000000 and 1000000000000.");
+              "Invalid value: too large. Values this cell takes lie between -1,000,000,000,000 and 1,000,000,000,000.");
     EXPECT_EQ(w->dxGrid1()->CellValue(1, 0), kept);
     EXPECT_EQ(Rate(), rate);
     EXPECT_FALSE(w->btnPrint()->isEnabled());

@@ -239,7 +239,7 @@ TEST_F(WorthWindow, HostileInputNeverHangsOrShowsInfNan) {
     const QString notInteger = "Invalid value: must be positive and integer.";
     const QString notNumber = "Invalid value: must be positive and numeric.";
     // Typed, 400 digits stop at the entry's 40: a number beyond the largest it takes.
-    const QString tooLarge = "Invalid value: too large. The largest value this entry takes is 1000000000000.";
+    const QString tooLarge = "Invalid value: too large. The largest value this entry takes is 1,000,000,000,000.";
     // The calculation runs on the typed text before its check, and the check's message stands.
     const std::vector<test::HostileInput> cases = {
         {0, "abc", notInteger},    {0, "-", notInteger},      {1, ".", notNumber},  {0, digits400, tooLarge},
@@ -261,7 +261,7 @@ TEST_F(WorthWindow, HostileInputNeverHangsOrShowsInfNan) {
     TypeEntries({"5", "10"});
     ASSERT_NO_FATAL_FAILURE(Row(0, digits400, "0", "0"));
     EXPECT_EQ(w->StatusText(),
-              "Invalid value: too large. Values this entry takes lie between -1000000000000 and 1000000000000.");
+              "Invalid value: too large. Values this cell takes lie between -1,000,000,000,000 and 1,000,000,000,000.");
     EXPECT_EQ(w->dxGrid1()->CellValue(0, 0), "");
     test::ExpectSoundResults(w.data(), {2, 3, 4});
 }

@@ -108,7 +108,8 @@ TEST_F(StakingStationListTest, CurveFormTakesSignedDecimalsOnlyAndClears) {
     Add("1x0-0");
     EXPECT_EQ(form->list->edtAdditionalStations()->EditValue(), "10-0");
     EXPECT_TRUE(Items().isEmpty());
-    EXPECT_EQ(hooks.beeps, 1);
+    // One beep for the key the entry does not take, one for the station it refuses.
+    EXPECT_EQ(hooks.beeps, 2);
     form->list->edtAdditionalStations()->SetEditValue(QString());
     Add("1000");
     form->list->edtAdditionalStations()->SetEditValue("500");

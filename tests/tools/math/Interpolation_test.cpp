@@ -161,7 +161,10 @@ TEST_F(InterpolationWindow, DeleteRowKeeps101RowsAndSolvesTheRowThatMovesUp) {
 
 TEST_F(InterpolationWindow, HostileEntriesAndCellsNeverHangShowInfNanOrLeavePrintOn) {
     const QString refused = "Invalid number: Must be numeric.";
-    const QString tooLarge = "Invalid value: too large. Values this entry takes lie between -1000000000000 and 1000000000000.";
+    const QString tooLarge = "Invalid value: too large. Values this entry takes lie between -1,000,000,000,000 and 1,000,000,000,000.";
+    // A cell gives the bound as its column shows a value.
+    const QString cellTooLarge =
+        "Invalid value: too large. Values this cell takes lie between -1,000,000,000,000.00 and 1,000,000,000,000.00.";
     struct Case {
         int entry;  // -1: pasted into cell (0, 0)
         QString text;
@@ -173,8 +176,8 @@ TEST_F(InterpolationWindow, HostileEntriesAndCellsNeverHangShowInfNanOrLeavePrin
         {2, ".", refused},
         // Past 1e12 an entry or a cell refuses the value itself.
         {3, QString(400, '9'), tooLarge},
-        {-1, QString(400, '9'), tooLarge},
-        {-1, "1E+300", tooLarge},
+        {-1, QString(400, '9'), cellTooLarge},
+        {-1, "1E+300", cellTooLarge},
         {3, "1E+300", tooLarge},
         {2, "1E+300", tooLarge},
     };

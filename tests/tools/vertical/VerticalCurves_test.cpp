@@ -126,18 +126,18 @@ TEST_F(VerticalCurvesWindow, ValuesBeyondTheLargestShownAreRefusedAsTooLargeInTh
     ASSERT_EQ(vc->StatusText(), "Data entry okay");
     Type(1, "10000000000000");
     EXPECT_EQ(vc->StatusText(),
-              "Invalid value: too large. Values this entry takes lie between -1000000000000.00 and 1000000000000.00.");
+              "Invalid value: too large. Values this entry takes lie between -1,000,000,000,000.00 and 1,000,000,000,000.00.");
     EXPECT_FALSE(vc->btnPrint()->isEnabled());
     EXPECT_EQ(Result(0)->text(), "");
     EXPECT_EQ(vc->dxGrid1()->RowCount(), 0);
     Type(1, "100");
     ASSERT_EQ(vc->StatusText(), "Data entry okay");
     Type(4, "2000000000000");
-    EXPECT_EQ(vc->StatusText(), "Invalid value: too large. The largest value this entry takes is 1000000000000.00.");
+    EXPECT_EQ(vc->StatusText(), "Invalid value: too large. The largest value this entry takes is 1,000,000,000,000.00.");
     Type(4, "400");
     Type(0, "-1000000000001");
     EXPECT_EQ(vc->StatusText(),
-              "Invalid value: too large. Values this entry takes lie between -10000000000+00.00 and 10000000000+00.00.");
+              "Invalid value: too large. Values this entry takes lie between -10,000,000,000+00.00 and 10,000,000,000+00.00.");
 }
 
 TEST_F(VerticalCurvesWindow, SagCurveGivesLowPoint) {
