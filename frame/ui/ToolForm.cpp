@@ -499,10 +499,6 @@ void ToolForm::RunCalculation() {
     }
     const bool wasCalculated = calculated_;
     succeededThisRun_ = false;
-    // The figures the last run showed belong to the last entries: a run that
-    // fails shows only what it wrote itself. Its tables are the window's to
-    // rebuild or keep.
-    ClearComputedFields();
     try {
         Calculate();
     } catch (const std::exception&) {

@@ -263,7 +263,6 @@ public:
     void AddEntryHandling(ValueEditor* editor, EntryHandling handling = {});
 
     // The calculation skeleton: never runs inside itself; catches CalcError.
-    // Each run starts without what the last one showed.
     void RunCalculation();
     bool CalculationBusy() const { return calculating_; }
     // Empties every result field.
