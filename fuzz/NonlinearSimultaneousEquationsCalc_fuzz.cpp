@@ -97,7 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         for (double v : s.values)
             if (RoundHalfEven(v, 5) != v) fuzz::Fail("unknown not rounded to five decimals", GeneralText(v));
-        // A linear system is the Part's single solve, as the linear window gives it.
+        // A linear system is answered by one direct solve (no passes) and is left to the linear
+        // solver's checks; a system settled in passes must satisfy its equations at the shown digits.
         if (s.outcome == EquationSolution::Solved && s.passes > 0) CheckShownValuesSatisfyTheEquations(texts, s);
         if (s.outcome == EquationSolution::Solved && texts.n == 1) {
             const EquationTerm t = ReadEquationTerm(texts.Coefficient(0, 0));

@@ -7,6 +7,7 @@
 #include "frame/ui/Help.h"
 #include "frame/ui/InstanceLock.h"
 #include "frame/ui/UiHooks.h"
+#include "frame/ui/report/FormReport.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -467,6 +468,8 @@ void MainForm::closeEvent(QCloseEvent* event) {
 
 int RunProgram(QApplication& app) {
     app.setQuitOnLastWindowClosed(false);
+    // Every window's Print button reaches the report chain.
+    InstallReportChain();
     auto* form = new MainForm;
     MainForm::StartOptions options;
     options.arguments = QCoreApplication::arguments().mid(1);

@@ -16,8 +16,6 @@
 #include "frame/ui/QtText.h"
 #include "frame/ui/ToolTable.h"
 #include "frame/ui/UiHooks.h"
-#include "frame/ui/report/FormReport.h"
-#include "frame/ui/report/PrintData.h"
 #include "frame/ui/grid/GridHelpers.h"
 
 #include <QAbstractScrollArea>
@@ -98,8 +96,6 @@ protected:
 void UpdateBodyHints(QWidget* window) {
     if (auto* scroller = window->findChild<BodyScroller*>("bodyScroller")) scroller->updateGeometry();
 }
-
-bool& PrintShiftHeld() { return PrintState().PrintShiftHeld; }
 
 // ---------------------------------------------------------------------------
 
@@ -233,6 +229,7 @@ void ToolForm::BuildBody(QVBoxLayout* root) {
         makeRow(entryGrid, i, decl_.entries[i], editor, description, unit);
         entries_.push_back(editor);
         editors_.push_back(editor);
+        TrackComputed(editor);
         entryDescriptions_.push_back(description);
         entryUnits_.push_back(unit);
         const FieldDecl& d = decl_.entries[i];
@@ -490,12 +487,12 @@ void ToolForm::RunCalculation() {
     // would make of it, the run ends on its failure path.
     const QString refusal = HeldRefusal();
     if (!refusal.isEmpty() && !decl_.refusedEntriesReachCalculation) {
+        ClearShownResults();
         CalculationFailed(refusal);
         return;
     }
     const bool wasCalculated = calculated_;
     succeededThisRun_ = false;
-    const int clearsBefore = grid_ ? grid_->ClearCount() : 0;
     try {
         Calculate();
     } catch (const std::exception&) {
@@ -503,7 +500,6 @@ void ToolForm::RunCalculation() {
         // no report may pair these entries with what is shown.
         CalculationFailed(decl_.trapText);
     }
-    if (grid_ && grid_->ClearCount() != clearsBefore && !grid_->HasEditableColumn()) gridIsCalculatedTable_ = true;
     if (!refusal.isEmpty() && succeededThisRun_) {
         // What it made of the refused text is no answer: gone, with the refusal shown.
         calculated_ = wasCalculated;
@@ -513,6 +509,12 @@ void ToolForm::RunCalculation() {
     // A calculation that failed inside a batch update leaves the grid shown.
     if (grid_) {
         while (grid_->Updating()) grid_->EndUpdate();
+    }
+}
+
+void ToolForm::ClearTextAndSpinEdits() {
+    for (ValueEditor* editor : editors_) {
+        if (editor->IsResult()) editor->SetEditValue(QString());
     }
 }
 
@@ -532,15 +534,29 @@ void ToolForm::CalculationFailed(const QString& text) {
 }
 
 void ToolForm::ClearShownResults() {
+    ClearComputedFields();
+    for (const QString& name : decl_.calculatedTables)
+        if (Grid* table = findChild<Grid*>(name)) table->ClearRows();
+    if (!grid_) return;
+    for (int column : decl_.gridResultColumns) {
+        for (int row = 0; row < grid_->RowCount(); ++row)
+            if (!grid_->CellValue(row, column).isEmpty()) grid_->SetCellText(row, column, QString());
+    }
+}
+
+void ToolForm::ClearComputedFields() {
     for (ValueEditor* editor : editors_) {
-        const bool shown = editor->IsResult() ? computed_.count(editor) > 0 : ShowsSolution(editor);
+        // An entry the user cannot edit holds what a calculation wrote there,
+        // as a number or as a text (a solved element, "INFINITE").
+        const bool written = computed_.count(editor) > 0;
+        const bool shown = editor->IsResult() ? written
+                                              : ShowsSolution(editor) ||
+                                                    (written && (!editor->isEnabled() || editor->IsLocked()));
         if (shown && !editor->IsEmpty()) editor->Clear();
     }
-    if (grid_ && gridIsCalculatedTable_ && !grid_->HasEditableColumn()) grid_->ClearRows();
 }
 
 void ToolForm::TrackComputed(ValueEditor* editor) {
-    if (!editor->IsResult()) return;
     connect(editor, &ValueEditor::ValueChanged, this, [this, editor] {
         // A heading or mode text a window writes itself is no result.
         if (calculating_) {
@@ -750,8 +766,7 @@ void ToolForm::NewProblem() {
 }
 
 void ToolForm::Print() {
-    // The report chain joins the frame the first time any Print is pressed.
-    if (!FormServices().printReport) InstallReportChain();
+    // The report chain is installed by whoever sets up the services.
     if (FormServices().printReport) FormServices().printReport(*this);
 }
 
@@ -770,7 +785,6 @@ bool ToolForm::eventFilter(QObject* watched, QEvent* event) {
         // from the keyboard keeps the last value.
         const bool shift = QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier) ||
                            static_cast<QMouseEvent*>(event)->modifiers().testFlag(Qt::ShiftModifier);
-        PrintShiftHeld() = shift;
         if (FormServices().printShiftCaptured) FormServices().printShiftCaptured(shift);
     }
     return QWidget::eventFilter(watched, event);

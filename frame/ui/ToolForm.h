@@ -113,6 +113,12 @@ struct ToolDeclaration {
     std::vector<FieldDecl> results;
     std::vector<GridColumnDecl> gridColumns;  // none: no grid
     bool hasGrid = false;
+    // What of the grids the calculation shows, emptied with the result fields:
+    // the grids (by object name) that are tables it rebuilds whole, not
+    // records it adds to; and the columns of dxGrid1 whose cells it fills in
+    // on rows it does not make (the user's rows, fixed rows).
+    QStringList calculatedTables;
+    std::vector<int> gridResultColumns;
     bool gridStretchColumns = true;          // columns share the grid's width
     UnitsOrder unitsOrder = UnitsOrder::Standard;
     Recalculation unitsRecalculation = Recalculation::WhenCalculated;
@@ -155,8 +161,6 @@ ToolFormServices& FormServices();
 // swallows its key, a nested check accepts.
 bool& KeyPressBusy();
 bool& ValidationBusy();
-// The one Shift-held flag shared by all Print buttons (the print state's).
-bool& PrintShiftHeld();
 
 class ToolForm : public QWidget {
     Q_OBJECT
@@ -253,7 +257,6 @@ public:
     QString RefusalHeldBy(const ValueEditor* editor) const;
     bool AnyEntryEmpty(int first, int last) const;
     bool AnyEntryInvalid(int first, int last) const;
-    void ClearTextAndSpinEdits();
     // An editor outside the two arrays that the units and clearing walks reach.
     void RegisterEditor(ValueEditor* editor);
     // A named entry outside the array: registered, and handled like the array's entries.
@@ -262,6 +265,8 @@ public:
     // The calculation skeleton: never runs inside itself; catches CalcError.
     void RunCalculation();
     bool CalculationBusy() const { return calculating_; }
+    // Empties every result field.
+    void ClearTextAndSpinEdits();
 
     // Custom stations (windows that have the list): kept in ascending station
     // order; gives false when an equal text is already there.
@@ -313,9 +318,10 @@ protected:
     // Status, Print disabled; a solved value shown in an entry the user
     // cannot edit goes with the failure.
     void CalculationFailed(const QString& text);
-    // Empties what a calculation showed: the result fields it wrote, solved
-    // values in entries the user cannot edit, and a table it rebuilds whole.
-    // A window that shows results its own way empties them too.
+    // Empties what a calculation showed: the result fields it wrote, the
+    // values it wrote into entries the user cannot edit, and the tables and
+    // result cells the declaration names. A window that shows results its
+    // own way empties them too.
     virtual void ClearShownResults();
     // The shared failure: CalculationErrorText in the status bar, Print disabled.
     void ShowCalculationError();
@@ -351,8 +357,11 @@ private:
     // Empties every field, cell and custom station too large to show; true when there was one.
     bool ClearUnshowableValues();
     void Load();
-    // Follows which result fields hold what a calculation wrote.
+    // Follows which fields hold what a calculation wrote.
     void TrackComputed(ValueEditor* editor);
+    // Empties the result fields a calculation wrote and the values it wrote
+    // into entries the user cannot edit.
+    void ClearComputedFields();
 
     ToolDeclaration decl_;
     bool loaded_ = false;
@@ -362,11 +371,8 @@ private:
     // A value of the units switch under way could not be shown in the new system.
     bool switchOutOfRange_ = false;
     bool switchingUnits_ = false;
-    // The grid is a table the calculation rebuilds whole (not a record it
-    // adds to, nor rows of its own it fills in): a result like the fields.
-    bool gridIsCalculatedTable_ = false;
-    // The result fields whose value a calculation wrote (a conversion of
-    // such a value by the units switch still is one).
+    // The result fields and entries whose value a calculation wrote (a
+    // conversion of such a value by the units switch still is one).
     std::set<const ValueEditor*> computed_;
     // Set while a refused entry takes the focus back, so the field that loses
     // the focus to it is not checked for it.

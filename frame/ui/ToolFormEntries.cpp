@@ -289,10 +289,4 @@ bool ToolForm::AnyEntryInvalid(int first, int last) const {
     return false;
 }
 
-void ToolForm::ClearTextAndSpinEdits() {
-    for (ValueEditor* editor : editors_) {
-        if (editor->IsResult()) editor->SetEditValue(QString());
-    }
-}
-
 }  // namespace velmora

@@ -3,6 +3,8 @@
 // no test ever reads or writes the user's own.
 #include "TestSupport.h"
 
+#include "frame/ui/report/FormReport.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QSettings>
@@ -63,5 +65,7 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     // Tests never show a real message box or beep: recording hooks by default.
     velmora::test::RecordingHooks quiet;
+    // Print reaches the program's report chain, as at the program's start.
+    velmora::InstallReportChain();
     return RUN_ALL_TESTS();
 }

@@ -30,6 +30,7 @@ ToolDeclaration BackwaterFlowDeclaration() {
     // Captions are the window's own (see SetColumnCaptions).
     d.gridColumns = {{"X"}, {"WS"}, {"Y"}, {"V"}, {"S(p)"}};
     d.hasGrid = true;
+    d.calculatedTables = {"dxGrid1"};
     d.unitsRecalculation = Recalculation::WhenCalculated;
     return d;
 }

@@ -31,6 +31,7 @@ ToolDeclaration CulvertsDeclaration() {
                  {"Elevation Increment", "Length", "Length"}};
     d.gridColumns = {{"Headwater", "Length"}, {"Control"}, {"Flow", "Flow"}};
     d.hasGrid = true;
+    d.calculatedTables = {"dxGrid1"};
     d.unitsRecalculation = Recalculation::WhenCalculated;
     return d;
 }

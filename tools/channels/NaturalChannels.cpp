@@ -212,7 +212,8 @@ void NaturalChannels::OptionClicked(int i) {
 }
 
 void NaturalChannels::ClearResults() {
-    for (int k = 4; k <= 8; ++k) dxTextEdit1(k)->SetEditValue(QString());
+    // The regime and every figure of the last solve.
+    for (int k = 3; k <= 8; ++k) dxTextEdit1(k)->SetEditValue(QString());
 }
 
 std::vector<SectionRow> NaturalChannels::GridRows() const {

@@ -55,6 +55,7 @@ ToolDeclaration ReservoirRoutingDeclaration() {
     d.gridColumns = {{"Time (min)", {}, 90}, {"Inflow", "Flow", 90}, {"Stage", "Length", 90},
                      {"Volume (cu ft)", {}, 110}, {"Outflow", "Flow", 90}};
     d.hasGrid = true;
+    d.calculatedTables = {"dxGrid1(2)"};
     d.clearsEditorsAtLoad = false;
     d.recalculateCaption = false;
     d.unitsRecalculation = Recalculation::Always;

@@ -64,6 +64,7 @@ ToolDeclaration IntersectingLinesDeclaration() {
     };
     d.gridColumns = {{""}, {"Azimuth"}, {"Distance", "Length"}, {"Northing", "Length"}, {"Easting", "Length"}};
     d.hasGrid = true;
+    d.calculatedTables = {"dxGrid1"};
     d.recalculateCaption = false;
     // The units switch recalculates whether or not a calculation succeeded.
     d.unitsRecalculation = Recalculation::Always;

@@ -25,6 +25,7 @@ ToolDeclaration ContoursDeclaration() {
     // The check's answer is not waited for: the calculation runs with what the boxes hold.
     for (FieldDecl& f : d.entries) f.leave = LeaveRule::CheckThenCalculate;
     d.gridColumns = {{"Elevation", "Length", 110, true, false}, {"Distance", "Length", 110, true, false}};
+    d.calculatedTables = {"dxGrid1"};
     d.unitsRecalculation = Recalculation::Always;
     d.guardText = ContourAwaitingText;
     d.successText = ContourOkText;

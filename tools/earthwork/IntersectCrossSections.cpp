@@ -51,6 +51,7 @@ ToolDeclaration IntersectCrossSectionsDeclaration() {
     d.entries = {slope("Beginning Cut Slope"), slope("Beginning Fill Slope"), slope("End Cut Slope"),
                  slope("End Fill Slope"), {"Control Elevation", "Elevation", "Elevation"}};
     d.results = {{"Total Cut Area", QString(), "Area"}, {"Total Fill Area", QString(), "Area"}};
+    d.calculatedTables = {"dxGridExistResult", "dxGridDesignResult", "dxGridIntersectionResult"};
     d.guardText = XsAwaitingText;
     d.successText = XsOkText;
     d.trapText = CalculationErrorText;

@@ -1,5 +1,7 @@
 #include "tools/horizontal/CurveCalculations.h"
 
+#include "frame/core/EntryRules.h"
+#include "frame/core/NumberText.h"
 #include "frame/ui/QtText.h"
 #include "frame/ui/UiHooks.h"
 #include "frame/ui/report/PrintData.h"
@@ -12,6 +14,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 
 namespace velmora {
 
@@ -137,6 +141,18 @@ CurveCalculations::CurveCalculations(QWidget* parent) : ToolForm(CurveCalculatio
     ResultExtras()->addWidget(memo_);
 
     connect(dxSpinEdit1(CurveDelta), &ValueEditor::LostFocus, this, &CurveCalculations::DeltaLeft);
+
+    // A known length is worked as typed: the check refuses what it refuses,
+    // but an accepted number keeps all its digits, and only what is shown
+    // is rounded (the element's format after a solve, the entry's before).
+    for (int row : {CurveRadius, CurveLength, CurveTangent, CurveChord, CurveExternal}) {
+        SetEntryCheck(dxSpinEdit1(row), [](std::string_view kind, std::string_view text) {
+            EntryCheck check = CheckEntry(kind, text);
+            if (check.outcome == EntryCheck::Accepted)
+                if (const std::optional<double> typed = ReadNumericText(text)) check.newValue = ShortestText(*typed);
+            return check;
+        });
+    }
 }
 
 void CurveCalculations::ShowEntry(int index, bool usable) {
@@ -230,6 +246,11 @@ void CurveCalculations::Calculate() {
         CalculationSucceeded(QString::fromStdString(res.status));
     else
         CalculationFailed(QString::fromStdString(res.status));
+}
+
+void CurveCalculations::ClearShownResults() {
+    ToolForm::ClearShownResults();
+    memo_->SetEditValue(QString());
 }
 
 void CurveCalculations::WriteReport(ReportWriter& w) {

@@ -30,6 +30,8 @@ public:
 protected:
     void Calculate() override;
     void OnLoad() override;
+    // The solved elements, the results and the known values.
+    void ClearShownResults() override;
 
 private:
     void syncKnownEntries();

@@ -40,6 +40,7 @@ ToolDeclaration CurveStakingDeclaration() {
     };
     d.gridColumns = StakingGridColumns();
     d.hasGrid = true;
+    d.calculatedTables = {"dxGrid1"};
     d.guardText = Qs(std::string(StakingStatusAwaiting));
     d.successText = Qs(std::string(StakingStatusOk));
     d.trapText = Qs(std::string(StakingStatusAwaiting));

@@ -62,7 +62,10 @@ CurveStakingResult CalculateCurveStaking(const CurveStakingInput& in) {
         f.deltaEntry = DegreesToDmsDisplay(delta);
 
         const double deltaRad = delta * Pi / 180.0;
-        const double L = Finite(Pi * R * delta / 180.0);
+        // Radius and delta are each within their bounds; the length they make,
+        // and the figures worked from it, may not be: beyond what a field
+        // shows they fail like an overflow.
+        const double L = CheckedShown(Pi * R * delta / 180.0);
 
         const double pc = Read(in.beginningStation);
         if (pc < 0.0 || pc > 999999.0) throw Refusal{"Station must be between 0 and 999999"};
@@ -76,7 +79,7 @@ CurveStakingResult CalculateCurveStaking(const CurveStakingInput& in) {
         }
 
         f.pcStation = FormatStation(in.system, pc);
-        const double pt = Finite(pc + L);
+        const double pt = CheckedShown(pc + L);
         f.ptStation = FormatStation(in.system, pt);
 
         double occupied = Read(in.occupiedStation);
@@ -96,12 +99,12 @@ CurveStakingResult CalculateCurveStaking(const CurveStakingInput& in) {
         f.radiusSide = SideWord(radiusSign);
         f.radius = FormatLength(in.system, R);
         f.delta = DegreesToDmsDisplay(delta);
-        const double chord = Finite(2.0 * R * std::sin(deltaRad / 2.0));
+        const double chord = CheckedShown(2.0 * R * std::sin(deltaRad / 2.0));
         f.length = FormatLength(in.system, L);
         f.chord = FormatLength(in.system, chord);
         // At exactly half a turn the tangents are parallel.
         f.tangent = delta == 180.0 ? std::string("INFINITE")
-                                   : FormatLength(in.system, Finite(R * std::tan(deltaRad / 2.0)));
+                                   : FormatLength(in.system, CheckedShown(R * std::tan(deltaRad / 2.0)));
         if (o == 0.0) {
             f.offset = "Centerline";
             f.offsetSide = "";
@@ -122,9 +125,9 @@ CurveStakingResult CalculateCurveStaking(const CurveStakingInput& in) {
                 row.chordFromOccupied = "Station";
             } else {
                 row.deflection = DegreesToDmsDisplay(Finite(thetaO * 90.0 / Pi));
-                row.chordFromOccupied = FormatLength(in.system, Finite(2.0 * offsetRadius * std::sin(thetaO / 2.0)));
+                row.chordFromOccupied = FormatLength(in.system, CheckedShown(2.0 * offsetRadius * std::sin(thetaO / 2.0)));
             }
-            if (x != pc) row.chordFromPrevious = FormatLength(in.system, Finite(2.0 * offsetRadius * std::sin(thetaP / 2.0)));
+            if (x != pc) row.chordFromPrevious = FormatLength(in.system, CheckedShown(2.0 * offsetRadius * std::sin(thetaP / 2.0)));
             res.rows.push_back(std::move(row));
             previous = x;
         };

@@ -41,6 +41,7 @@ ToolDeclaration HorizontalSightDistanceDeclaration() {
                      {kDesignedCaptions[2], {}, 150, true},
                      {kDesignedCaptions[3], {}, 150, true}};
     d.hasGrid = true;
+    d.gridResultColumns = {2, 3};
     // The window converts its grid itself and recalculates nothing on a switch.
     d.unitsOrder = UnitsOrder::NoSetToolUnits;
     d.unitsRecalculation = Recalculation::Never;

@@ -59,6 +59,7 @@ ToolDeclaration SpiralStakingDeclaration() {
     };
     d.gridColumns = StakingGridColumns();
     d.hasGrid = true;
+    d.calculatedTables = {"dxGrid1"};
     d.guardText = kAwaiting;
     d.successText = "Data entry okay";
     d.trapText = kAwaiting;

@@ -28,6 +28,7 @@ ToolDeclaration SuperelevationsDeclaration() {
     d.entries = {speed, friction};
     d.gridColumns = {{"Superelevation (V:H)", {}, 170, true}, {"Radius", "Length", 170, true}};
     d.hasGrid = true;
+    d.calculatedTables = {"dxGrid1"};
     d.guardText = SuperelevationWaitingText;
     d.successText = SuperelevationOkText;
     d.trapText = SuperelevationWaitingText;

@@ -35,6 +35,7 @@ ToolDeclaration PolynomialDeclaration() {
     d.gridColumns = {{"X", {}, 100, false}, {"Y", {}, 100, false}, {"Coefficient", {}, 90, true},
                      {"Value", {}, 110, true}};
     d.hasGrid = true;
+    d.gridResultColumns = {2, 3};
     d.successText = PolynomialOkText;
     d.trapText = CalculationErrorText;
     return d;

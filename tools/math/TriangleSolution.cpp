@@ -33,6 +33,7 @@ ToolDeclaration TriangleSolutionDeclaration() {
     d.resultHeading = QString();
     d.gridColumns = {{"Property", {}, 90, true}, {"Solution 1", {}, 110, true}, {"Solution 2", {}, 110, true}};
     d.hasGrid = true;
+    d.gridResultColumns = {1, 2};
     d.guardText = TriangleWaitingText;
     d.successText = "Data entry okay";
     d.trapText = TriangleWaitingText;

@@ -32,6 +32,7 @@ ToolDeclaration EquivalentDiametersDeclaration() {
     d.gridColumns.push_back({"Method", {}, 170});
     for (int n = 1; n <= EquivalentPipeCounts; ++n) d.gridColumns.push_back({QString::number(n), {}, 54});
     d.hasGrid = true;
+    d.calculatedTables = {"dxGrid1"};
     return d;
 }
 

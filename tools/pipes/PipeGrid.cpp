@@ -24,8 +24,10 @@ ToolDeclaration PipeGridDeclaration(const QString& caption, const QString& toolK
                      {"Length", "Length", 85, false, true},
                      {"Manning's N", {}, 90, false},
                      {minorCaption, {}, minorCaption.size() > 14 ? 155 : 100, false}};
+    const int firstResult = static_cast<int>(d.gridColumns.size());
     d.gridColumns.insert(d.gridColumns.end(), resultColumns.begin(), resultColumns.end());
     d.hasGrid = true;
+    for (int c = firstResult; c < static_cast<int>(d.gridColumns.size()); ++c) d.gridResultColumns.push_back(c);
     // Each column as wide as its caption; the window is made wide enough for all of them.
     d.gridStretchColumns = false;
     d.guardText = waiting;

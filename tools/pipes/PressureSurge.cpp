@@ -31,6 +31,7 @@ ToolDeclaration PressureSurgeDeclaration() {
     d.results = {{"Wave Speed", "Speed", "SmallSpeed"}};
     d.gridColumns = {{"Decrease in Velocity (fps)", {}, 190}, {"Increase in Pressure Head (ft)", {}, 210}};
     d.hasGrid = true;
+    d.calculatedTables = {"dxGrid1"};
     return d;
 }
 

@@ -41,6 +41,7 @@ ToolDeclaration PumpedSystemsDeclaration() {
                  PipeEntryField("H0", "PumpFriction", "Misc", "-")};
     d.gridColumns = {{"Item"}, {"Results"}, {"Units"}};
     d.hasGrid = true;
+    d.calculatedTables = {"dxGrid1"};
     d.unitsRecalculation = Recalculation::Always;
     d.guardText = kWaiting;
     d.trapText = kWaiting;

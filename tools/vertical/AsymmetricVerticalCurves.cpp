@@ -40,6 +40,7 @@ ToolDeclaration AsymmetricVerticalCurvesDeclaration() {
     };
     d.gridColumns = {{"Station", "Station"}, {"Elevation", "Length"}, {"Grade (%)"}};
     d.hasGrid = true;
+    d.calculatedTables = {"dxGrid1"};
     d.guardText = AsymmetricCurveWaitingText;
     d.successText = AsymmetricCurveOkText;
     d.trapText = CalculationErrorText;  // the shared fallback, as the calculation's own trap

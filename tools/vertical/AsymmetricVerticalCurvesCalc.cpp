@@ -17,14 +17,15 @@ struct Branches {
     double pi, piElev, bvc, evc, g1, g2;
     double r1, r2, bvcElev, evcElev;
 
-    // x in hundreds; the PI itself belongs to the first branch.
+    // x in hundreds; the PI itself belongs to the first branch. An
+    // elevation no field can show fails like an overflow.
     double Elevation(double x) const {
         if (x * 100.0 <= pi) {
             const double t = std::fabs(x - bvc / 100.0);
-            return Finite(t * t * (r1 / 2.0) + g1 * t + bvcElev);
+            return CheckedShown(t * t * (r1 / 2.0) + g1 * t + bvcElev);
         }
         const double t = std::fabs(evc / 100.0 - x);
-        return Finite(t * t * (r2 / 2.0) + evcElev - g2 * t);
+        return CheckedShown(t * t * (r2 / 2.0) + evcElev - g2 * t);
     }
     double Slope(double x) const {
         if (x * 100.0 <= pi) return Finite(g1 + r1 * std::fabs(x - bvc / 100.0));
@@ -151,7 +152,9 @@ AsymmetricCurveResult CalculateAsymmetricVerticalCurve(const AsymmetricCurveInpu
             out.extremeIsLow = out.extremeElevation > b.piElev;
         }
 
-        out.length = Finite(len * 100.0);
+        // Each station is within the bound, but the length between them
+        // need not be: one beyond what a field shows fails like an overflow.
+        out.length = CheckedShown(len * 100.0);
         out.lengthText = FormatLength(sys, out.length);
         if (out.hasExtreme) {
             const std::string word = out.extremeIsLow ? "Low" : "High";

@@ -40,6 +40,7 @@ ToolDeclaration CurbRadiusGradesDeclaration() {
         d.results.push_back({QStringLiteral("cs%1").arg(k + 1), "Length", "Misc", {}, CurbProfileLabels[k]});
     d.gridColumns = {{"Data", {}, 160}, {"VC 1", {}, 95}, {"VC 2", {}, 95}};
     d.hasGrid = true;
+    d.gridResultColumns = {1, 2};
     d.gridStretchColumns = false;
     // The profile heading is written after the load has emptied the results.
     d.clearsEditorsAtLoad = false;

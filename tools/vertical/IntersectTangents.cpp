@@ -39,6 +39,7 @@ ToolDeclaration IntersectTangentsDeclaration() {
     };
     d.gridColumns = {{"Point"}, {"Station", "Station"}, {"Grade", "Percent"}, {"Elevation", "Length"}};
     d.hasGrid = true;
+    d.gridResultColumns = {1, 2, 3};
     d.guardText = IntersectTangentsWaitingText;
     d.successText = IntersectTangentsOkText;
     d.trapText = IntersectTangentsFailedText;

@@ -42,6 +42,7 @@ ToolDeclaration VerticalCurvesDeclaration() {
     };
     d.gridColumns = {{"Station", "Station"}, {"Elevation", "Length"}, {"Grade (%)"}};
     d.hasGrid = true;
+    d.calculatedTables = {"dxGrid1"};
     d.guardText = kWaiting;
     d.successText = "Data entry okay";
     d.trapText = "Awaiting valid data entry...";

@@ -32,6 +32,7 @@ ToolDeclaration VerticalSightDistanceDeclaration() {
     };
     d.gridColumns = {{"Sight Distance", "Length"}, {"Vert Curve Length", "Length"}};
     d.hasGrid = true;
+    d.calculatedTables = {"dxGrid1"};
     // The hidden Calculate button stays disabled until the grades are locked.
     d.hasCalculateButton = false;
     d.guardText = SightWaitingText;

@@ -31,6 +31,8 @@ PrintDialogState& PrintState() {
     return state;
 }
 
+bool& PrintShiftHeld() { return PrintState().PrintShiftHeld; }
+
 void ResetPrintState() { PrintState() = FreshPrintState(); }
 
 bool PreviewWanted() {

@@ -34,6 +34,9 @@ struct PrintDialogState {
     std::function<bool()> PreviewTicked;
 };
 PrintDialogState& PrintState();
+// The one Shift-held flag shared by all Print buttons (the print state's); a
+// window's Print button reports Shift through the printShiftCaptured service.
+bool& PrintShiftHeld();
 // Back to the state at program start (headings empty, the tick read from App()).
 void ResetPrintState();
 

@@ -8,6 +8,7 @@
 #include "frame/ui/AppState.h"
 #include "frame/ui/FormBorder.h"
 #include "frame/ui/ToolForm.h"
+#include "frame/ui/report/PrintData.h"
 
 #include <QAccessible>
 #include <QAction>

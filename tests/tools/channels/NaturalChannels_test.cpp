@@ -187,9 +187,14 @@ TEST_F(NaturalWindow, TheCalculationsOwnMessages) {
     EXPECT_EQ(w->StatusText(), kTwoPoints);
     Points(kTriangle.mid(1), 1);
     EXPECT_EQ(w->StatusText(), kOk);
+    EXPECT_EQ(Regime(), "sub-critical flow");
     test::TypeCell(G(), 40, 0, "30");
     EXPECT_EQ(w->StatusText(), "Incomplete rows. Calculation not done.");
     EXPECT_FALSE(w->btnPrint()->isEnabled());
+    // Nothing of the last solve stays beside the failure.
+    EXPECT_EQ(Entry(1)->text(), "");
+    EXPECT_EQ(Figures(), QStringList(4, ""));
+    EXPECT_EQ(Regime(), "");
     G()->SetFocusedRow(40);
     QTest::mouseClick(w->btnDel(), Qt::LeftButton);
     EXPECT_EQ(G()->RowCount(), 99);
@@ -342,6 +347,7 @@ TEST_F(NaturalWindow, NothingWorkedFromARefusedOrHalfTypedValueStaysOnScreen) {
         EXPECT_EQ(Entry(1)->text(), "");
         EXPECT_EQ(w->dxTextEdit1(1)->text(), "");
         EXPECT_EQ(Figures(), QStringList(4, ""));
+        EXPECT_EQ(Regime(), "");
         EXPECT_FALSE(w->btnPrint()->isEnabled());
     };
     // Typed over the depth: the flow for the "4" on the way is no answer.

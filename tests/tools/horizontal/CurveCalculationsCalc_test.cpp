@@ -98,46 +98,46 @@ TEST(CurveCalculations, EveryPairOfKnownsSolvesTheSameCurve) {
     }
 }
 
-TEST(CurveCalculations, KnownLengthsKeepTheirValuesAndAreShownThroughTheirFormat) {
+TEST(CurveCalculations, KnownLengthsAreWorkedAsGivenAndShownRounded) {
     struct Case {
-        int row;
+        int known;
+        const char* knownText;
+        int given;
         const char* typed;
         std::int32_t system;
-        const char* format;
-        const char* shown;
+        const char* shown;  // the typed element as shown
+        int solvedRow;
+        const char* solved;  // worked from every typed digit
     };
     const std::vector<Case> cases = {
-        {CurveLength, "104.7235", 1, "####0.000", "104.724"},  {CurveTangent, "57.735", 1, "####0.000", "57.735"},
-        {CurveChord, "100.125", 2, "####0.000", "100.125"},    {CurveExternal, "15.475", 1, "###0.00", "15.48"},
-        {CurveExternal, "4.7152564", 2, "###0.000", "4.715"},
+        // 250.123 would give a radius of 1433.099.
+        {CurveDelta, "10", CurveLength, "250.1234", 1, "250.123", CurveRadius, "1433.102"},
+        {CurveDelta, "90", CurveRadius, "1000.0004", 1, "1000.000", CurveLength, "1570.797"},
+        {CurveRadius, "1000", CurveTangent, "100.0004", 1, "100.000", CurveLength, "199.338"},
+        {CurveRadius, "1000", CurveExternal, "15.4754", 1, "15.48", CurveLength, "349.610"},
+        {CurveRadius, "100.125", CurveChord, "100.125", 2, "100.125", CurveRadius, "100.125"},
+        {CurveRadius, "100.125", CurveExternal, "4.7152564", 2, "4.715", CurveRadius, "100.125"},
+        {CurveRadius, "100.125", CurveLength, "104.7235", 1, "104.724", CurveRadius, "100.125"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        const auto r = Solve(Two(CurveRadius, "100.125", c.row, c.typed), c.system);
+        const auto r = Solve(Two(c.known, c.knownText, c.given, c.typed), c.system);
         ASSERT_TRUE(r.solved);
-        EXPECT_TRUE(r.kept[CurveRadius]);
-        EXPECT_EQ(r.keptFormat[CurveRadius], "####0.000");
-        EXPECT_EQ(r.entries[CurveRadius], "100.125");
-        EXPECT_TRUE(r.kept[c.row]);
-        EXPECT_EQ(r.keptFormat[c.row], c.format);
-        EXPECT_EQ(r.entries[c.row], c.shown);
-        // Solved elements are written, not kept.
-        for (int i : {CurveDelta, CurveLength, CurveTangent, CurveChord, CurveExternal})
-            if (i != c.row) EXPECT_FALSE(r.kept[i]) << i;
+        EXPECT_EQ(r.entries[c.given], c.shown);
+        EXPECT_EQ(r.entries[c.solvedRow], c.solved);
     }
     // A tangent of nothing is written "0"; a text that is no number is written as the number read.
     auto r = Solve(Two(CurveRadius, "100", CurveTangent, "0"));
     ASSERT_TRUE(r.solved);
-    EXPECT_FALSE(r.kept[CurveTangent]);
     EXPECT_EQ(r.entries[CurveTangent], "0");
     r = Solve(Two(CurveRadius, "100abc", CurveDelta, "60"));
     ASSERT_TRUE(r.solved);
-    EXPECT_FALSE(r.kept[CurveRadius]);
     EXPECT_EQ(r.entries[CurveRadius], "100.000");
-    // Nothing is kept by a failure.
+    // A failure writes no element.
     r = Solve(Two(CurveRadius, "100", CurveLength, "400"));
     EXPECT_FALSE(r.solved);
-    for (bool k : r.kept) EXPECT_FALSE(k);
+    EXPECT_EQ(r.entries[CurveTangent], "");
+    EXPECT_EQ(r.entries[CurveChord], "");
 }
 
 TEST(CurveCalculations, ShownTextsOfAnEarlierRunAreReadAgain) {

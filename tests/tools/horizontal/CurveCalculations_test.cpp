@@ -137,6 +137,79 @@ TEST_F(CurveCalculationsWindow, PastedNegativeIsRefusedAndNothingIsSolvedFromIt)
     EXPECT_TRUE(cc->btnPrint()->isEnabled());
 }
 
+TEST_F(CurveCalculationsWindow, ARefusedKnownLeavesNothingOfTheLastCurve) {
+    const auto expectNothingSolved = [this] {
+        for (int i : {3, 4, 5, 6}) EXPECT_EQ(Shown(i), "") << i;
+        EXPECT_EQ(Entry(1)->EditValue(), "");  // the hidden degree of curve
+        for (int i = 7; i <= 10; ++i) EXPECT_EQ(Result(i), "") << i;
+        EXPECT_EQ(Memo(), "");
+        EXPECT_FALSE(cc->btnPrint()->isEnabled());
+    };
+    Solve(0, "500", 2, "45.3015");
+    ASSERT_EQ(cc->StatusText(), "Data entry OK");
+    ASSERT_EQ(Shown(3), "397.099");
+    ASSERT_EQ(Memo(), "RADIUS and DELTA");
+
+    // Left with Tab.
+    test::TypeInto(Entry(0), "4..5", Qt::Key_Tab, test::OldText::Erased);
+    EXPECT_EQ(cc->StatusText(), "Invalid value: must be positive and numeric.");
+    expectNothingSolved();
+    EXPECT_EQ(Entry(0)->EditValue(), "4..5");
+    EXPECT_EQ(Shown(2), "45" + Deg + "30'15\"");
+
+    // Typed again, the radius solves the curve; a refusal left with a click
+    // into the other known ends the same way.
+    test::TypeInto(Entry(0), "400", Qt::Key_Tab, test::OldText::Erased);
+    ASSERT_EQ(cc->StatusText(), "Data entry OK");
+    ASSERT_EQ(Memo(), "RADIUS and DELTA");
+    ASSERT_NE(Shown(4), "");
+    ASSERT_NO_FATAL_FAILURE(test::FocusEntry(Entry(0)));
+    Entry(0)->selectAll();
+    QTest::keyClicks(Entry(0), "1.2.3");
+    QTest::mouseClick(Entry(2), Qt::LeftButton);
+    test::Settle();
+    EXPECT_EQ(cc->StatusText(), "Invalid value: must be positive and numeric.");
+    expectNothingSolved();
+
+    // A refused delta too.
+    test::TypeInto(Entry(0), "400", Qt::Key_Tab, test::OldText::Erased);
+    ASSERT_EQ(cc->StatusText(), "Data entry OK");
+    test::TypeInto(Entry(2), "45.6000", Qt::Key_Tab, test::OldText::Erased);
+    EXPECT_EQ(cc->StatusText(), "Invalid Angle: Minutes and seconds must be less than 60.");
+    expectNothingSolved();
+}
+
+TEST_F(CurveCalculationsWindow, ATypedKnownIsWorkedWithEveryDigitAndShownRounded) {
+    struct Case {
+        int first;
+        QString firstText;
+        int second;
+        QString typed;
+        QString shown;
+        int solvedRow;
+        QString solved;
+    };
+    // Rounded to 250.123 first, the length would give a radius of 1433.099.
+    const Case cases[] = {{2, "10", 3, "250.1234", "250.123", 0, "1433.102"},
+                          {2, "90", 0, "1000.0004", "1000.000", 3, "1570.797"},
+                          {0, "1000", 4, "100.0004", "100.000", 3, "199.338"},
+                          {0, "1000", 6, "15.4754", "15.48", 3, "349.610"}};
+    for (const Case& c : cases) {
+        Solve(c.first, c.firstText, c.second, c.typed);
+        EXPECT_EQ(cc->StatusText(), "Data entry OK") << c.typed.toStdString();
+        EXPECT_EQ(Shown(c.second), c.shown) << c.typed.toStdString();
+        EXPECT_EQ(Shown(c.solvedRow), c.solved) << c.typed.toStdString();
+        EXPECT_EQ(Entry(c.second)->EditValue(), c.typed) << c.typed.toStdString();
+        Tick(c.second);  // untick
+        Tick(c.first);
+    }
+    // Before the second known is given, the typed value is what the entry holds.
+    TickAndType(3, "250.1234");
+    EXPECT_EQ(Entry(3)->EditValue(), "250.1234");
+    TickAndType(2, "10");
+    EXPECT_EQ(Shown(0), "1433.102");
+}
+
 TEST_F(CurveCalculationsWindow, EachSecondKnownSolvesTheSameCurve) {
     struct Case {
         int row;
@@ -294,8 +367,8 @@ TEST_F(CurveCalculationsWindow, KnownLengthsShowThreeDecimalsAndKeepTheValueType
         QString typed;
         QString shown;
     };
-    // Beside a radius of 100: each known is shown as the Part writes it and
-    // keeps the value typed (the external in the system's length format).
+    // Beside a radius of 100: each known is shown with three decimals (the
+    // external in the system's length format) and keeps the value typed.
     const Case cases[] = {{3, "104.723", "104.723"},
                           {4, "57.735", "57.735"},
                           {5, "100.125", "100.125"},

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <memory>
 
 namespace velmora {
@@ -163,6 +165,34 @@ TEST_F(CurveStakingWindow, RefusalsWriteTheirMessagesAndDisablePrint) {
     EXPECT_EQ(Shown(5), "10+80.00");
     EXPECT_EQ(Shown(6), "11+67.27");
     EXPECT_EQ(cs->dxGrid1()->RowCount(), 0);
+}
+
+TEST_F(CurveStakingWindow, ACurveLongerThanTheLargestShownIsNoCurve) {
+    TypeExample();
+    ASSERT_EQ(cs->StatusText(), "Data entry okay");
+    // Radius and delta are each within bounds; the length they make is not.
+    Type(0, "999999999999", Qt::Key_Tab);
+    Type(1, "359", Qt::Key_Tab);
+    EXPECT_EQ(cs->StatusText(), "Awaiting valid data entry...");
+    EXPECT_FALSE(cs->btnPrint()->isEnabled());
+    // Whatever stays shown is within the bound: the overlong curve shows nothing of its own.
+    for (int index : {5, 6, 8, 9, 10}) {
+        bool number = false;
+        const double v = Shown(index).remove(',').remove('+').toDouble(&number);
+        if (number) EXPECT_LE(std::fabs(v), 1e12) << index;
+    }
+    EXPECT_EQ(cs->dxGrid1()->RowCount(), 0);
+    // A chord from the occupied station beyond the bound, on a curve within it.
+    TypeAll({"550000000000", "90", "0", "100000000000", "-430000000000", "0"});
+    EXPECT_EQ(cs->StatusText(), "Awaiting valid data entry...");
+    EXPECT_FALSE(cs->btnPrint()->isEnabled());
+    for (int r = 0; r < cs->dxGrid1()->RowCount(); ++r) {
+        for (const QString& text : Row(r)) {
+            bool number = false;
+            const double v = QString(text).remove(',').toDouble(&number);
+            if (number) EXPECT_LE(std::fabs(v), 1e12) << text.toStdString();
+        }
+    }
 }
 
 TEST_F(CurveStakingWindow, OccupiedNearAMultipleIsOneRowAndATinyIntervalNoTable) {

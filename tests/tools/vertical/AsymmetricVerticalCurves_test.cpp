@@ -3,6 +3,7 @@
 #include "WindowTestSupport.h"
 #include "tests/frame/ui/report/ReportTestSupport.h"
 
+#include "frame/core/Checked.h"
 #include "frame/core/TableLimits.h"
 #include "frame/ui/AppState.h"
 #include "frame/ui/MainForm.h"
@@ -278,6 +279,32 @@ TEST_F(AsymmetricVerticalCurvesWindow, TinyIntervalGivesNoTableAndLongTablesAreC
     TypeCurve({"1000", "100", "0", "2", "2000", "-2", "0.01"});
     EXPECT_EQ(w->StatusText(), TableCapText);
     EXPECT_EQ(w->dxGrid1()->RowCount(), 100000);
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+}
+
+TEST_F(AsymmetricVerticalCurvesWindow, ALengthBeyondTheLargestShownFailsEvenBesideACappedTable) {
+    const QString error = QString::fromUtf8(CalculationErrorText);
+    // Each station is within the bound; the length between them is not.
+    TypeCurve({"0", "100", "-600000000000", "2", "600000000000", "-2", "50"});
+    EXPECT_EQ(w->StatusText(), error);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(Result(k)->text(), "") << k;
+    EXPECT_EQ(w->dxGrid1()->RowCount(), 0);
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+    // The same with an interval that would fill the table to its cap.
+    Retype(6, "1");
+    EXPECT_EQ(w->StatusText(), error);
+    EXPECT_EQ(Result(0)->text(), "");
+    EXPECT_EQ(w->dxGrid1()->RowCount(), 0);
+    // A long curve within the bound keeps its length beside the cap.
+    Retype(2, "-400000000000");
+    Retype(4, "400000000000");
+    EXPECT_EQ(w->StatusText(), TableCapText);
+    EXPECT_EQ(Result(0)->text(), "800000000000.00");
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+    // Steep grades from a high PI take the curve's ends beyond the largest elevation shown.
+    TypeCurve({"0", "950000000000", "-400000000000", "-25", "400000000000", "25", "100000000"});
+    EXPECT_EQ(w->StatusText(), error);
+    EXPECT_EQ(w->dxGrid1()->RowCount(), 0);
     EXPECT_FALSE(w->btnPrint()->isEnabled());
 }
 
