@@ -43,7 +43,9 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
+#include <optional>
 #include <set>
 
 namespace velmora {
@@ -293,6 +295,8 @@ void ToolForm::BuildBody(QVBoxLayout* root) {
         for (const auto& c : decl_.gridColumns) {
             const int column = grid_->AddColumn(c.caption, c.width);
             grid_->SetColumnReadOnly(column, c.readOnly);
+            // A declared column the user types into holds numbers, under the frame's cell rules.
+            if (!c.readOnly) grid_->SetColumnNumeric(column, true);
         }
         if (decl_.gridStretchColumns) grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
         grid_->setMinimumHeight(120);
@@ -453,6 +457,23 @@ void ToolForm::EnsureLoaded() {
     Load();
 }
 
+namespace {
+// The message of a cell's refused value, held on the window until a cell is edited again.
+constexpr const char* kHeldCellRefusal = "velmoraHeldCellRefusal";
+
+// Puts one of the window's grids under the frame's cell rules: its refusals
+// reach the status bar, and a number column takes the keys of a number where
+// the window filters none of its own.
+void WatchGrid(QObject* form, Grid* grid) {
+    grid->installEventFilter(form);
+    QObject::connect(grid, &Grid::CellEditStarting, form, [form] { form->setProperty(kHeldCellRefusal, QVariant()); });
+    if (!grid->cellKeyFilter)
+        grid->cellKeyFilter = [grid](int column, char16_t key) -> char16_t {
+            return grid->Column(column).numeric ? AllowSignedDecimal(key) : key;
+        };
+}
+}  // namespace
+
 void ToolForm::Load() {
     // Every control of the window is in place now: it opens no smaller than
     // they need.
@@ -474,6 +495,15 @@ void ToolForm::Load() {
     }
     SetGridCaptions(key);
     OnLoad();
+    // Every grid of the window tells its refusals in the status bar, not only
+    // the first: the window's own grids are all in place by now.
+    for (Grid* grid : findChildren<Grid*>()) WatchGrid(this, grid);
+    // A cell's refusal stands no longer once the user changes an entry.
+    for (ValueEditor* editor : editors_)
+        if (!editor->IsResult())
+            connect(editor, &ValueEditor::ValueChanged, this, [this] {
+                if (!calculating_) setProperty(kHeldCellRefusal, QVariant());
+            });
     // Tab follows what the window shows: every panel top to bottom, a row's
     // controls left to right, then the command strip.
     OrderTabsByLayout();
@@ -495,8 +525,23 @@ void ToolForm::RunCalculation() {
     // A value an entry's check refused is no input: whatever the calculation
     // would make of it, the run ends on its failure path.
     const QString refusal = HeldRefusal();
-    if (!refusal.isEmpty() && !decl_.refusedEntriesReachCalculation) {
+    // A number beyond the largest shown is the frame's refusal in every
+    // window: no window's own reading of it (a wait for more entries) may
+    // stand in its place.
+    const auto heldTooLarge = [this] {
+        for (const ValueEditor* editor : editors_) {
+            if (RefusalHeldBy(editor).isEmpty()) continue;
+            const std::optional<double> v = ReadNumericText(Std(editor->EditValue()));
+            if (v && !(std::fabs(*v) <= LargestShownValue)) return true;
+        }
+        return false;
+    };
+    if (!refusal.isEmpty() && (!decl_.refusedEntriesReachCalculation || heldTooLarge())) {
         CalculationFailed(refusal);
+        return;
+    }
+    if (const QString cell = property(kHeldCellRefusal).toString(); !cell.isEmpty()) {
+        CalculationFailed(cell);
         return;
     }
     const bool wasCalculated = calculated_;
@@ -762,10 +807,15 @@ void ToolForm::Print() {
 }
 
 bool ToolForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == grid_ && event->type() == CellRefusedEvent::Kind()) {
+    if (event->type() == CellRefusedEvent::Kind() && qobject_cast<Grid*>(watched)) {
         const auto* refused = static_cast<CellRefusedEvent*>(event);
         if (refused->ValueRefused()) {
+            // The refusal stands until a cell is edited again: a calculation
+            // the move out of the cell runs (a new row, a focus change) ends
+            // on it rather than showing results beside it.
+            setProperty(kHeldCellRefusal, refused->Text());
             CalculationFailed(refused->Text());
+            ClearShownResults();
         } else {
             SetStatusText(refused->Text());
         }
