@@ -458,20 +458,39 @@ void ToolForm::EnsureLoaded() {
 }
 
 namespace {
-// The message of a cell's refused value, held on the window until a cell is edited again.
+// The message of a cell's refused value, held on the window for a moment (see CellRefusalHold).
 constexpr const char* kHeldCellRefusal = "velmoraHeldCellRefusal";
 
-// Puts one of the window's grids under the frame's cell rules: its refusals
-// reach the status bar, and a number column takes the keys of a number where
-// the window filters none of its own.
-void WatchGrid(QObject* form, Grid* grid) {
-    grid->installEventFilter(form);
-    QObject::connect(grid, &Grid::CellEditStarting, form, [form] { form->setProperty(kHeldCellRefusal, QVariant()); });
-    if (!grid->cellKeyFilter)
-        grid->cellKeyFilter = [grid](int column, char16_t key) -> char16_t {
-            return grid->Column(column).numeric ? AllowSignedDecimal(key) : key;
-        };
-}
+
+// Holds a cell's refusal on its window until the user's next key or click:
+// whatever the move out of the refused cell makes the window calculate (a
+// new row, the focus leaving the grid) ends on the refusal.
+class CellRefusalHold : public QObject {
+public:
+    static void Hold(ToolForm* form, const QString& message) {
+        form->setProperty(kHeldCellRefusal, message);
+        if (!form->findChild<QObject*>(kHoldName, Qt::FindDirectChildrenOnly)) new CellRefusalHold(form);
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        const QEvent::Type t = event->type();
+        if (t == QEvent::KeyPress || t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick) {
+            qApp->removeEventFilter(this);
+            parent()->setProperty(kHeldCellRefusal, QVariant());
+            deleteLater();
+            setObjectName(QString());
+        }
+        return false;
+    }
+
+private:
+    static constexpr const char* kHoldName = "velmoraCellRefusalHold";
+    explicit CellRefusalHold(ToolForm* form) : QObject(form) {
+        setObjectName(kHoldName);
+        qApp->installEventFilter(this);
+    }
+};
 }  // namespace
 
 void ToolForm::Load() {
@@ -497,8 +516,8 @@ void ToolForm::Load() {
     OnLoad();
     // Every grid of the window tells its refusals in the status bar, not only
     // the first: the window's own grids are all in place by now.
-    for (Grid* grid : findChildren<Grid*>()) WatchGrid(this, grid);
-    // A cell's refusal stands no longer once the user changes an entry.
+    for (Grid* grid : findChildren<Grid*>()) grid->installEventFilter(this);
+    // A cell's refusal stands no longer once an entry changes.
     for (ValueEditor* editor : editors_)
         if (!editor->IsResult())
             connect(editor, &ValueEditor::ValueChanged, this, [this] {
@@ -524,19 +543,30 @@ void ToolForm::RunCalculation() {
     FlagScope busy(calculating_);
     // A value an entry's check refused is no input: whatever the calculation
     // would make of it, the run ends on its failure path.
-    const QString refusal = HeldRefusal();
+    QString refusal = HeldRefusal();
     // A number beyond the largest shown is the frame's refusal in every
-    // window: no window's own reading of it (a wait for more entries) may
-    // stand in its place.
-    const auto heldTooLarge = [this] {
-        for (const ValueEditor* editor : editors_) {
-            if (RefusalHeldBy(editor).isEmpty()) continue;
-            const std::optional<double> v = ReadNumericText(Std(editor->EditValue()));
-            if (v && !(std::fabs(*v) <= LargestShownValue)) return true;
+    // window, also where the entry's leaving runs no check or its kind has
+    // none, and no window's own reading of it (a wait for more entries)
+    // stands in its place.
+    bool tooLarge = false;
+    // Refused here for the first time: the window's own failure steps still
+    // run on it (they empty what it shows its own way), the refusal then stands.
+    bool refusedHere = false;
+    for (ValueEditor* editor : editors_) {
+        if (editor->IsResult() || editor->IsSolved() || editor->IsLocked() || !editor->isEnabled() ||
+            !editor->isVisibleTo(this))
+            continue;
+        const std::optional<double> v = ReadNumericText(Std(editor->EditValue()));
+        if (!v || std::fabs(*v) <= LargestShownValue) continue;
+        if (RefusalHeldBy(editor).isEmpty()) {
+            RefuseEntry(editor, TooLargeText(editor));
+            refusedHere = true;
         }
-        return false;
-    };
-    if (!refusal.isEmpty() && (!decl_.refusedEntriesReachCalculation || heldTooLarge())) {
+        if (refusal.isEmpty()) refusal = RefusalHeldBy(editor);
+        tooLarge = true;
+        break;
+    }
+    if (!refusal.isEmpty() && !decl_.refusedEntriesReachCalculation && !refusedHere) {
         CalculationFailed(refusal);
         return;
     }
@@ -555,7 +585,7 @@ void ToolForm::RunCalculation() {
         CalculationFailed(decl_.trapText);
     }
     if (grid_ && grid_->ClearCount() != clearsBefore && !grid_->HasEditableColumn()) gridIsCalculatedTable_ = true;
-    if (!refusal.isEmpty() && succeededThisRun_) {
+    if (!refusal.isEmpty() && (succeededThisRun_ || tooLarge)) {
         // What it made of the refused text is no answer: gone, with the refusal shown.
         calculated_ = wasCalculated;
         ClearShownResults();
@@ -810,10 +840,9 @@ bool ToolForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == CellRefusedEvent::Kind() && qobject_cast<Grid*>(watched)) {
         const auto* refused = static_cast<CellRefusedEvent*>(event);
         if (refused->ValueRefused()) {
-            // The refusal stands until a cell is edited again: a calculation
-            // the move out of the cell runs (a new row, a focus change) ends
-            // on it rather than showing results beside it.
-            setProperty(kHeldCellRefusal, refused->Text());
+            // A calculation the move out of the cell runs ends on the refusal
+            // rather than showing results beside it.
+            CellRefusalHold::Hold(this, refused->Text());
             CalculationFailed(refused->Text());
             ClearShownResults();
         } else {

@@ -29,6 +29,7 @@ namespace velmora {
 namespace {
 
 const QString kTooLarge = QStringLiteral("10000000000000");
+const QString kTooLargeOdd = QStringLiteral("123456789012345");
 const QString kLongPaste = QString(41, QChar('7'));
 const QString kLetters = QStringLiteral("abc");
 const QString kAngleMessage = QStringLiteral("Invalid Angle: Minutes and seconds must be less than 60.");
@@ -296,6 +297,7 @@ TEST_P(EveryField, CellsRefuseTooLargeAndLongPastes) {
     for (const CellAt& at : InputCells(w_))
         EXPECT_TRUE(at.grid->Column(at.column).numeric) << Where(at, "nothing") << ": a cell that takes typing is no number";
     ProbeCells(kTooLarge, [this](const CellAt& at) { TypeIntoCell(at, kTooLarge); });
+    ProbeCells(kTooLargeOdd, [this](const CellAt& at) { TypeIntoCell(at, kTooLargeOdd); });
     ProbeCells(kLongPaste, [this](const CellAt& at) { PasteIntoCell(at, kLongPaste); });
 }
 
@@ -303,6 +305,38 @@ TEST_P(EveryField, CellsRefuseTypedAndPastedLetters) {
     ASSERT_TRUE(w_);
     ProbeCells(kLetters, [this](const CellAt& at) { TypeIntoCell(at, kLetters); });
     ProbeCells("12\t5", [this](const CellAt& at) { PasteIntoCell(at, "12\t5"); });
+}
+
+// The editing shortcuts reach every cell editor, whatever keys its column takes.
+TEST_P(EveryField, EditingKeysWorkInEveryCell) {
+    ASSERT_TRUE(w_);
+    for (const CellAt& at : InputCells(w_)) {
+        const std::string where = Where(at, "the editing keys");
+        const QString old = at.grid->CellValue(at.row, at.column);
+        OpenCell(at);
+        QTest::keyClick(at.grid, Qt::Key_F2);
+        test::Settle(2);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(editor && at.grid->isAncestorOf(editor)) << where;
+        editor->clear();
+        QTest::keyClicks(editor, "12");
+        ASSERT_EQ(editor->text(), "12") << where;
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(editor->selectedText(), "12") << where << ": Ctrl+A";
+        QApplication::clipboard()->clear();
+        QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(), "12") << where << ": Ctrl+C";
+        QTest::keyClick(editor, Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(editor->text(), "") << where << ": Ctrl+X";
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(editor->text(), "12") << where << ": Ctrl+V";
+        QTest::keyClicks(editor, "3");
+        QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(editor->text(), "12") << where << ": Ctrl+Z";
+        QTest::keyClick(editor, Qt::Key_Escape);
+        test::Settle(2);
+        RestoreCell(at, old);
+    }
 }
 
 TEST_P(EveryField, AngleCellsRefuseSixtyMinutes) {
@@ -331,8 +365,9 @@ TEST_P(EveryField, RefusalAfterSuccessLeavesNoResult) {
     EXPECT_FALSE(w_->btnPrint()->isEnabled()) << where;
     for (ValueEditor* r : w_->findChildren<ValueEditor*>()) {
         const bool solved = !r->IsResult() && r->IsSolved() && (!r->isEnabled() || r->IsLocked());
+        // Words a window writes beside its results (a mode, a heading) are no result.
         if (r->IsResult() || solved)
-            EXPECT_TRUE(r->EditValue().isEmpty()) << where << ": " << r->objectName().toStdString() << " still shows \""
+            EXPECT_FALSE(IsNumberText(r->EditValue())) << where << ": " << r->objectName().toStdString() << " still shows \""
                                                   << r->EditValue().toStdString() << "\"";
     }
     for (Grid* g : w_->findChildren<Grid*>()) {
