@@ -461,7 +461,6 @@ namespace {
 // The message of a cell's refused value, held on the window for a moment (see CellRefusalHold).
 constexpr const char* kHeldCellRefusal = "velmoraHeldCellRefusal";
 
-
 // Holds a cell's refusal on its window until the user's next key or click:
 // whatever the move out of the refused cell makes the window calculate (a
 // new row, the focus leaving the grid) ends on the refusal.
