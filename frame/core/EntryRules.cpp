@@ -79,7 +79,7 @@ EntryCheck CheckEntry(std::string_view kind, std::string_view text) {
     const ValueKindInfo& info = KindInfo(kind);
     EntryCheck silent;
     silent.outcome = EntryCheck::SilentFalse;
-    if (info.check == EntryCheckKind::None || IsBlankText(text)) return silent;
+    if (IsBlankText(text)) return silent;
 
     const std::optional<double> v = ReadNumericText(text);
     // A number no field could show is refused at the door, saying so; a
@@ -93,6 +93,8 @@ EntryCheck CheckEntry(std::string_view kind, std::string_view text) {
         r.tooLarge = true;
         return r;
     }
+    // A kind without a check of its own still refuses a number no field could show.
+    if (info.check == EntryCheckKind::None) return silent;
     auto rounded = [&](double x) {
         return info.rounding ? ShortestText(RoundHalfEven(x, *info.rounding)) : std::string(text);
     };

@@ -41,6 +41,8 @@ GridFamilies::GridFamilies(ToolForm& form, Grid& grid, GridFamilyDecl decl)
     connect(&grid_, &Grid::FocusedColumnChanged, this, &GridFamilies::FocusedColumnChanged);
     connect(&grid_, &Grid::FocusedRowChanged, this, &GridFamilies::FocusedRowChanged);
     connect(&form, &ToolForm::Destroying, this, [this] { formGone_ = true; });
+    // A grid made after the window's load still tells its refusals there.
+    grid_.installEventFilter(&form);
 }
 
 bool GridFamilies::FormAlive() const {

@@ -195,7 +195,7 @@ TEST_F(ThrustForcesWindow, NoEntryHangsOrShowsAnUnsoundNumberAndEveryFailureDisa
         {"100", {"12", "0", "-10.6000"}, kError, false},
         {"100", {"99999999", "0", "0"}, kError, false},
         {"100", {"99999999999999999999", "0", "0"}, kError, false},
-        {"99999999999999999999", {"12", "0", "0"}, kError, false},
+        {"99999999999999999999", {"12", "0", "0"}, test::kTooLargeRefusal, false},
         {"100", {"12", "99999999999999999999", "0"}, "Horizontal Angle must be between 0 and 360", false},
         {"100", {"0.0001", "0", "0"}, kOk, true},
     };
@@ -209,7 +209,7 @@ TEST_F(ThrustForcesWindow, NoEntryHangsOrShowsAnUnsoundNumberAndEveryFailureDisa
         G()->SetRowValues(0, c.leg);
         w->RunCalculation();
         EXPECT_EQ(w->btnPrint()->isEnabled(), c.printable);
-        EXPECT_EQ(w->StatusText(), c.status.isEmpty() ? kOk : c.status);
+        test::ExpectStatus(w->StatusText(), c.status.isEmpty() ? kOk : c.status);
         for (int i = 1; i <= 5; ++i) {
             const QString shown = w->FieldAt(i)->Text();
             EXPECT_FALSE(test::ShowsUnsoundNumber(QString(shown).remove(','))) << shown.toStdString();
