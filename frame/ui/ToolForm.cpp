@@ -20,6 +20,7 @@
 #include "frame/ui/report/PrintData.h"
 #include "frame/ui/grid/GridHelpers.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QActionGroup>
@@ -429,7 +430,13 @@ QAction* ToolForm::UnitsAction(const QString& key) const {
 }
 
 QString ToolForm::StatusText() const { return status_->SimpleText(); }
-void ToolForm::SetStatusText(const QString& text) { status_->SetSimpleText(text); }
+void ToolForm::SetStatusText(const QString& text) {
+    // A wait or a success worked from the value a refusing field kept does
+    // not cover the word on what it refused.
+    const QString held = HeldFieldWord(this);
+    const bool routine = text == decl_.guardText || text == decl_.successText;
+    status_->SetSimpleText(!held.isEmpty() && routine ? held : text);
+}
 
 void ToolForm::SetDescription(QLabel* label, const QString& caption) {
     if (!label) return;
@@ -485,6 +492,61 @@ private:
     }
 };
 }  // namespace
+
+namespace {
+constexpr const char* kHeldFieldWord = "velmoraHeldFieldWord";
+
+// Ends a held field word at the user's next key that edits (Tab, Enter and
+// Escape only leave the field) or press on a button.
+class FieldWordHold : public QObject {
+public:
+    static void Hold(QWidget* form, const QString& word) {
+        form->setProperty(kHeldFieldWord, word);
+        if (!form->findChild<QObject*>(kHoldName, Qt::FindDirectChildrenOnly)) new FieldWordHold(form);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (Ends(watched, event)) {
+            qApp->removeEventFilter(this);
+            parent()->setProperty(kHeldFieldWord, QVariant());
+            setObjectName(QString());
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    static constexpr const char* kHoldName = "velmoraFieldWordHold";
+    explicit FieldWordHold(QWidget* form) : QObject(form) {
+        setObjectName(kHoldName);
+        qApp->installEventFilter(this);
+    }
+    static bool Ends(QObject* watched, QEvent* event) {
+        const QEvent::Type t = event->type();
+        if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick)
+            return qobject_cast<QAbstractButton*>(watched) != nullptr;
+        if (t != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        switch (key->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape: return false;
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete: return true;
+        default: return !key->text().isEmpty();
+        }
+    }
+};
+}  // namespace
+
+void HoldFieldWord(QWidget* form, const QString& word) {
+    if (form) FieldWordHold::Hold(form, word);
+}
+
+QString HeldFieldWord(const QWidget* form) { return form ? form->property(kHeldFieldWord).toString() : QString(); }
 
 void ToolForm::Load() {
     // Every control of the window is in place now: it opens no smaller than
@@ -632,7 +694,8 @@ void ToolForm::CalculationSucceeded(const QString& text) {
     btnPrint_->setEnabled(true);
     if (decl_.recalculateCaption) btnCalculate_->setText("Recalculate");
     calculated_ = true;
-    SetStatusText(text.isEmpty() ? decl_.successText : text);
+    const QString held = HeldFieldWord(this);
+    SetStatusText(!held.isEmpty() ? held : text.isEmpty() ? decl_.successText : text);
 }
 
 void ToolForm::DisablePrintOnEntryChanges(bool exceptChecks) {
@@ -839,6 +902,7 @@ bool ToolForm::eventFilter(QObject* watched, QEvent* event) {
             CalculationFailed(refused->Text());
             ClearShownResults();
         } else {
+            HoldFieldWord(this, refused->Text());
             SetStatusText(refused->Text());
         }
         return true;

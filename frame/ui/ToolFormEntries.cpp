@@ -3,8 +3,10 @@
 #include "frame/ui/ToolForm.h"
 #include "frame/ui/ToolFormInternal.h"
 
+#include "frame/core/Checked.h"
 #include "frame/core/EntryRules.h"
 #include "frame/core/EntryText.h"
+#include "frame/core/NumberText.h"
 #include "frame/core/Units.h"
 #include "frame/ui/EditGuard.h"
 #include "frame/ui/QtText.h"
@@ -16,6 +18,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace velmora {
 
@@ -98,7 +102,10 @@ void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
             if (typed != 0) continue;
             // A key the entry does not take is never swallowed without a word.
             if (!nested)
-                RefuseKey(key, KeysOf(handling_, editor), FieldWord::Entry, [this](const QString& m) { SetStatusText(m); });
+                RefuseKey(key, KeysOf(handling_, editor), FieldWord::Entry, [this](const QString& m) {
+                    HoldFieldWord(this, m);
+                    SetStatusText(m);
+                });
             return true;
         }
         return false;
@@ -112,7 +119,10 @@ void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
     };
     paste.fieldName = [editor] { return editor->accessibleName(); };
     // The entry keeps its value; the message says why.
-    paste.refused = [this](const QString& message) { SetStatusText(message); };
+    paste.refused = [this](const QString& message) {
+        HoldFieldWord(this, message);
+        SetStatusText(message);
+    };
     InstallPasteGuard(editor, std::move(paste));
     editor->installEventFilter(new InputMethodGuard(editor));
 }
@@ -268,8 +278,18 @@ void ToolForm::EntryLeft(ValueEditor* editor, Qt::FocusReason reason) {
     case LeaveRule::CalculateOnly:
         RunCalculation();
         break;
-    case LeaveRule::Nothing:
+    case LeaveRule::Nothing: {
+        // The window handles the leaving; a number beyond the largest shown
+        // is still the frame's refusal, once the window's own steps have run.
+        QPointer<ValueEditor> left(editor);
+        QPointer<ToolForm> self(this);
+        QTimer::singleShot(0, this, [self, left] {
+            if (!self || !left || !self->isVisible() || !self->RefusalHeldBy(left).isEmpty()) return;
+            const std::optional<double> v = ReadNumericText(Std(left->EditValue()));
+            if (v && std::fabs(*v) > LargestShownValue) self->RefuseEntry(left, self->TooLargeText(left));
+        });
         break;
+    }
     }
 }
 
