@@ -431,10 +431,10 @@ QAction* ToolForm::UnitsAction(const QString& key) const {
 
 QString ToolForm::StatusText() const { return status_->SimpleText(); }
 void ToolForm::SetStatusText(const QString& text) {
-    // A wait or a success worked from the value a refusing field kept does
-    // not cover the word on what it refused.
+    // A wait, a success or a calculation's empty line, worked from the value
+    // a refusing field kept, does not cover the word on what it refused.
     const QString held = HeldFieldWord(this);
-    const bool routine = text == decl_.guardText || text == decl_.successText;
+    const bool routine = text == decl_.guardText || text == decl_.successText || (text.isEmpty() && calculating_);
     status_->SetSimpleText(!held.isEmpty() && routine ? held : text);
 }
 

@@ -50,6 +50,7 @@ public:
         grid->SetColumnNumeric(Distance, true);
         SetColumnKind(*grid, Bearing, "Bearing");
         grid->SetColumnNumeric(Elevation, true);
+        grid->SetColumnNumeric(Note, false);
         grid->cellDisplay = [](int, int column, QString& text, QColor&) {
             if (column != Elevation || text.isEmpty()) return;
             text = QString::fromStdString(FormatPattern(text.toStdString(), "0.000"));
