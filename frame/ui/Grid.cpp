@@ -150,8 +150,10 @@ public:
         const std::string typed = Std(text);
         const std::string kind = Std(ColumnKind(*grid, column));
         if (IsAngleKind(kind)) {
-            const EntryCheck check = CheckEntry(kind, typed);
-            return check.outcome == EntryCheck::Refused ? Qs(check.message) : QString();
+            // An angle column's range and form are its window's (a leg's
+            // angle may be 360); minutes and seconds below 60 hold in every one.
+            const EntryCheck check = CheckAngleMinutesAndSeconds(typed);
+            if (check.outcome == EntryCheck::Refused) return Qs(check.message);
         }
         const std::optional<double> v = ReadNumericText(typed);
         if (!v || std::fabs(*v) <= LargestShownValue) return {};

@@ -125,7 +125,9 @@ TEST_F(PumpedSystemsWindow, NoTypedEntryShowsAnUnsoundNumber) {
             Type(entry, text);
             for (const QString& s : Results() + QStringList{w->StatusText()})
                 EXPECT_FALSE(test::ShowsUnsoundNumber(s)) << entry << " " << text.toStdString() << ": " << s.toStdString();
-            if (w->StatusText() != "Data entry okay") {
+            // A word on a refused key stands over the success of the value the entry kept, which may be printed.
+            const bool keyWord = w->StatusText().startsWith("This entry takes only");
+            if (w->StatusText() != "Data entry okay" && !keyWord) {
                 EXPECT_FALSE(w->btnPrint()->isEnabled()) << entry << " " << text.toStdString() << ": " << w->StatusText().toStdString();
             }
         }

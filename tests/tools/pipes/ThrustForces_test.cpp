@@ -134,8 +134,11 @@ TEST_F(ThrustForcesWindow, AnglesOutOfRangeOrUnreadableStopWithPrintDisabled) {
     Leg(1, {"12", "0", "90.5"});
     ExpectFailure("Vertical Angle must be between -90 and 90");
     G()->SetRowValues(1, {"", "", ""});
-    Leg(2, {"12", "10.6000", "0"});
-    ExpectFailure(kError);
+    // An angle of 60 minutes is refused in the cell as in an angle entry: the cell keeps its value.
+    Leg(2, {"12", "0", "0"});
+    test::TypeIntoCell(G(), 2, 1, "10.6000", Qt::Key_Tab);
+    ExpectFailure("Invalid Angle: Minutes and seconds must be less than 60.");
+    EXPECT_EQ(G()->CellValue(2, 1), "0");
 }
 
 TEST_F(ThrustForcesWindow, ABlankRowBetweenTwoLegsIsSkipped) {
