@@ -119,10 +119,7 @@ void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
     };
     paste.fieldName = [editor] { return editor->accessibleName(); };
     // The entry keeps its value; the message says why.
-    paste.refused = [this](const QString& message) {
-        HoldFieldWord(this, message);
-        SetStatusText(message);
-    };
+    paste.refused = [this](const QString& message) { SetStatusText(message); };
     InstallPasteGuard(editor, std::move(paste));
     editor->installEventFilter(new InputMethodGuard(editor));
 }
@@ -286,7 +283,15 @@ void ToolForm::EntryLeft(ValueEditor* editor, Qt::FocusReason reason) {
         QTimer::singleShot(0, this, [self, left] {
             if (!self || !left || !self->isVisible() || !self->RefusalHeldBy(left).isEmpty()) return;
             const std::optional<double> v = ReadNumericText(Std(left->EditValue()));
-            if (v && std::fabs(*v) > LargestShownValue) self->RefuseEntry(left, self->TooLargeText(left));
+            if (v && std::fabs(*v) > LargestShownValue) {
+                self->RefuseEntry(left, self->TooLargeText(left));
+                return;
+            }
+            // A value that replaced a refused one takes the refusal's word away.
+            const auto old = self->refusals_.find(left);
+            if (old == self->refusals_.end()) return;
+            if (self->StatusText() == old->second.message) self->SetStatusText({});
+            self->refusals_.erase(old);
         });
         break;
     }

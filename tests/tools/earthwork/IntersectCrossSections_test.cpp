@@ -244,7 +244,8 @@ TEST_F(XsWindow, EntriesTakeOnlyTheirKeys) {
     EXPECT_EQ(Entry(0)->EditValue(), "2.5");
     Type(4, "-97b");
     EXPECT_EQ(Entry(4)->EditValue(), "-97");
-    EXPECT_EQ(Status(), "Awaiting valid data ...");
+    // The refused last key's word stands over the wait the leaving shows.
+    EXPECT_EQ(Status(), "This entry takes only digits, \"-\" and \".\".");
     EXPECT_FALSE(PrintEnabled());
 }
 
