@@ -43,16 +43,25 @@ EntryCheck CheckAngle(std::string_view text) {
     if (!formRight) return Refuse("Invalid Angle: Must be in d.mmss format.");
     const std::optional<double> v = ReadNumericText(text);
     if (!v || !(std::fabs(LeadingNumber(text)) < 360)) return Refuse("Invalid Angle: Must be less than 360.");
-    // d.mmss: the two digits after the point are minutes, the next two seconds.
-    if (dot != std::string_view::npos) {
-        const auto pair = [&](std::size_t at) { return (text[at] - '0') * 10 + (text[at + 1] - '0'); };
-        if (pair(dot + 1) >= 60 || (dot + 1 == len - 4 && pair(dot + 3) >= 60))
-            return Refuse("Invalid Angle: Minutes and seconds must be less than 60.");
-    }
+    if (EntryCheck sixty = CheckAngleMinutesAndSeconds(text); sixty.outcome == EntryCheck::Refused) return sixty;
     return Accept(DmsEntryToDisplay(ShortestText(RoundHalfEven(*v, 6))));
 }
 
 }  // namespace
+
+EntryCheck CheckAngleMinutesAndSeconds(std::string_view text) {
+    const std::size_t dot = text.find('.');
+    const std::size_t len = text.size();
+    if (dot == std::string_view::npos || (dot + 1 != len - 2 && dot + 1 != len - 4)) return Accept(std::string(text));
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t at = dot + 1; at < len; ++at)
+        if (!digit(text[at])) return Accept(std::string(text));
+    // d.mmss: the two digits after the point are minutes, the next two seconds.
+    const auto pair = [&](std::size_t at) { return (text[at] - '0') * 10 + (text[at + 1] - '0'); };
+    if (pair(dot + 1) >= 60 || (dot + 1 == len - 4 && pair(dot + 3) >= 60))
+        return Refuse("Invalid Angle: Minutes and seconds must be less than 60.");
+    return Accept(std::string(text));
+}
 
 char16_t AllowUnsignedDecimal(char16_t key) {
     return (IsDigitKey(key) || key == u'.' || key == KeyBackspace) ? key : char16_t(0);
@@ -79,7 +88,7 @@ EntryCheck CheckEntry(std::string_view kind, std::string_view text) {
     const ValueKindInfo& info = KindInfo(kind);
     EntryCheck silent;
     silent.outcome = EntryCheck::SilentFalse;
-    if (info.check == EntryCheckKind::None || IsBlankText(text)) return silent;
+    if (IsBlankText(text)) return silent;
 
     const std::optional<double> v = ReadNumericText(text);
     // A number no field could show is refused at the door, saying so; a
@@ -93,6 +102,8 @@ EntryCheck CheckEntry(std::string_view kind, std::string_view text) {
         r.tooLarge = true;
         return r;
     }
+    // A kind without a check of its own still refuses a number no field could show.
+    if (info.check == EntryCheckKind::None) return silent;
     auto rounded = [&](double x) {
         return info.rounding ? ShortestText(RoundHalfEven(x, *info.rounding)) : std::string(text);
     };

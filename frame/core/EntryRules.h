@@ -44,6 +44,11 @@ std::string TooLargeMessage(std::string_view displayFormat, bool takesMinus);
 // SilentFalse.
 EntryCheck CheckEntry(std::string_view kind, std::string_view text);
 
+// The one angle rule every angle field keeps, whatever range its window
+// allows: a d.mmss text with minutes or seconds of 60 or more is refused.
+// Any other text is accepted unchanged.
+EntryCheck CheckAngleMinutesAndSeconds(std::string_view text);
+
 // The text an entry shows for editing when it gets the focus: a shown angle
 // of an angle kind goes back to d.mmss with its sign kept; other texts stay.
 std::string TextForEditing(std::string_view kind, std::string_view text);

@@ -117,13 +117,14 @@ public:
         QStyledItemDelegate::setModelData(editor, model, index);
     }
 
-    // The keys a cell of the column takes: the window's filter; else a number
-    // column's, by its kind (signed decimals without one); else any key.
+    // The keys a cell of the column takes: its value kind's, where it has
+    // one; else the window's filter; else a number column's signed decimals;
+    // else any key.
     static CharFilter CellFilter(const Grid* grid, int column) {
-        if (grid->cellKeyFilter) return [grid, column](char16_t key) { return grid->cellKeyFilter(column, key); };
         if (const QString kind = ColumnKind(*grid, column); !kind.isEmpty()) {
             return [keys = Std(kind)](char16_t key) { return FilterKey(keys, key); };
         }
+        if (grid->cellKeyFilter) return [grid, column](char16_t key) { return grid->cellKeyFilter(column, key); };
         if (grid->Column(column).numeric) return [](char16_t key) { return AllowSignedDecimal(key); };
         return {};
     }
@@ -149,8 +150,10 @@ public:
         const std::string typed = Std(text);
         const std::string kind = Std(ColumnKind(*grid, column));
         if (IsAngleKind(kind)) {
-            const EntryCheck check = CheckEntry(kind, typed);
-            return check.outcome == EntryCheck::Refused ? Qs(check.message) : QString();
+            // An angle column's range and form are its window's (a leg's
+            // angle may be 360); minutes and seconds below 60 hold in every one.
+            const EntryCheck check = CheckAngleMinutesAndSeconds(typed);
+            if (check.outcome == EntryCheck::Refused) return Qs(check.message);
         }
         const std::optional<double> v = ReadNumericText(typed);
         if (!v || std::fabs(*v) <= LargestShownValue) return {};

@@ -18,6 +18,7 @@
 #include "frame/ui/UiHooks.h"
 #include "frame/ui/grid/GridHelpers.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QActionGroup>
@@ -41,7 +42,9 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
+#include <optional>
 #include <set>
 
 namespace velmora {
@@ -282,6 +285,8 @@ void ToolForm::BuildBody(QVBoxLayout* root) {
         for (const auto& c : decl_.gridColumns) {
             const int column = grid_->AddColumn(c.caption, c.width);
             grid_->SetColumnReadOnly(column, c.readOnly);
+            // A declared column the user types into holds numbers, under the frame's cell rules.
+            if (!c.readOnly) grid_->SetColumnNumeric(column, true);
         }
         if (decl_.gridStretchColumns) grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
         grid_->setMinimumHeight(120);
@@ -422,7 +427,13 @@ QAction* ToolForm::UnitsAction(const QString& key) const {
 }
 
 QString ToolForm::StatusText() const { return status_->SimpleText(); }
-void ToolForm::SetStatusText(const QString& text) { status_->SetSimpleText(text); }
+void ToolForm::SetStatusText(const QString& text) {
+    // A wait, a success or a calculation's empty line, worked from the value
+    // a refusing field kept, does not cover the word on what it refused.
+    const QString held = HeldFieldWord(this);
+    const bool routine = text == decl_.guardText || text == decl_.successText || (text.isEmpty() && calculating_);
+    status_->SetSimpleText(!held.isEmpty() && routine ? held : text);
+}
 
 void ToolForm::SetDescription(QLabel* label, const QString& caption) {
     if (!label) return;
@@ -443,6 +454,96 @@ void ToolForm::EnsureLoaded() {
     loaded_ = true;
     Load();
 }
+
+namespace {
+// The message of a cell's refused value, held on the window for a moment (see CellRefusalHold).
+constexpr const char* kHeldCellRefusal = "velmoraHeldCellRefusal";
+
+// Holds a cell's refusal on its window until the user's next key or click:
+// whatever the move out of the refused cell makes the window calculate (a
+// new row, the focus leaving the grid) ends on the refusal.
+class CellRefusalHold : public QObject {
+public:
+    static void Hold(ToolForm* form, const QString& message) {
+        form->setProperty(kHeldCellRefusal, message);
+        if (!form->findChild<QObject*>(kHoldName, Qt::FindDirectChildrenOnly)) new CellRefusalHold(form);
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        const QEvent::Type t = event->type();
+        if (t == QEvent::KeyPress || t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick) {
+            qApp->removeEventFilter(this);
+            parent()->setProperty(kHeldCellRefusal, QVariant());
+            deleteLater();
+            setObjectName(QString());
+        }
+        return false;
+    }
+
+private:
+    static constexpr const char* kHoldName = "velmoraCellRefusalHold";
+    explicit CellRefusalHold(ToolForm* form) : QObject(form) {
+        setObjectName(kHoldName);
+        qApp->installEventFilter(this);
+    }
+};
+}  // namespace
+
+namespace {
+constexpr const char* kHeldFieldWord = "velmoraHeldFieldWord";
+
+// Ends a held field word at the user's next key that edits (Tab, Enter and
+// Escape only leave the field) or press on a button.
+class FieldWordHold : public QObject {
+public:
+    static void Hold(QWidget* form, const QString& word) {
+        form->setProperty(kHeldFieldWord, word);
+        if (!form->findChild<QObject*>(kHoldName, Qt::FindDirectChildrenOnly)) new FieldWordHold(form);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (Ends(watched, event)) {
+            qApp->removeEventFilter(this);
+            parent()->setProperty(kHeldFieldWord, QVariant());
+            setObjectName(QString());
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    static constexpr const char* kHoldName = "velmoraFieldWordHold";
+    explicit FieldWordHold(QWidget* form) : QObject(form) {
+        setObjectName(kHoldName);
+        qApp->installEventFilter(this);
+    }
+    static bool Ends(QObject* watched, QEvent* event) {
+        const QEvent::Type t = event->type();
+        if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick)
+            return qobject_cast<QAbstractButton*>(watched) != nullptr;
+        if (t != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        switch (key->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape: return false;
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete: return true;
+        default: return !key->text().isEmpty();
+        }
+    }
+};
+}  // namespace
+
+void HoldFieldWord(QWidget* form, const QString& word) {
+    if (form) FieldWordHold::Hold(form, word);
+}
+
+QString HeldFieldWord(const QWidget* form) { return form ? form->property(kHeldFieldWord).toString() : QString(); }
 
 void ToolForm::Load() {
     // Every control of the window is in place now: it opens no smaller than
@@ -465,6 +566,15 @@ void ToolForm::Load() {
     }
     SetGridCaptions(key);
     OnLoad();
+    // Every grid of the window tells its refusals in the status bar, not only
+    // the first: the window's own grids are all in place by now.
+    for (Grid* grid : findChildren<Grid*>()) grid->installEventFilter(this);
+    // A cell's refusal stands no longer once an entry changes.
+    for (ValueEditor* editor : editors_)
+        if (!editor->IsResult())
+            connect(editor, &ValueEditor::ValueChanged, this, [this] {
+                if (!calculating_) setProperty(kHeldCellRefusal, QVariant());
+            });
     // Tab follows what the window shows: every panel top to bottom, a row's
     // controls left to right, then the command strip.
     OrderTabsByLayout();
@@ -485,10 +595,36 @@ void ToolForm::RunCalculation() {
     FlagScope busy(calculating_);
     // A value an entry's check refused is no input: whatever the calculation
     // would make of it, the run ends on its failure path.
-    const QString refusal = HeldRefusal();
-    if (!refusal.isEmpty() && !decl_.refusedEntriesReachCalculation) {
+    QString refusal = HeldRefusal();
+    // A number beyond the largest shown is the frame's refusal in every
+    // window, also where the entry's leaving runs no check or its kind has
+    // none, and no window's own reading of it (a wait for more entries)
+    // stands in its place.
+    bool tooLarge = false;
+    // Refused here for the first time: the window's own failure steps still
+    // run on it (they empty what it shows its own way), the refusal then stands.
+    bool refusedHere = false;
+    for (ValueEditor* editor : editors_) {
+        if (editor->IsResult() || editor->IsSolved() || editor->IsLocked() || !editor->isEnabled() ||
+            !editor->isVisibleTo(this))
+            continue;
+        const std::optional<double> v = ReadNumericText(Std(editor->EditValue()));
+        if (!v || std::fabs(*v) <= LargestShownValue) continue;
+        if (RefusalHeldBy(editor).isEmpty()) {
+            RefuseEntry(editor, TooLargeText(editor));
+            refusedHere = true;
+        }
+        if (refusal.isEmpty()) refusal = RefusalHeldBy(editor);
+        tooLarge = true;
+        break;
+    }
+    if (!refusal.isEmpty() && !decl_.refusedEntriesReachCalculation && !refusedHere) {
         ClearShownResults();
         CalculationFailed(refusal);
+        return;
+    }
+    if (const QString cell = property(kHeldCellRefusal).toString(); !cell.isEmpty()) {
+        CalculationFailed(cell);
         return;
     }
     const bool wasCalculated = calculated_;
@@ -500,7 +636,7 @@ void ToolForm::RunCalculation() {
         // no report may pair these entries with what is shown.
         CalculationFailed(decl_.trapText);
     }
-    if (!refusal.isEmpty() && succeededThisRun_) {
+    if (!refusal.isEmpty() && (succeededThisRun_ || tooLarge)) {
         // What it made of the refused text is no answer: gone, with the refusal shown.
         calculated_ = wasCalculated;
         ClearShownResults();
@@ -574,7 +710,8 @@ void ToolForm::CalculationSucceeded(const QString& text) {
     btnPrint_->setEnabled(true);
     if (decl_.recalculateCaption) btnCalculate_->setText("Recalculate");
     calculated_ = true;
-    SetStatusText(text.isEmpty() ? decl_.successText : text);
+    const QString held = HeldFieldWord(this);
+    SetStatusText(!held.isEmpty() ? held : text.isEmpty() ? decl_.successText : text);
 }
 
 void ToolForm::DisablePrintOnEntryChanges(bool exceptChecks) {
@@ -771,11 +908,16 @@ void ToolForm::Print() {
 }
 
 bool ToolForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == grid_ && event->type() == CellRefusedEvent::Kind()) {
+    if (event->type() == CellRefusedEvent::Kind() && qobject_cast<Grid*>(watched)) {
         const auto* refused = static_cast<CellRefusedEvent*>(event);
         if (refused->ValueRefused()) {
+            // A calculation the move out of the cell runs ends on the refusal
+            // rather than showing results beside it.
+            CellRefusalHold::Hold(this, refused->Text());
             CalculationFailed(refused->Text());
+            ClearShownResults();
         } else {
+            HoldFieldWord(this, refused->Text());
             SetStatusText(refused->Text());
         }
         return true;

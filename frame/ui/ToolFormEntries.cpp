@@ -3,8 +3,10 @@
 #include "frame/ui/ToolForm.h"
 #include "frame/ui/ToolFormInternal.h"
 
+#include "frame/core/Checked.h"
 #include "frame/core/EntryRules.h"
 #include "frame/core/EntryText.h"
+#include "frame/core/NumberText.h"
 #include "frame/core/Units.h"
 #include "frame/ui/EditGuard.h"
 #include "frame/ui/QtText.h"
@@ -16,6 +18,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace velmora {
 
@@ -98,7 +102,10 @@ void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
             if (typed != 0) continue;
             // A key the entry does not take is never swallowed without a word.
             if (!nested)
-                RefuseKey(key, KeysOf(handling_, editor), FieldWord::Entry, [this](const QString& m) { SetStatusText(m); });
+                RefuseKey(key, KeysOf(handling_, editor), FieldWord::Entry, [this](const QString& m) {
+                    HoldFieldWord(this, m);
+                    SetStatusText(m);
+                });
             return true;
         }
         return false;
@@ -268,8 +275,26 @@ void ToolForm::EntryLeft(ValueEditor* editor, Qt::FocusReason reason) {
     case LeaveRule::CalculateOnly:
         RunCalculation();
         break;
-    case LeaveRule::Nothing:
+    case LeaveRule::Nothing: {
+        // The window handles the leaving; a number beyond the largest shown
+        // is still the frame's refusal, once the window's own steps have run.
+        QPointer<ValueEditor> left(editor);
+        QPointer<ToolForm> self(this);
+        QTimer::singleShot(0, this, [self, left] {
+            if (!self || !left || !self->isVisible() || !self->RefusalHeldBy(left).isEmpty()) return;
+            const std::optional<double> v = ReadNumericText(Std(left->EditValue()));
+            if (v && std::fabs(*v) > LargestShownValue) {
+                self->RefuseEntry(left, self->TooLargeText(left));
+                return;
+            }
+            // A value that replaced a refused one takes the refusal's word away.
+            const auto old = self->refusals_.find(left);
+            if (old == self->refusals_.end()) return;
+            if (self->StatusText() == old->second.message) self->SetStatusText({});
+            self->refusals_.erase(old);
+        });
         break;
+    }
     }
 }
 

@@ -205,13 +205,25 @@ inline void PasteIntoCell(Grid* grid, int row, int column, const QString& text) 
     Settle(6);
 }
 
+// The frame's refusal of a number beyond the largest any field shows, in an
+// entry or a cell (its bound follows the field's form).
+inline const QString kTooLargeRefusal = QStringLiteral("Invalid value: too large.");
+inline bool IsTooLargeRefusal(const QString& status) { return status.startsWith(kTooLargeRefusal); }
+// The status shown against the one expected, where kTooLargeRefusal stands for any too-large refusal.
+inline void ExpectStatus(const QString& shown, const QString& expected) {
+    if (expected == kTooLargeRefusal)
+        EXPECT_TRUE(IsTooLargeRefusal(shown)) << shown.toStdString();
+    else
+        EXPECT_EQ(shown, expected);
+}
+
 // A number beyond the largest any field shows, put into a cell (typed to the
 // cell's 40 characters, or pasted): refused as too large, the cell keeps its
 // value, and nothing is to print beside the refusal.
 inline void ExpectCellRefusesTooLarge(ToolForm* w, Grid* grid, int row, int column, const QString& text) {
     const QString kept = grid->CellValue(row, column);
     ASSERT_NO_FATAL_FAILURE(PasteIntoCell(grid, row, column, text.left(MaxEntryChars)));
-    EXPECT_TRUE(w->StatusText().startsWith("Invalid value: too large.")) << w->StatusText().toStdString();
+    EXPECT_TRUE(IsTooLargeRefusal(w->StatusText())) << w->StatusText().toStdString();
     EXPECT_EQ(grid->CellValue(row, column), kept);
     EXPECT_FALSE(w->btnPrint()->isEnabled());
 }

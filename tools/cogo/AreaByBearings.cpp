@@ -3,6 +3,7 @@
 #include "frame/core/AngleText.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/Units.h"
+#include "frame/ui/EditGuard.h"
 #include "frame/ui/QtText.h"
 #include "frame/ui/ToolTable.h"
 #include "frame/ui/grid/GridFamilies.h"
@@ -142,6 +143,9 @@ QRadioButton* AreaByBearings::optDir(int index) const {
 void AreaByBearings::OnLoad() {
     gridSystem_ = mese;
     if (dxGrid1()->RowCount() == 0) dxGrid1()->AppendRow();
+    // A course's bearing and a curve's delta are angles, checked as the entries' are.
+    SetColumnKind(*dxGrid1(), 1, "Bearing");
+    SetColumnKind(*dxGrid1(), 3, "Angle");
     options_[0]->setChecked(true);
     ChooseMode(0);
 }

@@ -51,34 +51,6 @@ ToolDeclaration HorizontalSightDistanceDeclaration() {
     return d;
 }
 
-// The window sees the grid's keys before the grid does: every character that
-// is not an unsigned decimal is swallowed, whether or not a cell is being
-// edited (Enter moves on to the next cell as in every grid).
-class GridKeyPreview : public QObject {
-public:
-    GridKeyPreview(Grid* grid, QObject* parent) : QObject(parent), grid_(grid) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress || !grid_ || !watched->isWidgetType()) return false;
-        auto* widget = static_cast<QWidget*>(watched);
-        if (widget != grid_ && !grid_->isAncestorOf(widget)) return false;
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) return false;
-        const QString text = key->text();
-        // Keys that type nothing (arrows, Tab, Escape, Delete) keep their meaning.
-        if (text.isEmpty() || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
-            key->key() == Qt::Key_Escape || key->key() == Qt::Key_Delete)
-            return false;
-        for (QChar c : text)
-            if (AllowUnsignedDecimal(c.unicode()) == 0) return true;
-        return false;
-    }
-
-private:
-    QPointer<Grid> grid_;
-};
-
 }  // namespace
 
 HorizontalSightDistance::HorizontalSightDistance(QWidget* parent)
@@ -97,7 +69,6 @@ HorizontalSightDistance::HorizontalSightDistance(QWidget* parent)
     families.deleteRow = DeleteRowRule::None;
     families_ = new GridFamilies(*this, *grid, std::move(families));
     connect(grid, &Grid::CellEditAccepted, this, &HorizontalSightDistance::CellEdited);
-    qApp->installEventFilter(new GridKeyPreview(grid, this));
 }
 
 void HorizontalSightDistance::SetGridUnits(const QString& unittext) {

@@ -161,7 +161,7 @@ BuoyantForces::BuoyantForces(std::shared_ptr<bool> cylinderChosen, QWidget* pare
     cylinders_ = new Grid(boxes->parentWidget());
     cylinders_->setObjectName("dxGridCylinders");
     cylinders_->setAccessibleName("Cylinders table");
-    for (const ColumnDecl& c : kCylinderColumns) cylinders_->AddColumn(c.caption, 110);
+    for (const ColumnDecl& c : kCylinderColumns) cylinders_->SetColumnNumeric(cylinders_->AddColumn(c.caption, 110), true);
     cylinders_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     cylinders_->setMinimumHeight(120);
     Grid* tables[2] = {boxes, cylinders_};

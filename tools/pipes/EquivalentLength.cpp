@@ -140,6 +140,9 @@ void EquivalentLength::UpdateSolveButtons() {
 }
 
 void EquivalentLength::Solve(int quantity) {
+    // The given values pass the entries' checks first: a refused one is said and nothing is solved.
+    for (int i = 0; i < 4; ++i)
+        if (i != quantity && !ValidateEntry(dxSpinEdit1(i)) && !RefusalHeldBy(dxSpinEdit1(i)).isEmpty()) return;
     RowNumbers values{};
     for (int i = 0; i < 4; ++i)
         if (i != quantity) values[static_cast<size_t>(i)] = ParseNumber(Std(dxSpinEdit1(i)->EditValue()));

@@ -3,6 +3,7 @@
 #include "frame/core/AngleText.h"
 #include "frame/core/Checked.h"
 #include "frame/core/EntryRules.h"
+#include "frame/ui/EditGuard.h"
 #include "frame/ui/Grid.h"
 #include "frame/ui/QtText.h"
 #include "frame/ui/grid/GridFamilies.h"
@@ -77,6 +78,9 @@ void ThrustForces::OnLoad() {
     Grid* grid = dxGrid1();
     grid->ClearRows();
     for (int r = 0; r < ThrustLegRows; ++r) grid->AppendRow();
+    // The legs' angles are checked as the angle entries are.
+    SetColumnKind(*grid, 1, "Angle");
+    SetColumnKind(*grid, 2, "Angle");
 }
 
 void ThrustForces::Calculate() {

@@ -41,6 +41,8 @@ GridFamilies::GridFamilies(ToolForm& form, Grid& grid, GridFamilyDecl decl)
     connect(&grid_, &Grid::FocusedColumnChanged, this, &GridFamilies::FocusedColumnChanged);
     connect(&grid_, &Grid::FocusedRowChanged, this, &GridFamilies::FocusedRowChanged);
     connect(&form, &ToolForm::Destroying, this, [this] { formGone_ = true; });
+    // A grid made after the window's load still tells its refusals there.
+    grid_.installEventFilter(&form);
 }
 
 bool GridFamilies::FormAlive() const {
@@ -52,7 +54,8 @@ bool GridFamilies::FormAlive() const {
 
 char16_t GridFamilies::FilterKey(int column, char16_t key) const {
     const CellKeys* rule = ForColumn(decl_.keys, column);
-    if (!rule) return key;
+    // A number column the window gave no keys of its own takes a number's.
+    if (!rule) return grid_.Column(column).numeric ? AllowSignedDecimal(key) : key;
     switch (*rule) {
     case CellKeys::Any: return key;
     case CellKeys::UnsignedDecimal: return AllowUnsignedDecimal(key);

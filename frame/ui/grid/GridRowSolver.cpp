@@ -13,7 +13,10 @@ namespace velmora {
 GridRowSolver::GridRowSolver(ToolForm& form, Grid& grid, InGridRowInstance instance,
                              std::array<ValueEditor*, 4> entries)
     : QObject(&grid), form_(&form), grid_(grid), instance_(std::move(instance)), entries_(entries) {
-    for (int c = 0; c < RowSolverColumns && c < grid.ColumnCount(); ++c) grid.SetColumnEditButton(c, true);
+    for (int c = 0; c < RowSolverColumns && c < grid.ColumnCount(); ++c) {
+        grid.SetColumnEditButton(c, true);
+        grid.SetColumnNumeric(c, true);
+    }
     // The window is going: an editor still open commits while the window is
     // no longer a ToolForm, and no handler here may run for it.
     connect(&form, &ToolForm::Destroying, this, [this] {

@@ -50,6 +50,7 @@ public:
         grid->SetColumnNumeric(Distance, true);
         SetColumnKind(*grid, Bearing, "Bearing");
         grid->SetColumnNumeric(Elevation, true);
+        grid->SetColumnNumeric(Note, false);
         grid->cellDisplay = [](int, int column, QString& text, QColor&) {
             if (column != Elevation || text.isEmpty()) return;
             text = QString::fromStdString(FormatPattern(text.toStdString(), "0.000"));
@@ -160,6 +161,34 @@ TEST_F(FieldRulesTest, AKeyTheFieldDoesNotTakeBeepsAndSaysWhatItTakes) {
     // A text column keeps taking any key.
     test::TypeIntoCell(Table(), 0, Note, "abc");
     EXPECT_EQ(Table()->CellValue(0, Note), "abc");
+}
+
+// The word on a refused key stands when the field is left with the value it
+// kept: the calculation the leaving runs does not cover it with its success.
+// A key the field takes ends it.
+TEST_F(FieldRulesTest, ARefusedKeysWordStandsWhenTheFieldIsLeft) {
+    ValueEditor* length = Entry(Length);
+    ASSERT_NO_FATAL_FAILURE(test::FocusEntry(length));
+    QTest::keyClicks(length, "12x");
+    QTest::keyClick(length, Qt::Key_Tab);
+    test::Settle(4);
+    EXPECT_EQ(length->EditValue(), "12");
+    EXPECT_EQ(form->dxTextEdit1(0)->EditValue(), "1");
+    EXPECT_EQ(form->StatusText(), kDecimalKeys);
+    ASSERT_NO_FATAL_FAILURE(test::FocusEntry(length));
+    QTest::keyClick(length, Qt::Key_End);
+    QTest::keyClicks(length, "5");
+    QTest::keyClick(length, Qt::Key_Tab);
+    test::Settle(4);
+    EXPECT_EQ(form->StatusText(), form->Declaration().successText);
+
+    // A cell left with Enter after a refused key keeps its word too.
+    QLineEdit* cell = OpenCell(Distance);
+    ASSERT_NE(cell, nullptr);
+    QTest::keyClicks(cell, "q");
+    QTest::keyClick(cell, Qt::Key_Return);
+    test::Settle(4);
+    EXPECT_EQ(form->StatusText(), kSignedCellKeys);
 }
 
 // A paste is refused with what is wrong: no number, or more than the field

@@ -131,7 +131,9 @@ TEST_F(BackwaterFlowWindow, NoEntryHangsOrShowsAnUnsoundNumberAndEveryFailureDis
             EXPECT_EQ(w->btnPrint()->isEnabled(), ok);
             if (!ok) {
                 EXPECT_EQ(G()->RowCount(), 0);
-                EXPECT_TRUE(failures.contains(w->StatusText())) << w->StatusText().toStdString();
+                // A number beyond the largest shown is the frame's refusal, whatever the window would say.
+                EXPECT_TRUE(failures.contains(w->StatusText()) || test::IsTooLargeRefusal(w->StatusText()))
+                    << w->StatusText().toStdString();
             }
             EXPECT_LE(G()->RowCount(), 101);
             test::ExpectSoundCells(G());

@@ -322,8 +322,8 @@ TEST_F(NaturalWindow, HostileEntriesAndCellsNeverShowAnUnsoundNumberAndFailuresD
         else
             test::PasteIntoCell(G(), c.row, c.column, c.text);
         const bool ok = w->StatusText() == kOk;
-        // A cell refuses a number beyond the largest shown and keeps its value: the results stand.
-        const bool cellRefused = c.entry < 0 && w->StatusText().startsWith("Invalid value: too large.");
+        // A cell refuses a number beyond the largest shown and keeps its value; like any refusal it
+        // leaves no result behind.
         EXPECT_EQ(w->btnPrint()->isEnabled(), ok);
         // The pasted text itself (and the mirror of a pasted entry) shows as the user gave it.
         QStringList shown = Figures();
@@ -333,7 +333,7 @@ TEST_F(NaturalWindow, HostileEntriesAndCellsNeverShowAnUnsoundNumberAndFailuresD
             for (int col = 0; col < 3; ++col)
                 if (c.entry >= 0 || r != c.row || col != c.column) shown << G()->CellText(r, col);
         for (const QString& s : shown) EXPECT_FALSE(test::ShowsUnsoundNumber(s)) << s.toStdString();
-        if (!ok && !cellRefused) EXPECT_EQ(Figures(), QStringList(4, ""));
+        if (!ok) EXPECT_EQ(Figures(), QStringList(4, ""));
     }
 }
 

@@ -215,7 +215,7 @@ TEST_F(ReservoirRoutingWindow, NoInputHangsOrShowsAnUnsoundNumberAndEveryFailure
     const Case cases[] = {
         {IntervalsEntry, 0, 0, "40000", ""},
         {IntervalsEntry, 0, 0, "200000", cap},
-        {IntervalsEntry, 0, 0, "1e308", cap},
+        {IntervalsEntry, 0, 0, "1e308", test::kTooLargeRefusal},
         {IntervalsEntry, 0, 0, "-5", "Invalid value: must be positive and integer."},
         {IntervalsEntry, 0, 0, "abc", kWaiting},
         {IntervalsEntry, 0, 0, ".", kWaiting},
@@ -223,9 +223,9 @@ TEST_F(ReservoirRoutingWindow, NoInputHangsOrShowsAnUnsoundNumberAndEveryFailure
         {IntervalEntry, 0, 0, "-5", ""},
         {IntervalEntry, 0, 0, "abc", ""},
         {IntervalEntry, 0, 0, ".", ""},
-        {IntervalEntry, 0, 0, "1e308", kWaiting},
+        {IntervalEntry, 0, 0, "1e308", test::kTooLargeRefusal},
         {IntervalEntry, 0, 0, "0.000001", ""},
-        {InflowCell, 1, 1, "1e308", ""},  // refused by the cell: the pond as it was
+        {InflowCell, 1, 1, "1e308", test::kTooLargeRefusal},  // refused by the cell, saying so
         {InflowCell, 1, 1, "abc", kWaiting},
         {InflowCell, 1, 1, ".", kWaiting},
         {InflowCell, 1, 0, "-5", ""},
@@ -262,7 +262,7 @@ TEST_F(ReservoirRoutingWindow, NoInputHangsOrShowsAnUnsoundNumberAndEveryFailure
         case StorageCell: ASSERT_NO_FATAL_FAILURE(test::PasteIntoCell(Storage(), c.row, c.column, c.text)); break;
         }
         if (c.status != "*") {
-            EXPECT_EQ(w->StatusText(), c.status.isEmpty() ? "Data Entry Ok" : c.status);
+            test::ExpectStatus(w->StatusText(), c.status.isEmpty() ? "Data Entry Ok" : c.status);
         }
         EXPECT_EQ(w->btnPrint()->isEnabled(), w->StatusText() == "Data Entry Ok");
         for (const QString& s : Peaks()) EXPECT_FALSE(test::ShowsUnsoundNumber(s)) << s.toStdString();

@@ -370,19 +370,19 @@ TEST_F(TraverseWindow, HostileEntriesNeverShowNonsense) {
     };
     const Case cases[] = {
         {NE, "1e5", "1e5", "Improper Angle"},
-        {NE, "10", "12345678901234567890", error},
+        {NE, "10", "12345678901234567890", test::kTooLargeRefusal},
         {NE, "10", "1e400", error},
-        {NE, "10", "1E+300", error},
-        {AZ, "359.9999", "99999999999999999999", "Improper Angle"},
+        {NE, "10", "1E+300", test::kTooLargeRefusal},
+        {AZ, "359.9999", "99999999999999999999", "Invalid Angle: Minutes and seconds must be less than 60."},
         {Spiral, "100", "0", error},
         {Spiral, "0", "500", "Angle must be greater than 0."},
         {Spiral, "1000000", "1", "Spiral too long: spiral angle exceeds 90 degrees"},
         {Spiral, "1e-300", "1", "Angle must be greater than 0."},  // rounded to 0 on leaving
         {Curve, "400", "100", "Improper Angle"},
-        {Curve, "90", "1E+300", error},
+        {Curve, "90", "1E+300", test::kTooLargeRefusal},
         {Inverse, "100", "0", "Data entry okay"},
         {Inverse, "100", "0", error},  // the point the inverse above reached
-        {Inverse, "1e13", "0", error},
+        {Inverse, "1e13", "0", test::kTooLargeRefusal},
         {ResetNW, "-5", "", "Improper Angle"},
     };
     for (const Case& c : cases) {
@@ -393,7 +393,10 @@ TEST_F(TraverseWindow, HostileEntriesNeverShowNonsense) {
         const std::string what = (c.first + " " + c.second).toStdString();
         ASSERT_TRUE(w->Command1()->isEnabled()) << what;
         Add();
-        EXPECT_EQ(Status(), c.status) << what;
+        {
+            SCOPED_TRACE(what);
+            test::ExpectStatus(Status(), c.status);
+        }
         const bool ok = c.status == "Data entry okay";
         EXPECT_EQ(PrintOn(), ok) << what;
         EXPECT_EQ(Rows(), before + (ok ? 1 : 0)) << what;

@@ -116,10 +116,10 @@ TEST_F(PaymentsWindow, HostileEntriesNeverHangOrShowInfNanAndDisablePrint) {
     // The check refuses each text first; the calculation after it finds no number there.
     const test::HostileInput cases[] = {
         {0, "abc", kWaiting},      {1, "-", kWaiting},           {2, ".", kWaiting},
-        // Cut to 40 digits, a down payment beyond any cost.
-        {2, digits400, kWaiting},  {3, digits400, kNotFinanced},
+        // Cut to 40 digits: beyond the largest any field shows.
+        {2, digits400, test::kTooLargeRefusal},  {3, digits400, test::kTooLargeRefusal},
         {0, "99999999", kWaiting},  // (1.1)^99999999 overflows
-        {2, "10000000000000", kWaiting},  // beyond the digits a double carries
+        {2, "10000000000000", test::kTooLargeRefusal},  // beyond the digits a double carries
         {3, "250", kNotFinanced},
     };
     for (const test::HostileInput& c : cases) {
@@ -128,7 +128,7 @@ TEST_F(PaymentsWindow, HostileEntriesNeverHangOrShowInfNanAndDisablePrint) {
         TypeEntries({"5", "10", "250", "50"});
         ASSERT_TRUE(w->btnPrint()->isEnabled());
         ASSERT_NO_FATAL_FAILURE(Enter(c));
-        EXPECT_EQ(w->StatusText(), c.status);
+        test::ExpectStatus(w->StatusText(), c.status);
         EXPECT_FALSE(w->btnPrint()->isEnabled());
         EXPECT_EQ(Results(), QStringList({"", "", ""}));
         test::ExpectSoundResults(w.data(), {4, 5, 6});

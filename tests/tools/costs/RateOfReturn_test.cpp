@@ -108,17 +108,17 @@ TEST_F(RateWindow, HostileCellsNeverHangOrShowInfNan) {
         EXPECT_EQ(Rate(), "");
         EXPECT_FALSE(w->btnPrint()->isEnabled());
     }
-    // Typed, 400 digits stop at the cell's 40: beyond the largest a cell takes, refused,
-    // and the cell and the rate worked from it stay (not to be printed beside the refusal).
+    // Typed, 400 digits stop at the cell's 40: beyond the largest a cell takes, refused;
+    // the cell keeps its value and, like any refusal, it leaves no rate behind.
     ClearGridCells(*w->dxGrid1());
     ASSERT_NO_FATAL_FAILURE(Investment());
-    const QString rate = Rate();
+    ASSERT_NE(Rate(), "");
     const QString kept = w->dxGrid1()->CellValue(1, 0);
     ASSERT_NO_FATAL_FAILURE(test::TypeCell(w->dxGrid1(), 1, 0, QString(400, '9')));
     EXPECT_EQ(w->StatusText(),
               "Invalid value: too large. Values this cell takes lie between -1,000,000,000,000 and 1,000,000,000,000.");
     EXPECT_EQ(w->dxGrid1()->CellValue(1, 0), kept);
-    EXPECT_EQ(Rate(), rate);
+    EXPECT_EQ(Rate(), "");
     EXPECT_FALSE(w->btnPrint()->isEnabled());
 }
 

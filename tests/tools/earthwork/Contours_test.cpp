@@ -146,10 +146,10 @@ TEST_F(ContoursWindow, HostileInputsNeverShowBadNumbersAndFailuresDisablePrint) 
         {{"", "", "", ""}, awaiting},
         {{"-", "-", ".", "."}, awaiting},
         {{".", "10", "50", "2"}, "Data entry okay"},
-        {{huge, "10", "50", "2"}, awaiting},
-        {{"0", huge, "50", "2"}, awaiting},
-        {{"0", "10", huge, "2"}, QString::fromUtf8(CalculationErrorText)},  // rows beyond 1e12
-        {{"0", "10", "50", huge}, awaiting},  // beyond single precision
+        {{huge, "10", "50", "2"}, test::kTooLargeRefusal},
+        {{"0", huge, "50", "2"}, test::kTooLargeRefusal},
+        {{"0", "10", huge, "2"}, test::kTooLargeRefusal},
+        {{"0", "10", "50", huge}, test::kTooLargeRefusal},
         {{"0", "10", "50", "99999"}, "No countours cross between the elevations"},
         {{"-10", "-5", "50", "2"}, "Data entry okay"},
         {{"0", "10", "-50", "2"}, "Distance must be greater then zero"},
@@ -158,7 +158,7 @@ TEST_F(ContoursWindow, HostileInputsNeverShowBadNumbersAndFailuresDisablePrint) 
         {{"0", "10", "50", "0"}, awaiting},
         {{"0", "10", "50", "0.0000001"}, awaiting},  // rounded to 0 when left
         {{"0", "10", "50", "0.001"}, "Limit of 1000 points may be calulated."},
-        {{"0", "10", "5000000000000", "2"}, QString::fromUtf8(CalculationErrorText)},
+        {{"0", "10", "5000000000000", "2"}, test::kTooLargeRefusal},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entries.join(' ').toStdString());
@@ -166,7 +166,7 @@ TEST_F(ContoursWindow, HostileInputsNeverShowBadNumbersAndFailuresDisablePrint) 
         // The last pasted and left, as a user would.
         test::PasteInto(Entry(3), c.entries[3].isEmpty() ? QString(" ") : c.entries[3]);
         for (int r = 0; r < G()->RowCount(); ++r) test::ExpectSoundNumberTexts(Row(r));
-        EXPECT_EQ(Status(), c.status);
+        test::ExpectStatus(Status(), c.status);
         if (c.status != "Data entry okay") {
             EXPECT_FALSE(PrintEnabled());
             EXPECT_EQ(G()->RowCount(), 0);

@@ -244,7 +244,8 @@ TEST_F(XsWindow, EntriesTakeOnlyTheirKeys) {
     EXPECT_EQ(Entry(0)->EditValue(), "2.5");
     Type(4, "-97b");
     EXPECT_EQ(Entry(4)->EditValue(), "-97");
-    EXPECT_EQ(Status(), "Awaiting valid data ...");
+    // The refused last key's word stands over the wait the leaving shows.
+    EXPECT_EQ(Status(), "This entry takes only digits, \"-\" and \".\".");
     EXPECT_FALSE(PrintEnabled());
 }
 
@@ -388,7 +389,7 @@ TEST_F(XsWindow, HostileInputsNeverShowBadNumbersAndFailuresDisablePrint) {
         {"empty entries", kGround, kDesign, {"", "", "", "", ""}, awaiting},
         {"point entry", kGround, kDesign, {".", "2", "2", "2", "102"}, awaiting},
         {"1-2 entry", kGround, kDesign, {"2", "2", "2", "2", "1-2"}, awaiting},
-        {"huge entry", kGround, kDesign, {"2", "2", "2", "2", "99999999999999999999"}, "Control elevation out of range"},
+        {"huge entry", kGround, kDesign, {"2", "2", "2", "2", "99999999999999999999"}, test::kTooLargeRefusal},
         {"point cells", {{".", "100"}, {"-", "."}}, kDesign, slopes, failed},
         {"1-2 ground cell", {{"-50", "100"}, {"1-2", "100"}}, kDesign, slopes, failed},
         {"huge ground", {{"-99999999999999999999", "100"}, {"99999999999999999999", "100"}}, kDesign, slopes, failed},
@@ -411,7 +412,7 @@ TEST_F(XsWindow, HostileInputsNeverShowBadNumbersAndFailuresDisablePrint) {
         for (int i = 0; i < 4; ++i) Entry(i)->SetEditValue(c.entries[i]);
         test::PasteInto(Entry(4), c.entries[4].isEmpty() ? QString(" ") : c.entries[4]);
         test::ExpectSoundNumberTexts(ShownResults());
-        EXPECT_EQ(Status(), c.status);
+        test::ExpectStatus(Status(), c.status);
         EXPECT_FALSE(PrintEnabled()) << Status().toStdString();
     }
 }

@@ -191,11 +191,11 @@ TEST_F(TriangleWindow, HostileEntriesNeverHangOrShowInfNanAndDisablePrint) {
     };
     const QString digits400(400, '9');
     const std::vector<Hostile> cases = {
-        {0, 0, "abc", kNoSolution},           {0, 1, "-", kNoSolution},          {0, 2, digits400, kWaiting},
-        {0, 0, "1E+300", kWaiting},           {0, 1, "0", kNoSolution},          {0, 2, "-5", kNoSolution},
-        {1, 0, "abc", kWaiting},              {1, 2, "-", kWaiting},             {1, 0, digits400, kWaiting},
-        {1, 1, "1E+300", kWaiting},           {1, 2, "0", kNoSolution},          {3, 1, "0", kNoSolution},
-        {4, 0, "0", kNoSolution},             {2, 1, "0", kNoSolution},          {4, 1, "1E+300", kWaiting},
+        {0, 0, "abc", kNoSolution},           {0, 1, "-", kNoSolution},          {0, 2, digits400, test::kTooLargeRefusal},
+        {0, 0, "1E+300", test::kTooLargeRefusal},           {0, 1, "0", kNoSolution},          {0, 2, "-5", kNoSolution},
+        {1, 0, "abc", kWaiting},              {1, 2, "-", kWaiting},             {1, 0, digits400, "Invalid Angle: Must be less than 360."},
+        {1, 1, "1E+300", test::kTooLargeRefusal},           {1, 2, "0", kNoSolution},          {3, 1, "0", kNoSolution},
+        {4, 0, "0", kNoSolution},             {2, 1, "0", kNoSolution},          {4, 1, "1E+300", test::kTooLargeRefusal},
         {2, 0, "1000000000000", kWaiting},
     };
     const QStringList good[] = {{"3", "4", "5"}, {"30", "10", "60"}, {"10", "30", "60"}, {"3", "90", "4"},
@@ -205,7 +205,7 @@ TEST_F(TriangleWindow, HostileEntriesNeverHangOrShowInfNanAndDisablePrint) {
         Solve(c.mode, good[c.mode]);
         ASSERT_TRUE(w->btnPrint()->isEnabled());
         Paste(c.entry, c.text);
-        EXPECT_EQ(w->StatusText(), c.status);
+        test::ExpectStatus(w->StatusText(), c.status);
         EXPECT_FALSE(w->btnPrint()->isEnabled());
         for (int col = 1; col <= 2; ++col)
             for (const QString& cell : Column(col)) EXPECT_TRUE(cell.isEmpty()) << cell.toStdString();

@@ -279,7 +279,7 @@ TEST_F(BuoyantForcesWindow, NoEntryHangsOrShowsAnUnsoundNumberAndEveryFailureDis
         {"", {"10", "10", "10", "150", "0"}, kError},
         {".", {"10", "10", "10", "150", "0"}, kError},
         {"-", {"10", "10", "10", "150", "0"}, kError},
-        {"99999999999999999999", {"10", "10", "10", "150", "0"}, kError},
+        {"99999999999999999999", {"10", "10", "10", "150", "0"}, test::kTooLargeRefusal},
         {"62.4", {"99999999", "99999999", "99999999", "150", "0"}, kError},
         {"62.4", {"1e300", "1e300", "1e300", "150", "0"}, kError},
         {"62.4", {"10", "10", "0", "150", "0"}, kZeroSum},
@@ -298,7 +298,7 @@ TEST_F(BuoyantForcesWindow, NoEntryHangsOrShowsAnUnsoundNumberAndEveryFailureDis
         Boxes()->SetRowValues(0, c.box);
         w->RunCalculation();
         EXPECT_EQ(w->btnPrint()->isEnabled(), c.status == "");
-        EXPECT_EQ(w->StatusText(), c.status == "-" ? "" : c.status);
+        test::ExpectStatus(w->StatusText(), c.status == "-" ? "" : c.status);
         for (const QString& s : Results()) EXPECT_FALSE(test::ShowsUnsoundNumber(QString(s).remove(','))) << s.toStdString();
         if (c.status == kError) {
             EXPECT_EQ(Results(), QStringList(3, ""));

@@ -77,6 +77,35 @@ TEST_F(EquivalentLengthWindow, EachSolveGivesBackTheOthers) {
     EXPECT_FALSE(w->btnPrint()->isEnabled());
 }
 
+// A given value is checked as any entry's: a number beyond the largest shown
+// is refused when its entry is left, and Solve works from no refused value.
+TEST_F(EquivalentLengthWindow, SolveTakesNoRefusedValue) {
+    Type(0, "12");
+    Type(1, "0.013");
+    Type(2, "10000000000000");
+    EXPECT_TRUE(w->StatusText().startsWith("Invalid value: too large.")) << w->StatusText().toStdString();
+    struct Bad {
+        ValueEditor* entry;
+        QString text;
+        QString good;
+    };
+    for (const Bad& bad : {Bad{w->edtMinorLoss(), "10000000000000", "0.5"}, Bad{w->edtDiameter(), "4..5", "12"}}) {
+        SCOPED_TRACE(bad.text.toStdString());
+        w->edtMinorLoss()->SetEditValue("0.5");
+        bad.entry->SetEditValue(bad.text);
+        w->SetStatusText({});
+        Click(w->Command1(3));
+        EXPECT_TRUE(w->edtEquivalentLength()->EditValue().isEmpty());
+        EXPECT_FALSE(w->StatusText().isEmpty());
+        EXPECT_NE(w->StatusText(), "Data Entry OK.");
+        EXPECT_FALSE(w->btnAddValues()->isEnabled());
+        bad.entry->SetEditValue(bad.good);
+    }
+    Click(w->Command1(3));
+    EXPECT_EQ(w->edtEquivalentLength()->DisplayText(), "15.98");
+    EXPECT_EQ(w->StatusText(), "Data Entry OK.");
+}
+
 TEST_F(EquivalentLengthWindow, AnEmptyEntryReadsZero) {
     // K empty: a denominator when solving D.
     Type(1, "0.013");
@@ -257,22 +286,27 @@ TEST_F(EquivalentLengthWindow, ACellTooLargeForTheOtherSystemIsEmptiedAndTheSwit
 
 TEST_F(EquivalentLengthWindow, HostileRowsNeverShowAnUnsoundNumber) {
     // The cells as typed and the column solved; a failure leaves the row as it was.
+    // Solve checks the given values as their entries do: a value an entry
+    // refuses is refused with the entry's message and nothing is solved.
+    const QString kNotPositive = "Invalid value: must be positive and numeric.";
+    const QString kDiameterTooLarge = "Invalid value: too large. The largest value this entry takes is 1,000,000,000,000.00.";
     struct Case {
         QStringList cells;
         int column;
         bool solves;
+        QString solveRefusal = {};
     } cases[] = {
         {{"", "", "", ""}, 3, false},
-        {{".", "0.013", "0.5", ""}, 3, true},  // "." reads 0: a length of 0
+        {{".", "0.013", "0.5", ""}, 3, true, kNotPositive},  // in a row "." reads 0: a length of 0
         {{"12", "0.013", "0.5", ""}, 3, true},
-        {{"99999999999999999999", "0.013", "0.5", ""}, 3, false},
+        {{"99999999999999999999", "0.013", "0.5", ""}, 3, false, kDiameterTooLarge},
         {{"0", "0.013", "0.5", "15"}, 1, true},  // a zero numerator
         {{"0", "0.013", "", "15"}, 2, false},
         {{"12", "0", "0.5", ""}, 3, false},
         {{"12", "0.00000001", "0.5", ""}, 3, false},  // beyond 1e12 ft
         {{"12", "0.013", "0", "5"}, 0, false},
         {{"", "9999", "0.0001", "99999"}, 0, false},
-        {{"-12", "0.013", "0.5", ""}, 3, false},
+        {{"-12", "0.013", "0.5", ""}, 3, false, kNotPositive},
     };
     for (const Case& c : cases) {
         SetRow(0, c.cells);
@@ -286,7 +320,11 @@ TEST_F(EquivalentLengthWindow, HostileRowsNeverShowAnUnsoundNumber) {
         for (int i = 0; i < 4; ++i) Entry(i)->SetEditValue(c.cells[i]);
         w->Command1(c.column)->setEnabled(true);
         Click(w->Command1(c.column));
-        EXPECT_EQ(w->StatusText(), c.solves ? "Data Entry OK." : kSolveFailed) << c.cells.join("|").toStdString();
+        const QString solveStatus = !c.solveRefusal.isEmpty() ? c.solveRefusal : c.solves ? "Data Entry OK." : kSolveFailed;
+        EXPECT_EQ(w->StatusText(), solveStatus) << c.cells.join("|").toStdString();
+        if (!c.solveRefusal.isEmpty()) {
+            EXPECT_TRUE(Entry(c.column)->EditValue().isEmpty());
+        }
         EXPECT_FALSE(test::ShowsUnsoundNumber(Entry(c.column)->DisplayText()));
     }
 }

@@ -161,7 +161,7 @@ TEST_F(ParallelPipesWindow, NoEntryHangsOrShowsAnUnsoundNumberAndEveryFailureDis
         {"1000", {".", "1000", "0.013", "0"}, kWaiting},
         {"1000", {"0", "1000", "0.013", "0"}, kWaiting},
         {"1000", {"8", "1000", "0", "0"}, "Matrix is singular"},
-        {"99999999999999999999", {"8", "1000", "0.013", "0"}, kWaiting},
+        {"99999999999999999999", {"8", "1000", "0.013", "0"}, test::kTooLargeRefusal},
         {"1000", {"99999999999999999999", "1000", "0.013", "0"}, kWaiting},
         {"1000", {"8", "1000", "99999999999999999999", "0"}, kWaiting},
         // A pipe too narrow to matter takes next to nothing.
@@ -175,7 +175,7 @@ TEST_F(ParallelPipesWindow, NoEntryHangsOrShowsAnUnsoundNumberAndEveryFailureDis
         G()->SetRowValues(0, c.pipe);
         w->RunCalculation();
         EXPECT_EQ(w->btnPrint()->isEnabled(), c.status == "Data entry okay");
-        EXPECT_EQ(w->StatusText(), c.status);
+        test::ExpectStatus(w->StatusText(), c.status);
         for (int r = 0; r < G()->RowCount(); ++r)
             for (const QString& s : Results(r)) EXPECT_FALSE(test::ShowsUnsoundNumber(s)) << s.toStdString();
         G()->SetRowValues(0, QStringList(7, ""));

@@ -98,10 +98,10 @@ TEST_F(PumpedSystemsWindow, FailuresShowNotAvailableOrNothingAndDisablePrint) {
         {{"", "1000", "0.013", "50", "-0.01", "0.5", "100"}, kWaiting, ""},
         {{"12", "1000", "", "50", "-0.01", "0.5", "100"}, kWaiting, ""},
         {{".", "1000", "0.013", "50", "-0.01", "0.5", "100"}, kWaiting, "n/a"},
-        // An entry beyond 1e12 cannot be carried to the digits shown.
-        {{"12", "1000", "0.013", "50", "-0.01", "0.5", "99999999999999999999"}, kWaiting, "n/a"},
+        // An entry beyond 1e12 cannot be carried to the digits shown: refused as too large.
+        {{"12", "1000", "0.013", "50", "-0.01", "0.5", "99999999999999999999"}, test::kTooLargeRefusal, "n/a"},
         // A pump curve that overflows a double.
-        {{"12", "1000", "0.013", "50", "-1" + QString(300, '0'), "0.5", "100"}, kWaiting, "n/a"},
+        {{"12", "1000", "0.013", "50", "-1" + QString(300, '0'), "0.5", "100"}, test::kTooLargeRefusal, "n/a"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entries.join(",").toStdString());
@@ -110,7 +110,7 @@ TEST_F(PumpedSystemsWindow, FailuresShowNotAvailableOrNothingAndDisablePrint) {
         ASSERT_TRUE(w->btnPrint()->isEnabled());
         SetEntries(c.entries);
         w->RunCalculation();
-        EXPECT_EQ(w->StatusText(), c.status);
+        test::ExpectStatus(w->StatusText(), c.status);
         EXPECT_EQ(Results(), QStringList(3, c.result));
         EXPECT_FALSE(w->btnPrint()->isEnabled());
     }
@@ -125,7 +125,9 @@ TEST_F(PumpedSystemsWindow, NoTypedEntryShowsAnUnsoundNumber) {
             Type(entry, text);
             for (const QString& s : Results() + QStringList{w->StatusText()})
                 EXPECT_FALSE(test::ShowsUnsoundNumber(s)) << entry << " " << text.toStdString() << ": " << s.toStdString();
-            if (w->StatusText() != "Data entry okay") {
+            // A word on a refused key stands over the success of the value the entry kept, which may be printed.
+            const bool keyWord = w->StatusText().startsWith("This entry takes only");
+            if (w->StatusText() != "Data entry okay" && !keyWord) {
                 EXPECT_FALSE(w->btnPrint()->isEnabled()) << entry << " " << text.toStdString() << ": " << w->StatusText().toStdString();
             }
         }

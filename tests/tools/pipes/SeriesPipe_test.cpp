@@ -251,7 +251,10 @@ TEST_F(SeriesPipeWindow, NoEntryHangsOrShowsAnUnsoundNumberAndEveryFailureDisabl
         G()->SetRowValues(0, c.pipe);
         w->RunCalculation();
         EXPECT_EQ(w->btnPrint()->isEnabled(), c.succeeds);
-        EXPECT_EQ(w->StatusText(), c.succeeds ? "Data entry okay" : kWaiting);
+        // A flow beyond the largest shown is refused as too large.
+        const bool tooLarge = c.flow == "99999999999999999999";
+        test::ExpectStatus(w->StatusText(),
+                           c.succeeds ? "Data entry okay" : tooLarge ? test::kTooLargeRefusal : kWaiting);
         QStringList shown = test::Cells(G(), 0, 4, 6) + Totals();
         shown << Sentence().section(' ', -4, -4);
         for (const QString& s : shown) EXPECT_FALSE(test::ShowsUnsoundNumber(s)) << s.toStdString();

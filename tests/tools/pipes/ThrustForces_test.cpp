@@ -134,8 +134,11 @@ TEST_F(ThrustForcesWindow, AnglesOutOfRangeOrUnreadableStopWithPrintDisabled) {
     Leg(1, {"12", "0", "90.5"});
     ExpectFailure("Vertical Angle must be between -90 and 90");
     G()->SetRowValues(1, {"", "", ""});
-    Leg(2, {"12", "10.6000", "0"});
-    ExpectFailure(kError);
+    // An angle of 60 minutes is refused in the cell as in an angle entry: the cell keeps its value.
+    Leg(2, {"12", "0", "0"});
+    test::TypeIntoCell(G(), 2, 1, "10.6000", Qt::Key_Tab);
+    ExpectFailure("Invalid Angle: Minutes and seconds must be less than 60.");
+    EXPECT_EQ(G()->CellValue(2, 1), "0");
 }
 
 TEST_F(ThrustForcesWindow, ABlankRowBetweenTwoLegsIsSkipped) {
@@ -195,7 +198,7 @@ TEST_F(ThrustForcesWindow, NoEntryHangsOrShowsAnUnsoundNumberAndEveryFailureDisa
         {"100", {"12", "0", "-10.6000"}, kError, false},
         {"100", {"99999999", "0", "0"}, kError, false},
         {"100", {"99999999999999999999", "0", "0"}, kError, false},
-        {"99999999999999999999", {"12", "0", "0"}, kError, false},
+        {"99999999999999999999", {"12", "0", "0"}, test::kTooLargeRefusal, false},
         {"100", {"12", "99999999999999999999", "0"}, "Horizontal Angle must be between 0 and 360", false},
         {"100", {"0.0001", "0", "0"}, kOk, true},
     };
@@ -209,7 +212,7 @@ TEST_F(ThrustForcesWindow, NoEntryHangsOrShowsAnUnsoundNumberAndEveryFailureDisa
         G()->SetRowValues(0, c.leg);
         w->RunCalculation();
         EXPECT_EQ(w->btnPrint()->isEnabled(), c.printable);
-        EXPECT_EQ(w->StatusText(), c.status.isEmpty() ? kOk : c.status);
+        test::ExpectStatus(w->StatusText(), c.status.isEmpty() ? kOk : c.status);
         for (int i = 1; i <= 5; ++i) {
             const QString shown = w->FieldAt(i)->Text();
             EXPECT_FALSE(test::ShowsUnsoundNumber(QString(shown).remove(','))) << shown.toStdString();

@@ -1,0 +1,386 @@
+// Every entry and every cell of every calculator, in both systems, meets the
+// same rules: a number beyond the largest shown, a paste longer than a field
+// takes and typed letters are refused with a word in the status bar and the
+// field keeps its value; an angle with 60 minutes is refused with the angle
+// message; a refusal after a success leaves no result and nothing to print.
+// Each window is its own test, so the walk runs in parallel.
+#include "WindowTestSupport.h"
+
+#include "frame/core/EntryText.h"
+#include "frame/ui/Grid.h"
+#include "frame/ui/ToolForm.h"
+#include "frame/ui/ToolTable.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+const QString kTooLarge = QStringLiteral("10000000000000");
+const QString kTooLargeOdd = QStringLiteral("123456789012345");
+const QString kLongPaste = QString(41, QChar('7'));
+const QString kLetters = QStringLiteral("abc");
+const QString kAngleMessage = QStringLiteral("Invalid Angle: Minutes and seconds must be less than 60.");
+
+struct WalkCase {
+    std::string key;
+    bool metric;
+};
+
+std::vector<WalkCase> Cases() {
+    std::vector<WalkCase> cases;
+    for (const ToolInfo& info : ToolTable())
+        if (ToolHasFactory(QString::fromLatin1(info.key)))
+            for (bool metric : {false, true}) cases.push_back({info.key, metric});
+    return cases;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<WalkCase>& info) {
+    return info.param.key + (info.param.metric ? "_Metric" : "_English");
+}
+
+// A number as a table shows it (thousands commas allowed): a result, not a caption.
+bool IsNumberText(const QString& text) {
+    bool ok = false;
+    QString(text).remove(',').trimmed().toDouble(&ok);
+    return ok;
+}
+
+bool IsAngleKind(const QString& kind) { return kind == "Angle" || kind == "PositiveAngle" || kind == "Bearing"; }
+
+// A cell of a column whose caption names an angle holds one.
+bool IsAngleColumn(const Grid* grid, int column) {
+    const QString caption = grid->ColumnCaption(column);
+    for (const char* word : {"Bearing", "Azimuth", "Delta", "Angle", "Deflection"})
+        if (caption.contains(QLatin1String(word), Qt::CaseInsensitive)) return true;
+    return false;
+}
+
+// The entries a user types into, in the window's order.
+std::vector<ValueEditor*> InputEntries(ToolForm* w) {
+    std::vector<ValueEditor*> found;
+    for (ValueEditor* e : w->findChildren<ValueEditor*>())
+        if (!e->IsResult() && e->isVisibleTo(w) && e->isEnabled() && !e->isReadOnly()) found.push_back(e);
+    return found;
+}
+
+struct CellAt {
+    Grid* grid;
+    int row;
+    int column;
+};
+
+// One cell of each column that takes typing (the first such row), in every
+// grid the window shows.
+std::vector<CellAt> InputCells(ToolForm* w) {
+    std::vector<CellAt> found;
+    for (Grid* g : w->findChildren<Grid*>()) {
+        if (!g->isVisibleTo(w) || !g->isEnabled()) continue;
+        for (int c = 0; c < g->ColumnCount(); ++c)
+            for (int r = 0; r < std::min(g->RowCount(), 6); ++r)
+                if (g->CellEditable(r, c)) {
+                    found.push_back({g, r, c});
+                    break;
+                }
+    }
+    return found;
+}
+
+std::string Where(const ValueEditor* e, const QString& probe) {
+    return QStringLiteral("%1 (%2) given %3").arg(e->objectName(), e->Tag(), probe).toStdString();
+}
+std::string Where(const CellAt& at, const QString& probe) {
+    return QStringLiteral("%1 cell (%2, %3) \"%4\" given %5")
+        .arg(at.grid->objectName())
+        .arg(at.row)
+        .arg(at.column)
+        .arg(at.grid->ColumnCaption(at.column), probe)
+        .toStdString();
+}
+
+class EveryField : public ::testing::TestWithParam<WalkCase> {
+protected:
+    void SetUp() override {
+        const WalkCase& c = GetParam();
+        system_ = FormServices().defaultSystem;
+        restart_ = FormServices().restartTool;
+        FormServices().restartTool = nullptr;
+        const bool metric = c.metric;
+        FormServices().defaultSystem = [metric] { return metric ? 2 : 1; };
+        w_ = test::OpenByKey<ToolForm>(QString::fromStdString(c.key));
+        // A modal box (a row solver's own refusal) is answered as a user would.
+        QObject::connect(&closer_, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        });
+        closer_.start(20);
+    }
+    void TearDown() override {
+        closer_.stop();
+        delete w_.data();
+        FormServices().defaultSystem = system_;
+        FormServices().restartTool = restart_;
+    }
+
+    // A refusal's word: something in the status bar that is neither empty,
+    // nor the success text, nor the wait for more entries.
+    void ExpectRefusalWord(const std::string& where) const {
+        const QString status = w_->StatusText();
+        EXPECT_FALSE(status.isEmpty()) << where << ": nothing in the status bar";
+        EXPECT_NE(status, w_->Declaration().successText) << where;
+        EXPECT_NE(status, w_->Declaration().guardText) << where;
+    }
+
+    // An entry refused: either its old value back, or the refused text held
+    // for correction with the refusal standing (no calculation takes it).
+    void ExpectEntryKept(ValueEditor* e, const QString& old, const std::string& where) const {
+        if (e->EditValue() == old) return;
+        EXPECT_FALSE(w_->RefusalHeldBy(e).isEmpty())
+            << where << ": took \"" << e->EditValue().toStdString() << "\" in place of \"" << old.toStdString() << "\"";
+    }
+
+    void TypeIntoEntry(ValueEditor* e, const QString& text) {
+        ASSERT_NO_FATAL_FAILURE(test::FocusEntry(e));
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        QTest::keyClick(e, Qt::Key_Tab);
+        test::Settle(6);
+    }
+
+    void PasteIntoEntry(ValueEditor* e, const QString& text) {
+        QApplication::clipboard()->setText(text);
+        ASSERT_NO_FATAL_FAILURE(test::FocusEntry(e));
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        test::Settle(4);
+    }
+
+    // Puts an entry back as it was before a probe, the refusal gone with it.
+    void Restore(ValueEditor* e, const QString& old) {
+        if (e->EditValue() != old) e->SetEditValue(old);
+        test::Settle(2);
+    }
+
+    void OpenCell(const CellAt& at) {
+        at.grid->setFocus(Qt::OtherFocusReason);
+        at.grid->SetFocusedRow(at.row);
+        at.grid->SetFocusedColumn(at.column);
+        test::Settle(2);
+    }
+
+    void TypeIntoCell(const CellAt& at, const QString& text) {
+        OpenCell(at);
+        for (QChar ch : text)
+            if (QWidget* focus = QApplication::focusWidget()) QTest::keyClicks(focus, QString(ch));
+        if (QWidget* focus = QApplication::focusWidget()) QTest::keyClick(focus, Qt::Key_Return);
+        test::Settle(6);
+        CloseCellEditor(at);
+    }
+
+    void PasteIntoCell(const CellAt& at, const QString& text) {
+        QApplication::clipboard()->setText(text);
+        OpenCell(at);
+        QTest::keyClick(at.grid, Qt::Key_F2);
+        test::Settle(2);
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_TRUE(editor && at.grid->isAncestorOf(editor)) << Where(at, "F2");
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        test::Settle(4);
+        CloseCellEditor(at);
+    }
+
+    // An editor still open is left with Escape, so the next probe starts closed.
+    void CloseCellEditor(const CellAt& at) {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && focus != at.grid && at.grid->isAncestorOf(focus)) QTest::keyClick(focus, Qt::Key_Escape);
+        test::Settle(2);
+    }
+
+    void RestoreCell(const CellAt& at, const QString& old) {
+        if (at.grid->CellValue(at.row, at.column) != old) at.grid->SetCellValue(at.row, at.column, old);
+    }
+
+    // Each cell of the window given the text one way: a refusal's word, the cell as it was.
+    void ProbeCells(const QString& text, const std::function<void(const CellAt&)>& give) {
+        for (const CellAt& at : InputCells(w_)) {
+            if (!w_) return;
+            const std::string where = Where(at, text.left(16));
+            const QString old = at.grid->CellValue(at.row, at.column);
+            w_->SetStatusText({});
+            ASSERT_NO_FATAL_FAILURE(give(at)) << where;
+            if (!w_) return;
+            ExpectRefusalWord(where);
+            EXPECT_EQ(at.grid->CellValue(at.row, at.column), old) << where;
+            RestoreCell(at, old);
+        }
+    }
+
+    // Fills every empty entry with plain numbers and calculates until the
+    // window succeeds; false when none of the fills gives a success.
+    bool Succeed() {
+        for (const QString& value : {"10", "100", "2", "1000", "0.5", "5"}) {
+            for (ValueEditor* e : InputEntries(w_)) {
+                if (!w_) return false;
+                if (!e->isEnabled() || e->isReadOnly()) continue;
+                e->setFocus(Qt::TabFocusReason);
+                e->selectAll();
+                e->insert(value);
+                QTest::keyClick(e, Qt::Key_Tab);
+                test::Settle(3);
+            }
+            if (!w_) return false;
+            if (QPushButton* calc = w_->btnCalculate(); calc && calc->isVisibleTo(w_) && calc->isEnabled())
+                QTest::mouseClick(calc, Qt::LeftButton);
+            test::Settle(4);
+            if (w_ && w_->btnPrint()->isEnabled() && w_->HeldRefusal().isEmpty() && w_->Calculated()) return true;
+        }
+        return false;
+    }
+
+    QPointer<ToolForm> w_;
+    QTimer closer_;
+    std::function<int()> system_;
+    std::function<void(QWidget*)> restart_;
+};
+
+TEST_P(EveryField, EntriesRefuseTooLargeAndLongPastes) {
+    ASSERT_TRUE(w_);
+    for (ValueEditor* e : InputEntries(w_)) {
+        const QString old = e->EditValue();
+        w_->SetStatusText({});
+        ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(e, kTooLarge));
+        ExpectRefusalWord(Where(e, kTooLarge));
+        ExpectEntryKept(e, old, Where(e, kTooLarge));
+        Restore(e, old);
+
+        w_->SetStatusText({});
+        ASSERT_NO_FATAL_FAILURE(PasteIntoEntry(e, kLongPaste));
+        ExpectRefusalWord(Where(e, "a pasted 41-digit number"));
+        EXPECT_EQ(e->EditValue(), old) << Where(e, "a pasted 41-digit number");
+        Restore(e, old);
+
+        if (IsAngleKind(e->Tag())) {
+            w_->SetStatusText({});
+            ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(e, "10.6000"));
+            EXPECT_EQ(w_->StatusText(), kAngleMessage) << Where(e, "10.6000");
+            ExpectEntryKept(e, old, Where(e, "10.6000"));
+            Restore(e, old);
+        }
+    }
+}
+
+TEST_P(EveryField, EntriesRefuseTypedLetters) {
+    ASSERT_TRUE(w_);
+    for (ValueEditor* e : InputEntries(w_)) {
+        const QString old = e->EditValue();
+        w_->SetStatusText({});
+        ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(e, kLetters));
+        ExpectRefusalWord(Where(e, kLetters));
+        ExpectEntryKept(e, old, Where(e, kLetters));
+        Restore(e, old);
+    }
+}
+
+TEST_P(EveryField, CellsRefuseTooLargeAndLongPastes) {
+    ASSERT_TRUE(w_);
+    for (const CellAt& at : InputCells(w_))
+        EXPECT_TRUE(at.grid->Column(at.column).numeric) << Where(at, "nothing") << ": a cell that takes typing is no number";
+    ProbeCells(kTooLarge, [this](const CellAt& at) { TypeIntoCell(at, kTooLarge); });
+    ProbeCells(kTooLargeOdd, [this](const CellAt& at) { TypeIntoCell(at, kTooLargeOdd); });
+    ProbeCells(kLongPaste, [this](const CellAt& at) { PasteIntoCell(at, kLongPaste); });
+}
+
+TEST_P(EveryField, CellsRefuseTypedAndPastedLetters) {
+    ASSERT_TRUE(w_);
+    ProbeCells(kLetters, [this](const CellAt& at) { TypeIntoCell(at, kLetters); });
+    ProbeCells("12\t5", [this](const CellAt& at) { PasteIntoCell(at, "12\t5"); });
+}
+
+// The editing shortcuts reach every cell editor, whatever keys its column takes.
+TEST_P(EveryField, EditingKeysWorkInEveryCell) {
+    ASSERT_TRUE(w_);
+    for (const CellAt& at : InputCells(w_)) {
+        const std::string where = Where(at, "the editing keys");
+        const QString old = at.grid->CellValue(at.row, at.column);
+        OpenCell(at);
+        QTest::keyClick(at.grid, Qt::Key_F2);
+        test::Settle(2);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(editor && at.grid->isAncestorOf(editor)) << where;
+        editor->clear();
+        QTest::keyClicks(editor, "12");
+        ASSERT_EQ(editor->text(), "12") << where;
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(editor->selectedText(), "12") << where << ": Ctrl+A";
+        QApplication::clipboard()->clear();
+        QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(), "12") << where << ": Ctrl+C";
+        QTest::keyClick(editor, Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(editor->text(), "") << where << ": Ctrl+X";
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(editor->text(), "12") << where << ": Ctrl+V";
+        QTest::keyClicks(editor, "3");
+        QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(editor->text(), "12") << where << ": Ctrl+Z";
+        QTest::keyClick(editor, Qt::Key_Escape);
+        test::Settle(2);
+        RestoreCell(at, old);
+    }
+}
+
+TEST_P(EveryField, AngleCellsRefuseSixtyMinutes) {
+    ASSERT_TRUE(w_);
+    for (const CellAt& at : InputCells(w_)) {
+        if (!IsAngleColumn(at.grid, at.column)) continue;
+        const QString old = at.grid->CellValue(at.row, at.column);
+        w_->SetStatusText({});
+        ASSERT_NO_FATAL_FAILURE(TypeIntoCell(at, "10.6000"));
+        EXPECT_EQ(w_->StatusText(), kAngleMessage) << Where(at, "10.6000");
+        EXPECT_EQ(at.grid->CellValue(at.row, at.column), old) << Where(at, "10.6000");
+        RestoreCell(at, old);
+    }
+}
+
+TEST_P(EveryField, RefusalAfterSuccessLeavesNoResult) {
+    ASSERT_TRUE(w_);
+    if (!Succeed()) return;  // a window no plain fill satisfies is covered by its own tests
+    const std::vector<ValueEditor*> entries = InputEntries(w_);
+    ASSERT_FALSE(entries.empty());
+    ValueEditor* e = entries.front();
+    ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(e, kTooLarge));
+    ASSERT_TRUE(w_);
+    const std::string where = Where(e, kTooLarge) + " after a success";
+    ExpectRefusalWord(where);
+    EXPECT_FALSE(w_->btnPrint()->isEnabled()) << where;
+    for (ValueEditor* r : w_->findChildren<ValueEditor*>()) {
+        const bool solved = !r->IsResult() && r->IsSolved() && (!r->isEnabled() || r->IsLocked());
+        // Words a window writes beside its results (a mode, a heading) are no result.
+        if (r->IsResult() || solved)
+            EXPECT_FALSE(IsNumberText(r->EditValue())) << where << ": " << r->objectName().toStdString() << " still shows \""
+                                                  << r->EditValue().toStdString() << "\"";
+    }
+    for (Grid* g : w_->findChildren<Grid*>()) {
+        if (g->HasEditableColumn()) continue;
+        for (int r = 0; r < g->RowCount(); ++r)
+            for (int c = 0; c < g->ColumnCount(); ++c)
+                EXPECT_FALSE(IsNumberText(g->CellText(r, c)))
+                    << where << ": " << g->objectName().toStdString() << " cell (" << r << ", " << c << ") still shows \""
+                    << g->CellText(r, c).toStdString() << "\"";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCalculator, EveryField, ::testing::ValuesIn(Cases()), CaseName);
+
+}  // namespace
+}  // namespace velmora
