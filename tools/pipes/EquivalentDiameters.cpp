@@ -32,7 +32,8 @@ ToolDeclaration EquivalentDiametersDeclaration() {
     d.gridColumns.push_back({"Method", {}, 170});
     for (int n = 1; n <= EquivalentPipeCounts; ++n) d.gridColumns.push_back({QString::number(n), {}, 54});
     d.hasGrid = true;
-    d.calculatedTables = {"dxGrid1"};
+    // The methods' rows stay; what a calculation writes is each count's column.
+    for (int n = 1; n <= EquivalentPipeCounts; ++n) d.gridResultColumns.push_back(n);
     return d;
 }
 

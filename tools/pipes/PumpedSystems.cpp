@@ -41,7 +41,8 @@ ToolDeclaration PumpedSystemsDeclaration() {
                  PipeEntryField("H0", "PumpFriction", "Misc", "-")};
     d.gridColumns = {{"Item"}, {"Results"}, {"Units"}};
     d.hasGrid = true;
-    d.calculatedTables = {"dxGrid1"};
+    // The item rows and their units stay; a calculation writes the results column.
+    d.gridResultColumns = {1};
     d.unitsRecalculation = Recalculation::Always;
     d.guardText = kWaiting;
     d.trapText = kWaiting;

@@ -98,10 +98,11 @@ TEST_F(PumpedSystemsWindow, FailuresShowNotAvailableOrNothingAndDisablePrint) {
         {{"", "1000", "0.013", "50", "-0.01", "0.5", "100"}, kWaiting, ""},
         {{"12", "1000", "", "50", "-0.01", "0.5", "100"}, kWaiting, ""},
         {{".", "1000", "0.013", "50", "-0.01", "0.5", "100"}, kWaiting, "n/a"},
-        // An entry beyond 1e12 cannot be carried to the digits shown: refused as too large.
-        {{"12", "1000", "0.013", "50", "-0.01", "0.5", "99999999999999999999"}, test::kTooLargeRefusal, "n/a"},
+        // An entry beyond 1e12 cannot be carried to the digits shown: refused as
+        // too large, and a refusal leaves no result behind, not even "n/a".
+        {{"12", "1000", "0.013", "50", "-0.01", "0.5", "99999999999999999999"}, test::kTooLargeRefusal, ""},
         // A pump curve that overflows a double.
-        {{"12", "1000", "0.013", "50", "-1" + QString(300, '0'), "0.5", "100"}, test::kTooLargeRefusal, "n/a"},
+        {{"12", "1000", "0.013", "50", "-1" + QString(300, '0'), "0.5", "100"}, test::kTooLargeRefusal, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entries.join(",").toStdString());
