@@ -175,23 +175,18 @@ bool FastDigits15(double magnitude, Digits15& r) {
 #endif
 }
 
-Digits15 ToDigits15(double magnitude) {
-    Digits15 r{};
-    if (magnitude == 0.0) {
-        std::fill(std::begin(r.d), std::end(r.d), '0');
-        r.intDigits = 1;
-        return r;
-    }
-    if (FastDigits15(magnitude, r)) return r;
+// The first `count` significant digits of a positive magnitude, rounded as
+// printf rounds, into `out`; returns the count of digits before the point.
+int ScientificDigits(double magnitude, int count, char* out) {
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
-    // d.dddddddddddddde[+-]XX
+    auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, count - 1);
+    // d.ddd...de[+-]XX
     int k = 0;
     char* p = buf;
     for (; p < res.ptr && *p != 'e'; ++p) {
-        if (IsDigit(*p) && k < 15) r.d[k++] = *p;
+        if (IsDigit(*p) && k < count) out[k++] = *p;
     }
-    while (k < 15) r.d[k++] = '0';
+    while (k < count) out[k++] = '0';
     int exp10 = 0;
     if (p < res.ptr) {
         ++p;
@@ -200,7 +195,18 @@ Digits15 ToDigits15(double magnitude) {
         std::from_chars(p, res.ptr, exp10);
         if (neg) exp10 = -exp10;
     }
-    r.intDigits = exp10 + 1;
+    return exp10 + 1;
+}
+
+Digits15 ToDigits15(double magnitude) {
+    Digits15 r{};
+    if (magnitude == 0.0) {
+        std::fill(std::begin(r.d), std::end(r.d), '0');
+        r.intDigits = 1;
+        return r;
+    }
+    if (FastDigits15(magnitude, r)) return r;
+    r.intDigits = ScientificDigits(magnitude, 15, r.d);
     return r;
 }
 
@@ -222,23 +228,7 @@ DigitsRead ReadDigits(double magnitude, int significant) {
         return r;
     }
     r.count = std::min(significant, 17);
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, r.count - 1);
-    int k = 0;
-    char* p = buf;
-    for (; p < res.ptr && *p != 'e'; ++p) {
-        if (IsDigit(*p) && k < r.count) r.d[k++] = *p;
-    }
-    while (k < r.count) r.d[k++] = '0';
-    int exp10 = 0;
-    if (p < res.ptr) {
-        ++p;
-        bool neg = false;
-        if (*p == '+' || *p == '-') neg = *p++ == '-';
-        std::from_chars(p, res.ptr, exp10);
-        if (neg) exp10 = -exp10;
-    }
-    r.intDigits = exp10 + 1;
+    r.intDigits = ScientificDigits(magnitude, r.count, r.d);
     return r;
 }
 
