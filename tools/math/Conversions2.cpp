@@ -1,6 +1,8 @@
 #include "tools/math/Conversions2.h"
 
+#include "frame/core/Checked.h"
 #include "frame/core/EntryRules.h"
+#include "frame/core/NumberText.h"
 #include "frame/ui/AppState.h"
 #include "frame/ui/Grid.h"
 #include "frame/ui/QtText.h"
@@ -14,6 +16,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+
+#include <cmath>
+#include <optional>
 
 namespace velmora {
 
@@ -146,6 +151,13 @@ void Conversions2::CategoryChosen(int i) {
 
 void Conversions2::Convert() {
     SetStatusText(QString());
+    // A from value beyond the largest shown is the entry's refusal, never a
+    // conversion shown beside it.
+    if (const std::optional<double> from = ReadNumericText(Std(spinFrom_->EditValue()));
+        from && !(std::fabs(*from) <= LargestShownValue)) {
+        spinTo_->SetWrittenText(QString());
+        return;
+    }
     // No unit, no number, no factor: no result, rather than the last one beside new entries.
     spinTo_->SetWrittenText(Qs(ConversionResultText(Std(category_), Std(pickFrom_->EditValue()),
                                                     Std(pickTo_->EditValue()), Std(spinFrom_->EditValue()))));

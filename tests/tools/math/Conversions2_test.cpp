@@ -163,16 +163,17 @@ TEST_F(ConverterWindow, HostileFromValuesNeverShowInfOrNan) {
         QString category, from, to, pasted, result;
         QString status = {};
     };
-    // A from value beyond the largest shown is refused when the entry is left, as in every entry.
+    // A from value beyond the largest shown is refused when the entry is left, as in
+    // every entry, and no conversion of it stands beside the refusal.
     const QString tooLarge = "Invalid value: too large. The largest value this entry takes is 1,000,000,000,000.";
     const QString tooLargeSigned =
         "Invalid value: too large. Values this entry takes lie between -1,000,000,000,000 and 1,000,000,000,000.";
     const std::vector<Hostile> cases = {
         {"Distance", "ft", "in", "abc", ""},
         {"Distance", "ft", "in", "-", ""},
-        {"Distance", "ft", "in", QString(400, '9'), "1.2E+41", tooLarge},  // the entry takes 40 of the digits
+        {"Distance", "ft", "in", QString(400, '9'), "", tooLarge},  // the entry takes 40 of the digits
         {"Distance", "mi", "mm", "1E+306", "", tooLarge},
-        {"Distance", "ft", "in", "1E+300", "1.2E+301", tooLarge},
+        {"Distance", "ft", "in", "1E+300", "", tooLarge},
         {"Temperature", kDeg + "C", kDeg + "F", "-", ""},
         {"Temperature", kDeg + "K", kDeg + "R", "1.7E+308", "", tooLargeSigned},
         {"Volume", "fl oz", "cu m", "0.0000000001", "2.95735295625E-15"},
