@@ -456,57 +456,29 @@ void ToolForm::EnsureLoaded() {
 }
 
 namespace {
-// The message of a cell's refused value, held on the window for a moment (see CellRefusalHold).
-constexpr const char* kHeldCellRefusal = "velmoraHeldCellRefusal";
-
-// Holds a cell's refusal on its window until the user's next key or click:
+// The message of a cell's refused value, held on the window for a moment:
 // whatever the move out of the refused cell makes the window calculate (a
 // new row, the focus leaving the grid) ends on the refusal.
-class CellRefusalHold : public QObject {
-public:
-    static void Hold(ToolForm* form, const QString& message) {
-        form->setProperty(kHeldCellRefusal, message);
-        if (!form->findChild<QObject*>(kHoldName, Qt::FindDirectChildrenOnly)) new CellRefusalHold(form);
-    }
-
-protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        const QEvent::Type t = event->type();
-        if (t == QEvent::KeyPress || t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick) {
-            qApp->removeEventFilter(this);
-            parent()->setProperty(kHeldCellRefusal, QVariant());
-            deleteLater();
-            setObjectName(QString());
-        }
-        return false;
-    }
-
-private:
-    static constexpr const char* kHoldName = "velmoraCellRefusalHold";
-    explicit CellRefusalHold(ToolForm* form) : QObject(form) {
-        setObjectName(kHoldName);
-        qApp->installEventFilter(this);
-    }
-};
-}  // namespace
-
-namespace {
+constexpr const char* kHeldCellRefusal = "velmoraHeldCellRefusal";
+// A refused key's word, held through the leave that follows it.
 constexpr const char* kHeldFieldWord = "velmoraHeldFieldWord";
 
-// Ends a held field word at the user's next key that edits (Tab, Enter and
-// Escape only leave the field) or press on a button.
-class FieldWordHold : public QObject {
+// Holds a text in a window property until the user's next event that `ends`
+// says closes it; one hold a property at a time.
+class TextHold : public QObject {
 public:
-    static void Hold(QWidget* form, const QString& word) {
-        form->setProperty(kHeldFieldWord, word);
-        if (!form->findChild<QObject*>(kHoldName, Qt::FindDirectChildrenOnly)) new FieldWordHold(form);
+    using EndTest = bool (*)(QObject* watched, QEvent* event);
+    static void Hold(QWidget* form, const char* property, const QString& text, EndTest ends) {
+        form->setProperty(property, text);
+        const QString name = QStringLiteral("velmoraHold_") + QLatin1String(property);
+        if (!form->findChild<QObject*>(name, Qt::FindDirectChildrenOnly)) new TextHold(form, property, name, ends);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (Ends(watched, event)) {
+        if (ends_(watched, event)) {
             qApp->removeEventFilter(this);
-            parent()->setProperty(kHeldFieldWord, QVariant());
+            parent()->setProperty(property_, QVariant());
             setObjectName(QString());
             deleteLater();
         }
@@ -514,33 +486,44 @@ protected:
     }
 
 private:
-    static constexpr const char* kHoldName = "velmoraFieldWordHold";
-    explicit FieldWordHold(QWidget* form) : QObject(form) {
-        setObjectName(kHoldName);
+    TextHold(QWidget* form, const char* property, const QString& name, EndTest ends)
+        : QObject(form), property_(property), ends_(ends) {
+        setObjectName(name);
         qApp->installEventFilter(this);
     }
-    static bool Ends(QObject* watched, QEvent* event) {
-        const QEvent::Type t = event->type();
-        if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick)
-            return qobject_cast<QAbstractButton*>(watched) != nullptr;
-        if (t != QEvent::KeyPress) return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        switch (key->key()) {
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Escape: return false;
-        case Qt::Key_Backspace:
-        case Qt::Key_Delete: return true;
-        default: return !key->text().isEmpty();
-        }
-    }
+    const char* property_;
+    EndTest ends_;
 };
+
+// A cell's refusal ends at the user's next key or click.
+bool EndsCellRefusal(QObject* /*watched*/, QEvent* event) {
+    const QEvent::Type t = event->type();
+    return t == QEvent::KeyPress || t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick;
+}
+
+// A field word ends at the user's next key that edits (Tab, Enter and Escape
+// only leave the field) or press on a button.
+bool EndsFieldWord(QObject* watched, QEvent* event) {
+    const QEvent::Type t = event->type();
+    if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick)
+        return qobject_cast<QAbstractButton*>(watched) != nullptr;
+    if (t != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    switch (key->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape: return false;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete: return true;
+    default: return !key->text().isEmpty();
+    }
+}
 }  // namespace
 
 void HoldFieldWord(QWidget* form, const QString& word) {
-    if (form) FieldWordHold::Hold(form, word);
+    if (form) TextHold::Hold(form, kHeldFieldWord, word, EndsFieldWord);
 }
 
 QString HeldFieldWord(const QWidget* form) { return form ? form->property(kHeldFieldWord).toString() : QString(); }
@@ -913,7 +896,7 @@ bool ToolForm::eventFilter(QObject* watched, QEvent* event) {
         if (refused->ValueRefused()) {
             // A calculation the move out of the cell runs ends on the refusal
             // rather than showing results beside it.
-            CellRefusalHold::Hold(this, refused->Text());
+            TextHold::Hold(this, kHeldCellRefusal, refused->Text(), EndsCellRefusal);
             CalculationFailed(refused->Text());
             ClearShownResults();
         } else {
