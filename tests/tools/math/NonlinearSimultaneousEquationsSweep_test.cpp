@@ -11,9 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <random>
 #include <string>
@@ -30,16 +30,24 @@ struct TypedSystem {
     EquationTexts texts;
 };
 
+// Written and read with the locale-free conversions: the test program runs
+// under a locale with a decimal comma too.
+double Read(const std::string& text) {
+    double v = 0;
+    std::from_chars(text.data(), text.data() + text.size(), v);
+    return v;
+}
+
 // A number written plainly (no exponent: a term text reads its last "+") to the given significant digits.
 std::string Plain(double v, int digits) {
     char e[64];
-    std::snprintf(e, sizeof e, "%.*e", digits - 1, v);
-    const double r = std::strtod(e, nullptr);
+    char* end = std::to_chars(e, e + sizeof e, v, std::chars_format::scientific, digits - 1).ptr;
+    const double r = Read(std::string(e, static_cast<std::size_t>(end - e)));
     if (r == 0) return "0";
     const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(r))));
     char text[400];
-    std::snprintf(text, sizeof text, "%.*f", std::max(0, digits - 1 - exponent), r);
-    std::string t = text;
+    end = std::to_chars(text, text + sizeof text, r, std::chars_format::fixed, std::max(0, digits - 1 - exponent)).ptr;
+    std::string t(text, static_cast<std::size_t>(end - text));
     if (t.find('.') != std::string::npos) {
         while (t.back() == '0') t.pop_back();
         if (t.back() == '.') t.pop_back();
@@ -135,7 +143,7 @@ public:
                 double c = size / std::pow(root[static_cast<std::size_t>(j)], power);
                 if (Uniform() < 0.2) c = -c;
                 const std::size_t k = static_cast<std::size_t>(i * n + j);
-                s.c[k] = std::strtod(Plain(c, 4).c_str(), nullptr);
+                s.c[k] = Read(Plain(c, 4));
                 s.p[k] = power;
             }
         }
@@ -149,7 +157,7 @@ public:
                 size += std::fabs(term);
             }
             if (std::fabs(sum) < 0.5L * size) return std::nullopt;  // cancellation
-            s.b[static_cast<std::size_t>(i)] = std::strtod(Plain(static_cast<double>(sum), 6).c_str(), nullptr);
+            s.b[static_cast<std::size_t>(i)] = Read(Plain(static_cast<double>(sum), 6));
         }
         const std::optional<std::vector<Real>> exact = Polish(s, std::vector<Real>(root.begin(), root.end()));
         if (!exact) return std::nullopt;
