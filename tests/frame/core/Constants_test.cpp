@@ -1,5 +1,7 @@
 #include "frame/core/Constants.h"
 
+#include "tests/support/CalcTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,7 @@
 using namespace velmora;
 
 TEST(Constants, PiIsTheFifteenDigitValueNotFullPi) {
-    EXPECT_EQ(Pi, std::strtod("3.14159265358979", nullptr));
+    EXPECT_EQ(Pi, test::ReadNumber("3.14159265358979"));
     EXPECT_NE(Pi, M_PI);
     EXPECT_EQ(DegreeSign, "\u00B0");
 }

@@ -1,5 +1,7 @@
 #include "frame/core/NumberText.h"
 
+#include "tests/support/CalcTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -262,9 +264,7 @@ TEST(NumericText, EveryNumericTextReadsTheSameInParseNumberAndTheDisplay) {
 // decimal reading of the value, whatever way they are found.
 TEST(NumericText, FifteenDigitTextsAreTheCorrectlyRoundedOnes) {
     auto reference = [](double v) {
-        char buf[64];
-        const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
-        return std::strtod(std::string(buf, res.ptr).c_str(), nullptr);
+        return test::ReadNumber(test::ScientificText(v, 14));
     };
     std::mt19937_64 random(20261214);
     std::vector<double> values;
@@ -288,7 +288,7 @@ TEST(NumericText, FifteenDigitTextsAreTheCorrectlyRoundedOnes) {
     for (double v : values) {
         const std::string text = ShortestText(v);
         ASSERT_FALSE(text.empty()) << v;
-        ASSERT_EQ(std::strtod(text.c_str(), nullptr), reference(v)) << std::hexfloat << v << " " << text;
+        ASSERT_EQ(test::ReadNumber(text), reference(v)) << std::hexfloat << v << " " << text;
     }
 }
 

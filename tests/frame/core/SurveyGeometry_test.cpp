@@ -2,6 +2,8 @@
 
 #include "frame/core/Checked.h"
 
+#include "tests/support/CalcTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,11 +18,7 @@ using namespace velmora;
 namespace {
 
 // The digits a result field shows with that many decimals.
-std::string Fixed(double x, int decimals) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, x);
-    return buf;
-}
+std::string Fixed(double x, int decimals) { return velmora::test::FixedText(x, decimals); }
 
 double ToDegrees(double radians) { return radians * 180 / Pi; }
 

@@ -8,10 +8,11 @@
 // never digits that belong to no root.
 #include "tools/math/NonlinearSimultaneousEquationsCalc.h"
 
+#include "tests/support/CalcTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -30,24 +31,13 @@ struct TypedSystem {
     EquationTexts texts;
 };
 
-// Written and read with the locale-free conversions: the test program runs
-// under a locale with a decimal comma too.
-double Read(const std::string& text) {
-    double v = 0;
-    std::from_chars(text.data(), text.data() + text.size(), v);
-    return v;
-}
-
-// A number written plainly (no exponent: a term text reads its last "+") to the given significant digits.
+// A number written plainly (no exponent: a term text reads its last "+") to
+// the given significant digits, read and written without the locale.
 std::string Plain(double v, int digits) {
-    char e[64];
-    char* end = std::to_chars(e, e + sizeof e, v, std::chars_format::scientific, digits - 1).ptr;
-    const double r = Read(std::string(e, static_cast<std::size_t>(end - e)));
+    const double r = test::ReadNumber(test::ScientificText(v, digits - 1));
     if (r == 0) return "0";
     const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(r))));
-    char text[400];
-    end = std::to_chars(text, text + sizeof text, r, std::chars_format::fixed, std::max(0, digits - 1 - exponent)).ptr;
-    std::string t(text, static_cast<std::size_t>(end - text));
+    std::string t = test::FixedText(r, std::max(0, digits - 1 - exponent));
     if (t.find('.') != std::string::npos) {
         while (t.back() == '0') t.pop_back();
         if (t.back() == '.') t.pop_back();
@@ -143,7 +133,7 @@ public:
                 double c = size / std::pow(root[static_cast<std::size_t>(j)], power);
                 if (Uniform() < 0.2) c = -c;
                 const std::size_t k = static_cast<std::size_t>(i * n + j);
-                s.c[k] = Read(Plain(c, 4));
+                s.c[k] = test::ReadNumber(Plain(c, 4));
                 s.p[k] = power;
             }
         }
@@ -157,7 +147,7 @@ public:
                 size += std::fabs(term);
             }
             if (std::fabs(sum) < 0.5L * size) return std::nullopt;  // cancellation
-            s.b[static_cast<std::size_t>(i)] = Read(Plain(static_cast<double>(sum), 6));
+            s.b[static_cast<std::size_t>(i)] = test::ReadNumber(Plain(static_cast<double>(sum), 6));
         }
         const std::optional<std::vector<Real>> exact = Polish(s, std::vector<Real>(root.begin(), root.end()));
         if (!exact) return std::nullopt;
