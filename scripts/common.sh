@@ -18,6 +18,14 @@ VELMORA_FUZZ_PACKAGES=(clang libclang-rt-dev llvm)
 # folder is ccache's own default (or CCACHE_DIR).
 export CCACHE_BASEDIR="$VELMORA_ROOT"
 export CCACHE_NOHASHDIR=1
+# The window and test programs compile with precompiled headers, which ccache
+# caches only when told to overlook what it cannot see through them: macros
+# and dates inside the header, and the header's own time, always newer than
+# what it includes.
+export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
+# A precompiled header is a few hundred megabytes; its hash is kept by inode
+# so that ccache reads it once per build, not once per file that uses it.
+export CCACHE_INODECACHE=1
 
 # Prints the cmake option that puts ccache in front of the compiler, when it is there.
 velmora_launcher() {

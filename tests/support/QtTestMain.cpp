@@ -2,6 +2,7 @@
 // otherwise, a QApplication, and settings kept in a temporary folder so that
 // no test ever reads or writes the user's own.
 #include "TestSupport.h"
+#include "TestWatchdog.h"
 
 #include "frame/ui/report/FormReport.h"
 
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    velmora::test::InstallTestWatchdog();
     // Tests never show a real message box or beep: recording hooks by default.
     velmora::test::RecordingHooks quiet;
     // Print reaches the program's report chain, as at the program's start.

@@ -119,6 +119,8 @@ QProcessEnvironment ChildEnvironment(const QString& role, const QString& locks, 
     env.insert("VELMORA_CHILD_LOCKS", locks);
     env.insert("VELMORA_CHILD_MULTI", multi);
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    // The child runs its one test whatever share of the tests this run has.
+    for (const char* shard : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"}) env.remove(shard);
     return env;
 }
 
