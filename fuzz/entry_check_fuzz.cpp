@@ -30,8 +30,11 @@ void CheckTooLargeMessage(const std::string& message, bool takesMinus, const cha
     const std::string body = message.substr(0, message.size() - 1);
     const std::size_t lastBlank = body.rfind(' ');
     std::string bound = body.substr(lastBlank + 1);
-    if (takesMinus != (message.find(" lie between -") != std::string::npos))
-        fuzz::Fail("a too-large message that mistakes the minus sign", message);
+    // The range form is told by its own opening: a format of the input's own
+    // may hold any words, " lie between -" among them.
+    const bool rangeForm = message.compare(head.size(), 12, "Values this ") == 0 &&
+                           message.find(" takes lie between -", head.size()) != std::string::npos;
+    if (takesMinus != rangeForm) fuzz::Fail("a too-large message that mistakes the minus sign", message);
     // A format of the input's own is held to the message's form only.
     if (!readBack) return;
     // Thirteen digits are never written in one run: the leading whole digits go in groups of three.
