@@ -48,6 +48,31 @@ SettledBracket SettleBracket(double low, double high, Side&& side, int passes = 
     return out;
 }
 
+// A search's bracket as far as it has gone.
+struct RootBracket {
+    double low = 0, high = 0;
+};
+
+// A search stops when its value is within a tolerance of the target, and the
+// end of its range is never tested: a value accepted just inside that end can
+// have its root just beyond it. While the high end lies below the root, the
+// bracket moves up by steps that double from its width, at most `passes`
+// times; it stays where a trial has no answer or the step no longer moves it.
+template <class Side>
+RootBracket WidenAbove(RootBracket b, Side&& side, int passes = 64) {
+    double step = b.high - b.low;
+    for (int pass = 0; pass < passes && step > 0; ++pass) {
+        const std::optional<RootSide> where = side(b.high);
+        if (!where || *where != RootSide::Below) break;
+        const double next = b.high + step;
+        if (!std::isfinite(next) || !(next > b.high)) break;
+        b.low = b.high;
+        b.high = next;
+        step *= 2;
+    }
+    return b;
+}
+
 // A root that faster steps (a secant) brought close to a sign change of f but
 // not onto it: the nearest sign change within `reach` of x is bracketed by
 // steps that double from the spacing of doubles at x, never below `floor`,

@@ -79,7 +79,14 @@ ChannelSearch SearchChannelQuantity(const ChannelQuantities& q, ChannelQuantity 
             // The search found its root to its tolerance only; the same
             // halving goes on until the shown digits are those of the exact root.
             double settled = x;
-            SettleBracket(low, high, [&](double trial) {
+            const RootBracket b = WidenAbove({low, high}, [&](double trial) -> std::optional<RootSide> {
+                try {
+                    return SideOfRising(FlowWith(q, sought, trial, k), Q);
+                } catch (const CalcError&) {
+                    return std::nullopt;
+                }
+            });
+            SettleBracket(b.low, b.high, [&](double trial) {
                 const std::optional<RootSide> side = SideOfRising(FlowWith(q, sought, trial, k), Q);
                 if (side) settled = trial;
                 return side;

@@ -131,19 +131,23 @@ WaterSurfaceSearch SearchWaterSurface(const std::vector<SectionPoint>& points, d
             // no flow; the surface found so far then stands.
             double settled = ws;
             WettedSums at = sums;
-            SettleBracket(low, high, [&](double x) -> std::optional<RootSide> {
+            const auto side = [&](double x) -> std::optional<RootSide> {
                 try {
                     const WettedSums trial = WettedSection(points, x, k);
-                    const std::optional<RootSide> side = SideOfRising(SectionFlow(trial, S), Q);
-                    if (side) {
+                    const std::optional<RootSide> where = SideOfRising(SectionFlow(trial, S), Q);
+                    if (where) {
                         settled = x;
                         at = trial;
                     }
-                    return side;
+                    return where;
                 } catch (const CalcError&) {
                     return std::nullopt;
                 }
-            });
+            };
+            const RootBracket b = WidenAbove({low, high}, side);
+            settled = ws;
+            at = sums;
+            SettleBracket(b.low, b.high, side);
             out.waterSurface = settled;
             out.sums = at;
             return out;

@@ -135,6 +135,22 @@ TEST(ManMadeChannelsCalc, SearchesShowTheExactRootsFigures) {
     }
 }
 
+// The search's tolerance can accept a value well inside its range whose
+// root lies beyond the range's end (here a shallow flow that hardly changes
+// with the side slope): the root is still the one shown.
+TEST(ManMadeChannelsCalc, ARootJustBeyondTheSearchRangeIsSettled) {
+    for (const double z : {500.5, 731.25}) {
+        ChannelQuantities q = {0.01, 0, 0, z, 0.001, 0.013};
+        q[Flowrate] = ManningFlow(TrapezoidArea(q[FlowDepth], q[BottomWidth], z),
+                                  TrapezoidPerimeter(q[FlowDepth], q[BottomWidth], z), q[ChannelSlope], q[Roughness],
+                                  ChannelConstantsFor(EnglishSystem).k);
+        q[SideSlope] = 0;
+        const ChannelSolve s = SolveChannelQuantity(q, SideSlope, EnglishSystem);
+        ASSERT_TRUE(s.value) << s.message;
+        EXPECT_NEAR(*s.value, z, 1e-9 * z);
+    }
+}
+
 TEST(ManMadeChannelsCalc, FailedSearchesGiveTheirOwnMessages) {
     struct Case {
         ChannelQuantity sought;
