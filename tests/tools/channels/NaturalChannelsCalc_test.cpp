@@ -84,6 +84,18 @@ TEST(NaturalChannelsCalc, DepthSearchSettlesTheShownDigits) {
     EXPECT_NEAR(std::sqrt(0.002) * at.Conveyance, 1500, 1e-4);
 }
 
+// The 0.1 % stop can accept a surface just inside the search's 200 whose
+// root lies above it: the surface shown is the root's.
+TEST(NaturalChannelsCalc, ASurfaceJustAboveTheSearchRangeIsSettled) {
+    const std::vector<SectionPoint> walls = {{0, 300, .03}, {0, 0, .03}, {10, 0, .03}, {10, 300, .03}};
+    for (const double ws : {200.05, 200.1}) {
+        const double Q = std::sqrt(0.001) * WettedSection(walls, ws, 1.486).Conveyance;
+        const WaterSurfaceSearch found = SearchWaterSurface(walls, Q, 0.001, 1.486);
+        ASSERT_TRUE(found.waterSurface);
+        EXPECT_NEAR(*found.waterSurface, ws, 1e-9 * ws);
+    }
+}
+
 // An independent oracle: the section's sums in long double and the depth
 // search's own start, halving and 0.1 % test, then halving on to the long
 // double's resolution. Every shown figure of a depth solve must be the one
