@@ -196,7 +196,8 @@ void AreaByBearings::DirectionLeft(Qt::FocusReason reason) {
 
 void AreaByBearings::checkAddButton() {
     const QString angleText = edtDirection()->EditValue();
-    const std::optional<double> angle = angleText.isEmpty() ? std::nullopt : PlainAngle(angleText);
+    std::optional<double> angle;
+    if (!angleText.isEmpty()) angle = PlainAngle(angleText);
     const QString distanceText = edtDistance()->EditValue();
     bool enable = false;
     if (angle) {

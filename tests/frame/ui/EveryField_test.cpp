@@ -229,7 +229,7 @@ protected:
     // Fills every empty entry with plain numbers and calculates until the
     // window succeeds; false when none of the fills gives a success.
     bool Succeed() {
-        for (const QString& value : {"10", "100", "2", "1000", "0.5", "5"}) {
+        for (const char* value : {"10", "100", "2", "1000", "0.5", "5"}) {
             for (ValueEditor* e : InputEntries(w_)) {
                 if (!w_) return false;
                 if (!e->isEnabled() || e->isReadOnly()) continue;
@@ -366,9 +366,10 @@ TEST_P(EveryField, RefusalAfterSuccessLeavesNoResult) {
     for (ValueEditor* r : w_->findChildren<ValueEditor*>()) {
         const bool solved = !r->IsResult() && r->IsSolved() && (!r->isEnabled() || r->IsLocked());
         // Words a window writes beside its results (a mode, a heading) are no result.
-        if (r->IsResult() || solved)
+        if (r->IsResult() || solved) {
             EXPECT_FALSE(IsNumberText(r->EditValue())) << where << ": " << r->objectName().toStdString() << " still shows \""
                                                   << r->EditValue().toStdString() << "\"";
+        }
     }
     for (Grid* g : w_->findChildren<Grid*>()) {
         if (g->HasEditableColumn()) continue;

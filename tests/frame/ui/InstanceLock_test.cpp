@@ -211,7 +211,7 @@ public:
             child->waitForFinished();
         }
     }
-    bool Ready() { return Tell(nullptr).size() == children_.size(); }
+    bool Ready() { return Tell(nullptr).size() == std::ssize(children_); }
     // Sends the word to every child, back to back, and gathers one answer line from each.
     QStringList Tell(const char* word) {
         if (word) {

@@ -129,7 +129,7 @@ TEST_F(ShellTest, ASettingsFileOfRandomBytesGivesReadableValuesOrDefaults) {
         EXPECT_LE(s.Units, 32767);
         for (const char* key : {"WarnOnExit", "Multiple Instances", "Units", "PrintPreviewOn"})
             GetSetting("Window", key, "1");
-        if (const auto layout = ReadToolbarLayout()) EXPECT_EQ(layout->size(), DesignedToolbarLayout().size());
+        if (const auto layout = ReadToolbarLayout()) { EXPECT_EQ(layout->size(), DesignedToolbarLayout().size()); }
     }
 }
 

@@ -39,8 +39,9 @@ void ExpectNothingClipped(QWidget* window, const QString& name) {
         if (!w->isVisibleTo(window) || w->size().isEmpty()) continue;
         const QString what = name + " / " + w->objectName();
         // Nor is a caption cut by the box it sits in.
-        if ((qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)) && w->parentWidget())
+        if ((qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)) && w->parentWidget()) {
             EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << what.toStdString();
+        }
         if (auto* label = qobject_cast<QLabel*>(w)) {
             if (label->text().isEmpty() || label->pixmap().isNull() == false) continue;
             const int needed = label->wordWrap() || label->textFormat() == Qt::RichText
@@ -49,9 +50,10 @@ void ExpectNothingClipped(QWidget* window, const QString& name) {
             EXPECT_GE(label->height(), std::min(needed, label->fontMetrics().height())) << what.toStdString();
             if (!label->wordWrap()) {
                 const QString plain = label->textFormat() == Qt::RichText ? label->accessibleName() : label->text();
-                if (!plain.isEmpty())
+                if (!plain.isEmpty()) {
                     EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(QString(plain).remove('&')))
                         << what.toStdString();
+                }
             }
         } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
             if (button->text().isEmpty()) continue;

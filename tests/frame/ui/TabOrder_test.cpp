@@ -50,7 +50,7 @@ TEST(TabOrder, EveryCalculatorGoesEntriesTableThenTheCommandStrip) {
         const qsizetype grid = round.indexOf("dxGrid1");
         for (int i = 0; i < w->EntryCount(); ++i) {
             const qsizetype at = round.indexOf(w->dxSpinEdit1(i)->objectName());
-            if (at >= 0 && grid >= 0) EXPECT_LT(at, grid) << w->dxSpinEdit1(i)->objectName().toStdString();
+            if (at >= 0 && grid >= 0) { EXPECT_LT(at, grid) << w->dxSpinEdit1(i)->objectName().toStdString(); }
         }
         delete w.data();
     }

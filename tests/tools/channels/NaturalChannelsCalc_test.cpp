@@ -244,10 +244,10 @@ TEST(NaturalChannelsCalc, CompoundChannelFlows) {
         SCOPED_TRACE(c.depth);
         const NaturalChannelResult r = SolveNaturalChannel(Input(SolveFor::Flow, c.depth, "", "0.002", Compound()));
         ASSERT_TRUE(r.solved);
-        if (!c.figures[0].empty()) EXPECT_EQ(r.solvedText, c.figures[0]);
+        if (!c.figures[0].empty()) { EXPECT_EQ(r.solvedText, c.figures[0]); }
         EXPECT_EQ(r.areaText, c.figures[1]);
         EXPECT_EQ(r.perimeterText, c.figures[2]);
-        if (std::string(c.depth) >= "5") EXPECT_DOUBLE_EQ(r.topWidth, 60);
+        if (std::string(c.depth) >= "5") { EXPECT_DOUBLE_EQ(r.topWidth, 60); }
     }
 }
 

@@ -160,7 +160,7 @@ TEST_F(NaturalWindow, CompoundChannelDepthsAndItsDepthSearch) {
         Type(0, c.depth);
         EXPECT_EQ(w->StatusText(), kOk);
         EXPECT_TRUE(w->btnPrint()->isEnabled());
-        if (!c.shown[0].isEmpty()) EXPECT_EQ(Entry(1)->text(), c.shown[0]);
+        if (!c.shown[0].isEmpty()) { EXPECT_EQ(Entry(1)->text(), c.shown[0]); }
         EXPECT_EQ(Figures().mid(0, 2), c.shown.mid(1));
     }
     // At the lowest point nothing is wet.
@@ -300,7 +300,7 @@ TEST_F(NaturalWindow, HostileEntriesAndCellsNeverShowAnUnsoundNumberAndFailuresD
         QString text;
     };
     std::vector<Case> cases;
-    for (const QString& text : {"1e308", "-5", "abc", "."}) {
+    for (const char* text : {"1e308", "-5", "abc", "."}) {
         for (int entry : {0, 1, 2}) cases.push_back({entry, 0, 0, text});
         for (int column : {0, 1, 2}) cases.push_back({-1, 1, column, text});
     }
@@ -333,7 +333,7 @@ TEST_F(NaturalWindow, HostileEntriesAndCellsNeverShowAnUnsoundNumberAndFailuresD
             for (int col = 0; col < 3; ++col)
                 if (c.entry >= 0 || r != c.row || col != c.column) shown << G()->CellText(r, col);
         for (const QString& s : shown) EXPECT_FALSE(test::ShowsUnsoundNumber(s)) << s.toStdString();
-        if (!ok) EXPECT_EQ(Figures(), QStringList(4, ""));
+        if (!ok) { EXPECT_EQ(Figures(), QStringList(4, "")); }
     }
 }
 

@@ -125,7 +125,7 @@ void SolveEveryHostileEntry(SolveTableDriver<Window>& d, const QStringList& good
                     EXPECT_FALSE(w->cmdAdd()->isEnabled());
                 }
                 for (int i = 0; i < good.size(); ++i) {
-                    if (i != entry) EXPECT_FALSE(ShowsUnsoundNumber(d.Entry(i)->DisplayText())) << i;
+                    if (i != entry) { EXPECT_FALSE(ShowsUnsoundNumber(d.Entry(i)->DisplayText())) << i; }
                 }
                 if (ok) w->AddToTable();
                 if (grid->FocusedRow() > 90) {

@@ -402,7 +402,7 @@ TEST_F(VolumesWindow, HostileInputsNeverShowBadNumbersAndFailuresDisablePrint) {
             w->RunCalculation();
         test::ExpectSoundNumberTexts(Shown());
         EXPECT_EQ(Status(), c.status) << G()->RowTexts(0).join(",").toStdString() << " / " << G()->RowTexts(1).join(",").toStdString();
-        if (c.status != "Data Entry OK") EXPECT_FALSE(PrintEnabled());
+        if (c.status != "Data Entry OK") { EXPECT_FALSE(PrintEnabled()); }
     }
 }
 

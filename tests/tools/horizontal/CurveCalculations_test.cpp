@@ -425,7 +425,9 @@ TEST_F(CurveCalculationsWindow, MetricAndBackGiveBackTheCurveTyped) {
         EXPECT_EQ(cc->StatusText(), "Data entry OK");
         // Every known length three decimals in Metric too.
         for (int known : {c.a, c.b})
-            if (known != 2 && known != 6) EXPECT_EQ(Shown(known).section('.', 1).size(), 3) << Shown(known).toStdString();
+            if (known != 2 && known != 6) {
+                EXPECT_EQ(Shown(known).section('.', 1).size(), 3) << Shown(known).toStdString();
+            }
         cc->UnitsAction("miEnglish")->trigger();
         EXPECT_EQ(everything(), english) << c.va.toStdString() << " " << c.vb.toStdString();
         EXPECT_EQ(Entry(c.a)->EditValue(), typedA);

@@ -179,7 +179,7 @@ TEST_F(CurveStakingWindow, ACurveLongerThanTheLargestShownIsNoCurve) {
     for (int index : {5, 6, 8, 9, 10}) {
         bool number = false;
         const double v = Shown(index).remove(',').remove('+').toDouble(&number);
-        if (number) EXPECT_LE(std::fabs(v), 1e12) << index;
+        if (number) { EXPECT_LE(std::fabs(v), 1e12) << index; }
     }
     EXPECT_EQ(cs->dxGrid1()->RowCount(), 0);
     // A chord from the occupied station beyond the bound, on a curve within it.
@@ -190,7 +190,7 @@ TEST_F(CurveStakingWindow, ACurveLongerThanTheLargestShownIsNoCurve) {
         for (const QString& text : Row(r)) {
             bool number = false;
             const double v = QString(text).remove(',').toDouble(&number);
-            if (number) EXPECT_LE(std::fabs(v), 1e12) << text.toStdString();
+            if (number) { EXPECT_LE(std::fabs(v), 1e12) << text.toStdString(); }
         }
     }
 }

@@ -471,8 +471,9 @@ TEST_F(SpiralCalculationWindow, NoInputHangsOrShowsInfNanOrHugeNumbers) {
             EXPECT_FALSE(s.contains("nan", Qt::CaseInsensitive)) << where.toStdString() << ": " << s.toStdString();
             EXPECT_FALSE(s.contains("e+") || s.contains("e-")) << where.toStdString() << ": " << s.toStdString();
             // A value too large for the other system fails the switch with the shared text.
-            if (s != QString::fromUtf8(CalculationErrorText) && !s.startsWith("Invalid value: too large."))
+            if (s != QString::fromUtf8(CalculationErrorText) && !s.startsWith("Invalid value: too large.")) {
                 EXPECT_LE(s.size(), 48) << where.toStdString() << ": " << s.toStdString();
+            }
         }
     };
     for (int mode = 1; mode <= 4; ++mode) {

@@ -315,7 +315,7 @@ TEST_F(EquivalentLengthWindow, HostileRowsNeverShowAnUnsoundNumber) {
         const QString solved = Row(0)[c.column];
         EXPECT_FALSE(test::ShowsUnsoundNumber(solved)) << solved.toStdString();
         EXPECT_EQ(w->StatusText(), c.solves ? "" : kRowFailed) << c.cells.join("|").toStdString();
-        if (!c.solves) EXPECT_EQ(Row(0), c.cells);
+        if (!c.solves) { EXPECT_EQ(Row(0), c.cells); }
         // The Solve button on the same values.
         for (int i = 0; i < 4; ++i) Entry(i)->SetEditValue(c.cells[i]);
         w->Command1(c.column)->setEnabled(true);

@@ -122,7 +122,7 @@ TEST_F(ParallelPipesWindow, ARowCompletedUnderEmptyRowsTakesTheCursorWithItWhenI
     G()->SetFocusedRow(4);
     G()->SetFocusedColumn(0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return G()->hasFocus(); }));
-    for (const QString& cell : {"8", "1000", "0.013", "0", "12", "2000", "0.013", "2"}) {
+    for (const char* cell : {"8", "1000", "0.013", "0", "12", "2000", "0.013", "2"}) {
         ASSERT_NO_FATAL_FAILURE(test::Keys(cell));
         ASSERT_NO_FATAL_FAILURE(test::Press(Qt::Key_Tab));
     }

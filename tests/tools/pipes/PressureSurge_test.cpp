@@ -122,7 +122,7 @@ TEST_F(PressureSurgeWindow, HostileEntriesNeverShowAnUnsoundNumberAndEveryFailur
         ASSERT_TRUE(w->btnPrint()->isEnabled());
         test::PasteInto(Entry(c.entry), c.text);
         EXPECT_EQ(w->btnPrint()->isEnabled(), c.succeeds) << c.entry << " " << c.text.toStdString();
-        if (!c.succeeds) EXPECT_EQ(w->dxGrid1()->RowCount(), 0);
+        if (!c.succeeds) { EXPECT_EQ(w->dxGrid1()->RowCount(), 0); }
         EXPECT_FALSE(test::ShowsUnsoundNumber(Speed())) << Speed().toStdString();
         for (int r = 0; r < w->dxGrid1()->RowCount(); ++r)
             for (int col = 0; col < 2; ++col) EXPECT_FALSE(test::ShowsUnsoundNumber(w->dxGrid1()->CellText(r, col)));

@@ -135,7 +135,7 @@ TEST_F(SeriesPipeWindow, APipeTypedWithTabUnderEmptyRowsStaysOnePipeInTheTopRow)
     G()->SetFocusedRow(2);
     G()->SetFocusedColumn(0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return G()->hasFocus(); }));
-    for (const QString& cell : {"6", "100", "0.013", "0.5", "8", "200", "0.012", "1"}) {
+    for (const char* cell : {"6", "100", "0.013", "0.5", "8", "200", "0.012", "1"}) {
         ASSERT_NO_FATAL_FAILURE(test::Keys(cell));
         ASSERT_NO_FATAL_FAILURE(test::Press(Qt::Key_Tab));
     }
