@@ -1,8 +1,10 @@
 #pragma once
 // A test that runs longer than VELMORA_TEST_SECONDS (default 120) ends its
-// program with its name on stderr. ctest runs many tests in one process, so
-// its own time limit is the whole share's; this keeps a hang found within
-// the time one test may take.
+// program with its name on stderr; so does a suite's set-up or tear-down
+// (SetUpTestSuite, TearDownTestSuite) and the global environment's, each
+// with the same limit. ctest runs many tests in one process, so its own time
+// limit is the whole share's; this keeps a hang found within the time one
+// test may take, and says where it is.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,25 +14,35 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace velmora::test {
 
 class TestWatchdog : public ::testing::EmptyTestEventListener {
 public:
-    void OnTestStart(const ::testing::TestInfo& info) override {
-        State& s = Shared();
-        std::lock_guard lock(s.mutex);
-        s.name = std::string(info.test_suite_name()) + "." + info.name();
-        s.deadline = Clock::now() + s.limit;
-        s.running = true;
-        s.wake.notify_one();
+    void OnEnvironmentsSetUpStart(const ::testing::UnitTest&) override { Follow("global environment (SetUp)"); }
+    void OnEnvironmentsSetUpEnd(const ::testing::UnitTest&) override { Rest(); }
+
+    void OnTestSuiteStart(const ::testing::TestSuite& suite) override {
+        Follow(std::string(suite.name()) + " (SetUpTestSuite)");
     }
 
-    void OnTestEnd(const ::testing::TestInfo&) override {
-        State& s = Shared();
-        std::lock_guard lock(s.mutex);
-        s.running = false;
+    void OnTestStart(const ::testing::TestInfo& info) override {
+        Follow(std::string(info.test_suite_name()) + "." + info.name());
     }
+
+    // Until the next test starts, what runs is the suite's tear-down after
+    // its last test.
+    void OnTestEnd(const ::testing::TestInfo& info) override {
+        Follow(std::string(info.test_suite_name()) + " (TearDownTestSuite)");
+    }
+
+    void OnTestSuiteEnd(const ::testing::TestSuite&) override { Rest(); }
+
+    void OnEnvironmentsTearDownStart(const ::testing::UnitTest&) override {
+        Follow("global environment (TearDown)");
+    }
+    void OnEnvironmentsTearDownEnd(const ::testing::UnitTest&) override { Rest(); }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -45,6 +57,22 @@ private:
         Clock::time_point deadline{};
         bool running = false;
     };
+
+    // What runs from now on, given the whole limit.
+    static void Follow(std::string name) {
+        State& s = Shared();
+        std::lock_guard lock(s.mutex);
+        s.name = std::move(name);
+        s.deadline = Clock::now() + s.limit;
+        s.running = true;
+        s.wake.notify_one();
+    }
+
+    static void Rest() {
+        State& s = Shared();
+        std::lock_guard lock(s.mutex);
+        s.running = false;
+    }
 
     static State& Shared() {
         static State* const state = [] {
