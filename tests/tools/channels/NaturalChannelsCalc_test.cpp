@@ -2,6 +2,7 @@
 
 #include "frame/core/Checked.h"
 #include "frame/core/NumberText.h"
+#include "tests/support/CalcTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -138,21 +139,11 @@ ExactDepthSolve ExactDepth(const std::vector<ExactPoint>& pts, long double Q, lo
     const long double k = metric ? 1 : 1.486L, g = metric ? 9.81L : 32.2L;
     long double low = pts[0].e;
     for (const ExactPoint& p : pts) low = std::min(low, p.e);
-    long double high = low + 200;
     const auto flow = [&](long double ws) { return std::sqrt(slope) * ExactSection(pts, ws, k).conveyance; };
-    for (int pass = 1; pass <= 50; ++pass) {
-        const long double ws = (low + high) / 2, q = flow(ws);
-        if (0.001L * Q > std::fabs(q - Q)) break;
-        (q > Q ? high : low) = ws;
-    }
-    for (int pass = 0; pass < 200; ++pass) {
-        const long double ws = (low + high) / 2;
-        if (ws <= low || ws >= high) break;
-        const long double q = flow(ws);
-        if (q == Q) low = high = ws;
-        (q > Q ? high : low) = ws;
-    }
-    const long double ws = (low + high) / 2;
+    const long double ws = test::ExactSearchRoot(
+                               low, low + 200, 50, [&](long double x) { return flow(x) - Q; },
+                               [&](long double x) { return 0.001L * Q > std::fabs(flow(x) - Q); })
+                               .value();
     const ExactSums s = ExactSection(pts, ws, k);
     return {ws, s.area, s.perimeter, Q / s.area, std::sqrt(Q * Q * s.topWidth / (g * s.area * s.area * s.area))};
 }
@@ -244,10 +235,14 @@ TEST(NaturalChannelsCalc, CompoundChannelFlows) {
         SCOPED_TRACE(c.depth);
         const NaturalChannelResult r = SolveNaturalChannel(Input(SolveFor::Flow, c.depth, "", "0.002", Compound()));
         ASSERT_TRUE(r.solved);
-        if (!c.figures[0].empty()) EXPECT_EQ(r.solvedText, c.figures[0]);
+        if (!c.figures[0].empty()) {
+            EXPECT_EQ(r.solvedText, c.figures[0]);
+        }
         EXPECT_EQ(r.areaText, c.figures[1]);
         EXPECT_EQ(r.perimeterText, c.figures[2]);
-        if (std::string(c.depth) >= "5") EXPECT_DOUBLE_EQ(r.topWidth, 60);
+        if (std::string(c.depth) >= "5") {
+            EXPECT_DOUBLE_EQ(r.topWidth, 60);
+        }
     }
 }
 
