@@ -50,10 +50,12 @@ std::optional<RootSide> SideAt(Side& side, double x) {
 // has no answer for a midpoint (nullopt or CalcError), where the bracket stops
 // as it is. The ends are tested first: where low lies above the root or high
 // below it, the bracket holds no sign change and nothing is halved
-// (`bracketed` false). An end with no answer (the limit of the range, where the
-// quantity has no value) does not count against the bracket. A search whose
-// root can be 0 itself (where the figures worked from it have no value) bounds
-// the halvings with `passes`.
+// (`bracketed` false). An end with no answer is the limit of the range, where
+// the quantity has no value (a depth of 0 without width): a root there is
+// reached by halving all the way to it, so the bracket holds a root only where
+// some trial answered on that side or the halving was never stopped by a
+// midpoint without an answer. A search whose root can be 0 itself (where the
+// figures worked from it have no value) bounds the halvings with `passes`.
 template <class Side>
 SettledBracket SettleBracket(double low, double high, Side&& side, int passes = SettlePasses) {
     SettledBracket out{low, high, std::midpoint(low, high), false, false, true};
@@ -63,19 +65,26 @@ SettledBracket SettleBracket(double low, double high, Side&& side, int passes = 
         out.bracketed = false;
         return out;
     }
+    bool lowSeen = lowSide.has_value(), highSeen = highSide.has_value();
+    bool stopped = false;  // by a midpoint without an answer
     for (int pass = 0; pass < passes; ++pass) {
         const double mid = std::midpoint(out.low, out.high);
         if (!(mid > out.low && mid < out.high)) break;
         const std::optional<RootSide> where = SideAt(side, mid);
-        if (!where) break;
+        if (!where) {
+            stopped = true;
+            break;
+        }
         out.last = mid;
         out.answered = true;
         if (*where == RootSide::At) {
             out.exact = true;
-            break;
+            return out;
         }
+        (*where == RootSide::Below ? lowSeen : highSeen) = true;
         (*where == RootSide::Below ? out.low : out.high) = mid;
     }
+    if (stopped && !(lowSeen && highSeen)) out.bracketed = false;
     return out;
 }
 

@@ -129,6 +129,15 @@ TEST(SettleRoot, ATrialThatCannotBeWorkedHasNoAnswer) {
     EXPECT_EQ(stopped.high, 4);
     EXPECT_EQ(stopped.last, 2);
 
+    // No answer at an end, and a midpoint without one stops the halving:
+    // nothing confirms a root on that side.
+    const SettledBracket unconfirmed = SettleBracket(1, 2, [](double x) -> std::optional<RootSide> {
+        if (x > 1.2) throw CalcError("overflow");
+        return SideOfRising(x, 5);
+    });
+    EXPECT_FALSE(unconfirmed.bracketed);
+    EXPECT_FALSE(unconfirmed.answered);
+
     const RootBracket widened = WidenAbove({0, 1}, [](double x) -> std::optional<RootSide> {
         if (x > 2) throw CalcError("overflow");
         return SideOfRising(x, 10);

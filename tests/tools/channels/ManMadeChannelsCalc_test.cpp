@@ -195,6 +195,14 @@ TEST(ManMadeChannelsCalc, NoValueWhereTheRootLiesBelowTheRange) {
     }
 }
 
+// A bottom width below 0 leaves the shallowest depths without an area: the
+// depth the 0.005 cfs test accepted cannot be settled on a root, so none shows.
+TEST(ManMadeChannelsCalc, ADepthThatCannotBeSettledIsNotShown) {
+    const ChannelSolve s = SolveChannelQuantity({0, 0, -0.004, 10, 2, 0.001}, FlowDepth, EnglishSystem);
+    EXPECT_FALSE(s.value);
+    EXPECT_EQ(s.message, "Flow depth not determined in 50 iterations");
+}
+
 TEST(ManMadeChannelsCalc, TheRegimeComesFromTheUnroundedFroudeNumber) {
     EXPECT_EQ(FlowRegime(0.999), "Sub-Critical");
     EXPECT_EQ(Shown(0.999), "1.00");

@@ -235,6 +235,9 @@ TEST(RateOfReturn, ARateShowsOnlyWhereTheWorthChangesSignInTheRange) {
         {{{-10, 10, 11}, {150, 12, 12}}, nullptr},  // a series before: 240 %
         {{{-100, 11, 11}, {299, 12, 12}}, "199.00%"},
         {{{-135.61, 1, 1}, {650.37, 2, 2}}, nullptr},  // the same flows early: never accepted
+        // A worth within the tolerance at 100 % that stays positive, and
+        // overflows at the higher rates: no root to settle.
+        {{{-105, 928, 10}, {10, 15, 298}}, nullptr},
         {{{-100, 0, 0}, {30, 1, 5}}, "15.24%"},
     };
     for (const Case& c : cases) {
