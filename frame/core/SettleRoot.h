@@ -29,8 +29,9 @@ struct SettledBracket {
     double last = 0;  // the last midpoint the side test answered for (the bracket's midpoint when none)
     bool exact = false;  // the side test answered At for `last`
     bool answered = false;  // the side test answered for some midpoint: `last` is one it placed
-    // The ends hold the root between them: neither answered on the wrong side
-    // (low Above, high Below). Without it nothing was halved.
+    // The bracket held a root: neither end answered on the wrong side (low
+    // Above, high Below), and an end without an answer was confirmed by a
+    // trial on its side or approached to the end. Without it the caller fails.
     bool bracketed = true;
 };
 
