@@ -97,6 +97,20 @@ TEST(NaturalChannelsCalc, ASurfaceJustAboveTheSearchRangeIsSettled) {
     }
 }
 
+// The same 0.1 % stop beside 200 where the root lies above a bench of
+// roughness 0 (no flow can be worked once it is wet): the widening cannot
+// confirm a root, so no surface shows.
+TEST(NaturalChannelsCalc, NoSurfaceWhereNoTrialConfirmsTheRoot) {
+    const std::vector<SectionPoint> walls = {{0, 300, .03}, {0, 0, .03}, {10, 0, .03}, {10, 300, .03}};
+    const std::vector<SectionPoint> bench = {{0, 300, .03},    {0, 0, .03},      {10, 0, .03},
+                                             {10, 200.08, 0}, {20, 200.08, .03}, {20, 300, .03}};
+    const double Q = std::sqrt(0.001) * WettedSection(walls, 200.09, 1.486).Conveyance;
+    EXPECT_TRUE(SearchWaterSurface(walls, Q, 0.001, 1.486).waterSurface);
+    const WaterSurfaceSearch found = SearchWaterSurface(bench, Q, 0.001, 1.486);
+    EXPECT_FALSE(found.waterSurface) << *found.waterSurface;
+    EXPECT_LE(found.passes, 50);
+}
+
 // An independent oracle: the section's sums in long double and the depth
 // search's own start, halving and 0.1 % test, then halving on to the long
 // double's resolution. Every shown figure of a depth solve must be the one
