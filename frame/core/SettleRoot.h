@@ -51,8 +51,8 @@ std::optional<RootSide> SideAt(Side& side, double x) {
 // has no answer for a midpoint (nullopt or CalcError), where the bracket stops
 // as it is. The ends are tested first: where low lies above the root or high
 // below it, the bracket holds no sign change and nothing is halved
-// (`bracketed` false). An end with no answer is the limit of the range, where
-// the quantity has no value (a depth of 0 without width): a root there is
+// (`bracketed` false). An end with no answer, nor at its neighbouring double,
+// is the limit of the range, where the quantity has no value: a root there is
 // reached by halving all the way to it, so the bracket holds a root only where
 // some trial answered on that side or the halving was never stopped by a
 // midpoint without an answer. A search whose root can be 0 itself (where the
@@ -60,8 +60,13 @@ std::optional<RootSide> SideAt(Side& side, double x) {
 template <class Side>
 SettledBracket SettleBracket(double low, double high, Side&& side, int passes = SettlePasses) {
     SettledBracket out{low, high, std::midpoint(low, high), false, false, true};
-    const std::optional<RootSide> lowSide = SideAt(side, low);
-    const std::optional<RootSide> highSide = SideAt(side, high);
+    // An end without an answer is judged by its inward neighbour where that
+    // has one: the limit itself (a depth of 0 without width) can have no
+    // value while the figure just beside it does.
+    std::optional<RootSide> lowSide = SideAt(side, low);
+    if (!lowSide) lowSide = SideAt(side, std::nextafter(low, high));
+    std::optional<RootSide> highSide = SideAt(side, high);
+    if (!highSide) highSide = SideAt(side, std::nextafter(high, low));
     if ((lowSide && *lowSide == RootSide::Above) || (highSide && *highSide == RootSide::Below)) {
         out.bracketed = false;
         return out;

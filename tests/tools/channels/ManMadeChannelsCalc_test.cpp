@@ -178,6 +178,8 @@ TEST(ManMadeChannelsCalc, NoValueWhereTheRootLiesBelowTheRange) {
         {BottomWidth, {0.05, 0, 0, 2, 0.001, 0.013}, 0.001,
          "Channel bottom width not determined in 50 itertaions"},
         {FlowDepth, {0, 0, 10, 2, 0.001, 0.013}, 0.004, "Flow depth not determined in 50 iterations"},
+        // A triangle, whose depth of 0 has no perimeter to divide by.
+        {FlowDepth, {0, 0, 0, 2, 0.001, 0.013}, 0.001, "Flow depth not determined in 50 iterations"},
     };
     const double k = ChannelConstantsFor(EnglishSystem).k;
     for (const Case& c : cases) {
@@ -222,6 +224,14 @@ TEST(ManMadeChannelsCalc, ADepthForNoFlowIsTinyWithNoVelocity) {
     EXPECT_EQ(Shown(r.velocity), "0.00");
     EXPECT_EQ(Shown(r.froude), "0.00");
     EXPECT_EQ(r.regime, "Sub-Critical");
+}
+
+// A triangle's depth of 0 has no perimeter to divide by, but the depth beside
+// it carries no flow: the root of no flow is still that limit.
+TEST(ManMadeChannelsCalc, ATriangleCarriesNoFlowAtTheLimitOfItsDepth) {
+    const ChannelSolve s = SolveChannelQuantity({0, 0, 0, 2, 0.001, 0.013}, FlowDepth, EnglishSystem);
+    ASSERT_TRUE(s.value) << s.message;
+    EXPECT_EQ(Shown(*s.value, "###0.000"), "0.000");
 }
 
 TEST(ManMadeChannelsCalc, ArithmeticWithoutAValueFails) {
