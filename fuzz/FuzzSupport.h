@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -234,6 +235,24 @@ inline bool IsGeneralText(std::string_view s, double value) {
 inline void CheckGeneralText(std::string_view s, double value, const char* what) {
     CheckFinite(value, what);
     if (!IsGeneralText(s, value)) Fail(what, s);
+}
+
+// A root a search settled: the quantity there is its target, or the target
+// lies strictly between it and the quantity at the neighbouring double on the
+// target's side. `quantity` rises through the target at the root; where its
+// arithmetic fails (CalcError) nothing is claimed.
+template <class Quantity>
+void CheckSettled(double x, double target, Quantity&& quantity, const char* what) {
+    try {
+        const double here = quantity(x);
+        if (here == target) return;
+        const double inf = std::numeric_limits<double>::infinity();
+        const double beyond = quantity(std::nextafter(x, here < target ? inf : -inf));
+        if (here < target ? beyond > target : beyond < target) return;
+    } catch (const CalcError&) {
+        return;
+    }
+    Fail(what, ShortestText(x));
 }
 
 }  // namespace velmora::fuzz

@@ -23,15 +23,7 @@ void CheckSettled(velmora::ChannelQuantities q, velmora::ChannelQuantity sought,
         const double P = TrapezoidPerimeter(q[FlowDepth], q[BottomWidth], q[SideSlope]);
         return ManningFlow(A, P, q[ChannelSlope], q[Roughness], k);
     };
-    try {
-        const double Q = q[Flowrate], here = flow(x);
-        if (here == Q) return;
-        const double inf = std::numeric_limits<double>::infinity();
-        const double beyond = flow(std::nextafter(x, here < Q ? inf : -inf));
-        if (here < Q ? beyond > Q : beyond < Q) return;
-        fuzz::Fail("searched value not settled", ShortestText(x));
-    } catch (const CalcError&) {
-    }
+    fuzz::CheckSettled(x, q[Flowrate], flow, "searched value not settled");
 }
 
 }  // namespace

@@ -28,16 +28,8 @@ void CheckSettled(const velmora::NaturalChannelInput& input, double ws) {
     }
     const double Q = ReadEntryNumber(input.flow), S = ReadEntryNumber(input.slope);
     const double k = ManningKOrOne(input.system);
-    try {
-        const auto flow = [&](double at) { return Finite(CheckedPow(S, 0.5) * WettedSection(points, at, k).Conveyance); };
-        const double here = flow(ws);
-        if (here == Q) return;
-        const double inf = std::numeric_limits<double>::infinity();
-        const double beyond = flow(std::nextafter(ws, here < Q ? inf : -inf));
-        if (here < Q ? beyond > Q : beyond < Q) return;
-        fuzz::Fail("water surface not settled", ShortestText(ws));
-    } catch (const CalcError&) {
-    }
+    const auto flow = [&](double at) { return Finite(CheckedPow(S, 0.5) * WettedSection(points, at, k).Conveyance); };
+    fuzz::CheckSettled(ws, Q, flow, "water surface not settled");
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 // Pumped systems: only CalcError escapes, the search keeps its bound, a point
-// found is finite, plain and at most 1e12, and coefficients convert to plain text.
+// found is finite, plain and at most 1e12 and balances the head to overcome
+// (to rounding of the terms it is worked from; so no flow without a pump
+// against a head above 0), and coefficients convert to plain text.
 #include "FuzzSupport.h"
 #include "frame/core/NumberText.h"
 #include "tools/pipes/PumpedSystemsCalc.h"
+
+#include <algorithm>
+#include <cmath>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace velmora;
@@ -18,6 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::CheckFinite(v, "pumped figure");
             fuzz::CheckShownText(FormatLength(system, v), "pumped figure text");
         }
+        const double qp = s.pumpFlow;
+        const double scale = std::max({1.0, std::fabs(p.head), std::fabs(p.a * qp * qp), std::fabs(p.b * qp),
+                                       std::fabs(p.h0), std::fabs(s.pipeLoss)});
+        if (!(std::fabs(s.pumpHead - s.pipeLoss - p.head) <= 1e-6 * scale))
+            fuzz::Fail("point does not balance the head", FormatLength(system, s.pumpFlow));
     });
     const std::string coefficient = in.Text(30);
     for (int i = 0; i < 3; ++i)

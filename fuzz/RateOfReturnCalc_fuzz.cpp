@@ -1,7 +1,8 @@
 // Rate of return: whatever the cells, only CalcError escapes, and a found
-// rate lies in the searched range, shows as a plain percentage and is settled:
-// the present worth changes sign between it and a neighbouring double, unless
-// the halving ran into an end of the searched range.
+// rate lies in the searched range, shows as a plain percentage and is a root
+// the search bracketed: the present worth there is within the search's
+// tolerance of 0 and changes sign between it and a neighbouring double, so no
+// end of the range shows where the root lies beyond it.
 #include "CashFlowFuzzInput.h"
 #include "tools/costs/RateOfReturnCalc.h"
 
@@ -19,8 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::CheckMoneyText(PercentText(r.rate), "rate");
         if (r.rate == 0) return;  // equal totals: no search
         const double below = std::nextafter(r.rate, 0.0), above = std::nextafter(r.rate, 2.0);
-        if (below <= 0.00001 || above >= 2) return;
         const double at = PresentWorth(collected.rows, r.rate);
+        const CashFlowTotals totals = UndiscountedTotals(collected.rows);
+        if (!(std::fabs(at) < 1e-6 * (totals.positive + totals.negative))) fuzz::Fail("worth at the rate not 0", "");
         if (at != 0 && (at > 0) == (PresentWorth(collected.rows, below) > 0) &&
             (at > 0) == (PresentWorth(collected.rows, above) > 0))
             fuzz::Fail("rate not settled to the root", "");

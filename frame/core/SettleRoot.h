@@ -4,6 +4,12 @@
 // one, but it leaves the root only that close: the figures worked from it can
 // still miss their last shown digit. Halving the search's bracket on the same
 // equation until its ends are neighbouring doubles leaves no digit to change.
+// Settling refines a root the search has bracketed and never invents one: a
+// stop test can accept a value that is no root (a coarse tolerance beside
+// small figures at the end of the range), so the bracket's ends are checked
+// for a sign change first.
+#include "frame/core/Checked.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -20,31 +26,71 @@ inline constexpr int SettlePasses = 2200;
 
 struct SettledBracket {
     double low = 0, high = 0;  // the bracket as the halving left it
-    double last = 0;  // the last value the side test answered for (the bracket's midpoint when none)
+    double last = 0;  // the last midpoint the side test answered for (the bracket's midpoint when none)
     bool exact = false;  // the side test answered At for `last`
+    bool answered = false;  // the side test answered for some midpoint: `last` is one it placed
+    // The bracket held a root: neither end answered on the wrong side (low
+    // Above, high Below), and an end without an answer was confirmed by a
+    // trial on its side or approached to the end. Without it the caller fails.
+    bool bracketed = true;
 };
+
+// A side test's answer, none where it has none or its arithmetic fails
+// (CalcError): every search treats a trial it cannot work the same way.
+template <class Side>
+std::optional<RootSide> SideAt(Side& side, double x) {
+    try {
+        return side(x);
+    } catch (const CalcError&) {
+        return std::nullopt;
+    }
+}
 
 // Halves [low, high] (low < high, the root between them) until its ends are
 // neighbouring doubles, the side test finds the root itself, or the side test
-// has no answer for a midpoint (nullopt), where the bracket stops as it is.
-// `side(x)` gives where x lies; what it throws passes through. A search whose
-// root can be 0 itself (where the figures worked from it have no value) bounds
-// the halvings with `passes`.
+// has no answer for a midpoint (nullopt or CalcError), where the bracket stops
+// as it is. The ends are tested first: where low lies above the root or high
+// below it, the bracket holds no sign change and nothing is halved
+// (`bracketed` false). An end with no answer, nor at its neighbouring double,
+// is the limit of the range, where the quantity has no value: a root there is
+// reached by halving all the way to it, so the bracket holds a root only where
+// some trial answered on that side or the halving was never stopped by a
+// midpoint without an answer. A search whose root can be 0 itself (where the
+// figures worked from it have no value) bounds the halvings with `passes`.
 template <class Side>
 SettledBracket SettleBracket(double low, double high, Side&& side, int passes = SettlePasses) {
-    SettledBracket out{low, high, std::midpoint(low, high), false};
+    SettledBracket out{low, high, std::midpoint(low, high), false, false, true};
+    // An end without an answer is judged by its inward neighbour where that
+    // has one: the limit itself (a depth of 0 without width) can have no
+    // value while the figure just beside it does.
+    std::optional<RootSide> lowSide = SideAt(side, low);
+    if (!lowSide) lowSide = SideAt(side, std::nextafter(low, high));
+    std::optional<RootSide> highSide = SideAt(side, high);
+    if (!highSide) highSide = SideAt(side, std::nextafter(high, low));
+    if ((lowSide && *lowSide == RootSide::Above) || (highSide && *highSide == RootSide::Below)) {
+        out.bracketed = false;
+        return out;
+    }
+    bool lowSeen = lowSide.has_value(), highSeen = highSide.has_value();
+    bool stopped = false;  // by a midpoint without an answer
     for (int pass = 0; pass < passes; ++pass) {
         const double mid = std::midpoint(out.low, out.high);
         if (!(mid > out.low && mid < out.high)) break;
-        const std::optional<RootSide> where = side(mid);
-        if (!where) break;
-        out.last = mid;
-        if (*where == RootSide::At) {
-            out.exact = true;
+        const std::optional<RootSide> where = SideAt(side, mid);
+        if (!where) {
+            stopped = true;
             break;
         }
+        out.last = mid;
+        out.answered = true;
+        if (*where == RootSide::At) {
+            out.exact = true;
+            return out;
+        }
+        (*where == RootSide::Below ? lowSeen : highSeen) = true;
         (*where == RootSide::Below ? out.low : out.high) = mid;
     }
+    if (stopped && !(lowSeen && highSeen)) out.bracketed = false;
     return out;
 }
 
@@ -57,12 +103,13 @@ struct RootBracket {
 // end of its range is never tested: a value accepted just inside that end can
 // have its root just beyond it. While the high end lies below the root, the
 // bracket moves up by steps that double from its width, at most `passes`
-// times; it stays where a trial has no answer or the step no longer moves it.
+// times; it stays where a trial has no answer (nullopt or CalcError) or the
+// step no longer moves it.
 template <class Side>
 RootBracket WidenAbove(RootBracket b, Side&& side, int passes = 64) {
     double step = b.high - b.low;
     for (int pass = 0; pass < passes && step > 0; ++pass) {
-        const std::optional<RootSide> where = side(b.high);
+        const std::optional<RootSide> where = SideAt(side, b.high);
         if (!where || *where != RootSide::Below) break;
         const double next = b.high + step;
         if (!std::isfinite(next) || !(next > b.high)) break;
@@ -95,15 +142,13 @@ double SettleNear(double x, double reach, F&& f, double floor = -std::numeric_li
             if ((v < 0) == negative) continue;
             const double low = std::min(x, end), high = std::max(x, end);
             const bool lowNegative = low == x ? negative : v < 0;
-            double root = x;
-            SettleBracket(low, high, [&](double trial) -> std::optional<RootSide> {
+            const SettledBracket b = SettleBracket(low, high, [&](double trial) -> std::optional<RootSide> {
                 const double at = f(trial);
                 if (std::isnan(at)) return std::nullopt;
-                root = trial;
                 if (at == 0) return RootSide::At;
                 return (at < 0) == lowNegative ? RootSide::Below : RootSide::Above;
             });
-            return root;
+            return b.answered ? b.last : x;
         }
     }
     return x;

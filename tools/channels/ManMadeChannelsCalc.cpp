@@ -77,21 +77,14 @@ ChannelSearch SearchChannelQuantity(const ChannelQuantities& q, ChannelQuantity 
         if (std::abs(Qc - Q) < kFlowTolerance) {
             out.passes = pass;
             // The search found its root to its tolerance only; the same
-            // halving goes on until the shown digits are those of the exact root.
-            double settled = x;
-            const RootBracket b = WidenAbove({low, high}, [&](double trial) -> std::optional<RootSide> {
-                try {
-                    return SideOfRising(FlowWith(q, sought, trial, k), Q);
-                } catch (const CalcError&) {
-                    return std::nullopt;
-                }
-            });
-            SettleBracket(b.low, b.high, [&](double trial) {
-                const std::optional<RootSide> side = SideOfRising(FlowWith(q, sought, trial, k), Q);
-                if (side) settled = trial;
-                return side;
-            }, kSettlePasses);
-            out.value = settled;
+            // halving goes on until the shown digits are those of the exact
+            // root. A bracket without a sign change holds no root: the value
+            // the tolerance accepted is none.
+            const auto side = [&](double trial) { return SideOfRising(FlowWith(q, sought, trial, k), Q); };
+            const RootBracket b = WidenAbove({low, high}, side);
+            const SettledBracket settled = SettleBracket(b.low, b.high, side, kSettlePasses);
+            if (!settled.bracketed) break;
+            out.value = settled.answered ? settled.last : x;
             return out;
         }
         if (Qc > Q) {
@@ -100,7 +93,7 @@ ChannelSearch SearchChannelQuantity(const ChannelQuantities& q, ChannelQuantity 
             low = x;
         }
     }
-    out.passes = kSearchPasses;
+    if (out.passes == 0) out.passes = kSearchPasses;
     return out;
 }
 

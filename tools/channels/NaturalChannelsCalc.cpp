@@ -128,28 +128,17 @@ WaterSurfaceSearch SearchWaterSurface(const std::vector<SectionPoint>& points, d
             // Found within 0.1 % of Q, which does not settle the shown digits:
             // the same halving goes on to the double's resolution. A midpoint
             // that wets a segment of roughness 0, or whose sums overflow, has
-            // no flow; the surface found so far then stands.
-            double settled = ws;
-            WettedSums at = sums;
-            const auto side = [&](double x) -> std::optional<RootSide> {
-                try {
-                    const WettedSums trial = WettedSection(points, x, k);
-                    const std::optional<RootSide> where = SideOfRising(SectionFlow(trial, S), Q);
-                    if (where) {
-                        settled = x;
-                        at = trial;
-                    }
-                    return where;
-                } catch (const CalcError&) {
-                    return std::nullopt;
-                }
+            // no flow; the surface found so far then stands. A bracket without
+            // a sign change holds no root: the surface the tolerance accepted
+            // is none.
+            const auto side = [&](double x) {
+                return SideOfRising(SectionFlow(WettedSection(points, x, k), S), Q);
             };
             const RootBracket b = WidenAbove({low, high}, side);
-            settled = ws;
-            at = sums;
-            SettleBracket(b.low, b.high, side);
-            out.waterSurface = settled;
-            out.sums = at;
+            const SettledBracket settled = SettleBracket(b.low, b.high, side);
+            if (!settled.bracketed) break;
+            out.waterSurface = settled.answered ? settled.last : ws;
+            out.sums = settled.answered ? WettedSection(points, settled.last, k) : sums;
             return out;
         }
         if (Qc > Q) {
@@ -158,7 +147,7 @@ WaterSurfaceSearch SearchWaterSurface(const std::vector<SectionPoint>& points, d
             low = ws;
         }
     }
-    out.passes = kSearchPasses;
+    if (out.passes == 0) out.passes = kSearchPasses;
     return out;
 }
 

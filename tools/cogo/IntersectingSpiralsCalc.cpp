@@ -166,14 +166,12 @@ private:
     // Where Miss changes sign inside [lo, hi]: halved until the bracket's
     // ends are neighbouring doubles.
     double Bisect(double lo, double flo, double hi) const {
-        double root = std::midpoint(lo, hi);
-        SettleBracket(lo, hi, [&](double mid) -> std::optional<RootSide> {
-            const double fm = Miss(mid);
-            root = mid;
-            if (fm == 0) return RootSide::At;
-            return (fm < 0) == (flo < 0) ? RootSide::Below : RootSide::Above;
-        });
-        return root;
+        return SettleBracket(lo, hi, [&](double mid) -> std::optional<RootSide> {
+                   const double fm = Miss(mid);
+                   if (fm == 0) return RootSide::At;
+                   return (fm < 0) == (flo < 0) ? RootSide::Below : RootSide::Above;
+               })
+            .last;
     }
 
     // The point of [lo, hi] where sign * Miss is least (golden section).

@@ -29,15 +29,21 @@ RateOfReturnResult SolveRateOfReturn(const CashFlowTable& rows) {
         const double npv = PresentWorth(rows, r);
         if (std::fabs(npv) < tolerance) {
             result.passes = passes;
+            if (npv == 0) {
+                result.rate = r;
+                return result;
+            }
             // The tolerance on the present worth leaves the rate loose in its
             // shown digits: the same halving goes on to neighbouring doubles.
-            // The present worth falls as the rate rises.
-            result.rate = r;
-            SettleBracket(lo, hi, [&](double trial) {
-                const std::optional<RootSide> side = SideOfRising(0, PresentWorth(rows, trial));
-                if (side) result.rate = trial;
-                return side;
+            // The present worth falls as the rate rises. Beside worths that are
+            // small at the end of the range the tolerance also accepts a rate
+            // with no root near it: without a sign change across the bracket
+            // no rate in the range gives a worth of 0.
+            const SettledBracket settled = SettleBracket(lo, hi, [&](double trial) {
+                return SideOfRising(0, PresentWorth(rows, trial));
             });
+            if (!settled.bracketed) break;
+            result.rate = settled.answered ? settled.last : r;
             return result;
         }
         if (npv < 0) hi = r; else lo = r;

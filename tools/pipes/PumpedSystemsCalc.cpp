@@ -64,17 +64,22 @@ PumpedSystemSolution SolvePumpedSystem(const PumpedSystemInput& in, MeasurementS
     }
 
     // Settle the point on the same balance, to the double's resolution, in the
-    // search's bracket. A balance met exactly at the bracket's end (no pump and
-    // no head: the loss is 0 only without flow) settles on that end.
+    // search's bracket. The 0.005 test also accepts a point with no balance
+    // near it (no pump and a small head: the net head is never above 0), so
+    // the bracket must hold a sign change of the balance. A balance met exactly
+    // at the bracket's end (no pump and no head: the loss is 0 only without
+    // flow) settles on that end.
     if (p.net < Hs) hi = Q;
     if (p.net > Hs) lo = Q;
-    if (p.net != Hs && At(in, pipe, D, liq, lo).net >= Hs && At(in, pipe, D, liq, hi).net <= Hs) {
+    if (p.net != Hs) {
         // The net head falls as the flow rises.
-        SettleBracket(lo, hi, [&](double trial) {
-            const std::optional<RootSide> side = SideOfRising(Hs, At(in, pipe, D, liq, trial).net);
-            if (side) Q = trial;
-            return side;
-        });
+        const SettledBracket settled =
+            SettleBracket(lo, hi, [&](double trial) { return SideOfRising(Hs, At(in, pipe, D, liq, trial).net); });
+        if (!settled.bracketed) {
+            out.found = false;
+            return out;
+        }
+        if (settled.answered) Q = settled.last;
         p = At(in, pipe, D, liq, Q);
     }
     out.pumpFlow = ShownPipeFigure(liq * Q);

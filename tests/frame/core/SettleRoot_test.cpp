@@ -1,5 +1,7 @@
 #include "frame/core/SettleRoot.h"
 
+#include "frame/core/Checked.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -63,10 +65,87 @@ TEST(SettleRoot, ABoundOnPassesKeepsARootOfZeroAwayFromZero) {
             return SideOfRising(x, 0);
         },
         120);
-    EXPECT_EQ(calls, 120);
+    EXPECT_EQ(calls, 2 + 120);  // the ends' test, then the halvings
     EXPECT_EQ(b.low, 0);
     EXPECT_GT(b.high, 0);
     EXPECT_LT(b.high, 1e-33);
+}
+
+// A stop test with a coarse tolerance can accept a value beside an end of
+// its range where the root lies beyond that end, or where there is none.
+TEST(SettleRoot, ABracketWithoutASignChangeIsNotHalved) {
+    struct Case {
+        double low, high;
+        double root;  // of x - root, rising
+        bool bracketed;
+    };
+    const Case cases[] = {
+        {0, 2, 3.7959, false},      // beyond the high end
+        {0.00001, 2, -1, false},    // below the low end
+        {0, 2, 2, true},            // on an end: a root of the range
+        {0, 500, 0, true},          // on the other end
+        {1e-300, 1e-299, 5e-300, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.root);
+        int calls = 0;
+        const SettledBracket b = SettleBracket(c.low, c.high, [&](double x) {
+            ++calls;
+            return SideOfRising(x, c.root);
+        });
+        EXPECT_EQ(b.bracketed, c.bracketed);
+        if (c.bracketed) {
+            EXPECT_TRUE(b.answered);
+            EXPECT_LE(b.low, c.root);
+            EXPECT_GE(b.high, c.root);
+        } else {
+            // Nothing halved, nothing placed: the caller fails.
+            EXPECT_EQ(calls, 2);
+            EXPECT_FALSE(b.answered);
+            EXPECT_FALSE(b.exact);
+            EXPECT_EQ(b.low, c.low);
+            EXPECT_EQ(b.high, c.high);
+        }
+    }
+}
+
+// An end where the quantity has no value (a depth of 0 without width) is the
+// limit of the range: it does not count against the bracket. A trial whose
+// arithmetic fails has no answer, in settling and in widening alike.
+TEST(SettleRoot, ATrialThatCannotBeWorkedHasNoAnswer) {
+    const SettledBracket atLimit = SettleBracket(0, 4, [](double x) -> std::optional<RootSide> {
+        if (x == 0) throw CalcError("no value at the limit");
+        return SideOfRising(x * x, 2);
+    });
+    EXPECT_TRUE(atLimit.bracketed);
+    EXPECT_NEAR(atLimit.last, std::sqrt(2.0), 1e-15);
+
+    const SettledBracket stopped = SettleBracket(0, 4, [](double x) -> std::optional<RootSide> {
+        if (x > 2.5 && x < 4) throw CalcError("overflow");
+        return SideOfRising(x * x, 6);
+    });
+    EXPECT_TRUE(stopped.bracketed);
+    EXPECT_EQ(stopped.low, 2);
+    EXPECT_EQ(stopped.high, 4);
+    EXPECT_EQ(stopped.last, 2);
+
+    // No answer at an end, and a midpoint without one stops the halving:
+    // nothing confirms a root on that side.
+    const SettledBracket unconfirmed = SettleBracket(1, 2, [](double x) -> std::optional<RootSide> {
+        if (x > 1.2) throw CalcError("overflow");
+        return SideOfRising(x, 5);
+    });
+    EXPECT_FALSE(unconfirmed.bracketed);
+    EXPECT_FALSE(unconfirmed.answered);
+
+    const RootBracket widened = WidenAbove({0, 1}, [](double x) -> std::optional<RootSide> {
+        if (x > 2) throw CalcError("overflow");
+        return SideOfRising(x, 10);
+    });
+    EXPECT_EQ(widened.low, 2);
+    EXPECT_EQ(widened.high, 4);
+    // The widening stopped short of the root: the bracket holds no sign change.
+    EXPECT_FALSE(SettleBracket(widened.low, widened.high, [](double x) { return SideOfRising(x, 10); }).bracketed);
 }
 
 TEST(SettleRoot, ARootNearAStartIsBracketedAndHalved) {

@@ -2,6 +2,7 @@
 
 #include "frame/core/Checked.h"
 #include "frame/core/NumberText.h"
+#include "tests/support/CalcTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -80,12 +81,7 @@ std::vector<Texts> ExactProfileTexts(const BackwaterInput& in, MeasurementSystem
         return y + v * v / (2 * g) + bed;
     };
     const auto halve = [](long double low, long double high, auto below) {
-        for (int pass = 0; pass < 300; ++pass) {
-            const long double mid = (low + high) / 2;
-            if (mid <= low || mid >= high) break;
-            (below(mid) ? low : high) = mid;
-        }
-        return (low + high) / 2;
+        return test::ExactHalve(low, high, [&](long double y) { return below(y) ? -1.0L : 1.0L; });
     };
     const long double y0 = static_cast<long double>(in.surface) - in.invert;
     const long double critical =

@@ -2,6 +2,7 @@
 
 #include "frame/core/Checked.h"
 #include "frame/core/NumberText.h"
+#include "tests/support/CalcTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -84,20 +85,10 @@ ExactChannel ExactSearch(const ChannelQuantities& q, ChannelQuantity sought, boo
         return k / t[5] * std::pow(area(t), 5.0L / 3) * std::sqrt(t[4]) / std::pow(perimeter(t), 2.0L / 3);
     };
     const long double Q = q[Flowrate];
-    long double low = 0, high = 500;
-    for (int pass = 1; pass <= 50; ++pass) {
-        const long double x = (low + high) / 2, f = flow(x);
-        if (std::fabs(f - Q) < 0.005L) break;
-        (f > Q ? high : low) = x;
-    }
-    for (int pass = 0; pass < 300; ++pass) {
-        const long double x = (low + high) / 2;
-        if (x <= low || x >= high) break;
-        const long double f = flow(x);
-        if (f == Q) low = high = x;
-        (f > Q ? high : low) = x;
-    }
-    const auto t = with((low + high) / 2);
+    const std::optional<long double> root = test::ExactSearchRoot(
+        0, 500, 50, [&](long double x) { return flow(x) - Q; },
+        [&](long double x) { return std::fabs(flow(x) - Q) < 0.005L; });
+    const auto t = with(root.value());
     const long double A = area(t), T = 2 * t[3] * t[0] + t[2];
     return {t[sought], A, perimeter(t), Q / A, std::sqrt(Q * Q * T / (g * A * A * A))};
 }
@@ -171,6 +162,49 @@ TEST(ManMadeChannelsCalc, FailedSearchesGiveTheirOwnMessages) {
     }
 }
 
+// The 0.005 cfs test accepts a value beside 0 whose root lies below it (a
+// rectangle or triangle that already carries a hair more than Q, a flow
+// below 0): the search finds nothing, with its own message.
+TEST(ManMadeChannelsCalc, NoValueWhereTheRootLiesBelowTheRange) {
+    struct Case {
+        ChannelQuantity sought;
+        ChannelQuantities q;  // y, Q, b, z, S, n: Q is the flow at the sought value 0, less `short_`
+        double short_;
+        const char* message;
+    };
+    const Case cases[] = {
+        {SideSlope, {2, 0, 10, 0, 0.001, 0.013}, 0.003, "Channel side slope not determined in 50 iterations"},
+        {SideSlope, {0.4, 0, 3, 0, 0.0005, 0.02}, 0.0049, "Channel side slope not determined in 50 iterations"},
+        {BottomWidth, {0.05, 0, 0, 2, 0.001, 0.013}, 0.001,
+         "Channel bottom width not determined in 50 itertaions"},
+        {FlowDepth, {0, 0, 10, 2, 0.001, 0.013}, 0.004, "Flow depth not determined in 50 iterations"},
+        // A triangle, whose depth of 0 has no perimeter to divide by.
+        {FlowDepth, {0, 0, 0, 2, 0.001, 0.013}, 0.001, "Flow depth not determined in 50 iterations"},
+    };
+    const double k = ChannelConstantsFor(EnglishSystem).k;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "sought " << c.sought << " short " << c.short_);
+        ChannelQuantities q = c.q;
+        const double A = TrapezoidArea(q[FlowDepth], q[BottomWidth], q[SideSlope]);
+        const double P = TrapezoidPerimeter(q[FlowDepth], q[BottomWidth], q[SideSlope]);
+        q[Flowrate] = (A > 0 ? ManningFlow(A, P, q[ChannelSlope], q[Roughness], k) : 0) - c.short_;
+        const ChannelSolve s = SolveChannelQuantity(q, c.sought, EnglishSystem);
+        EXPECT_FALSE(s.value) << *s.value;
+        EXPECT_EQ(s.message, c.message);
+        // A hair more than that flow has its root in the range.
+        q[Flowrate] += 2 * c.short_;
+        EXPECT_TRUE(SolveChannelQuantity(q, c.sought, EnglishSystem).value);
+    }
+}
+
+// A bottom width below 0 leaves the shallowest depths without an area: the
+// depth the 0.005 cfs test accepted cannot be settled on a root, so none shows.
+TEST(ManMadeChannelsCalc, ADepthThatCannotBeSettledIsNotShown) {
+    const ChannelSolve s = SolveChannelQuantity({0, 0, -0.004, 10, 2, 0.001}, FlowDepth, EnglishSystem);
+    EXPECT_FALSE(s.value);
+    EXPECT_EQ(s.message, "Flow depth not determined in 50 iterations");
+}
+
 TEST(ManMadeChannelsCalc, TheRegimeComesFromTheUnroundedFroudeNumber) {
     EXPECT_EQ(FlowRegime(0.999), "Sub-Critical");
     EXPECT_EQ(Shown(0.999), "1.00");
@@ -190,6 +224,14 @@ TEST(ManMadeChannelsCalc, ADepthForNoFlowIsTinyWithNoVelocity) {
     EXPECT_EQ(Shown(r.velocity), "0.00");
     EXPECT_EQ(Shown(r.froude), "0.00");
     EXPECT_EQ(r.regime, "Sub-Critical");
+}
+
+// A triangle's depth of 0 has no perimeter to divide by, but the depth beside
+// it carries no flow: the root of no flow is still that limit.
+TEST(ManMadeChannelsCalc, ATriangleCarriesNoFlowAtTheLimitOfItsDepth) {
+    const ChannelSolve s = SolveChannelQuantity({0, 0, 0, 2, 0.001, 0.013}, FlowDepth, EnglishSystem);
+    ASSERT_TRUE(s.value) << s.message;
+    EXPECT_EQ(Shown(*s.value, "###0.000"), "0.000");
 }
 
 TEST(ManMadeChannelsCalc, ArithmeticWithoutAValueFails) {

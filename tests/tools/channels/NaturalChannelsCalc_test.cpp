@@ -2,6 +2,7 @@
 
 #include "frame/core/Checked.h"
 #include "frame/core/NumberText.h"
+#include "tests/support/CalcTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,20 @@ TEST(NaturalChannelsCalc, ASurfaceJustAboveTheSearchRangeIsSettled) {
     }
 }
 
+// The same 0.1 % stop beside 200 where the root lies above a bench of
+// roughness 0 (no flow can be worked once it is wet): the widening cannot
+// confirm a root, so no surface shows.
+TEST(NaturalChannelsCalc, NoSurfaceWhereNoTrialConfirmsTheRoot) {
+    const std::vector<SectionPoint> walls = {{0, 300, .03}, {0, 0, .03}, {10, 0, .03}, {10, 300, .03}};
+    const std::vector<SectionPoint> bench = {{0, 300, .03},    {0, 0, .03},      {10, 0, .03},
+                                             {10, 200.08, 0}, {20, 200.08, .03}, {20, 300, .03}};
+    const double Q = std::sqrt(0.001) * WettedSection(walls, 200.09, 1.486).Conveyance;
+    EXPECT_TRUE(SearchWaterSurface(walls, Q, 0.001, 1.486).waterSurface);
+    const WaterSurfaceSearch found = SearchWaterSurface(bench, Q, 0.001, 1.486);
+    EXPECT_FALSE(found.waterSurface) << *found.waterSurface;
+    EXPECT_LE(found.passes, 50);
+}
+
 // An independent oracle: the section's sums in long double and the depth
 // search's own start, halving and 0.1 % test, then halving on to the long
 // double's resolution. Every shown figure of a depth solve must be the one
@@ -138,21 +153,11 @@ ExactDepthSolve ExactDepth(const std::vector<ExactPoint>& pts, long double Q, lo
     const long double k = metric ? 1 : 1.486L, g = metric ? 9.81L : 32.2L;
     long double low = pts[0].e;
     for (const ExactPoint& p : pts) low = std::min(low, p.e);
-    long double high = low + 200;
     const auto flow = [&](long double ws) { return std::sqrt(slope) * ExactSection(pts, ws, k).conveyance; };
-    for (int pass = 1; pass <= 50; ++pass) {
-        const long double ws = (low + high) / 2, q = flow(ws);
-        if (0.001L * Q > std::fabs(q - Q)) break;
-        (q > Q ? high : low) = ws;
-    }
-    for (int pass = 0; pass < 200; ++pass) {
-        const long double ws = (low + high) / 2;
-        if (ws <= low || ws >= high) break;
-        const long double q = flow(ws);
-        if (q == Q) low = high = ws;
-        (q > Q ? high : low) = ws;
-    }
-    const long double ws = (low + high) / 2;
+    const long double ws = test::ExactSearchRoot(
+                               low, low + 200, 50, [&](long double x) { return flow(x) - Q; },
+                               [&](long double x) { return 0.001L * Q > std::fabs(flow(x) - Q); })
+                               .value();
     const ExactSums s = ExactSection(pts, ws, k);
     return {ws, s.area, s.perimeter, Q / s.area, std::sqrt(Q * Q * s.topWidth / (g * s.area * s.area * s.area))};
 }
@@ -244,10 +249,14 @@ TEST(NaturalChannelsCalc, CompoundChannelFlows) {
         SCOPED_TRACE(c.depth);
         const NaturalChannelResult r = SolveNaturalChannel(Input(SolveFor::Flow, c.depth, "", "0.002", Compound()));
         ASSERT_TRUE(r.solved);
-        if (!c.figures[0].empty()) { EXPECT_EQ(r.solvedText, c.figures[0]); }
+        if (!c.figures[0].empty()) {
+            EXPECT_EQ(r.solvedText, c.figures[0]);
+        }
         EXPECT_EQ(r.areaText, c.figures[1]);
         EXPECT_EQ(r.perimeterText, c.figures[2]);
-        if (std::string(c.depth) >= "5") { EXPECT_DOUBLE_EQ(r.topWidth, 60); }
+        if (std::string(c.depth) >= "5") {
+            EXPECT_DOUBLE_EQ(r.topWidth, 60);
+        }
     }
 }
 

@@ -220,6 +220,38 @@ TEST(RateOfReturn, RatesOnAHalfHundredthShowTheRootsDigits) {
     }
 }
 
+// The 10^-6 T test accepts a rate beside 200 % where late flows leave the
+// worth small, although the only root lies above the range: no rate shows,
+// as for a worth that stays positive. A root inside the range still shows.
+TEST(RateOfReturn, ARateShowsOnlyWhereTheWorthChangesSignInTheRange) {
+    struct Case {
+        CashFlowTable rows;
+        const char* text;  // none: undetermined
+    };
+    const Case cases[] = {
+        {{{-135.61, 11, 11}, {650.37, 12, 12}}, nullptr},  // root 379.59 %
+        {{{-100, 12, 12}, {500, 13, 13}}, nullptr},        // 400 %
+        {{{-50, 15, 15}, {300, 16, 16}}, nullptr},         // 500 %
+        {{{-10, 10, 11}, {150, 12, 12}}, nullptr},  // a series before: 240 %
+        {{{-100, 11, 11}, {299, 12, 12}}, "199.00%"},
+        {{{-135.61, 1, 1}, {650.37, 2, 2}}, nullptr},  // the same flows early: never accepted
+        // A worth within the tolerance at 100 % that stays positive, and
+        // overflows at the higher rates: no root to settle.
+        {{{-105, 928, 10}, {10, 15, 298}}, nullptr},
+        {{{-100, 0, 0}, {30, 1, 5}}, "15.24%"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows.back().amount);
+        const RateOfReturnResult r = SolveRateOfReturn(c.rows);
+        if (!c.text) {
+            EXPECT_EQ(r.outcome, RateOfReturnResult::Undetermined) << PercentText(r.rate);
+            continue;
+        }
+        ASSERT_EQ(r.outcome, RateOfReturnResult::Rate);
+        EXPECT_EQ(PercentText(r.rate), c.text);
+    }
+}
+
 TEST(BenefitCost, ReproducesTheWorkedExamples) {
     struct Case {
         double rate;

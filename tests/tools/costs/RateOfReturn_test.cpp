@@ -65,6 +65,19 @@ TEST_F(RateWindow, ReproducesTheWorkedExamples) {
     }
 }
 
+// Late flows leave the worth within the search's tolerance of 0 at 200 %,
+// but the only root is 379.59 %: no rate shows, and none is printed.
+TEST_F(RateWindow, NoRateBeyondTheSearchedRange) {
+    ASSERT_NO_FATAL_FAILURE(Investment());
+    ASSERT_TRUE(w->btnPrint()->isEnabled());
+    ClearGridCells(*w->dxGrid1());
+    ASSERT_NO_FATAL_FAILURE(Row(0, "-135.61", "11", "11"));
+    ASSERT_NO_FATAL_FAILURE(Row(1, "650.37", "12", "12"));
+    EXPECT_EQ(w->StatusText(), kUndetermined);
+    EXPECT_EQ(Rate(), "");
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+}
+
 TEST_F(RateWindow, PeriodButtonsRenameAndRecalculate) {
     ASSERT_NO_FATAL_FAILURE(Investment());
     ASSERT_EQ(Rate(), "15.24%");

@@ -2,6 +2,7 @@
 
 #include "frame/core/Checked.h"
 #include "frame/core/NumberText.h"
+#include "tests/support/CalcTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -41,21 +42,10 @@ ExactPoint ExactOperatingPoint(const PumpedSystemInput& in, bool metric) {
         return ExactPoint{Qp, head, q * q * in.length};
     };
     const auto net = [&](long double Q) { return at(Q).pumpHead - at(Q).pipeLoss; };
-    long double low = 0, high = 100000, Q = 0;
-    for (int pass = 1; pass <= 100; ++pass) {
-        Q = (low + high) / 2;
-        if (std::fabs(in.head - net(Q)) < 0.005L) break;
-        (net(Q) < in.head ? high : low) = Q;
-    }
-    (net(Q) < in.head ? high : low) = Q;
-    for (int pass = 0; pass < 300; ++pass) {
-        const long double mid = (low + high) / 2;
-        if (mid <= low || mid >= high) break;
-        const long double h = net(mid);
-        if (h == in.head) low = high = mid;
-        (h < in.head ? high : low) = mid;
-    }
-    return at((low + high) / 2);
+    const std::optional<long double> Q = test::ExactSearchRoot(
+        0, 100000, 100, [&](long double x) { return in.head - net(x); },
+        [&](long double x) { return std::fabs(in.head - net(x)) < 0.005L; });
+    return at(Q.value());
 }
 
 TEST(PumpedSystemsCalc, OperatingPointsShowTheExactBalancesFigures) {
@@ -90,6 +80,33 @@ TEST(PumpedSystemsCalc, NoPumpAndNoHeadSettlesOnNoFlow) {
     // A shut-off head equal to the head to overcome: the same.
     EXPECT_EQ(Shown(SolvePumpedSystem({12, 1000, 0.013, 30, 0, 0, 30}, EnglishSystem), EnglishSystem),
               "0.00 30.00 0.00");
+}
+
+// The 0.005 test accepts a small flow where the net head never reaches the
+// head to overcome (no pump, or a flat curve a hair below it): no point.
+TEST(PumpedSystemsCalc, NoPointWhereTheNetHeadNeverReachesTheHead) {
+    struct Case {
+        MeasurementSystem system;
+        PumpedSystemInput in;  // D, L, n, head, A, B, H0
+    };
+    const std::vector<Case> cases = {
+        {EnglishSystem, {10, 1500, 0.012, 0.001, 0, 0, 0}},
+        {EnglishSystem, {12, 1000, 0.013, 0.0049, 0, 0, 0}},
+        {EnglishSystem, {12, 1000, 0.013, 30.004, 0, 0, 30}},
+        {EnglishSystem, {6, 400, 0.011, 20.001, -0.01, 0, 20}},
+        {MetricSystem, {300, 800, 0.013, 0.002, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "D " << c.in.diameter << " head " << c.in.head);
+        const PumpedSystemSolution s = SolvePumpedSystem(c.in, c.system);
+        EXPECT_FALSE(s.found) << Shown(s, c.system);
+        EXPECT_GE(s.passes, 1);
+        EXPECT_LE(s.passes, PumpedSystemMaxPasses);
+    }
+    // A point a hair above the shut-off head stays.
+    const PumpedSystemSolution s = SolvePumpedSystem({6, 400, 0.011, 19.999, -0.01, 0, 20}, EnglishSystem);
+    ASSERT_TRUE(s.found);
+    EXPECT_NEAR(s.pumpHead - s.pipeLoss, 19.999, 1e-9);
 }
 
 TEST(PumpedSystemsCalc, AShutOffHeadBelowTheHeadOrARisingCurveFindsNothing) {

@@ -94,6 +94,9 @@ TEST_F(PumpedSystemsWindow, FailuresShowNotAvailableOrNothingAndDisablePrint) {
     const Case cases[] = {
         {{"12", "1000", "0.013", "150", "-0.01", "0.5", "100"}, kNotFound, "n/a"},
         {{"12", "1000", "0.013", "50", "0.01", "0.5", "100"}, kNotFound, "n/a"},
+        // No pump, or a flat curve a hair below the head: no flow lifts the water.
+        {{"10", "1500", "0.012", "0.001", "", "", ""}, kNotFound, "n/a"},
+        {{"12", "1000", "0.013", "30.004", "", "", "30"}, kNotFound, "n/a"},
         {{"0", "1000", "0.013", "50", "-0.01", "0.5", "100"}, kWaiting, "n/a"},
         {{"", "1000", "0.013", "50", "-0.01", "0.5", "100"}, kWaiting, ""},
         {{"12", "1000", "", "50", "-0.01", "0.5", "100"}, kWaiting, ""},
