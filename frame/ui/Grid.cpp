@@ -765,7 +765,6 @@ void Grid::MoveRow(int from, int to) {
 }
 
 void Grid::ClearRows() {
-    ++clears_;
     if (model_->rows_.empty()) return;
     if (!Updating()) model_->beginResetModel();
     model_->rows_.clear();

@@ -115,8 +115,6 @@ public:
     // their row. Out of range does nothing.
     void MoveRow(int from, int to);
     void ClearRows();
-    // How often ClearRows was called: a table rebuilt whole tells by it.
-    int ClearCount() const { return clears_; }
     // Appends `count` rows at once, cell (r, c) of the new rows showing
     // text(r, c) as its value and text: a long table is filled in one step.
     void AppendTextRows(int count, const std::function<QString(int row, int column)>& text);
@@ -197,7 +195,6 @@ private:
     QWidget* bandHeader_ = nullptr;
     bool bandLayoutBusy_ = false;
     int batchDepth_ = 0;
-    int clears_ = 0;
     int lastRow_ = -1;
     int lastColumn_ = -1;
 };
