@@ -191,7 +191,6 @@ private:
                                                 edit_->maxLength());
         // A paste the field cannot hold whole is refused: cut at the field's
         // bound it would be another number.
-        edit_->setProperty("velmoraPasteRefused", !outcome.accepted);
         if (!outcome.accepted) {
             Beep();
             if (rule_.refused) {

@@ -324,6 +324,7 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
         cell.value = value.toString();
         cell.text.reset();
     }
+    grid_->Stamp(cell);
     CellChanged(index.row(), index.column());
     // Typed edits are announced once the cell holds its value.
     emit grid_->CellEditAccepted(index.row(), index.column());
@@ -741,6 +742,7 @@ int Grid::InsertRow(int before) {
     if (!Updating()) model_->beginInsertRows({}, row, row);
     model_->rows_.insert(model_->rows_.begin() + row, GridModel::Row(ColumnCount()));
     if (!Updating()) model_->endInsertRows();
+    NoteChange();
     return row;
 }
 
@@ -749,6 +751,7 @@ void Grid::RemoveRow(int row) {
     if (!Updating()) model_->beginRemoveRows({}, row, row);
     model_->rows_.erase(model_->rows_.begin() + row);
     if (!Updating()) model_->endRemoveRows();
+    NoteChange();
 }
 
 void Grid::MoveRow(int from, int to) {
@@ -760,12 +763,13 @@ void Grid::MoveRow(int from, int to) {
     model_->rows_.erase(model_->rows_.begin() + from);
     model_->rows_.insert(model_->rows_.begin() + to, std::move(moved));
     if (notify) model_->endMoveRows();
+    NoteChange();
     // The focused row is the same row under another number: no change of row to announce.
     lastRow_ = FocusedRow();
 }
 
 void Grid::ClearRows() {
-    ++clears_;
+    NoteChange();
     if (model_->rows_.empty()) return;
     if (!Updating()) model_->beginResetModel();
     model_->rows_.clear();
@@ -784,10 +788,12 @@ void Grid::AppendTextRows(int count, const std::function<QString(int row, int co
             GridModel::Cell& cell = row[static_cast<std::size_t>(c)];
             // Shown as held: no separate shown text to keep.
             cell.value = text(r, c);
+            Stamp(cell);
         }
         model_->rows_.push_back(std::move(row));
     }
     if (!Updating()) model_->endInsertRows();
+    NoteChange();
 }
 
 void Grid::BeginUpdate() {
@@ -817,6 +823,7 @@ void Grid::SetCellValue(int row, int column, const QString& value) {
     auto& cell = model_->rows_[row][column];
     cell.value = value;
     cell.text.reset();
+    Stamp(cell);
     model_->CellChanged(row, column);
 }
 
@@ -830,6 +837,7 @@ void Grid::SetCellText(int row, int column, const QString& text) {
     auto& cell = model_->rows_[row][column];
     cell.value = text;
     cell.text = text;
+    Stamp(cell);
     model_->CellChanged(row, column);
 }
 
@@ -838,6 +846,7 @@ void Grid::SetCell(int row, int column, const QString& value, const QString& tex
     auto& cell = model_->rows_[row][column];
     cell.value = value;
     cell.text = text;
+    Stamp(cell);
     model_->CellChanged(row, column);
 }
 
@@ -902,6 +911,21 @@ void Grid::SortRows(const std::function<std::optional<double>(int row)>& key) {
     if (!Updating()) model_->beginResetModel();
     model_->rows_ = std::move(sorted);
     if (!Updating()) model_->endResetModel();
+    NoteChange();
+}
+
+std::uint64_t Grid::CellMark(int row, int column) const {
+    if (!ValidRow(row) || !ValidColumn(column)) return 0;
+    return model_->rows_[row][column].mark;
+}
+
+void Grid::Stamp(GridModel::Cell& cell) {
+    if (writeMark_ != KeepMarks) cell.mark = writeMark_;
+    NoteChange();
+}
+
+void Grid::NoteChange() {
+    if (writeMark_ != KeepMarks) lastChangeMark_ = writeMark_;
 }
 
 void Grid::SortByColumn(int column) {

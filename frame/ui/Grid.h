@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTableView>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -47,6 +48,7 @@ private:
     struct Cell {
         QString value;
         std::optional<QString> text;
+        std::uint64_t mark = 0;  // the write mark in force when it was last written
         const QString& Shown() const { return text ? *text : value; }
     };
     using Row = std::vector<Cell>;
@@ -115,8 +117,6 @@ public:
     // their row. Out of range does nothing.
     void MoveRow(int from, int to);
     void ClearRows();
-    // How often ClearRows was called: a table rebuilt whole tells by it.
-    int ClearCount() const { return clears_; }
     // Appends `count` rows at once, cell (r, c) of the new rows showing
     // text(r, c) as its value and text: a long table is filled in one step.
     void AppendTextRows(int count, const std::function<QString(int row, int column)>& text);
@@ -134,6 +134,18 @@ public:
     void SetCell(int row, int column, const QString& value, const QString& text);
     QStringList RowTexts(int row) const;
     void SetRowValues(int row, const QStringList& values);
+
+    // Write marks: every cell written (by code or by the user) and every
+    // change of rows carries the mark in force, so a window can tell what one
+    // of its calculations wrote from what an earlier one did. 0 is no mark;
+    // under KeepMarks a write leaves the cell's mark as it was (a conversion
+    // of the same figure).
+    static constexpr std::uint64_t KeepMarks = ~std::uint64_t{0};
+    std::uint64_t WriteMark() const { return writeMark_; }
+    void SetWriteMark(std::uint64_t mark) { writeMark_ = mark; }
+    std::uint64_t CellMark(int row, int column) const;
+    // The mark in force at the last change of a cell or of the rows.
+    std::uint64_t LastChangeMark() const { return lastChangeMark_; }
 
     // Focus: -1 when no row or column has the focus.
     int FocusedRow() const;
@@ -190,6 +202,8 @@ private:
     bool ValidRow(int row) const;
     bool ValidColumn(int column) const;
     std::optional<QModelIndex> NextEditableCell(const QModelIndex& from, bool forward) const;
+    void Stamp(GridModel::Cell& cell);
+    void NoteChange();
 
     GridModel* model_;
     QStringList bands_;
@@ -197,7 +211,8 @@ private:
     QWidget* bandHeader_ = nullptr;
     bool bandLayoutBusy_ = false;
     int batchDepth_ = 0;
-    int clears_ = 0;
+    std::uint64_t writeMark_ = 0;
+    std::uint64_t lastChangeMark_ = 0;
     int lastRow_ = -1;
     int lastColumn_ = -1;
 };

@@ -573,12 +573,10 @@ void ToolForm::Load() {
 // ---------------------------------------------------------------------------
 // The calculation skeleton.
 
-void ToolForm::RunCalculation() {
-    if (calculating_) return;
-    FlagScope busy(calculating_);
+ToolForm::RunPlan ToolForm::PlanRun() {
     // A value an entry's check refused is no input: whatever the calculation
     // would make of it, the run ends on its failure path.
-    QString refusal = HeldRefusal();
+    RunPlan plan{RunMode::Plain, HeldRefusal()};
     // A number beyond the largest shown is the frame's refusal in every
     // window, also where the entry's leaving runs no check or its kind has
     // none, and no window's own reading of it (a wait for more entries)
@@ -597,33 +595,62 @@ void ToolForm::RunCalculation() {
             RefuseEntry(editor, TooLargeText(editor));
             refusedHere = true;
         }
-        if (refusal.isEmpty()) refusal = RefusalHeldBy(editor);
+        if (plan.refusal.isEmpty()) plan.refusal = RefusalHeldBy(editor);
         tooLarge = true;
         break;
     }
-    if (!refusal.isEmpty() && !decl_.refusedEntriesReachCalculation && !refusedHere) {
-        ClearShownResults();
-        CalculationFailed(refusal);
-        return;
+    if (!plan.refusal.isEmpty() && !decl_.refusedEntriesReachCalculation && !refusedHere) {
+        plan.mode = RunMode::EntryRefusalStands;
+    } else if (const QString cell = property(kHeldCellRefusal).toString(); !cell.isEmpty()) {
+        plan = {RunMode::CellRefusalStands, cell};
+    } else if (!plan.refusal.isEmpty()) {
+        plan.mode = tooLarge ? RunMode::TooLargeRefused : RunMode::RefusedTextRead;
     }
-    if (const QString cell = property(kHeldCellRefusal).toString(); !cell.isEmpty()) {
-        CalculationFailed(cell);
+    return plan;
+}
+
+void ToolForm::RunCalculation() {
+    if (calculating_) return;
+    FlagScope busy(calculating_);
+    const RunPlan plan = PlanRun();
+    switch (plan.mode) {
+    case RunMode::EntryRefusalStands:
+        ClearShownResults();
+        CalculationFailed(plan.refusal);
         return;
+    case RunMode::CellRefusalStands:
+        CalculationFailed(plan.refusal);
+        return;
+    case RunMode::Plain:
+    case RunMode::TooLargeRefused:
+    case RunMode::RefusedTextRead:
+        break;
     }
     const bool wasCalculated = calculated_;
-    succeededThisRun_ = false;
-    try {
-        Calculate();
-    } catch (const std::exception&) {
-        // CalcError and anything else a calculation meets: its trap text, and
-        // no report may pair these entries with what is shown.
-        CalculationFailed(decl_.trapText);
-    }
-    if (!refusal.isEmpty() && (succeededThisRun_ || tooLarge)) {
+    runOutcome_ = RunOutcome::None;
+    writtenThisRun_.clear();
+    ++runMark_;
+    {
+        // The cells this run writes carry its mark.
+        const GridMarkScope marks(*this, runMark_);
+        try {
+            Calculate();
+        } catch (const std::exception&) {
+            // CalcError and anything else a calculation meets: its trap text, and
+            // no report may pair these entries with what is shown.
+            CalculationFailed(decl_.trapText);
+        }
         // What it made of the refused text is no answer: gone, with the refusal shown.
-        calculated_ = wasCalculated;
-        ClearShownResults();
-        CalculationFailed(refusal);
+        const bool refusalStands = plan.mode == RunMode::TooLargeRefused ||
+                                   (plan.mode == RunMode::RefusedTextRead && runOutcome_ == RunOutcome::Succeeded);
+        if (refusalStands) {
+            calculated_ = wasCalculated;
+            ClearShownResults();
+            CalculationFailed(plan.refusal);
+        } else if (runOutcome_ == RunOutcome::Failed && !decl_.failuresKeepShownFigures) {
+            // No figure of an earlier run stands beside what this one showed.
+            ClearEarlierFigures();
+        }
     }
     // A calculation that failed inside a batch update leaves the grid shown.
     if (grid_) {
@@ -645,7 +672,8 @@ bool ShowsSolution(const ValueEditor* editor) {
 }
 }  // namespace
 
-void ToolForm::CalculationFailed(const QString& text) {
+void ToolForm::CalculationFailed(const QString& text, EarlierFigures earlier) {
+    runOutcome_ = earlier == EarlierFigures::Emptied ? RunOutcome::Failed : RunOutcome::FailedKeepingShown;
     SetStatusText(text);
     btnPrint_->setEnabled(false);
     for (ValueEditor* editor : editors_)
@@ -663,15 +691,42 @@ void ToolForm::ClearShownResults() {
     }
 }
 
+bool ToolForm::ShowsComputed(const ValueEditor* editor) const {
+    // An entry the user cannot edit holds what a calculation wrote there,
+    // as a number or as a text (a solved element, "INFINITE").
+    const bool written = computed_.count(editor) > 0;
+    return editor->IsResult() ? written
+                              : ShowsSolution(editor) || (written && (!editor->isEnabled() || editor->IsLocked()));
+}
+
 void ToolForm::ClearComputedFields() {
-    for (ValueEditor* editor : editors_) {
-        // An entry the user cannot edit holds what a calculation wrote there,
-        // as a number or as a text (a solved element, "INFINITE").
-        const bool written = computed_.count(editor) > 0;
-        const bool shown = editor->IsResult() ? written
-                                              : ShowsSolution(editor) ||
-                                                    (written && (!editor->isEnabled() || editor->IsLocked()));
-        if (shown && !editor->IsEmpty()) editor->Clear();
+    for (ValueEditor* editor : editors_)
+        if (ShowsComputed(editor) && !editor->IsEmpty()) editor->Clear();
+}
+
+void ToolForm::ClearEarlierFigures() {
+    for (ValueEditor* editor : editors_)
+        if (!writtenThisRun_.count(editor) && ShowsComputed(editor) && !editor->IsEmpty()) editor->Clear();
+    // A table this run did not touch is an earlier run's whole.
+    const auto earlierFigures = [this](const Grid& table) {
+        for (int row = 0; row < table.RowCount(); ++row)
+            for (int column = 0; column < table.ColumnCount(); ++column)
+                if (const std::uint64_t mark = table.CellMark(row, column); mark != 0 && mark != runMark_) return true;
+        return false;
+    };
+    for (const QString& name : decl_.calculatedTables) {
+        Grid* table = findChild<Grid*>(name);
+        if (table && table->LastChangeMark() != runMark_ && earlierFigures(*table)) table->ClearRows();
+    }
+    if (!grid_) return;
+    // Result cells on rows the calculation does not make: those an earlier
+    // run wrote and this one did not. What the user typed carries no mark.
+    for (int column : decl_.gridResultColumns) {
+        for (int row = 0; row < grid_->RowCount(); ++row) {
+            const std::uint64_t mark = grid_->CellMark(row, column);
+            if (mark != 0 && mark != runMark_ && !grid_->CellValue(row, column).isEmpty())
+                grid_->SetCellText(row, column, QString());
+        }
     }
 }
 
@@ -680,6 +735,7 @@ void ToolForm::TrackComputed(ValueEditor* editor) {
         // A heading or mode text a window writes itself is no result.
         if (calculating_) {
             computed_.insert(editor);
+            writtenThisRun_.insert(editor);
         } else if (!switchingUnits_) {
             computed_.erase(editor);
         }
@@ -689,7 +745,7 @@ void ToolForm::TrackComputed(ValueEditor* editor) {
 void ToolForm::ShowCalculationError() { CalculationFailed(QString::fromUtf8(CalculationErrorText)); }
 
 void ToolForm::CalculationSucceeded(const QString& text) {
-    succeededThisRun_ = true;
+    runOutcome_ = RunOutcome::Succeeded;
     btnPrint_->setEnabled(true);
     if (decl_.recalculateCaption) btnCalculate_->setText("Recalculate");
     calculated_ = true;

@@ -119,6 +119,11 @@ struct ToolDeclaration {
     // on rows it does not make (the user's rows, fixed rows).
     QStringList calculatedTables;
     std::vector<int> gridResultColumns;
+    // A failed run empties every figure an earlier run showed and it did not
+    // write again, unless the window's own rules keep what is shown after
+    // its failures (each run works one row and the other rows keep theirs,
+    // or every failure leaves the results as they were).
+    bool failuresKeepShownFigures = false;
     bool gridStretchColumns = true;          // columns share the grid's width
     UnitsOrder unitsOrder = UnitsOrder::Standard;
     Recalculation unitsRecalculation = Recalculation::WhenCalculated;
@@ -315,9 +320,16 @@ protected:
     virtual void ConvertGrid(const QString& /*key*/) {}
 
     // The skeleton's endings.
+    // What a failure does with the figures earlier runs left on show.
+    enum class EarlierFigures {
+        Emptied,    // every figure this run did not write goes: none stands beside its own
+        StayShown   // the window's own rule for this failure keeps what is shown
+    };
     // Status, Print disabled; a solved value shown in an entry the user
-    // cannot edit goes with the failure.
-    void CalculationFailed(const QString& text);
+    // cannot edit goes with the failure. Inside a run, what earlier runs
+    // showed and this one did not write again is emptied when the run ends
+    // on it (see EarlierFigures).
+    void CalculationFailed(const QString& text, EarlierFigures earlier = EarlierFigures::Emptied);
     // Empties what a calculation showed: the result fields it wrote, the
     // values it wrote into entries the user cannot edit, and the tables and
     // result cells the declaration names. A window that shows results its
@@ -362,6 +374,31 @@ private:
     // Empties the result fields a calculation wrote and the values it wrote
     // into entries the user cannot edit.
     void ClearComputedFields();
+    // The field shows what a calculation wrote: a result, or a value in an
+    // entry the user cannot edit.
+    bool ShowsComputed(const ValueEditor* editor) const;
+
+    // What kind of run the calculation skeleton makes, decided from what the
+    // entries and cells hold before the calculation is called.
+    enum class RunMode {
+        Plain,               // nothing refused stands: the calculation decides
+        EntryRefusalStands,  // an entry holds a value its check refused: no calculation, the refusal ends the run
+        CellRefusalStands,   // a cell's refusal is held over the move out of it: no calculation
+        TooLargeRefused,     // a number beyond the largest shown: the window's own steps run (they empty what
+                             // it shows its own way), then the refusal ends the run whatever they gave
+        RefusedTextRead      // the window reads the refused text itself: its own failure stands, a success
+                             // on it is turned into the refusal
+    };
+    struct RunPlan {
+        RunMode mode = RunMode::Plain;
+        QString refusal;  // the message that ends the run in every mode but Plain
+    };
+    RunPlan PlanRun();
+    // How the run under way has ended so far (the last ending it reached).
+    enum class RunOutcome { None, Succeeded, Failed, FailedKeepingShown };
+    // After a failed run: empties every figure an earlier run showed that this
+    // one did not write again (fields, the declared tables, result cells).
+    void ClearEarlierFigures();
 
     ToolDeclaration decl_;
     bool loaded_ = false;
@@ -388,9 +425,13 @@ private:
     std::vector<QLabel*> entryUnits_;
     std::vector<QLabel*> resultUnits_;
     std::map<const ValueEditor*, EntryHandling> handling_;
-    // The text each entry's last refusal refused, with its message.
-    bool succeededThisRun_ = false;
+    RunOutcome runOutcome_ = RunOutcome::None;
+    // Each run's own mark, carried by the grid cells it writes.
+    std::uint64_t runMark_ = 0;
+    // The fields the run under way has written.
+    std::set<const ValueEditor*> writtenThisRun_;
     std::map<const ValueEditor*, EntryCheckRule> entryChecks_;
+    // The text each entry's last refusal refused, with its message.
     struct Refusal {
         QString value;
         QString message;

@@ -2,8 +2,15 @@
 // What the parts of ToolForm's implementation share (ToolForm.cpp, the
 // units switch, the entry handling); not for calculator windows.
 #include "frame/core/Units.h"
+#include "frame/ui/Grid.h"
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 class QWidget;
 
@@ -25,6 +32,27 @@ public:
 
 private:
     bool& flag_;
+};
+
+// Sets the write mark of every grid of a window for a scope, and puts back
+// what each had.
+class GridMarkScope {
+public:
+    GridMarkScope(QWidget& window, std::uint64_t mark) {
+        for (Grid* grid : window.findChildren<Grid*>()) {
+            saved_.emplace_back(grid, grid->WriteMark());
+            grid->SetWriteMark(mark);
+        }
+    }
+    ~GridMarkScope() {
+        for (auto& [grid, mark] : saved_)
+            if (grid) grid->SetWriteMark(mark);
+    }
+    GridMarkScope(const GridMarkScope&) = delete;
+    GridMarkScope& operator=(const GridMarkScope&) = delete;
+
+private:
+    std::vector<std::pair<QPointer<Grid>, std::uint64_t>> saved_;
 };
 
 // A word on a key a field refused, or a paste a cell refused, stands on the window until the

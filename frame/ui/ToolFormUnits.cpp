@@ -106,6 +106,8 @@ void ToolForm::UnitsSwitch(const QString& key) {
     if (SystemOfKey(key) == 0) return;
     switchOutOfRange_ = false;
     FlagScope switching(switchingUnits_);
+    // A converted figure is still the figure of the run that wrote it.
+    const GridMarkScope marks(*this, Grid::KeepMarks);
     OnUnitsSwitching(key);
     // A cell being typed is taken in the system it was typed in.
     if (grid_) grid_->CommitOpenEditor();

@@ -62,6 +62,9 @@ ToolDeclaration IntersectingSpiralsDeclaration() {
                      {"Northing", "Length"},
                      {"Easting", "Length"}};
     d.hasGrid = true;
+    // A failed search empties its own results; the side an earlier run
+    // found stays shown beside them.
+    d.failuresKeepShownFigures = true;
     d.recalculateCaption = false;
     // The grid is not converted: the calculation rewrites or clears it.
     d.unitsRecalculation = Recalculation::Always;

@@ -373,7 +373,8 @@ void IntersectCrossSections::Calculate() {
     const XsEntries entries{number(0), number(1), number(2), number(3), number(4)};
     if (const auto refusal = CheckCrossSectionEntries(entries)) {
         SetMark(refusal->entry, true);
-        CalculationFailed(refusal->message);
+        // Print and the results on show are left as they were.
+        CalculationFailed(refusal->message, EarlierFigures::StayShown);
         return;
     }
     for (int i = 0; i < EntryCount(); ++i) SetMark(i, false);

@@ -42,6 +42,8 @@ ToolDeclaration HorizontalSightDistanceDeclaration() {
                      {kDesignedCaptions[3], {}, 150, true}};
     d.hasGrid = true;
     d.gridResultColumns = {2, 3};
+    // Each run works the edited row: the other rows keep their distances.
+    d.failuresKeepShownFigures = true;
     // The window converts its grid itself and recalculates nothing on a switch.
     d.unitsOrder = UnitsOrder::NoSetToolUnits;
     d.unitsRecalculation = Recalculation::Never;

@@ -318,7 +318,7 @@ void BuoyantForces::Calculate() {
     case BuoyantResult::Outcome::NoShape: btnPrint()->setEnabled(false); return;
     case BuoyantResult::Outcome::ZeroSum:
         // The results stay shown, but no report may pair them with these shapes.
-        CalculationFailed(BuoyantZeroSumText);
+        CalculationFailed(BuoyantZeroSumText, EarlierFigures::StayShown);
         Beep();
         ShowMessage(this, QMessageBox::Critical, BuoyantZeroSumText);
         return;

@@ -24,6 +24,8 @@ ToolDeclaration ParallelPipesDeclaration() {
                                              {"Velocity", "SmallSpeed", 110, true, true},
                                              {"Headloss", "Length", 105, true, true}});
     d.designSize = QSize(800, 450);
+    // Every failure leaves the result cells as they were.
+    d.failuresKeepShownFigures = true;
     return d;
 }
 

@@ -119,6 +119,33 @@ TEST_F(GridTest, SortGathersEmptyAndTextRowsLastAndKeepsEqualValuesInOrder) {
     EXPECT_EQ(order, (QStringList{"5", "3", "1", "4", "0", "2", "6"}));
 }
 
+TEST_F(GridTest, CellsCarryTheWriteMarkTheyWereWrittenUnder) {
+    grid.SetWriteMark(3);
+    grid.AppendTextRows(2, [](int row, int column) { return QString::number(10 * row + column); });
+    grid.BeginUpdate();
+    grid.SetCell(1, 1, "11.5", "11.50");
+    grid.EndUpdate();
+    EXPECT_EQ(grid.CellMark(0, 0), 3u);
+    EXPECT_EQ(grid.CellMark(1, 1), 3u);
+    EXPECT_EQ(grid.LastChangeMark(), 3u);
+    // A conversion keeps the figure's mark; a row moved takes its marks along.
+    grid.SetWriteMark(Grid::KeepMarks);
+    grid.SetCellValue(0, 1, "1.5");
+    EXPECT_EQ(grid.CellMark(0, 1), 3u);
+    EXPECT_EQ(grid.LastChangeMark(), 3u);
+    // An inserted row is a change, but its empty cells hold no figure.
+    grid.SetWriteMark(4);
+    grid.InsertRow(0);
+    EXPECT_EQ(grid.CellMark(0, 0), 0u);
+    EXPECT_EQ(grid.CellMark(2, 1), 3u);
+    EXPECT_EQ(grid.LastChangeMark(), 4u);
+    // What the user types carries no mark.
+    grid.SetWriteMark(0);
+    ASSERT_TRUE(grid.model()->setData(grid.model()->index(2, 1), "7", Qt::EditRole));
+    EXPECT_EQ(grid.CellMark(2, 1), 0u);
+    EXPECT_EQ(grid.CellMark(9, 9), 0u);
+}
+
 TEST_F(GridTest, KeyHookDecidesWhatIsTypedIntoACell) {
     grid.show();
     grid.activateWindow();

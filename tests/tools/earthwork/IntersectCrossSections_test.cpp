@@ -345,7 +345,8 @@ TEST_F(XsWindow, DesignCellThatIsNotANumberTakesTheErrorPath) {
     Type(4, "102");
     EXPECT_EQ(Status(), QString::fromUtf8(CalculationErrorText));
     EXPECT_FALSE(PrintEnabled());
-    EXPECT_EQ(Crossings()->RowCount(), 2);  // read before the results were cleared
+    // Failed before it cleared the results: what the last run showed goes all the same.
+    EXPECT_TRUE(ResultsEmpty());
 }
 
 TEST_F(XsWindow, ClosingWithACellBeingEditedIsSafe) {

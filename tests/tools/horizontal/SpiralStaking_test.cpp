@@ -244,8 +244,8 @@ TEST_F(SpiralStakingWindow, RefusalsEndWithTheirMessages) {
         bool print = rows > 0;
     };
     const Case cases[] = {
-        // Refused before the table is emptied: its rows stay, Print goes off.
-        {3, "0.5", "Interval must be at least 1", 5, false},
+        // Refused before the table is emptied: the rows of the last run go with it.
+        {3, "0.5", "Interval must be at least 1", 0, false},
         // Refused by the entry's own check: no input, so nothing is calculated.
         {3, ".5.", "Invalid value: must be positive and numeric.", 0, false},
         {4, "400", "Offset too large", 0},
