@@ -23,16 +23,6 @@ void TypeField(ToolForm& w, int index, const QString& text) {
     test::TypeInto(w.FieldAt(index), text, Qt::Key_Tab, test::OldText::Erased);
 }
 
-void TypeCells(Grid* grid, int row, const QStringList& cells) {
-    for (int c = 0; c < cells.size(); ++c) test::TypeIntoCell(grid, row, c, cells[c], Qt::Key_Tab);
-}
-
-QStringList Cells(const Grid* grid, int row, int first, int last) {
-    QStringList texts;
-    for (int c = first; c <= last; ++c) texts << grid->CellText(row, c);
-    return texts;
-}
-
 QStringList Fields(ToolForm& w, const std::vector<int>& indexes) {
     QStringList texts;
     for (int i : indexes) texts << w.FieldAt(i)->text();
@@ -122,7 +112,9 @@ TEST_P(FailedRun, EmptiesEveryFigureItDidNotWrite) {
     EXPECT_FALSE(w_->btnPrint()->isEnabled());
     const QStringList after = c.earlier(*w_);
     for (const QString& text : after) EXPECT_TRUE(text.isEmpty()) << "still shown: " << after.join(", ").toStdString();
-    if (c.own) EXPECT_EQ(c.own(*w_), c.ownShown);
+    if (c.own) {
+        EXPECT_EQ(c.own(*w_), c.ownShown);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FailedRun, ::testing::ValuesIn(Cases()),
