@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -170,8 +171,27 @@ struct Shown {
     std::vector<int> decimals;
 };
 
+// The unknowns that some term raises to a power other than a whole number:
+// they have no real value below 0.
+std::vector<bool> AboveZeroOnly(int n, const std::vector<EquationTerm>& terms) {
+    std::vector<bool> positive(static_cast<std::size_t>(n), false);
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            const EquationTerm& t = terms[static_cast<std::size_t>(i * n + j)];
+            if (t.coefficient != 0 && t.power != std::trunc(t.power)) positive[static_cast<std::size_t>(j)] = true;
+        }
+    return positive;
+}
+
+// A Newton step that would take an unknown with no real value below 0 past
+// 0 takes it to this share of its value instead: near 0 a fractional power's
+// slope changes too fast for the linearisation (x^0.5 = 1E-05 from x = 1E-04
+// overshoots), and the step falls short of the root by decades at a time.
+constexpr double PastZeroShare = 0.1;
+
 std::optional<Shown> ConfirmByNewton(int n, const std::vector<EquationTerm>& terms,
                                                    const std::vector<double>& rightSides, std::vector<double>& x) {
+    const std::vector<bool> positive = AboveZeroOnly(n, terms);
     std::optional<EquationsAt> at = Evaluate(n, terms, rightSides, x);
     if (!at) return std::nullopt;
     std::optional<NewtonStep> step = Linearise(n, *at);
@@ -182,6 +202,7 @@ std::optional<Shown> ConfirmByNewton(int n, const std::vector<EquationTerm>& ter
         bool finite = true;
         for (std::size_t j = 0; j < x.size(); ++j) {
             next[j] = x[j] - step->change[j];
+            if (positive[j] && x[j] > 0 && !(next[j] > 0)) next[j] = x[j] * PastZeroShare;
             finite = finite && std::isfinite(next[j]);
         }
         if (!finite) break;
@@ -361,6 +382,7 @@ NewtonProgress WideProgressAt(const WideAt& at, const WideStep& step) {
 std::optional<Shown> ConfirmInLongDouble(int n, const std::vector<EquationTerm>& terms,
                                          const std::vector<double>& rightSides, const std::vector<double>& estimate,
                                          const Shown& narrow) {
+    const std::vector<bool> positive = AboveZeroOnly(n, terms);
     std::vector<Wide> x(estimate.begin(), estimate.end());
     std::optional<WideAt> at = EvaluateWide(n, terms, rightSides, x);
     if (!at) return std::nullopt;
@@ -372,6 +394,7 @@ std::optional<Shown> ConfirmInLongDouble(int n, const std::vector<EquationTerm>&
         bool finite = true;
         for (std::size_t j = 0; j < x.size(); ++j) {
             next[j] = x[j] - step->change[j];
+            if (positive[j] && x[j] > 0 && !(next[j] > 0)) next[j] = x[j] * PastZeroShare;
             finite = finite && std::isfinite(next[j]);
         }
         if (!finite) break;
@@ -436,6 +459,9 @@ std::optional<Shown> Confirm(int n, const std::vector<EquationTerm>& terms, cons
 // real root ends within a bounded time; every start takes at least one.
 constexpr int SearchStepLimit = 2500;
 constexpr int StepsPerStart = 80;
+// Starts from the own-term values with turned signs: every pattern of four
+// unknowns that may be negative, the single and paired turns of more.
+constexpr int SignTurns = 15;
 // A start ends when its damping has grown this large without a better step.
 constexpr double DampingLimit = 1e12;
 // The damping a start begins with: small, so the first step is close to
@@ -665,7 +691,8 @@ std::optional<double> TermAlone(const Search& s, int i, int j) {
 // or not above 0 where it cannot be negative, from its own-term value); each
 // unknown where its own term (the equation of its row) alone meets that
 // equation's right side; the same own-term start with every unknown
-// through its value where it may be negative; every unknown at one size in
+// through its value where it may be negative; the own-term start with the
+// signs of unknowns that may be negative turned; every unknown at one size in
 // decades from 1 to 1E+04 and down to 0.01; every other pairing of unknowns
 // with equations (up to four unknowns); then sizes drawn from a fixed
 // sequence across 0.01 to 1E+04.
@@ -679,6 +706,14 @@ public:
             for (int i = 0; i < s.n && !v; ++i) v = TermAlone(s, i, j);
             if (v) own_[static_cast<std::size_t>(j)] = *v;
         }
+        // Turned signs in order of how many turn, the first unknowns first,
+        // at most SignTurns of them.
+        unsigned negative = 0;
+        for (int j = 0; j < s.n; ++j)
+            if (s.mayBeNegative[static_cast<std::size_t>(j)]) negative |= 1u << j;
+        for (int count = 1; count <= s.n && static_cast<int>(flips_.size()) < SignTurns; ++count)
+            for (unsigned flip = 1; flip < (1u << s.n) && static_cast<int>(flips_.size()) < SignTurns; ++flip)
+                if ((flip & ~negative) == 0 && std::popcount(flip) == count) flips_.push_back(flip);
         if (s.n <= 4) {
             std::vector<int> pairing(un);
             for (int j = 0; j < s.n; ++j) pairing[static_cast<std::size_t>(j)] = j;
@@ -707,13 +742,23 @@ public:
             for (std::size_t j = 0; j < un; ++j) p.byValue[j] = s_.mayBeNegative[j];
             return p;
         }
-        static constexpr double sizes[] = {1, 10, 100, 1000, 10000, 0.1, 0.01};
-        constexpr int sizeCount = static_cast<int>(std::size(sizes));
-        if (k - 3 < sizeCount) {
-            for (std::size_t j = 0; j < un; ++j) p.x[j] = std::copysign(sizes[k - 3], own_[j]);
+        // The own-term values with the signs of some unknowns that may be
+        // negative turned: an even power meets its right side on either side
+        // of 0, and a search through logarithms keeps each unknown's sign.
+        if (k - 3 < static_cast<int>(flips_.size())) {
+            const unsigned flip = flips_[static_cast<std::size_t>(k - 3)];
+            for (std::size_t j = 0; j < un; ++j)
+                if (flip & (1u << j)) p.x[j] = -p.x[j];
             return p;
         }
-        const int pairing = k - 3 - sizeCount;
+        static constexpr double sizes[] = {1, 10, 100, 1000, 10000, 0.1, 0.01};
+        constexpr int sizeCount = static_cast<int>(std::size(sizes));
+        const int sized = k - 3 - static_cast<int>(flips_.size());
+        if (sized < sizeCount) {
+            for (std::size_t j = 0; j < un; ++j) p.x[j] = std::copysign(sizes[sized], own_[j]);
+            return p;
+        }
+        const int pairing = sized - sizeCount;
         if (pairing < static_cast<int>(pairings_.size())) {
             const std::vector<int>& with = pairings_[static_cast<std::size_t>(pairing)];
             for (int j = 0; j < s_.n; ++j) {
@@ -747,6 +792,7 @@ private:
     const std::vector<double>& estimate_;
     std::vector<double> own_;
     std::vector<std::vector<int>> pairings_;
+    std::vector<unsigned> flips_;
     int index_ = 0;
     std::uint64_t state_ = 0x9E3779B97F4A7C15ULL;
 };
@@ -758,12 +804,8 @@ private:
 std::optional<Shown> SearchForRoot(int n, const std::vector<EquationTerm>& terms,
                                    const std::vector<double>& rightSides, const std::vector<double>& estimate,
                                    int& steps) {
-    Search s{n, terms, rightSides, std::vector<bool>(static_cast<std::size_t>(n), true)};
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j) {
-            const EquationTerm& t = terms[static_cast<std::size_t>(i * n + j)];
-            if (t.coefficient != 0 && t.power != std::trunc(t.power)) s.mayBeNegative[static_cast<std::size_t>(j)] = false;
-        }
+    Search s{n, terms, rightSides, AboveZeroOnly(n, terms)};
+    s.mayBeNegative.flip();
     Starts starts(s, estimate);
     std::optional<Shown> found;
     while (!found && s.steps < SearchStepLimit) {
