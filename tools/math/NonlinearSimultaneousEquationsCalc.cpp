@@ -800,10 +800,11 @@ private:
 
 // The first root the starts lead to that Newton confirms as the iteration's
 // are confirmed, within the shown range. A search that finds none has spent
-// its whole budget.
+// its whole budget; beyond tells whether it confirmed a root larger than
+// the shown range on the way.
 std::optional<Shown> SearchForRoot(int n, const std::vector<EquationTerm>& terms,
                                    const std::vector<double>& rightSides, const std::vector<double>& estimate,
-                                   int& steps) {
+                                   int& steps, bool& beyond) {
     Search s{n, terms, rightSides, AboveZeroOnly(n, terms)};
     s.mayBeNegative.flip();
     Starts starts(s, estimate);
@@ -820,6 +821,8 @@ std::optional<Shown> SearchForRoot(int n, const std::vector<EquationTerm>& terms
         if (!shown) continue;
         if (std::all_of(x.begin(), x.end(), [](double v) { return std::fabs(v) <= LargestShownValue; }))
             found = std::move(shown);
+        else
+            beyond = true;
     }
     steps = s.steps;
     return found;
@@ -954,8 +957,12 @@ EquationSolution SolveNonlinearEquations(const EquationTexts& texts) {
 
     if (ending != Ending::Confirmed) {
         int steps = 0;
-        shown = SearchForRoot(n, terms, rightSides, x, steps);
+        bool beyond = false;
+        shown = SearchForRoot(n, terms, rightSides, x, steps, beyond);
         out.searchSteps = steps;
+        // A root the equations have, but larger than a double carries the
+        // shown digits of, fails as an overflow does.
+        if (!shown && beyond) throw CalcError("the root lies beyond the shown range");
         if (!shown) {
             switch (ending) {
             case Ending::Singular: out.outcome = EquationSolution::Singular; return out;

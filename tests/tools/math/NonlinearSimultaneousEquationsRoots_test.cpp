@@ -18,6 +18,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace velmora {
@@ -100,7 +101,7 @@ bool Residuals(const TypedSystem& s, const std::vector<Real>& x, std::vector<Rea
             const Real term = s.c[k] * std::pow(xj, static_cast<Real>(s.p[k]));
             sum += term;
             size += std::fabs(term);
-            slopes[k] = s.c[k] * s.p[k] * std::pow(xj, static_cast<Real>(s.p[k] - 1));
+            slopes[k] = xj != 0 ? s.p[k] * term / xj : s.c[k] * s.p[k] * std::pow(xj, static_cast<Real>(s.p[k] - 1));
         }
         f[static_cast<std::size_t>(i)] = sum;
         sizes[static_cast<std::size_t>(i)] = size;
@@ -128,18 +129,23 @@ std::optional<std::vector<Real>> Polish(const TypedSystem& s, std::vector<Real> 
     };
     if (!Residuals(s, x, f, sizes, slopes)) return std::nullopt;
     for (int pass = 0; pass < 200; ++pass) {
-        for (std::size_t i = 0; i < un; ++i)
+        bool held = true;
+        for (std::size_t i = 0; i < un; ++i) {
             if (sizes[i] == 0) sizes[i] = 1;
+            held = held && std::fabs(f[i]) <= 1e-18L * sizes[i];
+        }
+        if (held) break;
         const std::optional<std::vector<Real>> inv = Inverse(n, slopes);
         if (!inv) return std::nullopt;
         std::vector<Real> d(un, 0);
         for (std::size_t j = 0; j < un; ++j)
             for (std::size_t i = 0; i < un; ++i) d[j] += (*inv)[j * un + i] * f[i];
         const Real before = norm(f, sizes);
+        if (pass >= 60 && before > 1e-20L) return std::nullopt;  // no root in reach
         Real share = 1;
         std::vector<Real> trial(un);
         bool moved = false;
-        for (int halving = 0; halving < 60 && !moved; ++halving, share /= 2) {
+        for (int halving = 0; halving < 40 && !moved; ++halving, share /= 2) {
             for (std::size_t j = 0; j < un; ++j) {
                 trial[j] = x[j] - share * d[j];
                 // An unknown with a fractional power stays above 0: a step
@@ -409,6 +415,76 @@ Tally Sweep(Kind kind, std::uint64_t seed, int count, bool mustSolve) {
 }
 
 // --- The tests -------------------------------------------------------------
+
+// Where the iteration ends without a confirmed root, the search starts from
+// its last estimate and finds the root it was approaching, not another root
+// of the same equations that an unknown's own term points to. Each system
+// has three real roots; the iteration swings about A = 0, B near 0.015 / 0.02.
+TEST(NonlinearSimultaneousEquationsRoots, TheSearchFindsTheRootTheIterationWasApproaching) {
+    struct Case {
+        Texts terms, b, shown;
+    };
+    for (const Case& c : {
+             // Roots A -0.00016, 0.00016 (B 0.015), 0.00562 (B 0.015).
+             Case{{"2+3", "3+2", "0.5+2", "4"}, {"0.000675000008821888", "0.060000013448"}, {"-0.00016", "0.015"}},
+             // Roots A -0.000195, 0.0002 (B 0.02), 0.00749 (B 0.01999).
+             Case{{"2+3", "3+2", "0.5+2", "4"}, {"0.001200000016", "0.08000002"}, {"-0.00019", "0.02"}},
+         }) {
+        const EquationSolution s = Solve(2, c.terms, c.b);
+        ASSERT_EQ(s.outcome, EquationSolution::Solved) << c.b[0];
+        EXPECT_EQ(s.texts, c.shown) << c.b[0];
+        EXPECT_GT(s.searchSteps, 0) << c.b[0];
+    }
+}
+
+// Where doubles cannot tell a root from a near miss, long double does: two
+// systems whose cancelling sums leave no real root fail, and two whose
+// roots hang on such sums show those roots' digits (each checked by
+// Newton in long double from the shown values).
+TEST(NonlinearSimultaneousEquationsRoots, CancellingSumsShowARootOrNone) {
+    struct Case {
+        int n;
+        Texts terms, b;
+        bool root;
+    };
+    for (const Case& c : {
+             // A^2 would have to be -0.0243.
+             Case{3, {"2+2", "3+2", "2", "0", "1+0.5", "0.5", "0", "3", "1"},
+                  {"2817275486.27964", "251550156.748655", "503173710.423"}, false},
+             // B would have to be -0.0023.
+             Case{2, {"0.5+2", "1+0.5", "2.5+1.5", "3"}, {"446835038264628992", "72664605641640.1"}, false},
+             // Two roots, B 0.0000293 and 0.000289 (C 56200 both).
+             Case{3, {"4+3", "0+0.5", "0+3", "1+1.5", "1+0.5", "3+2", "0+2", "3+3", "1+0.5"},
+                  {"0.000000000000000051383142752", "9475320000.00541", "237.065391822594"}, true},
+             // B is 0.2375, held by the sums only to some thousandths.
+             Case{2, {"0.5+2", "4+1.5", "4+1.5", "4+3"}, {"58761665772379200", "25389436495920.1"}, true},
+         }) {
+        const EquationSolution s = Solve(c.n, c.terms, c.b);
+        const TypedSystem typed = Read({c.n, c.terms, c.b});
+        if (!c.root) {
+            EXPECT_NE(s.outcome, EquationSolution::Solved) << c.b[0];
+            continue;
+        }
+        ASSERT_EQ(s.outcome, EquationSolution::Solved) << c.b[0];
+        std::vector<Real> start(s.values.begin(), s.values.end());
+        EXPECT_TRUE(ShowsARoot(typed, start, std::nullopt, s)) << c.b[0];
+    }
+}
+
+// A root larger than 1E+12 fails as an overflow, whether the iteration
+// settles on it or the search finds it.
+TEST(NonlinearSimultaneousEquationsRoots, RootsBeyondTheShownRangeFailAsAnOverflow) {
+    for (const auto& [n, terms, b] : std::vector<std::tuple<int, Texts, Texts>>{
+             {1, {"1+0.5"}, {"2000000"}},                                    // 4E+12, settled
+             {1, {"1+3"}, {"8000000000000000000000000000000000000000"}},  // 2E+13, by the search
+             {1, {"1+2"}, {"100000000000000000000000000"}},
+             {2, {"1+3", "1", "1", "-1"}, {"8000000000000000000000000000000000000000", "0"}},
+             {2, {"1+2", "1+2", "1", "-1"}, {"200000000000000000000000000", "0"}}}) {
+        EXPECT_THROW(Solve(n, terms, b), CalcError) << b[0];
+    }
+    // 1E+12 itself is shown.
+    EXPECT_EQ(Solve(1, {"1+2"}, {"1000000000000000000000000"}).texts, Texts{"1000000000000"});
+}
 
 TEST(NonlinearSimultaneousEquationsRoots, WellConditionedSystemsWithNegativeRootsGetTheirRoot) {
     const Tally t = Sweep(Kind::NegativeRoots, 4711, 600, true);
