@@ -163,6 +163,21 @@ std::optional<std::vector<Real>> Polish(const TypedSystem& s, std::vector<Real> 
         slopes = tslopes;
         sizes = tsizes;
     }
+    // Near the root, a few full steps: an unknown whose last place moves
+    // its equation more than rounding does stops the damped steps short of
+    // the others' roots.
+    for (int pass = 0; pass < 3; ++pass) {
+        const std::optional<std::vector<Real>> inv = Inverse(n, slopes);
+        if (!inv) break;
+        std::vector<Real> trial(x);
+        for (std::size_t j = 0; j < un; ++j)
+            for (std::size_t i = 0; i < un; ++i) trial[j] -= (*inv)[j * un + i] * f[i];
+        if (!Residuals(s, trial, tf, tsizes, tslopes)) break;
+        x = trial;
+        f = tf;
+        slopes = tslopes;
+        sizes = tsizes;
+    }
     for (std::size_t i = 0; i < un; ++i)
         if (!(std::fabs(f[i]) <= 1e-16L * sizes[i])) return std::nullopt;
     return x;
