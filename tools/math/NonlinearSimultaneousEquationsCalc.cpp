@@ -252,7 +252,7 @@ std::optional<Shown> ConfirmByNewton(int n, const std::vector<EquationTerm>& ter
 // its some 2,000 times finer rounding: Newton from it must bring every
 // equation to what that rounding leaves, and each unknown keeps only the
 // decimals on which every value within reach of the root agrees. The reach
-// now counts the typed values themselves, each a double within half a unit
+// counts the typed values themselves, each a double within half a unit
 // of its last place of the number typed (coefficient, power and right side),
 // carried through the inverse of the slopes, with the rounding of the long
 // double sums and Newton's last correction. An unknown is never shown to
@@ -409,12 +409,34 @@ std::optional<Shown> ConfirmInLongDouble(int n, const std::vector<EquationTerm>&
         step = std::move(nextStep);
         progress = nextProgress;
     }
-    // Every equation holds to what the long double sums leave in it: a
-    // system with no real root stops short of that, however close doubles came.
+    // Every equation holds to what the long double sums leave in it, with the
+    // unknowns anywhere that rounding alone may leave them (the rounding of an
+    // equation of cancelling sums moves the unknowns of the others): a system
+    // with no real root stops short of that, however close doubles came. Each
+    // term's share is its whole change across that span, not its slope's, which
+    // grows without bound for a fractional power near 0.
     const std::size_t un = x.size();
     for (std::size_t i = 0; i < un; ++i) {
         Wide level = at->rounding[i];
-        for (std::size_t j = 0; j < un; ++j) level += std::fabs(at->slopes[i * un + j]) * WideLastPlace(x[j]);
+        for (std::size_t j = 0; j < un; ++j) {
+            const EquationTerm& t = terms[i * un + j];
+            if (t.coefficient == 0) continue;
+            // An unknown that rounding leaves wholly open (its span wider than
+            // itself) explains no residual: its terms are what the equations
+            // cannot see.
+            const Wide span =
+                (step->rounding[j] <= std::fabs(x[j]) ? step->rounding[j] : 0) + WideLastPlace(x[j]);
+            const Wide p = t.power;
+            const Wide here = t.coefficient * std::pow(x[j], p);
+            Wide change = 0;
+            for (Wide y : {x[j] - span, x[j] + span}) {
+                if (positive[j] && y < 0) y = 0;
+                const Wide there = t.coefficient * std::pow(y, p);
+                change = std::max(change, std::isfinite(there) ? std::fabs(there - here)
+                                                               : std::fabs(at->slopes[i * un + j]) * span);
+            }
+            level += change;
+        }
         if (!(std::fabs(at->residuals[i]) <= ResidualRoundingUnits * level)) return std::nullopt;
     }
     Shown shown{std::vector<double>(un), narrow.decimals};
@@ -459,8 +481,9 @@ std::optional<Shown> Confirm(int n, const std::vector<EquationTerm>& terms, cons
 // real root ends within a bounded time; every start takes at least one.
 constexpr int SearchStepLimit = 2500;
 constexpr int StepsPerStart = 80;
-// Starts from the own-term values with turned signs: every pattern of four
-// unknowns that may be negative, the single and paired turns of more.
+// Starts from the own-term values with turned signs, the fewest turns first:
+// every pattern where four unknowns may be negative, the single turns and
+// the first paired ones where more may.
 constexpr int SignTurns = 15;
 // A start ends when its damping has grown this large without a better step.
 constexpr double DampingLimit = 1e12;
@@ -706,8 +729,7 @@ public:
             for (int i = 0; i < s.n && !v; ++i) v = TermAlone(s, i, j);
             if (v) own_[static_cast<std::size_t>(j)] = *v;
         }
-        // Turned signs in order of how many turn, the first unknowns first,
-        // at most SignTurns of them.
+        // Turned signs in order of how many turn, the first unknowns first.
         unsigned negative = 0;
         for (int j = 0; j < s.n; ++j)
             if (s.mayBeNegative[static_cast<std::size_t>(j)]) negative |= 1u << j;

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <random>
 #include <string>
@@ -112,10 +113,10 @@ bool Residuals(const TypedSystem& s, const std::vector<Real>& x, std::vector<Rea
 
 // Damped Newton in long double on the typed equations from x (each step
 // halved until the residuals, scaled by their sizes, shrink; an unknown
-// with a fractional power kept above 0): the root it
+// with a fractional power kept above 0), then a few full steps: the root it
 // settles on, where every equation then holds to 1E-16 of its terms' sizes
 // (long double holds some thousand times closer), or none.
-std::optional<std::vector<Real>> Polish(const TypedSystem& s, std::vector<Real> x) {
+std::optional<std::vector<Real>> Damped(const TypedSystem& s, std::vector<Real> x) {
     const int n = s.n;
     const std::size_t un = static_cast<std::size_t>(n);
     std::vector<Real> f(un), sizes(un), slopes(un * un), tf(un), tsizes(un), tslopes(un * un);
@@ -181,6 +182,39 @@ std::optional<std::vector<Real>> Polish(const TypedSystem& s, std::vector<Real> 
     for (std::size_t i = 0; i < un; ++i)
         if (!(std::fabs(f[i]) <= 1e-16L * sizes[i])) return std::nullopt;
     return x;
+}
+
+// Newton's full steps from x, for a start already near a root, where
+// halving steps by their residuals can stall (one equation's cancelling sums
+// dominate them). Settled where every equation holds to what long double's
+// rounding of all the sums leaves in it through the slopes (sums of 1E+18
+// beside an equation of 1E-10 leave that one no closer), or else the damped
+// steps.
+std::optional<std::vector<Real>> Polish(const TypedSystem& s, const std::vector<Real>& start) {
+    const int n = s.n;
+    const std::size_t un = static_cast<std::size_t>(n);
+    std::vector<Real> x(start), f(un), sizes(un), slopes(un * un);
+    for (int pass = 0; pass < 40 && Residuals(s, x, f, sizes, slopes); ++pass) {
+        const std::optional<std::vector<Real>> inv = Inverse(n, slopes);
+        if (!inv) break;
+        std::vector<Real> reach(un, 0);
+        for (std::size_t j = 0; j < un; ++j)
+            for (std::size_t k = 0; k < un; ++k)
+                reach[j] += std::fabs((*inv)[j * un + k]) * std::numeric_limits<Real>::epsilon() * sizes[k];
+        bool held = true;
+        for (std::size_t i = 0; i < un; ++i) {
+            Real level = std::numeric_limits<Real>::epsilon() * sizes[i];
+            for (std::size_t j = 0; j < un; ++j) level += std::fabs(slopes[i * un + j]) * reach[j];
+            held = held && std::fabs(f[i]) <= 64 * level;
+        }
+        if (held && pass > 0) return x;
+        for (std::size_t j = 0; j < un; ++j) {
+            Real d = 0;
+            for (std::size_t i = 0; i < un; ++i) d += (*inv)[j * un + i] * f[i];
+            x[j] -= d;
+        }
+    }
+    return Damped(s, start);
 }
 
 // The 1-norm condition number of the slopes at x, each equation scaled by its
