@@ -3,11 +3,11 @@
 // determined in 100 iterations" comes only after 100 iterations or more
 // (passes and search steps together), and a solution has one finite,
 // shown-sized unknown per equation, rounded to five decimals or to the fewer
-// that its equations decide. A solved
-// non-linear system satisfies its equations at the shown unknowns as closely
-// as a root shown to those digits must. A solved single equation c x^p = b with b / c > 0 shows
-// its exact root (b / c)^(1/p) to the fifth decimal (for powers not below
-// 0.01 in size).
+// that its equations decide. A solved non-linear system satisfies its
+// equations at the shown unknowns, in long double, as closely as a root
+// shown to those digits must. A solved single equation c x^p = b with
+// b / c > 0 shows its exact root (b / c)^(1/p) to the fifth decimal (for
+// powers not below 0.01 in size).
 #include "EquationFuzz.h"
 #include "tools/math/NonlinearSimultaneousEquationsCalc.h"
 
@@ -22,13 +22,14 @@ namespace {
 using namespace velmora;
 
 // Half a unit of the last digit an unknown's text shows (the last decimal it
-// is rounded to, or the fifteenth significant digit from 1e10), with some
+// is rounded to, or from 1e10 the fifteenth significant digit where that is
+// the coarser), with some
 // units in the last place of the double for a root a double cannot hold more
 // closely.
 double ShownHalfUnit(double x, int decimals) {
     const double size = std::fabs(x);
     double half = 0.5 * std::pow(10.0, -decimals);
-    if (size >= 1e10) half = 0.5 * std::pow(10.0, std::floor(std::log10(size)) - 14);
+    if (size >= 1e10) half = std::max(half, 0.5 * std::pow(10.0, std::floor(std::log10(size)) - 14));
     return half + 16 * std::fabs(std::nextafter(x, HUGE_VAL) - x);
 }
 
@@ -36,30 +37,35 @@ double ShownHalfUnit(double x, int decimals) {
 // term at the shown value differs from its value at the root by no more than
 // its largest change across that span (x^p is monotonic on each side of 0);
 // the residual at the shown values is bounded by the sum of those changes
-// and the rounding of the sums. An equation whose terms are unbounded or
-// undefined across the span has no such bound and is not checked.
+// and the rounding of the sums. The window confirms its roots in long
+// double, so the check is made in long double too, with long double's
+// rounding: a near miss that doubles could not tell from a root (sums of
+// 1E+09 cancelling to 0.05) fails it. An equation whose terms are unbounded
+// or undefined across the span has no such bound and is not checked.
 void CheckShownValuesSatisfyTheEquations(const EquationTexts& texts, const EquationSolution& s) {
+    using Wide = long double;
     const int n = texts.n;
-    constexpr double unit = std::numeric_limits<double>::epsilon();
+    constexpr Wide unit = std::numeric_limits<Wide>::epsilon();
     for (int i = 0; i < n; ++i) {
-        const double b = ReadEquationNumber(texts.rightSides[static_cast<std::size_t>(i)]);
-        double residual = -b, bound = 0, size = std::fabs(b);
+        const Wide b = ReadEquationNumber(texts.rightSides[static_cast<std::size_t>(i)]);
+        Wide residual = -b, bound = 0, size = std::fabs(b);
         bool bounded = true;
         for (int j = 0; j < n && bounded; ++j) {
             const EquationTerm t = ReadEquationTerm(texts.Coefficient(i, j));
-            const double x = s.values[static_cast<std::size_t>(j)];
-            const double half = ShownHalfUnit(x, s.decimals[static_cast<std::size_t>(j)]);
-            const double at = t.coefficient * std::pow(x, t.power);
+            const Wide x = s.values[static_cast<std::size_t>(j)];
+            const Wide half = ShownHalfUnit(s.values[static_cast<std::size_t>(j)], s.decimals[static_cast<std::size_t>(j)]);
+            const Wide c = t.coefficient, p = t.power;
+            const Wide at = c * std::pow(x, p);
             if (!std::isfinite(at)) {
                 bounded = false;
                 break;
             }
             residual += at;
-            std::vector<double> ends = {x - half, x + half};
+            std::vector<Wide> ends = {x - half, x + half};
             if (x - half < 0 && x + half > 0) ends.push_back(0);
-            double change = 0, largest = std::fabs(at);
-            for (double y : ends) {
-                const double there = t.coefficient * std::pow(y, t.power);
+            Wide change = 0, largest = std::fabs(at);
+            for (Wide y : ends) {
+                const Wide there = c * std::pow(y, p);
                 if (std::isnan(there)) continue;  // a negative base with a fractional power: no root there
                 if (!std::isfinite(there)) bounded = false;
                 change = std::max(change, std::fabs(there - at));
@@ -69,7 +75,7 @@ void CheckShownValuesSatisfyTheEquations(const EquationTexts& texts, const Equat
             size += largest;
         }
         if (!bounded) continue;
-        const double slack = 64 * (n + 2) * unit * size;
+        const Wide slack = 64 * (n + 2) * unit * size;
         if (!(std::fabs(residual) <= bound + slack))
             fuzz::Fail("shown unknowns miss an equation by more than their digits allow",
                        texts.rightSides[static_cast<std::size_t>(i)]);

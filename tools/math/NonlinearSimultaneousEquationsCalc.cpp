@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -170,8 +171,27 @@ struct Shown {
     std::vector<int> decimals;
 };
 
+// The unknowns that some term raises to a power other than a whole number:
+// they have no real value below 0.
+std::vector<bool> AboveZeroOnly(int n, const std::vector<EquationTerm>& terms) {
+    std::vector<bool> positive(static_cast<std::size_t>(n), false);
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            const EquationTerm& t = terms[static_cast<std::size_t>(i * n + j)];
+            if (t.coefficient != 0 && t.power != std::trunc(t.power)) positive[static_cast<std::size_t>(j)] = true;
+        }
+    return positive;
+}
+
+// A Newton step that would take an unknown with no real value below 0 past
+// 0 takes it to this share of its value instead: near 0 a fractional power's
+// slope changes too fast for the linearisation (x^0.5 = 1E-05 from x = 1E-04
+// overshoots), and the step falls short of the root by decades at a time.
+constexpr double PastZeroShare = 0.1;
+
 std::optional<Shown> ConfirmByNewton(int n, const std::vector<EquationTerm>& terms,
                                                    const std::vector<double>& rightSides, std::vector<double>& x) {
+    const std::vector<bool> positive = AboveZeroOnly(n, terms);
     std::optional<EquationsAt> at = Evaluate(n, terms, rightSides, x);
     if (!at) return std::nullopt;
     std::optional<NewtonStep> step = Linearise(n, *at);
@@ -182,6 +202,7 @@ std::optional<Shown> ConfirmByNewton(int n, const std::vector<EquationTerm>& ter
         bool finite = true;
         for (std::size_t j = 0; j < x.size(); ++j) {
             next[j] = x[j] - step->change[j];
+            if (positive[j] && x[j] > 0 && !(next[j] > 0)) next[j] = x[j] * PastZeroShare;
             finite = finite && std::isfinite(next[j]);
         }
         if (!finite) break;
@@ -223,6 +244,232 @@ std::optional<Shown> ConfirmByNewton(int n, const std::vector<EquationTerm>& ter
     return shown;
 }
 
+// Doubles locate a root only as closely as their sums' rounding lets Newton
+// go, and where large terms cancel (sums of 1E+09 leaving an unknown's terms
+// of 1E-05) that is not closely enough to tell one shown digit from the next,
+// or a root from a near miss where the equations have none. The root the
+// double check confirmed is therefore settled once more in long double, with
+// its some 2,000 times finer rounding: Newton from it must bring every
+// equation to what that rounding leaves, and each unknown keeps only the
+// decimals on which every value within reach of the root agrees. The reach
+// counts the typed values themselves, each a double within half a unit
+// of its last place of the number typed (coefficient, power and right side),
+// carried through the inverse of the slopes, with the rounding of the long
+// double sums and Newton's last correction. An unknown is never shown to
+// more decimals than the double check gave it.
+using Wide = long double;
+
+struct WideAt {
+    std::array<Wide, MaxUnknowns * MaxUnknowns> slopes{};  // row by row
+    std::vector<Wide> residuals;
+    std::vector<Wide> rounding;  // what the long double sums may leave in each residual
+    std::vector<Wide> typed;     // what the typed values' rounding to doubles may move it by
+};
+
+// None where a term or a slope is not finite.
+std::optional<WideAt> EvaluateWide(int n, const std::vector<EquationTerm>& terms, const std::vector<double>& rightSides,
+                                   const std::vector<Wide>& x) {
+    constexpr Wide wideUnit = std::numeric_limits<Wide>::epsilon();
+    constexpr Wide halfDoubleUnit = std::numeric_limits<double>::epsilon() / 2;
+    WideAt at;
+    for (int i = 0; i < n; ++i) {
+        const Wide b = rightSides[static_cast<std::size_t>(i)];
+        Wide residual = -b, rounding = 0, typed = std::fabs(b);
+        for (int j = 0; j < n; ++j) {
+            const EquationTerm& t = terms[static_cast<std::size_t>(i * n + j)];
+            if (t.coefficient == 0) continue;
+            const Wide xj = x[static_cast<std::size_t>(j)];
+            const Wide p = t.power;
+            const Wide term = t.coefficient * std::pow(xj, p);
+            const Wide slope = t.power == 0 ? 0 : t.coefficient * p * std::pow(xj, p - 1);
+            if (!std::isfinite(term) || !std::isfinite(slope)) return std::nullopt;
+            residual += term;
+            rounding += std::fabs(term) * (1 + std::fabs(p) / 2) + std::fabs(residual) / 2;
+            // The coefficient's half unit, and the power's, which moves the
+            // term by its logarithm's share; a power in sixty-fourths (2,
+            // 0.5, 1.5, -4.875) is the double of its short decimal text exactly.
+            if (term != 0) {
+                const bool exactPower = std::trunc(t.power * 64) == t.power * 64;
+                typed += std::fabs(term) * (1 + (exactPower ? 0 : std::fabs(p * std::log(std::fabs(xj)))));
+            }
+            at.slopes[static_cast<std::size_t>(i * n + j)] = slope;
+        }
+        rounding *= wideUnit;
+        typed *= halfDoubleUnit;
+        if (!std::isfinite(residual) || !std::isfinite(rounding) || !std::isfinite(typed)) return std::nullopt;
+        at.residuals.push_back(residual);
+        at.rounding.push_back(rounding);
+        at.typed.push_back(typed);
+    }
+    return at;
+}
+
+// The inverse of the slopes (row by row) by Gauss-Jordan elimination with
+// partial pivoting; none where a pivot is zero or the inverse not finite.
+std::optional<std::array<Wide, MaxUnknowns * MaxUnknowns>> InverseWide(int n,
+                                                                       std::array<Wide, MaxUnknowns * MaxUnknowns> a) {
+    const auto at = [n](int i, int j) { return static_cast<std::size_t>(i * n + j); };
+    std::array<Wide, MaxUnknowns * MaxUnknowns> inv{};
+    for (int i = 0; i < n; ++i) inv[at(i, i)] = 1;
+    for (int k = 0; k < n; ++k) {
+        int pivot = k;
+        for (int i = k + 1; i < n; ++i)
+            if (std::fabs(a[at(i, k)]) > std::fabs(a[at(pivot, k)])) pivot = i;
+        if (a[at(pivot, k)] == 0) return std::nullopt;
+        for (int j = 0; j < n; ++j) {
+            std::swap(a[at(k, j)], a[at(pivot, j)]);
+            std::swap(inv[at(k, j)], inv[at(pivot, j)]);
+        }
+        const Wide d = a[at(k, k)];
+        for (int j = 0; j < n; ++j) {
+            a[at(k, j)] /= d;
+            inv[at(k, j)] /= d;
+        }
+        for (int i = 0; i < n; ++i) {
+            const Wide f = a[at(i, k)];
+            if (i == k || f == 0) continue;
+            for (int j = 0; j < n; ++j) {
+                a[at(i, j)] -= f * a[at(k, j)];
+                inv[at(i, j)] -= f * inv[at(k, j)];
+            }
+        }
+    }
+    for (int k = 0; k < n * n; ++k)
+        if (!std::isfinite(inv[static_cast<std::size_t>(k)])) return std::nullopt;
+    return inv;
+}
+
+// Newton's correction at an estimate, how far the long double rounding alone
+// may leave each unknown from the root, and how far that and the typed
+// values' rounding together may.
+struct WideStep {
+    std::vector<Wide> change, rounding, reach;
+};
+
+std::optional<WideStep> LineariseWide(int n, const WideAt& at) {
+    const std::optional<std::array<Wide, MaxUnknowns * MaxUnknowns>> inv = InverseWide(n, at.slopes);
+    if (!inv) return std::nullopt;
+    const std::size_t un = static_cast<std::size_t>(n);
+    WideStep step{std::vector<Wide>(un, 0), std::vector<Wide>(un, 0), std::vector<Wide>(un, 0)};
+    for (std::size_t j = 0; j < un; ++j) {
+        for (std::size_t i = 0; i < un; ++i) {
+            const Wide weight = (*inv)[j * un + i];
+            step.change[j] += weight * at.residuals[i];
+            step.rounding[j] += std::fabs(weight) * at.rounding[i];
+            step.reach[j] += std::fabs(weight) * (at.rounding[i] + at.typed[i]);
+        }
+        if (!std::isfinite(step.change[j]) || !std::isfinite(step.reach[j])) return std::nullopt;
+    }
+    return step;
+}
+
+Wide WideLastPlace(Wide x) { return std::fabs(std::nextafter(x, static_cast<Wide>(HUGE_VALL)) - x); }
+
+// How far Newton has still to go in long double, as NewtonProgress.
+NewtonProgress WideProgressAt(const WideAt& at, const WideStep& step) {
+    NewtonProgress progress;
+    for (std::size_t i = 0; i < at.residuals.size(); ++i) {
+        const Wide excess = std::fabs(at.residuals[i]) - at.rounding[i];
+        if (excess > 0) progress.residual = std::max(progress.residual, static_cast<double>(excess / at.rounding[i]));
+    }
+    for (std::size_t j = 0; j < step.change.size(); ++j) {
+        const Wide excess = std::fabs(step.change[j]) - step.rounding[j];
+        if (excess > 0) progress.change = std::max(progress.change, static_cast<double>(excess));
+    }
+    return progress;
+}
+
+std::optional<Shown> ConfirmInLongDouble(int n, const std::vector<EquationTerm>& terms,
+                                         const std::vector<double>& rightSides, const std::vector<double>& estimate,
+                                         const Shown& narrow) {
+    const std::vector<bool> positive = AboveZeroOnly(n, terms);
+    std::vector<Wide> x(estimate.begin(), estimate.end());
+    std::optional<WideAt> at = EvaluateWide(n, terms, rightSides, x);
+    if (!at) return std::nullopt;
+    std::optional<WideStep> step = LineariseWide(n, *at);
+    if (!step) return std::nullopt;
+    NewtonProgress progress = WideProgressAt(*at, *step);
+    for (int k = 0; k < NonlinearPassLimit && (progress.residual > 0 || progress.change > 0); ++k) {
+        std::vector<Wide> next(x.size());
+        bool finite = true;
+        for (std::size_t j = 0; j < x.size(); ++j) {
+            next[j] = x[j] - step->change[j];
+            if (positive[j] && x[j] > 0 && !(next[j] > 0)) next[j] = x[j] * PastZeroShare;
+            finite = finite && std::isfinite(next[j]);
+        }
+        if (!finite) break;
+        std::optional<WideAt> nextAt = EvaluateWide(n, terms, rightSides, next);
+        if (!nextAt) break;
+        std::optional<WideStep> nextStep = LineariseWide(n, *nextAt);
+        if (!nextStep) break;
+        const NewtonProgress nextProgress = WideProgressAt(*nextAt, *nextStep);
+        if (k > 0 && !(nextProgress.residual < progress.residual) && !(nextProgress.change < progress.change)) break;
+        x = std::move(next);
+        at = std::move(nextAt);
+        step = std::move(nextStep);
+        progress = nextProgress;
+    }
+    // Every equation holds to what the long double sums leave in it, with the
+    // unknowns anywhere that rounding alone may leave them (the rounding of an
+    // equation of cancelling sums moves the unknowns of the others): a system
+    // with no real root stops short of that, however close doubles came. Each
+    // term's share is its whole change across that span, not its slope's, which
+    // grows without bound for a fractional power near 0.
+    const std::size_t un = x.size();
+    for (std::size_t i = 0; i < un; ++i) {
+        Wide level = at->rounding[i];
+        for (std::size_t j = 0; j < un; ++j) {
+            const EquationTerm& t = terms[i * un + j];
+            if (t.coefficient == 0) continue;
+            // An unknown that rounding leaves wholly open (its span wider than
+            // itself) explains no residual: its terms are what the equations
+            // cannot see.
+            const Wide span =
+                (step->rounding[j] <= std::fabs(x[j]) ? step->rounding[j] : 0) + WideLastPlace(x[j]);
+            const Wide p = t.power;
+            const Wide here = t.coefficient * std::pow(x[j], p);
+            Wide change = 0;
+            for (Wide y : {x[j] - span, x[j] + span}) {
+                if (positive[j] && y < 0) y = 0;
+                const Wide there = t.coefficient * std::pow(y, p);
+                change = std::max(change, std::isfinite(there) ? std::fabs(there - here)
+                                                               : std::fabs(at->slopes[i * un + j]) * span);
+            }
+            level += change;
+        }
+        if (!(std::fabs(at->residuals[i]) <= ResidualRoundingUnits * level)) return std::nullopt;
+    }
+    Shown shown{std::vector<double>(un), narrow.decimals};
+    for (std::size_t j = 0; j < un; ++j) {
+        const double root = static_cast<double>(x[j]);
+        const double off = static_cast<double>(std::fabs(step->change[j]) + step->reach[j]) + LastPlace(root);
+        int decimals = std::min(narrow.decimals[j], DecimalsOf(root));
+        if (off <= LastPlaceUnits * LastPlace(root)) {
+            shown.values[j] = RoundHalfEvenReadFurther(root, decimals);
+            shown.decimals[j] = decimals;
+            continue;
+        }
+        double half = 0.5 * std::pow(10.0, -decimals);
+        while (decimals >= 0 &&
+               !(off < half && RoundHalfEvenReadFurther(root - off, decimals) == RoundHalfEvenReadFurther(root + off, decimals))) {
+            --decimals;
+            half *= 10;
+        }
+        if (decimals < 0) return std::nullopt;
+        shown.values[j] = RoundHalfEvenReadFurther(root, decimals);
+        shown.decimals[j] = decimals;
+    }
+    return shown;
+}
+
+// A root confirmed in doubles, then in long double.
+std::optional<Shown> Confirm(int n, const std::vector<EquationTerm>& terms, const std::vector<double>& rightSides,
+                             std::vector<double>& x) {
+    const std::optional<Shown> narrow = ConfirmByNewton(n, terms, rightSides, x);
+    if (!narrow) return std::nullopt;
+    return ConfirmInLongDouble(n, terms, rightSides, x, *narrow);
+}
+
 // The search that follows an iteration ending without a confirmed root:
 // Levenberg-Marquardt on the equations, each scaled by its size, from a
 // sequence of starts. An unknown that some term raises to a power other than
@@ -234,14 +481,31 @@ std::optional<Shown> ConfirmByNewton(int n, const std::vector<EquationTerm>& ter
 // real root ends within a bounded time; every start takes at least one.
 constexpr int SearchStepLimit = 2500;
 constexpr int StepsPerStart = 80;
+// Starts from the own-term values with turned signs, the fewest turns first:
+// every pattern where four unknowns may be negative, the single turns and
+// the first paired ones where more may.
+constexpr int SignTurns = 15;
 // A start ends when its damping has grown this large without a better step.
 constexpr double DampingLimit = 1e12;
-// A step through a logarithm moves an unknown by at most this factor's
-// logarithm: beyond it the equations' linearisation says little.
+// The damping a start begins with: small, so the first step is close to
+// Gauss-Newton's while the slopes can be trusted, as Marquardt began.
+constexpr double FirstDamping = 1e-3;
+// The damping never falls below this after good steps: the damped normal
+// equations stay apart from the bare ones, which may be singular.
+constexpr double LeastDamping = 1e-12;
+// A variable whose equations do not feel it yet is damped by this share of
+// the largest curvature, so the normal equations keep a diagonal to solve.
+constexpr double CurvatureFloor = 1e-20;
+// A step through a logarithm changes that logarithm by at most this much, so
+// the unknown by at most a factor of e^4 (about 55) up or down: beyond it the
+// equations' linearisation says little.
 constexpr double LogStepLimit = 4;
 // A start whose equations hold to this share of their sizes is handed to the
 // Newton check.
 constexpr double NearRoot = 1e-6;
+// A start whose equations already hold this closely has nothing left for the
+// damped steps to do: it goes to the Newton check at once.
+constexpr double AtRoot = NearRoot * 1e-6;
 
 struct Search {
     int n;
@@ -354,7 +618,7 @@ std::optional<std::vector<double>> Descend(Search& s, const StartPoint& start) {
         return std::nullopt;
     }
     std::vector<double> residual(un), slopes(un * un), trialResidual(un), curvature(un, 0.0);
-    double damping = 1e-3;
+    double damping = FirstDamping;
     int taken = 0;
     bool fresh = true;  // the slopes belong to the current x
     double cost = 0;
@@ -368,7 +632,7 @@ std::optional<std::vector<double>> Descend(Search& s, const StartPoint& start) {
             fresh = false;
             double largest = 0;
             for (double r : residual) largest = std::max(largest, std::fabs(r));
-            if (largest <= NearRoot * 1e-6) return x;
+            if (largest <= AtRoot) return x;
         }
         // The normal equations, damped: (JtJ + damping * D) step = -Jt r.
         std::array<double, MaxUnknowns * MaxUnknowns> normal{};
@@ -386,7 +650,7 @@ std::optional<std::vector<double>> Descend(Search& s, const StartPoint& start) {
         }
         if (!(largestCurvature > 0) || !std::isfinite(largestCurvature)) break;
         for (std::size_t a = 0; a < un; ++a)
-            normal[a * un + a] += damping * std::max(curvature[a], 1e-20 * largestCurvature);
+            normal[a * un + a] += damping * std::max(curvature[a], CurvatureFloor * largestCurvature);
         std::vector<double> step = gradient;
         try {
             if (SolveLinearSystem(normal, step, n) != LinearSystemResult::Solved) {
@@ -416,7 +680,7 @@ std::optional<std::vector<double>> Descend(Search& s, const StartPoint& start) {
             x = std::move(trialX);
             std::swap(at, trial);
             fresh = true;
-            damping = std::max(damping / 10, 1e-12);
+            damping = std::max(damping / 10, LeastDamping);
         } else {
             damping *= 10;
             if (damping > DampingLimit) break;
@@ -444,10 +708,14 @@ std::optional<double> TermAlone(const Search& s, int i, int j) {
     return v;
 }
 
-// The starts in their fixed order: each unknown where its own term (the
-// equation of its row) alone meets that equation's right side; the
-// iteration's last estimate; the same own-term start with every unknown
-// through its value where it may be negative; every unknown at one size in
+// The starts in their fixed order: the iteration's last estimate, so that
+// the root shown is the one the iteration was approaching wherever the
+// search from there confirms one (an unknown whose estimate is not finite,
+// or not above 0 where it cannot be negative, from its own-term value); each
+// unknown where its own term (the equation of its row) alone meets that
+// equation's right side; the same own-term start with every unknown
+// through its value where it may be negative; the own-term start with the
+// signs of unknowns that may be negative turned; every unknown at one size in
 // decades from 1 to 1E+04 and down to 0.01; every other pairing of unknowns
 // with equations (up to four unknowns); then sizes drawn from a fixed
 // sequence across 0.01 to 1E+04.
@@ -461,6 +729,13 @@ public:
             for (int i = 0; i < s.n && !v; ++i) v = TermAlone(s, i, j);
             if (v) own_[static_cast<std::size_t>(j)] = *v;
         }
+        // Turned signs in order of how many turn, the first unknowns first.
+        unsigned negative = 0;
+        for (int j = 0; j < s.n; ++j)
+            if (s.mayBeNegative[static_cast<std::size_t>(j)]) negative |= 1u << j;
+        for (int count = 1; count <= s.n && static_cast<int>(flips_.size()) < SignTurns; ++count)
+            for (unsigned flip = 1; flip < (1u << s.n) && static_cast<int>(flips_.size()) < SignTurns; ++flip)
+                if ((flip & ~negative) == 0 && std::popcount(flip) == count) flips_.push_back(flip);
         if (s.n <= 4) {
             std::vector<int> pairing(un);
             for (int j = 0; j < s.n; ++j) pairing[static_cast<std::size_t>(j)] = j;
@@ -472,8 +747,8 @@ public:
         const std::size_t un = static_cast<std::size_t>(s_.n);
         StartPoint p{own_, std::vector<bool>(un, false)};
         const int k = index_++;
-        if (k == 0) return p;
-        if (k == 1) {
+        if (k == 1) return p;
+        if (k == 0) {
             for (std::size_t j = 0; j < un; ++j) {
                 const double e = estimate_[j];
                 if (s_.mayBeNegative[j] && std::isfinite(e)) {
@@ -489,13 +764,23 @@ public:
             for (std::size_t j = 0; j < un; ++j) p.byValue[j] = s_.mayBeNegative[j];
             return p;
         }
-        static constexpr double sizes[] = {1, 10, 100, 1000, 10000, 0.1, 0.01};
-        constexpr int sizeCount = static_cast<int>(std::size(sizes));
-        if (k - 3 < sizeCount) {
-            for (std::size_t j = 0; j < un; ++j) p.x[j] = std::copysign(sizes[k - 3], own_[j]);
+        // The own-term values with the signs of some unknowns that may be
+        // negative turned: an even power meets its right side on either side
+        // of 0, and a search through logarithms keeps each unknown's sign.
+        if (k - 3 < static_cast<int>(flips_.size())) {
+            const unsigned flip = flips_[static_cast<std::size_t>(k - 3)];
+            for (std::size_t j = 0; j < un; ++j)
+                if (flip & (1u << j)) p.x[j] = -p.x[j];
             return p;
         }
-        const int pairing = k - 3 - sizeCount;
+        static constexpr double sizes[] = {1, 10, 100, 1000, 10000, 0.1, 0.01};
+        constexpr int sizeCount = static_cast<int>(std::size(sizes));
+        const int sized = k - 3 - static_cast<int>(flips_.size());
+        if (sized < sizeCount) {
+            for (std::size_t j = 0; j < un; ++j) p.x[j] = std::copysign(sizes[sized], own_[j]);
+            return p;
+        }
+        const int pairing = sized - sizeCount;
         if (pairing < static_cast<int>(pairings_.size())) {
             const std::vector<int>& with = pairings_[static_cast<std::size_t>(pairing)];
             for (int j = 0; j < s_.n; ++j) {
@@ -529,6 +814,7 @@ private:
     const std::vector<double>& estimate_;
     std::vector<double> own_;
     std::vector<std::vector<int>> pairings_;
+    std::vector<unsigned> flips_;
     int index_ = 0;
     std::uint64_t state_ = 0x9E3779B97F4A7C15ULL;
 };
@@ -536,16 +822,13 @@ private:
 
 // The first root the starts lead to that Newton confirms as the iteration's
 // are confirmed, within the shown range. A search that finds none has spent
-// its whole budget.
+// its whole budget; beyond tells whether it confirmed a root larger than
+// the shown range on the way.
 std::optional<Shown> SearchForRoot(int n, const std::vector<EquationTerm>& terms,
                                    const std::vector<double>& rightSides, const std::vector<double>& estimate,
-                                   int& steps) {
-    Search s{n, terms, rightSides, std::vector<bool>(static_cast<std::size_t>(n), true)};
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j) {
-            const EquationTerm& t = terms[static_cast<std::size_t>(i * n + j)];
-            if (t.coefficient != 0 && t.power != std::trunc(t.power)) s.mayBeNegative[static_cast<std::size_t>(j)] = false;
-        }
+                                   int& steps, bool& beyond) {
+    Search s{n, terms, rightSides, AboveZeroOnly(n, terms)};
+    s.mayBeNegative.flip();
     Starts starts(s, estimate);
     std::optional<Shown> found;
     while (!found && s.steps < SearchStepLimit) {
@@ -556,10 +839,12 @@ std::optional<Shown> SearchForRoot(int n, const std::vector<EquationTerm>& terms
         if (!near) continue;
         std::vector<double> x = *near;
         ++s.steps;  // the check, so a run of starts that each end near no confirmed root stays within the budget
-        std::optional<Shown> shown = ConfirmByNewton(n, terms, rightSides, x);
+        std::optional<Shown> shown = Confirm(n, terms, rightSides, x);
         if (!shown) continue;
         if (std::all_of(x.begin(), x.end(), [](double v) { return std::fabs(v) <= LargestShownValue; }))
             found = std::move(shown);
+        else
+            beyond = true;
     }
     steps = s.steps;
     return found;
@@ -680,7 +965,11 @@ EquationSolution SolveNonlinearEquations(const EquationTexts& texts) {
             }
         }
         if (settled) {
-            shown = ConfirmByNewton(n, terms, rightSides, x);
+            // Newton moves its own copy: where it confirms nothing, the
+            // search starts from where the iteration stopped, not from
+            // wherever Newton went.
+            std::vector<double> newton = x;
+            shown = Confirm(n, terms, rightSides, newton);
             ending = shown ? Ending::Confirmed : Ending::NotSettled;
         }
     } catch (const CalcError& e) {
@@ -690,8 +979,12 @@ EquationSolution SolveNonlinearEquations(const EquationTexts& texts) {
 
     if (ending != Ending::Confirmed) {
         int steps = 0;
-        shown = SearchForRoot(n, terms, rightSides, x, steps);
+        bool beyond = false;
+        shown = SearchForRoot(n, terms, rightSides, x, steps, beyond);
         out.searchSteps = steps;
+        // A root the equations have, but larger than a double carries the
+        // shown digits of, fails as an overflow does.
+        if (!shown && beyond) throw CalcError("the root lies beyond the shown range");
         if (!shown) {
             switch (ending) {
             case Ending::Singular: out.outcome = EquationSolution::Singular; return out;
