@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace velmora {
 
@@ -189,16 +190,23 @@ std::vector<bool> AboveZeroOnly(int n, const std::vector<EquationTerm>& terms) {
 // overshoots), and the step falls short of the root by decades at a time.
 constexpr double PastZeroShare = 0.1;
 
-std::optional<Shown> ConfirmByNewton(int n, const std::vector<EquationTerm>& terms,
-                                                   const std::vector<double>& rightSides, std::vector<double>& x) {
-    const std::vector<bool> positive = AboveZeroOnly(n, terms);
-    std::optional<EquationsAt> at = Evaluate(n, terms, rightSides, x);
-    if (!at) return std::nullopt;
-    std::optional<NewtonStep> step = Linearise(n, *at);
-    if (!step) return std::nullopt;
-    NewtonProgress progress = ProgressAt(*at, *step);
+// Newton's steps from x, in doubles or long doubles, while each brings the
+// residual or the step down (the first always goes): x ends at the last
+// estimate taken, with the equations and the step worked there; nothing when
+// the start itself cannot be worked.
+template <class Real, class EvaluateAt, class LineariseAt, class ProgressOf>
+auto NewtonSteps(std::vector<Real>& x, const std::vector<bool>& positive, EvaluateAt evaluate, LineariseAt linearise,
+                 ProgressOf progressAt) {
+    using At = typename decltype(evaluate(x))::value_type;
+    using Step = typename decltype(linearise(std::declval<const At&>()))::value_type;
+    std::optional<std::pair<At, Step>> end;
+    std::optional<At> at = evaluate(x);
+    if (!at) return end;
+    std::optional<Step> step = linearise(*at);
+    if (!step) return end;
+    NewtonProgress progress = progressAt(*at, *step);
     for (int k = 0; k < NonlinearPassLimit && (progress.residual > 0 || progress.change > 0); ++k) {
-        std::vector<double> next(x.size());
+        std::vector<Real> next(x.size());
         bool finite = true;
         for (std::size_t j = 0; j < x.size(); ++j) {
             next[j] = x[j] - step->change[j];
@@ -206,21 +214,46 @@ std::optional<Shown> ConfirmByNewton(int n, const std::vector<EquationTerm>& ter
             finite = finite && std::isfinite(next[j]);
         }
         if (!finite) break;
-        std::optional<EquationsAt> nextAt = Evaluate(n, terms, rightSides, next);
+        std::optional<At> nextAt = evaluate(next);
         if (!nextAt) break;
-        std::optional<NewtonStep> nextStep = Linearise(n, *nextAt);
+        std::optional<Step> nextStep = linearise(*nextAt);
         if (!nextStep) break;
-        const NewtonProgress nextProgress = ProgressAt(*nextAt, *nextStep);
+        const NewtonProgress nextProgress = progressAt(*nextAt, *nextStep);
         if (k > 0 && !(nextProgress.residual < progress.residual) && !(nextProgress.change < progress.change)) break;
         x = std::move(next);
         at = std::move(nextAt);
         step = std::move(nextStep);
         progress = nextProgress;
     }
-    if (!ResidualsAtRounding(n, *at, *step, x)) return std::nullopt;
+    end.emplace(std::move(*at), std::move(*step));
+    return end;
+}
+
+// As many decimals as every value within off of the root shows alike, at
+// most `decimals`; none when not even the units are held.
+std::optional<int> DecimalsHeld(double root, double off, int decimals) {
+    double half = 0.5 * std::pow(10.0, -decimals);
+    while (decimals >= 0 &&
+           !(off < half && RoundHalfEvenReadFurther(root - off, decimals) == RoundHalfEvenReadFurther(root + off, decimals))) {
+        --decimals;
+        half *= 10;
+    }
+    if (decimals < 0) return std::nullopt;
+    return decimals;
+}
+
+std::optional<Shown> ConfirmByNewton(int n, const std::vector<EquationTerm>& terms,
+                                                   const std::vector<double>& rightSides, std::vector<double>& x) {
+    const std::vector<bool> positive = AboveZeroOnly(n, terms);
+    auto end = NewtonSteps(
+        x, positive, [&](const std::vector<double>& v) { return Evaluate(n, terms, rightSides, v); },
+        [&](const EquationsAt& a) { return Linearise(n, a); }, ProgressAt);
+    if (!end) return std::nullopt;
+    const auto& [at, step] = *end;
+    if (!ResidualsAtRounding(n, at, step, x)) return std::nullopt;
     Shown shown{std::vector<double>(x.size()), std::vector<int>(x.size(), ShownDecimals)};
     for (std::size_t j = 0; j < x.size(); ++j) {
-        const double off = std::fabs(step->change[j]) + step->reach[j];
+        const double off = std::fabs(step.change[j]) + step.reach[j];
         // Within a few units in the last place the double itself is the limit:
         // the estimate is as good as a double holds, even beside a tie.
         if (off <= LastPlaceUnits * LastPlace(x[j])) {
@@ -230,16 +263,10 @@ std::optional<Shown> ConfirmByNewton(int n, const std::vector<EquationTerm>& ter
         }
         // Otherwise the root lies within off of the estimate, and every value
         // there must show the same digits: as many decimals as that holds.
-        int decimals = DecimalsOf(x[j]);
-        double half = 0.5 * std::pow(10.0, -decimals);
-        while (decimals >= 0 &&
-               !(off < half && RoundHalfEvenReadFurther(x[j] - off, decimals) == RoundHalfEvenReadFurther(x[j] + off, decimals))) {
-            --decimals;
-            half *= 10;
-        }
-        if (decimals < 0) return std::nullopt;
-        shown.values[j] = RoundHalfEvenReadFurther(x[j], decimals);
-        shown.decimals[j] = decimals;
+        const std::optional<int> decimals = DecimalsHeld(x[j], off, DecimalsOf(x[j]));
+        if (!decimals) return std::nullopt;
+        shown.values[j] = RoundHalfEvenReadFurther(x[j], *decimals);
+        shown.decimals[j] = *decimals;
     }
     return shown;
 }
@@ -384,31 +411,11 @@ std::optional<Shown> ConfirmInLongDouble(int n, const std::vector<EquationTerm>&
                                          const Shown& narrow) {
     const std::vector<bool> positive = AboveZeroOnly(n, terms);
     std::vector<Wide> x(estimate.begin(), estimate.end());
-    std::optional<WideAt> at = EvaluateWide(n, terms, rightSides, x);
-    if (!at) return std::nullopt;
-    std::optional<WideStep> step = LineariseWide(n, *at);
-    if (!step) return std::nullopt;
-    NewtonProgress progress = WideProgressAt(*at, *step);
-    for (int k = 0; k < NonlinearPassLimit && (progress.residual > 0 || progress.change > 0); ++k) {
-        std::vector<Wide> next(x.size());
-        bool finite = true;
-        for (std::size_t j = 0; j < x.size(); ++j) {
-            next[j] = x[j] - step->change[j];
-            if (positive[j] && x[j] > 0 && !(next[j] > 0)) next[j] = x[j] * PastZeroShare;
-            finite = finite && std::isfinite(next[j]);
-        }
-        if (!finite) break;
-        std::optional<WideAt> nextAt = EvaluateWide(n, terms, rightSides, next);
-        if (!nextAt) break;
-        std::optional<WideStep> nextStep = LineariseWide(n, *nextAt);
-        if (!nextStep) break;
-        const NewtonProgress nextProgress = WideProgressAt(*nextAt, *nextStep);
-        if (k > 0 && !(nextProgress.residual < progress.residual) && !(nextProgress.change < progress.change)) break;
-        x = std::move(next);
-        at = std::move(nextAt);
-        step = std::move(nextStep);
-        progress = nextProgress;
-    }
+    auto end = NewtonSteps(
+        x, positive, [&](const std::vector<Wide>& v) { return EvaluateWide(n, terms, rightSides, v); },
+        [&](const WideAt& a) { return LineariseWide(n, a); }, WideProgressAt);
+    if (!end) return std::nullopt;
+    const auto& [at, step] = *end;
     // Every equation holds to what the long double sums leave in it, with the
     // unknowns anywhere that rounding alone may leave them (the rounding of an
     // equation of cancelling sums moves the unknowns of the others): a system
@@ -417,7 +424,7 @@ std::optional<Shown> ConfirmInLongDouble(int n, const std::vector<EquationTerm>&
     // grows without bound for a fractional power near 0.
     const std::size_t un = x.size();
     for (std::size_t i = 0; i < un; ++i) {
-        Wide level = at->rounding[i];
+        Wide level = at.rounding[i];
         for (std::size_t j = 0; j < un; ++j) {
             const EquationTerm& t = terms[i * un + j];
             if (t.coefficient == 0) continue;
@@ -425,7 +432,7 @@ std::optional<Shown> ConfirmInLongDouble(int n, const std::vector<EquationTerm>&
             // itself) explains no residual: its terms are what the equations
             // cannot see.
             const Wide span =
-                (step->rounding[j] <= std::fabs(x[j]) ? step->rounding[j] : 0) + WideLastPlace(x[j]);
+                (step.rounding[j] <= std::fabs(x[j]) ? step.rounding[j] : 0) + WideLastPlace(x[j]);
             const Wide p = t.power;
             const Wide here = t.coefficient * std::pow(x[j], p);
             Wide change = 0;
@@ -433,31 +440,26 @@ std::optional<Shown> ConfirmInLongDouble(int n, const std::vector<EquationTerm>&
                 if (positive[j] && y < 0) y = 0;
                 const Wide there = t.coefficient * std::pow(y, p);
                 change = std::max(change, std::isfinite(there) ? std::fabs(there - here)
-                                                               : std::fabs(at->slopes[i * un + j]) * span);
+                                                               : std::fabs(at.slopes[i * un + j]) * span);
             }
             level += change;
         }
-        if (!(std::fabs(at->residuals[i]) <= ResidualRoundingUnits * level)) return std::nullopt;
+        if (!(std::fabs(at.residuals[i]) <= ResidualRoundingUnits * level)) return std::nullopt;
     }
     Shown shown{std::vector<double>(un), narrow.decimals};
     for (std::size_t j = 0; j < un; ++j) {
         const double root = static_cast<double>(x[j]);
-        const double off = static_cast<double>(std::fabs(step->change[j]) + step->reach[j]) + LastPlace(root);
+        const double off = static_cast<double>(std::fabs(step.change[j]) + step.reach[j]) + LastPlace(root);
         int decimals = std::min(narrow.decimals[j], DecimalsOf(root));
         if (off <= LastPlaceUnits * LastPlace(root)) {
             shown.values[j] = RoundHalfEvenReadFurther(root, decimals);
             shown.decimals[j] = decimals;
             continue;
         }
-        double half = 0.5 * std::pow(10.0, -decimals);
-        while (decimals >= 0 &&
-               !(off < half && RoundHalfEvenReadFurther(root - off, decimals) == RoundHalfEvenReadFurther(root + off, decimals))) {
-            --decimals;
-            half *= 10;
-        }
-        if (decimals < 0) return std::nullopt;
-        shown.values[j] = RoundHalfEvenReadFurther(root, decimals);
-        shown.decimals[j] = decimals;
+        const std::optional<int> held = DecimalsHeld(root, off, decimals);
+        if (!held) return std::nullopt;
+        shown.values[j] = RoundHalfEvenReadFurther(root, *held);
+        shown.decimals[j] = *held;
     }
     return shown;
 }

@@ -9,6 +9,7 @@
 #include "tools/math/NonlinearSimultaneousEquationsCalc.h"
 
 #include "tests/support/CalcTestSupport.h"
+#include "tests/tools/math/NonlinearTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@
 namespace velmora {
 namespace {
 
-using Real = long double;
+using namespace nonlinear_test;
 using Texts = std::vector<std::string>;
 
 EquationSolution Solve(int n, Texts terms, Texts rightSides) {
@@ -33,58 +34,6 @@ EquationSolution Solve(int n, Texts terms, Texts rightSides) {
 }
 
 // --- The long-double reference -------------------------------------------
-
-struct TypedSystem {
-    int n = 0;
-    std::vector<double> c, p, b;  // as read from the texts, row by row
-    EquationTexts texts;
-};
-
-TypedSystem Read(const EquationTexts& texts) {
-    TypedSystem s;
-    s.n = texts.n;
-    s.texts = texts;
-    for (int i = 0; i < texts.n; ++i) {
-        for (int j = 0; j < texts.n; ++j) {
-            const EquationTerm t = ReadEquationTerm(texts.Coefficient(i, j));
-            s.c.push_back(t.coefficient);
-            s.p.push_back(t.power);
-        }
-        s.b.push_back(test::ReadNumber(texts.rightSides[static_cast<std::size_t>(i)]));
-    }
-    return s;
-}
-
-// The inverse of an n x n matrix (row by row), or none when singular.
-std::optional<std::vector<Real>> Inverse(int n, std::vector<Real> a) {
-    const auto at = [n](int i, int j) { return static_cast<std::size_t>(i * n + j); };
-    std::vector<Real> inv(static_cast<std::size_t>(n * n), 0);
-    for (int i = 0; i < n; ++i) inv[at(i, i)] = 1;
-    for (int k = 0; k < n; ++k) {
-        int pivot = k;
-        for (int i = k + 1; i < n; ++i)
-            if (std::fabs(a[at(i, k)]) > std::fabs(a[at(pivot, k)])) pivot = i;
-        if (a[at(pivot, k)] == 0) return std::nullopt;
-        for (int j = 0; j < n; ++j) {
-            std::swap(a[at(k, j)], a[at(pivot, j)]);
-            std::swap(inv[at(k, j)], inv[at(pivot, j)]);
-        }
-        const Real d = a[at(k, k)];
-        for (int j = 0; j < n; ++j) {
-            a[at(k, j)] /= d;
-            inv[at(k, j)] /= d;
-        }
-        for (int i = 0; i < n; ++i) {
-            const Real f = a[at(i, k)];
-            if (i == k || f == 0) continue;
-            for (int j = 0; j < n; ++j) {
-                a[at(i, j)] -= f * a[at(k, j)];
-                inv[at(i, j)] -= f * inv[at(k, j)];
-            }
-        }
-    }
-    return inv;
-}
 
 // The typed equations at x in long double: each residual, the sum of its
 // terms' sizes, and the slopes (row by row); false where a term is not real.
@@ -237,18 +186,7 @@ Real ScaledCondition(const TypedSystem& s, const std::vector<Real>& x) {
                 slopes[k] = s.c[k] * s.p[k] * std::pow(xj, static_cast<Real>(s.p[k] - 1)) * std::max(std::fabs(xj), 1e-5L) / size;
         }
     }
-    const std::optional<std::vector<Real>> inv = Inverse(n, slopes);
-    if (!inv) return INFINITY;
-    const auto norm = [n](const std::vector<Real>& m) {
-        Real largest = 0;
-        for (int j = 0; j < n; ++j) {
-            Real column = 0;
-            for (int i = 0; i < n; ++i) column += std::fabs(m[static_cast<std::size_t>(i * n + j)]);
-            largest = std::max(largest, column);
-        }
-        return largest;
-    };
-    return norm(slopes) * norm(*inv);
+    return ConditionNumber(n, slopes);
 }
 
 // The shown value is the root's to the decimals it is shown to.

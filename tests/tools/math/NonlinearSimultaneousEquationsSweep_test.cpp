@@ -9,6 +9,7 @@
 #include "tools/math/NonlinearSimultaneousEquationsCalc.h"
 
 #include "tests/support/CalcTestSupport.h"
+#include "tests/tools/math/NonlinearTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +24,7 @@
 namespace velmora {
 namespace {
 
-using Real = long double;
-
-struct TypedSystem {
-    int n = 0;
-    std::vector<double> c, p, b;  // as typed, row by row
-    EquationTexts texts;
-};
+using namespace nonlinear_test;
 
 // A number written plainly (no exponent: a term text reads its last "+") to
 // the given significant digits, read and written without the locale.
@@ -43,37 +38,6 @@ std::string Plain(double v, int digits) {
         if (t.back() == '.') t.pop_back();
     }
     return t;
-}
-
-// The inverse of an n x n matrix (row by row), or none when singular.
-std::optional<std::vector<Real>> Inverse(int n, std::vector<Real> a) {
-    const auto at = [n](int i, int j) { return static_cast<std::size_t>(i * n + j); };
-    std::vector<Real> inv(static_cast<std::size_t>(n * n), 0);
-    for (int i = 0; i < n; ++i) inv[at(i, i)] = 1;
-    for (int k = 0; k < n; ++k) {
-        int pivot = k;
-        for (int i = k + 1; i < n; ++i)
-            if (std::fabs(a[at(i, k)]) > std::fabs(a[at(pivot, k)])) pivot = i;
-        if (a[at(pivot, k)] == 0) return std::nullopt;
-        for (int j = 0; j < n; ++j) {
-            std::swap(a[at(k, j)], a[at(pivot, j)]);
-            std::swap(inv[at(k, j)], inv[at(pivot, j)]);
-        }
-        const Real d = a[at(k, k)];
-        for (int j = 0; j < n; ++j) {
-            a[at(k, j)] /= d;
-            inv[at(k, j)] /= d;
-        }
-        for (int i = 0; i < n; ++i) {
-            const Real f = a[at(i, k)];
-            if (i == k || f == 0) continue;
-            for (int j = 0; j < n; ++j) {
-                a[at(i, j)] -= f * a[at(k, j)];
-                inv[at(i, j)] -= f * inv[at(k, j)];
-            }
-        }
-    }
-    return inv;
 }
 
 // Newton in long double on the typed equations from x; none unless it
@@ -190,18 +154,7 @@ private:
                     slopes[k] = s.c[k] * s.p[k] * std::pow(x[static_cast<std::size_t>(j)], static_cast<Real>(s.p[k])) / size;
             }
         }
-        const std::optional<std::vector<Real>> inv = Inverse(n, slopes);
-        if (!inv) return INFINITY;
-        const auto norm = [n](const std::vector<Real>& m) {
-            Real largest = 0;
-            for (int j = 0; j < n; ++j) {
-                Real column = 0;
-                for (int i = 0; i < n; ++i) column += std::fabs(m[static_cast<std::size_t>(i * n + j)]);
-                largest = std::max(largest, column);
-            }
-            return largest;
-        };
-        return norm(slopes) * norm(*inv);
+        return ConditionNumber(n, slopes);
     }
 
     std::mt19937_64 random_;

@@ -1,0 +1,88 @@
+#pragma once
+// What the non-linear window's long-double reference checks share: the typed
+// equations as read from their texts, and the inverse of a long-double matrix.
+#include "tools/math/NonlinearSimultaneousEquationsCalc.h"
+
+#include "tests/support/CalcTestSupport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace velmora::nonlinear_test {
+
+using Real = long double;
+
+struct TypedSystem {
+    int n = 0;
+    std::vector<double> c, p, b;  // as read from the texts, row by row
+    EquationTexts texts;
+};
+
+inline TypedSystem Read(const EquationTexts& texts) {
+    TypedSystem s;
+    s.n = texts.n;
+    s.texts = texts;
+    for (int i = 0; i < texts.n; ++i) {
+        for (int j = 0; j < texts.n; ++j) {
+            const EquationTerm t = ReadEquationTerm(texts.Coefficient(i, j));
+            s.c.push_back(t.coefficient);
+            s.p.push_back(t.power);
+        }
+        s.b.push_back(test::ReadNumber(texts.rightSides[static_cast<std::size_t>(i)]));
+    }
+    return s;
+}
+
+// The inverse of an n x n matrix (row by row), or none when singular.
+inline std::optional<std::vector<Real>> Inverse(int n, std::vector<Real> a) {
+    const auto at = [n](int i, int j) { return static_cast<std::size_t>(i * n + j); };
+    std::vector<Real> inv(static_cast<std::size_t>(n * n), 0);
+    for (int i = 0; i < n; ++i) inv[at(i, i)] = 1;
+    for (int k = 0; k < n; ++k) {
+        int pivot = k;
+        for (int i = k + 1; i < n; ++i)
+            if (std::fabs(a[at(i, k)]) > std::fabs(a[at(pivot, k)])) pivot = i;
+        if (a[at(pivot, k)] == 0) return std::nullopt;
+        for (int j = 0; j < n; ++j) {
+            std::swap(a[at(k, j)], a[at(pivot, j)]);
+            std::swap(inv[at(k, j)], inv[at(pivot, j)]);
+        }
+        const Real d = a[at(k, k)];
+        for (int j = 0; j < n; ++j) {
+            a[at(k, j)] /= d;
+            inv[at(k, j)] /= d;
+        }
+        for (int i = 0; i < n; ++i) {
+            const Real f = a[at(i, k)];
+            if (i == k || f == 0) continue;
+            for (int j = 0; j < n; ++j) {
+                a[at(i, j)] -= f * a[at(k, j)];
+                inv[at(i, j)] -= f * inv[at(k, j)];
+            }
+        }
+    }
+    return inv;
+}
+
+
+// The condition number (column-sum norm) of a scaled slope matrix; infinite
+// when it is singular.
+inline Real ConditionNumber(int n, const std::vector<Real>& slopes) {
+    const std::optional<std::vector<Real>> inv = Inverse(n, slopes);
+    if (!inv) return INFINITY;
+    const auto norm = [n](const std::vector<Real>& m) {
+        Real largest = 0;
+        for (int j = 0; j < n; ++j) {
+            Real column = 0;
+            for (int i = 0; i < n; ++i) column += std::fabs(m[static_cast<std::size_t>(i * n + j)]);
+            largest = std::max(largest, column);
+        }
+        return largest;
+    };
+    return norm(slopes) * norm(*inv);
+}
+
+}  // namespace velmora::nonlinear_test
