@@ -121,6 +121,26 @@ bool IsEditingShortcut(const QKeyEvent* event) {
     return m.testFlag(Qt::ControlModifier) || m.testFlag(Qt::MetaModifier);
 }
 
+bool IsEditingKey(const QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape: return false;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete: return true;
+    case Qt::Key_Insert: return event->modifiers().testFlag(Qt::ShiftModifier);
+    default: break;
+    }
+    if (IsEditingShortcut(event)) {
+        const int k = event->key();
+        return k == Qt::Key_V || k == Qt::Key_X || k == Qt::Key_Z || k == Qt::Key_Y;
+    }
+    const QString text = event->text();
+    return !text.isEmpty() && !text.at(0).isNull() && text.at(0).unicode() >= 32 && text.at(0).unicode() != 127;
+}
+
 namespace {
 
 class PasteGuard : public QObject {
