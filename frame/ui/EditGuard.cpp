@@ -91,12 +91,17 @@ QString QuotedForMessage(const QString& text, int maxChars) {
     return pieces.join(QString()) + (cut ? QStringLiteral("...") : QString());
 }
 
+QString FieldNameOf(const QString& caption) {
+    QString field = caption;
+    field.remove(QLatin1Char('&'));
+    field = field.simplified();
+    if (field.endsWith(QLatin1Char(':'))) field.chop(1);
+    return field.trimmed();
+}
+
 QString PasteRefusalText(const QString& pasted, const QString& fieldName, PasteFault fault, int maxChars) {
     const QString quoted = QuotedForMessage(pasted, MaxEntryChars);
-    QString field = fieldName;
-    field.remove(QLatin1Char('&'));
-    field = field.trimmed();
-    if (field.endsWith(QLatin1Char(':'))) field.chop(1);
+    QString field = FieldNameOf(fieldName);
     if (field.isEmpty()) field = QStringLiteral("this entry");
     if (fault == PasteFault::TooLong)
         return QStringLiteral("The pasted text \"%1\" is longer than %2 takes (at most %3 characters).")

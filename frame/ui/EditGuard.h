@@ -64,6 +64,10 @@ PasteOutcome JudgePaste(const QString& held, int from, int length, const QString
 // "<U+200F>"; cut after maxChars characters with "...".
 QString QuotedForMessage(const QString& text, int maxChars);
 
+// The name a message gives a field: its caption or accessible name without
+// "&", runs of blanks, or a closing ":".
+QString FieldNameOf(const QString& caption);
+
 // The status text of a refused paste into the named field.
 QString PasteRefusalText(const QString& pasted, const QString& fieldName, PasteFault fault = PasteFault::NotANumber,
                          int maxChars = 40);

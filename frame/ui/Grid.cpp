@@ -158,7 +158,7 @@ public:
         // Digits, points and minus signs that make no number ("4..5", "1-2")
         // are refused in a number column, as letters are at its keys.
         if (CellFilter(grid, column) && IsMalformedNumber(typed))
-            return Qs(NotANumberMessage(Std(grid->ColumnCaption(column))));
+            return Qs(NotANumberMessage(Std(FieldNameOf(grid->ColumnCaption(column)))));
         if (!BeyondLargestShown(typed)) return {};
         // The bound as the column shows a value.
         const auto shown = [grid, row, column](double bound) {

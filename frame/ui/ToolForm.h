@@ -260,8 +260,9 @@ public:
     // cell) the window holds through the leave that follows it; "" for none.
     // While one is held the status bar keeps it, no calculation runs (a run
     // ends on its failure path with the word) and Print stays disabled. It
-    // ends when the user edits another field, or the refusing field again
-    // after leaving it, or presses a button.
+    // ends once the leave of the refusing field has run (whatever that leave
+    // set off), or before, when the user edits another field or presses a
+    // button. The word itself then stays until something else is said.
     QString HeldWord() const { return heldWord_ ? heldWord_->text : QString(); }
     // Whether an action that copies or calculates from these entries (an Add,
     // an Add to List) may take what they hold: each is checked as leaving it
@@ -377,6 +378,8 @@ private:
     // A key or paste that edits `field`: ends a word held from another field,
     // or from this one once it was left.
     void FieldEdited(const QObject* field);
+    // The refusing field was left: the word ends once that leave has run.
+    void FieldLeft(const QObject* field);
     void EndHeldWord() { heldWord_.reset(); }
     // Follows every grid's and button's part in the held word (at the load).
     void WatchForHeldWordEnds();
@@ -428,6 +431,7 @@ private:
         bool fieldLeft = true;
     };
     std::optional<HeldRefusalWord> heldWord_;
+    int heldWordCount_ = 0;  // tells a later hold from the one an ending was set for
     // The shown text and editing text of each entry the focus rewrote for editing.
     struct EditingForm {
         QString shown;

@@ -175,7 +175,7 @@ bool ToolForm::ValidateEntry(ValueEditor* editor) {
     const std::string kind = Std(editor->Tag());
     const std::string text = Std(editor->EditValue());
     const EntryCheck check =
-        own != entryChecks_.end() ? own->second(kind, text) : CheckEntry(kind, text, Std(editor->accessibleName()));
+        own != entryChecks_.end() ? own->second(kind, text) : CheckEntry(kind, text, Std(FieldNameOf(editor->accessibleName())));
     switch (check.outcome) {
     case EntryCheck::Accepted:
         refusals_.erase(editor);
@@ -202,22 +202,30 @@ QString ToolForm::FrameRefusal(ValueEditor* editor) {
     // A window's own check reads its entry's texts its own way.
     if (entryChecks_.count(editor) || !IsMalformedNumber(text)) return {};
     // In the kind's own words where it has them.
-    const EntryCheck check = CheckEntry(Std(editor->Tag()), text, Std(editor->accessibleName()));
+    const EntryCheck check = CheckEntry(Std(editor->Tag()), text, Std(FieldNameOf(editor->accessibleName())));
     return check.outcome == EntryCheck::Refused ? Qs(check.message)
-                                                : Qs(NotANumberMessage(Std(editor->accessibleName())));
+                                                : Qs(NotANumberMessage(Std(FieldNameOf(editor->accessibleName()))));
 }
 
 bool ToolForm::EntriesAccepted(const std::vector<ValueEditor*>& entries) {
     for (ValueEditor* editor : entries) {
         if (!editor || editor->isHidden()) continue;
         QString refusal = RefusalHeldBy(editor);
-        if (refusal.isEmpty()) {
-            // Checked now: the action may come before the entry was left.
+        if (refusal.isEmpty() && !editor->EditValue().isEmpty()) {
+            // Checked now, as leaving it would, for the action may come before
+            // the entry was left; what it holds is not rewritten.
             const auto h = handling_.find(editor);
             if (h != handling_.end() && h->second.leave != LeaveRule::CalculateOnly &&
-                h->second.leave != LeaveRule::Nothing)
-                ValidateEntry(editor);
-            refusal = RefusalHeldBy(editor);
+                h->second.leave != LeaveRule::Nothing) {
+                const auto own = entryChecks_.find(editor);
+                const std::string kind = Std(editor->Tag());
+                const std::string text = Std(editor->EditValue());
+                const EntryCheck check = own != entryChecks_.end()
+                                             ? own->second(kind, text)
+                                             : CheckEntry(kind, text, Std(FieldNameOf(editor->accessibleName())));
+                if (check.outcome == EntryCheck::Refused)
+                    refusal = check.tooLarge ? TooLargeText(editor) : Qs(check.message);
+            }
             if (refusal.isEmpty()) refusal = FrameRefusal(editor);
         }
         if (refusal.isEmpty()) continue;
@@ -228,14 +236,36 @@ bool ToolForm::EntriesAccepted(const std::vector<ValueEditor*>& entries) {
 }
 
 void ToolForm::HoldWord(const QString& word, const QObject* field, bool fieldLeft) {
-    heldWord_ = HeldRefusalWord{word, field, fieldLeft};
+    heldWord_ = HeldRefusalWord{word, fieldLeft ? nullptr : field, false};
+    ++heldWordCount_;
     // Nothing stays on screen, nor is to report, beside the refusal.
     CalculationFailed(word);
     ClearShownResults();
+    if (fieldLeft) {
+        FieldLeft(nullptr);
+    } else if (field && !qobject_cast<const ValueEditor*>(field)) {
+        // A cell's editor is left as it closes.
+        connect(field, &QObject::destroyed, this, [this, field] { FieldLeft(field); });
+    }
 }
 
 void ToolForm::FieldEdited(const QObject* field) {
     if (heldWord_ && (heldWord_->field != field || heldWord_->fieldLeft)) heldWord_.reset();
+}
+
+void ToolForm::FieldLeft(const QObject* field) {
+    if (!heldWord_ || heldWord_->field != field) return;
+    heldWord_->fieldLeft = true;
+    // What the leave sets off runs in this turn of the event loop and in
+    // those it queues (a refused entry's focus back, Enter's move on).
+    const int count = heldWordCount_;
+    QPointer<ToolForm> self(this);
+    QTimer::singleShot(0, this, [self, count] {
+        if (!self) return;
+        QTimer::singleShot(0, self.data(), [self, count] {
+            if (self && self->heldWordCount_ == count) self->heldWord_.reset();
+        });
+    });
 }
 
 void ToolForm::WatchForHeldWordEnds() {
@@ -308,7 +338,7 @@ void ToolForm::EntryLeft(ValueEditor* editor, Qt::FocusReason reason) {
         return;
     }
     editingForm_.erase(editor);
-    if (heldWord_ && heldWord_->field == editor) heldWord_->fieldLeft = true;
+    FieldLeft(editor);
     const auto it = handling_.find(editor);
     if (it == handling_.end()) return;
     switch (it->second.leave) {
