@@ -527,11 +527,6 @@ void ToolForm::RunCalculation() {
         CalculationFailed(refusal);
         return;
     }
-    if (const QString word = HeldWord(); !word.isEmpty() && !refusedHere) {
-        ClearShownResults();
-        CalculationFailed(word);
-        return;
-    }
     const bool wasCalculated = calculated_;
     succeededThisRun_ = false;
     try {
@@ -546,6 +541,12 @@ void ToolForm::RunCalculation() {
         calculated_ = wasCalculated;
         ClearShownResults();
         CalculationFailed(refusal);
+    } else if (heldWord_) {
+        // Worked from what a refusing field kept, while its word is said: no
+        // answer stands beside the word.
+        calculated_ = wasCalculated;
+        ClearShownResults();
+        CalculationFailed(heldWord_->text);
     }
     // A calculation that failed inside a batch update leaves the grid shown.
     if (grid_) {

@@ -154,8 +154,7 @@ void Conversions2::Convert() {
     SetStatusText(QString());
     // A from value beyond the largest shown is the entry's refusal, never a
     // conversion shown beside it.
-    // Nor while a key or paste From refused is still being said.
-    if (BeyondLargestShown(Std(spinFrom_->EditValue())) || !HeldWord().isEmpty()) {
+    if (BeyondLargestShown(Std(spinFrom_->EditValue()))) {
         spinTo_->SetWrittenText(QString());
         return;
     }
