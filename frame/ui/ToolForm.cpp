@@ -536,7 +536,11 @@ void ToolForm::RunCalculation() {
         // no report may pair these entries with what is shown.
         CalculationFailed(decl_.trapText);
     }
-    if (!refusal.isEmpty() && (succeededThisRun_ || tooLarge)) {
+    // A wait (or nothing) in its place would hide what was refused: only a
+    // failure text of the window's own, which names the value, stands.
+    const QString said = StatusText();
+    const bool waits = said.isEmpty() || said == decl_.guardText || said == decl_.trapText;
+    if (!refusal.isEmpty() && (succeededThisRun_ || tooLarge || waits)) {
         // What it made of the refused text is no answer: gone, with the refusal shown.
         calculated_ = wasCalculated;
         ClearShownResults();

@@ -239,8 +239,8 @@ void ToolForm::HoldWord(const QString& word, const QObject* field, bool fieldLef
     heldWord_ = HeldRefusalWord{word, fieldLeft ? nullptr : field, false};
     ++heldWordCount_;
     // Nothing stays on screen, nor is to report, beside the refusal.
-    CalculationFailed(word);
     ClearShownResults();
+    CalculationFailed(word);
     if (fieldLeft) {
         FieldLeft(nullptr);
     } else if (field && !qobject_cast<const ValueEditor*>(field)) {
@@ -286,8 +286,9 @@ void ToolForm::RefuseEntry(ValueEditor* editor, const QString& message) {
     heldWord_.reset();
     // What is shown no longer goes with the entries: nothing stays on screen
     // that was worked from the refused value, and nothing is to report.
-    CalculationFailed(message);
+    // Emptied first: a window's own emptying may clear the status line too.
     ClearShownResults();
+    CalculationFailed(message);
     emit EntryRefused(editor);
     // The focus comes back once the move that left the entry has finished.
     // The field that loses the focus to it is not checked for it, so two
