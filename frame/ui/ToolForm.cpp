@@ -536,10 +536,10 @@ void ToolForm::RunCalculation() {
         // no report may pair these entries with what is shown.
         CalculationFailed(decl_.trapText);
     }
-    // A wait (or nothing) in its place would hide what was refused: only a
-    // failure text of the window's own, which names the value, stands.
+    // A malformed number's refusal is not covered by a wait (or nothing):
+    // the user would not learn what is wrong with what was typed.
     const QString said = StatusText();
-    const bool waits = said.isEmpty() || said == decl_.guardText || said == decl_.trapText;
+    const bool waits = (said.isEmpty() || said == decl_.guardText || said == decl_.trapText) && HoldsMalformedNumber();
     if (!refusal.isEmpty() && (succeededThisRun_ || tooLarge || waits)) {
         // What it made of the refused text is no answer: gone, with the refusal shown.
         calculated_ = wasCalculated;

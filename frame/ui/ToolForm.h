@@ -372,6 +372,8 @@ private:
     // a number beyond the largest shown, or (where the window has no check of
     // its own for it) a malformed number; "" when neither.
     QString FrameRefusal(ValueEditor* editor);
+    // An entry still holds a malformed number ("4..5") it refused.
+    bool HoldsMalformedNumber() const;
     // The held word's steps: the word holds from `field` (left already, or
     // still being typed in), in the status bar, with nothing shown beside it.
     void HoldWord(const QString& word, const QObject* field, bool fieldLeft);

@@ -322,6 +322,12 @@ QString ToolForm::HeldRefusal() const {
     return {};
 }
 
+bool ToolForm::HoldsMalformedNumber() const {
+    for (const auto& [editor, refused] : refusals_)
+        if (editor->EditValue() == refused.value && IsMalformedNumber(Std(refused.value))) return true;
+    return false;
+}
+
 QString ToolForm::RefusalHeldBy(const ValueEditor* editor) const {
     const auto refused = refusals_.find(editor);
     if (refused == refusals_.end() || !editor || editor->EditValue() != refused->second.value) return {};
