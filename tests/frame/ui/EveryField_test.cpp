@@ -594,6 +594,48 @@ TEST_P(EveryField, CellRefusalAfterSuccessLeavesNoResult) {
     }
 }
 
+// Windows whose success needs their grid filled, with a fill that succeeds:
+// each refusal in a cell after that success stands, with nothing beside it,
+// the cell keeps its value, and the value it kept calculates again.
+TEST_P(EveryField, CellRefusalAfterAGridSuccessLeavesNoResult) {
+    ASSERT_TRUE(w_);
+    if (GetParam().key != "HydraulicsNaturalChannels") return;
+    // A triangle solved for its depth.
+    const QList<QStringList> triangle = {{"0", "10", ".035"}, {"10", "0", ".035"}, {"20", "10", ".035"}};
+    Grid* grid = w_->dxGrid1();
+    const auto succeed = [&] {
+        for (int r = 0; r < triangle.size(); ++r) grid->SetRowValues(r, triangle[r]);
+        TypeIntoEntry(w_->dxSpinEdit1(1), "49.07");
+        TypeIntoEntry(w_->dxSpinEdit1(2), "0.001");
+        return w_->StatusText() == w_->Declaration().successText && w_->btnPrint()->isEnabled() &&
+               !w_->dxSpinEdit1(0)->EditValue().isEmpty();
+    };
+    struct Probe {
+        int row, column;
+        QString typed;
+        std::function<bool(const QString&)> word;
+    };
+    const Probe probes[] = {
+        {1, 1, kTooLarge, [](const QString& s) { return IsTooLargeWord(s, "cell"); }},
+        {0, 2, "4..5", [](const QString& s) { return s == "Invalid Manning's N: Must be numeric."; }},
+        {2, 0, "2e0", [](const QString& s) { return IsKeysWord(s); }},
+        {1, 1, "--3", [](const QString& s) { return s.endsWith(": Must be numeric."); }},
+    };
+    for (const Probe& p : probes) {
+        ASSERT_TRUE(succeed()) << w_->StatusText().toStdString();
+        const CellAt at{grid, p.row, p.column};
+        const std::string where = Where(at, p.typed) + " after a depth solve";
+        const QString old = grid->CellValue(p.row, p.column);
+        ASSERT_NO_FATAL_FAILURE(TypeIntoCell(at, p.typed));
+        ASSERT_TRUE(w_);
+        ExpectWord(p.word, "the refusal's own word", where);
+        EXPECT_EQ(w_->dxSpinEdit1(0)->EditValue(), "") << where << ": the solved depth stays";
+        ExpectNoResult(where, true);
+        // The refused key left "20", which the cell took; the others kept their value.
+        if (p.typed != "2e0") EXPECT_EQ(grid->CellValue(p.row, p.column), old) << where;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryCalculator, EveryField, ::testing::ValuesIn(Cases()), CaseName);
 
 }  // namespace
