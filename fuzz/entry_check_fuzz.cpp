@@ -58,9 +58,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Lines in(data, size);
     const auto table = ValueKindTable();
     const std::string text = in.Next();
+    // The field's name, which a kind without a check of its own gives in its refusal.
+    const std::string name = in.Next();
     for (const ValueKindInfo& info : table) {
         const std::string kind(info.kind);
-        const EntryCheck check = CheckEntry(kind, text);
+        const EntryCheck check = CheckEntry(kind, text, name);
+        // Digits, points and minus signs that make no number are no value of any kind.
+        if (IsMalformedNumber(text) && check.outcome != EntryCheck::Refused)
+            fuzz::Fail("a malformed number was not refused", text);
         switch (check.outcome) {
         case EntryCheck::Accepted:
             if (!text.empty() && check.newValue.empty()) fuzz::Fail("an accepted entry was emptied", text);

@@ -83,7 +83,21 @@ char16_t FilterKey(std::string_view kind, char16_t key) {
     return 0;
 }
 
-EntryCheck CheckEntry(std::string_view kind, std::string_view text) {
+bool IsMalformedNumber(std::string_view text) {
+    bool written = false;
+    for (char c : text) {
+        if (c == ' ' || c == '\t') continue;
+        if (!IsDigitKey(static_cast<unsigned char>(c)) && c != '.' && c != '-') return false;
+        written = true;
+    }
+    return written && !IsNumericText(text);
+}
+
+std::string NotANumberMessage(std::string_view fieldName) {
+    return "Invalid " + std::string(fieldName.empty() ? std::string_view("value") : fieldName) + ": Must be numeric.";
+}
+
+EntryCheck CheckEntry(std::string_view kind, std::string_view text, std::string_view fieldName) {
     if (text.empty()) return Accept({});
     const ValueKindInfo& info = KindInfo(kind);
     EntryCheck silent;
@@ -94,7 +108,7 @@ EntryCheck CheckEntry(std::string_view kind, std::string_view text) {
     // A number no field could show is refused at the door, saying so; a
     // negative one where the kind takes none keeps the kind's own message.
     const bool negativeRefused = info.check == EntryCheckKind::PositiveNumber || info.check == EntryCheckKind::PositiveInteger;
-    if (info.check != EntryCheckKind::Angle && v && !(std::fabs(*v) <= LargestShownValue) &&
+    if (info.check != EntryCheckKind::Angle && v && BeyondLargestShown(*v) &&
         !(negativeRefused && LeadingNumber(text) < 0)) {
         const bool integer = info.check == EntryCheckKind::PositiveInteger;
         const bool takesMinus = TakesMinus([kind](char16_t key) { return FilterKey(kind, key); });
@@ -102,8 +116,9 @@ EntryCheck CheckEntry(std::string_view kind, std::string_view text) {
         r.tooLarge = true;
         return r;
     }
-    // A kind without a check of its own still refuses a number no field could show.
-    if (info.check == EntryCheckKind::None) return silent;
+    // A kind without a check of its own still refuses a number no field could
+    // show, and a text written as a number that is none.
+    if (info.check == EntryCheckKind::None) return IsMalformedNumber(text) ? Refuse(NotANumberMessage(fieldName)) : silent;
     auto rounded = [&](double x) {
         return info.rounding ? ShortestText(RoundHalfEven(x, *info.rounding)) : std::string(text);
     };

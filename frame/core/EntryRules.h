@@ -40,9 +40,20 @@ struct EntryCheck {
 std::string TooLargeMessage(std::string_view displayFormat, bool takesMinus);
 
 // The check of an entry of this kind holding this text. An empty text is
-// accepted unchanged; a blank text, or a kind without a check, gives
-// SilentFalse.
-EntryCheck CheckEntry(std::string_view kind, std::string_view text);
+// accepted unchanged; a blank text gives SilentFalse. A kind without a check
+// of its own refuses a malformed number (naming the field; "value" when no
+// name is given) and gives SilentFalse for any other text it does not read,
+// which its window judges: such a text got past the window's own keys.
+EntryCheck CheckEntry(std::string_view kind, std::string_view text, std::string_view fieldName = {});
+
+// A text written only with the characters of a plain number (digits, points
+// and minus signs) that is no number: "4..5", "12.312.3", "1-2", "-", ".".
+// A text with any other character is not one: a field that lets such a
+// character through reads it its own way (a station's "+", a bearing's "N").
+bool IsMalformedNumber(std::string_view text);
+// The refusal of a text that is no number in the named field, worded as the
+// number kinds word theirs: "Invalid Manning's N: Must be numeric.".
+std::string NotANumberMessage(std::string_view fieldName);
 
 // The one angle rule every angle field keeps, whatever range its window
 // allows: a d.mmss text with minutes or seconds of 60 or more is refused.

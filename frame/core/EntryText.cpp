@@ -7,6 +7,7 @@
 #include "frame/core/Units.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -129,6 +130,13 @@ std::string GroupLeadingDigits(std::string_view shown) {
     }
     out.append(shown.substr(end));
     return out;
+}
+
+bool BeyondLargestShown(double value) { return !(std::fabs(value) <= LargestShownValue); }
+
+bool BeyondLargestShown(std::string_view text) {
+    const std::optional<double> v = ReadNumericText(text);
+    return v && BeyondLargestShown(*v);
 }
 
 std::string TooLargeMessage(const std::function<std::string(double)>& shown, bool takesMinus, FieldWord field) {

@@ -34,6 +34,12 @@ std::string PastedEntryText(std::string_view kind, std::string_view text, std::i
 // number texts (the calculations', the display's, a paste's) keeps this rule.
 std::optional<std::string> WithoutGroupSeparators(std::string_view text);
 
+// A number beyond the largest value any field shows (LargestShownValue), or
+// not finite: no entry or cell takes it, and no figure is shown as it.
+bool BeyondLargestShown(double value);
+// A text that reads whole as such a number.
+bool BeyondLargestShown(std::string_view text);
+
 // A key filter: the character to type for a key, 0 to swallow it.
 using KeyFilter = std::function<char16_t(char16_t)>;
 

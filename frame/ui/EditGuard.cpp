@@ -91,12 +91,17 @@ QString QuotedForMessage(const QString& text, int maxChars) {
     return pieces.join(QString()) + (cut ? QStringLiteral("...") : QString());
 }
 
+QString FieldNameOf(const QString& caption) {
+    QString field = caption;
+    field.remove(QLatin1Char('&'));
+    field = field.simplified();
+    if (field.endsWith(QLatin1Char(':'))) field.chop(1);
+    return field.trimmed();
+}
+
 QString PasteRefusalText(const QString& pasted, const QString& fieldName, PasteFault fault, int maxChars) {
     const QString quoted = QuotedForMessage(pasted, MaxEntryChars);
-    QString field = fieldName;
-    field.remove(QLatin1Char('&'));
-    field = field.trimmed();
-    if (field.endsWith(QLatin1Char(':'))) field.chop(1);
+    QString field = FieldNameOf(fieldName);
     if (field.isEmpty()) field = QStringLiteral("this entry");
     if (fault == PasteFault::TooLong)
         return QStringLiteral("The pasted text \"%1\" is longer than %2 takes (at most %3 characters).")
@@ -119,6 +124,26 @@ QEvent::Type CellRefusedEvent::Kind() {
 bool IsEditingShortcut(const QKeyEvent* event) {
     const Qt::KeyboardModifiers m = event->modifiers();
     return m.testFlag(Qt::ControlModifier) || m.testFlag(Qt::MetaModifier);
+}
+
+bool IsEditingKey(const QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape: return false;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete: return true;
+    case Qt::Key_Insert: return event->modifiers().testFlag(Qt::ShiftModifier);
+    default: break;
+    }
+    if (IsEditingShortcut(event)) {
+        const int k = event->key();
+        return k == Qt::Key_V || k == Qt::Key_X || k == Qt::Key_Z || k == Qt::Key_Y;
+    }
+    const QString text = event->text();
+    return !text.isEmpty() && !text.at(0).isNull() && text.at(0).unicode() >= 32 && text.at(0).unicode() != 127;
 }
 
 namespace {

@@ -21,14 +21,6 @@ class QLineEdit;
 
 namespace velmora {
 
-class Grid;
-
-// Makes a grid column a number column of a value kind ("Length", "Angle",
-// "Bearing"): its cells take the kind's keys, and an angle kind's cells its
-// angle check (minutes and seconds below 60), as entries of the kind do.
-void SetColumnKind(Grid& grid, int column, const QString& kind);
-QString ColumnKind(const Grid& grid, int column);
-
 // Gives the character to type for a key, 0 to swallow it.
 using CharFilter = std::function<char16_t(char16_t)>;
 
@@ -72,6 +64,10 @@ PasteOutcome JudgePaste(const QString& held, int from, int length, const QString
 // "<U+200F>"; cut after maxChars characters with "...".
 QString QuotedForMessage(const QString& text, int maxChars);
 
+// The name a message gives a field: its caption or accessible name without
+// "&", runs of blanks, or a closing ":".
+QString FieldNameOf(const QString& caption);
+
 // The status text of a refused paste into the named field.
 QString PasteRefusalText(const QString& pasted, const QString& fieldName, PasteFault fault = PasteFault::NotANumber,
                          int maxChars = 40);
@@ -104,5 +100,10 @@ void RefuseKey(char16_t key, const CharFilter& filter, FieldWord field, const st
 // True for a key press the line edit must see as an editing shortcut
 // (Ctrl+A, Ctrl+C, Ctrl+X, Ctrl+Z, ...) rather than as typed text.
 bool IsEditingShortcut(const QKeyEvent* event);
+
+// True for a key press that changes a field's text or tries to: a character,
+// Backspace, Delete, a cut, paste, undo or redo. Tab, Enter and Escape only
+// leave the field; arrows and the like only move in it.
+bool IsEditingKey(const QKeyEvent* event);
 
 }  // namespace velmora

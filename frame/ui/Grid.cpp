@@ -155,8 +155,11 @@ public:
             const EntryCheck check = CheckAngleMinutesAndSeconds(typed);
             if (check.outcome == EntryCheck::Refused) return Qs(check.message);
         }
-        const std::optional<double> v = ReadNumericText(typed);
-        if (!v || std::fabs(*v) <= LargestShownValue) return {};
+        // Digits, points and minus signs that make no number ("4..5", "1-2")
+        // are refused in a number column, as letters are at its keys.
+        if (CellFilter(grid, column) && IsMalformedNumber(typed))
+            return Qs(NotANumberMessage(Std(FieldNameOf(grid->ColumnCaption(column)))));
+        if (!BeyondLargestShown(typed)) return {};
         // The bound as the column shows a value.
         const auto shown = [grid, row, column](double bound) {
             QString text = Qs(KeptText(bound));
@@ -187,6 +190,8 @@ protected:
             if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
                 return MoveOn(object, key, key->key() == Qt::Key_Backtab || key->modifiers().testFlag(Qt::ShiftModifier));
         }
+        if (event->type() == QEvent::KeyPress && IsEditingKey(static_cast<QKeyEvent*>(event)))
+            emit grid_->CellEditKey(object);
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
             const QString text = key->text();
@@ -561,17 +566,17 @@ void Grid::SetColumnNumeric(int column, bool numeric) {
     if (ValidColumn(column)) model_->columns_[column].numeric = numeric;
 }
 
-namespace {
-QByteArray ColumnKindProperty(int column) { return "velmoraColumnKind" + QByteArray::number(column); }
-}  // namespace
-
-void SetColumnKind(Grid& grid, int column, const QString& kind) {
-    if (column < 0 || column >= grid.ColumnCount()) return;
-    grid.setProperty(ColumnKindProperty(column).constData(), kind);
-    if (!kind.isEmpty()) grid.SetColumnNumeric(column, true);
+void Grid::SetColumnKindOf(int column, const QString& kind) {
+    if (!ValidColumn(column)) return;
+    model_->columns_[static_cast<std::size_t>(column)].kind = kind;
+    if (!kind.isEmpty()) SetColumnNumeric(column, true);
 }
 
-QString ColumnKind(const Grid& grid, int column) { return grid.property(ColumnKindProperty(column).constData()).toString(); }
+void SetColumnKind(Grid& grid, int column, const QString& kind) { grid.SetColumnKindOf(column, kind); }
+
+QString ColumnKind(const Grid& grid, int column) {
+    return column >= 0 && column < grid.ColumnCount() ? grid.Column(column).kind : QString();
+}
 
 void Grid::SetColumnAlignedLeft(int column, bool left) {
     if (!ValidColumn(column)) return;

@@ -29,6 +29,7 @@ struct GridColumn {
     int band = -1;         // header band the column sits under; -1 none
     bool editButton = false;  // a small button at the right of each cell (CellEditButtonClicked)
     bool alignLeft = false;   // cells drawn from the left (words beside numbers); right otherwise
+    QString kind;             // value kind of a number column ("Length", "Angle"); "" for none
 };
 
 class GridModel : public QAbstractTableModel {
@@ -70,6 +71,8 @@ public:
     int AddColumn(const QString& caption, int width = 100);
     void ClearColumns();
     const GridColumn& Column(int column) const;
+    // The column's value kind (see SetColumnKind below).
+    void SetColumnKindOf(int column, const QString& kind);
     QString ColumnCaption(int column) const;
     void SetColumnCaption(int column, const QString& caption);
     void SetColumnVisible(int column, bool visible);
@@ -192,6 +195,9 @@ signals:
     void CellEditStarting(int row, int column);
     // The edit button of a cell was clicked.
     void CellEditButtonClicked(int row, int column);
+    // A key that edits (a character, Backspace, Delete, a cut or paste)
+    // reached the open cell editor, before its column's filter judged it.
+    void CellEditKey(QObject* editor);
 
 private:
     friend class GridModel;
@@ -216,5 +222,11 @@ private:
     int lastRow_ = -1;
     int lastColumn_ = -1;
 };
+
+// Makes a grid column a number column of a value kind ("Length", "Angle",
+// "Bearing"): its cells take the kind's keys, and an angle kind's cells its
+// angle check (minutes and seconds below 60), as entries of the kind do.
+void SetColumnKind(Grid& grid, int column, const QString& kind);
+QString ColumnKind(const Grid& grid, int column);
 
 }  // namespace velmora

@@ -428,11 +428,9 @@ QAction* ToolForm::UnitsAction(const QString& key) const {
 
 QString ToolForm::StatusText() const { return status_->SimpleText(); }
 void ToolForm::SetStatusText(const QString& text) {
-    // A wait, a success or a calculation's empty line, worked from the value
-    // a refusing field kept, does not cover the word on what it refused.
-    const QString held = HeldFieldWord(this);
-    const bool routine = text == decl_.guardText || text == decl_.successText || (text.isEmpty() && calculating_);
-    status_->SetSimpleText(!held.isEmpty() && routine ? held : text);
+    // Nothing the leave of a refusing field runs (a wait, a success, a
+    // window's own line) covers the word on what it refused.
+    status_->SetSimpleText(heldWord_ ? heldWord_->text : text);
 }
 
 void ToolForm::SetDescription(QLabel* label, const QString& caption) {
@@ -455,78 +453,6 @@ void ToolForm::EnsureLoaded() {
     Load();
 }
 
-namespace {
-// The message of a cell's refused value, held on the window for a moment:
-// whatever the move out of the refused cell makes the window calculate (a
-// new row, the focus leaving the grid) ends on the refusal.
-constexpr const char* kHeldCellRefusal = "velmoraHeldCellRefusal";
-// A refused key's word, held through the leave that follows it.
-constexpr const char* kHeldFieldWord = "velmoraHeldFieldWord";
-
-// Holds a text in a window property until the user's next event that `ends`
-// says closes it; one hold a property at a time.
-class TextHold : public QObject {
-public:
-    using EndTest = bool (*)(QObject* watched, QEvent* event);
-    static void Hold(QWidget* form, const char* property, const QString& text, EndTest ends) {
-        form->setProperty(property, text);
-        const QString name = QStringLiteral("velmoraHold_") + QLatin1String(property);
-        if (!form->findChild<QObject*>(name, Qt::FindDirectChildrenOnly)) new TextHold(form, property, name, ends);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (ends_(watched, event)) {
-            qApp->removeEventFilter(this);
-            parent()->setProperty(property_, QVariant());
-            setObjectName(QString());
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    TextHold(QWidget* form, const char* property, const QString& name, EndTest ends)
-        : QObject(form), property_(property), ends_(ends) {
-        setObjectName(name);
-        qApp->installEventFilter(this);
-    }
-    const char* property_;
-    EndTest ends_;
-};
-
-// A cell's refusal ends at the user's next key or click.
-bool EndsCellRefusal(QObject* /*watched*/, QEvent* event) {
-    const QEvent::Type t = event->type();
-    return t == QEvent::KeyPress || t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick;
-}
-
-// A field word ends at the user's next key that edits (Tab, Enter and Escape
-// only leave the field) or press on a button.
-bool EndsFieldWord(QObject* watched, QEvent* event) {
-    const QEvent::Type t = event->type();
-    if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick)
-        return qobject_cast<QAbstractButton*>(watched) != nullptr;
-    if (t != QEvent::KeyPress) return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
-    switch (key->key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape: return false;
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete: return true;
-    default: return !key->text().isEmpty();
-    }
-}
-}  // namespace
-
-void HoldFieldWord(QWidget* form, const QString& word) {
-    if (form) TextHold::Hold(form, kHeldFieldWord, word, EndsFieldWord);
-}
-
-QString HeldFieldWord(const QWidget* form) { return form ? form->property(kHeldFieldWord).toString() : QString(); }
 
 void ToolForm::Load() {
     // Every control of the window is in place now: it opens no smaller than
@@ -552,12 +478,7 @@ void ToolForm::Load() {
     // Every grid of the window tells its refusals in the status bar, not only
     // the first: the window's own grids are all in place by now.
     for (Grid* grid : findChildren<Grid*>()) grid->installEventFilter(this);
-    // A cell's refusal stands no longer once an entry changes.
-    for (ValueEditor* editor : editors_)
-        if (!editor->IsResult())
-            connect(editor, &ValueEditor::ValueChanged, this, [this] {
-                if (!calculating_) setProperty(kHeldCellRefusal, QVariant());
-            });
+    WatchForHeldWordEnds();
     // Tab follows what the window shows: every panel top to bottom, a row's
     // controls left to right, then the command strip.
     OrderTabsByLayout();
@@ -577,11 +498,11 @@ ToolForm::RunPlan ToolForm::PlanRun() {
     // A value an entry's check refused is no input: whatever the calculation
     // would make of it, the run ends on its failure path.
     RunPlan plan{RunMode::Plain, HeldRefusal()};
-    // A number beyond the largest shown is the frame's refusal in every
-    // window, also where the entry's leaving runs no check or its kind has
-    // none, and no window's own reading of it (a wait for more entries)
-    // stands in its place.
-    bool tooLarge = false;
+    // What the frame refuses in every window (a number beyond the largest
+    // shown, a malformed number where the window has no check of its own),
+    // also where the entry's leaving runs no check or its kind has none: no
+    // window's own reading of it (a wait for more entries) stands in its place.
+    bool frameRefused = false;
     // Refused here for the first time: the window's own failure steps still
     // run on it (they empty what it shows its own way), the refusal then stands.
     bool refusedHere = false;
@@ -589,22 +510,20 @@ ToolForm::RunPlan ToolForm::PlanRun() {
         if (editor->IsResult() || editor->IsSolved() || editor->IsLocked() || !editor->isEnabled() ||
             !editor->isVisibleTo(this))
             continue;
-        const std::optional<double> v = ReadNumericText(Std(editor->EditValue()));
-        if (!v || std::fabs(*v) <= LargestShownValue) continue;
+        const QString frameRefusal = FrameRefusal(editor);
+        if (frameRefusal.isEmpty()) continue;
         if (RefusalHeldBy(editor).isEmpty()) {
-            RefuseEntry(editor, TooLargeText(editor));
+            RefuseEntry(editor, frameRefusal);
             refusedHere = true;
         }
         if (plan.refusal.isEmpty()) plan.refusal = RefusalHeldBy(editor);
-        tooLarge = true;
+        frameRefused = true;
         break;
     }
     if (!plan.refusal.isEmpty() && !decl_.refusedEntriesReachCalculation && !refusedHere) {
         plan.mode = RunMode::EntryRefusalStands;
-    } else if (const QString cell = property(kHeldCellRefusal).toString(); !cell.isEmpty()) {
-        plan = {RunMode::CellRefusalStands, cell};
     } else if (!plan.refusal.isEmpty()) {
-        plan.mode = tooLarge ? RunMode::TooLargeRefused : RunMode::RefusedTextRead;
+        plan.mode = frameRefused ? RunMode::FrameRefused : RunMode::RefusedTextRead;
     }
     return plan;
 }
@@ -613,18 +532,10 @@ void ToolForm::RunCalculation() {
     if (calculating_) return;
     FlagScope busy(calculating_);
     const RunPlan plan = PlanRun();
-    switch (plan.mode) {
-    case RunMode::EntryRefusalStands:
+    if (plan.mode == RunMode::EntryRefusalStands) {
         ClearShownResults();
         CalculationFailed(plan.refusal);
         return;
-    case RunMode::CellRefusalStands:
-        CalculationFailed(plan.refusal);
-        return;
-    case RunMode::Plain:
-    case RunMode::TooLargeRefused:
-    case RunMode::RefusedTextRead:
-        break;
     }
     const bool wasCalculated = calculated_;
     runOutcome_ = RunOutcome::None;
@@ -640,13 +551,25 @@ void ToolForm::RunCalculation() {
             // no report may pair these entries with what is shown.
             CalculationFailed(decl_.trapText);
         }
+        // A malformed number's refusal is not covered by a wait (or nothing):
+        // the user would not learn what is wrong with what was typed.
+        const QString said = StatusText();
+        const bool waits =
+            (said.isEmpty() || said == decl_.guardText || said == decl_.trapText) && HoldsMalformedNumber();
         // What it made of the refused text is no answer: gone, with the refusal shown.
-        const bool refusalStands = plan.mode == RunMode::TooLargeRefused ||
-                                   (plan.mode == RunMode::RefusedTextRead && runOutcome_ == RunOutcome::Succeeded);
+        const bool refusalStands =
+            plan.mode == RunMode::FrameRefused ||
+            (plan.mode == RunMode::RefusedTextRead && (runOutcome_ == RunOutcome::Succeeded || waits));
         if (refusalStands) {
             calculated_ = wasCalculated;
             ClearShownResults();
             CalculationFailed(plan.refusal);
+        } else if (heldWord_) {
+            // Worked from what a refusing field kept, while its word is said: no
+            // answer stands beside the word.
+            calculated_ = wasCalculated;
+            ClearShownResults();
+            CalculationFailed(heldWord_->text);
         } else if (runOutcome_ == RunOutcome::Failed && !decl_.failuresKeepShownFigures) {
             // No figure of an earlier run stands beside what this one showed.
             ClearEarlierFigures();
@@ -745,12 +668,17 @@ void ToolForm::TrackComputed(ValueEditor* editor) {
 void ToolForm::ShowCalculationError() { CalculationFailed(QString::fromUtf8(CalculationErrorText)); }
 
 void ToolForm::CalculationSucceeded(const QString& text) {
+    if (heldWord_) {
+        // Worked from what a refusing field kept: no answer beside its word.
+        ClearShownResults();
+        CalculationFailed(heldWord_->text);
+        return;
+    }
     runOutcome_ = RunOutcome::Succeeded;
     btnPrint_->setEnabled(true);
     if (decl_.recalculateCaption) btnCalculate_->setText("Recalculate");
     calculated_ = true;
-    const QString held = HeldFieldWord(this);
-    SetStatusText(!held.isEmpty() ? held : text.isEmpty() ? decl_.successText : text);
+    SetStatusText(text.isEmpty() ? decl_.successText : text);
 }
 
 void ToolForm::DisablePrintOnEntryChanges(bool exceptChecks) {
@@ -949,17 +877,19 @@ void ToolForm::Print() {
 bool ToolForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == CellRefusedEvent::Kind() && qobject_cast<Grid*>(watched)) {
         const auto* refused = static_cast<CellRefusedEvent*>(event);
-        if (refused->ValueRefused()) {
-            // A calculation the move out of the cell runs ends on the refusal
-            // rather than showing results beside it.
-            TextHold::Hold(this, kHeldCellRefusal, refused->Text(), EndsCellRefusal);
-            CalculationFailed(refused->Text());
-            ClearShownResults();
-        } else {
-            HoldFieldWord(this, refused->Text());
-            SetStatusText(refused->Text());
-        }
+        // A refused value is refused as its editor closes (the cell is left);
+        // a refused key or paste is said while the editor stays open. Either
+        // word stands over what the move out of the cell runs.
+        HoldWord(refused->Text(), refused->ValueRefused() ? nullptr : QApplication::focusWidget(),
+                 refused->ValueRefused());
         return true;
+    }
+    if (qobject_cast<Grid*>(watched) && event->type() == QEvent::KeyPress &&
+        IsEditingKey(static_cast<QKeyEvent*>(event)))
+        FieldEdited(watched);  // a key that opens a cell's editor with it
+    if (watched == btnPrint_ && event->type() == QEvent::EnabledChange && heldWord_ && btnPrint_->isEnabled()) {
+        // Nothing worked from what a refusing field kept is to report.
+        btnPrint_->setEnabled(false);
     }
     if (watched == btnPrint_ && event->type() == QEvent::MouseButtonPress && decl_.printShiftCapture) {
         // Shift held on the Print button forces a preview; a Print pressed

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -260,6 +261,19 @@ public:
     QString HeldRefusal() const;
     // The message of the refused value this entry still holds; "" for none.
     QString RefusalHeldBy(const ValueEditor* editor) const;
+    // The word of a refusal (a refused value, key or paste, in an entry or a
+    // cell) the window holds through the leave that follows it; "" for none.
+    // While one is held the status bar keeps it, no calculation runs (a run
+    // ends on its failure path with the word) and Print stays disabled. It
+    // ends once the leave of the refusing field has run (whatever that leave
+    // set off), or before, when the user edits another field or presses a
+    // button. The word itself then stays until something else is said.
+    QString HeldWord() const { return heldWord_ ? heldWord_->text : QString(); }
+    // Whether an action that copies or calculates from these entries (an Add,
+    // an Add to List) may take what they hold: each is checked as leaving it
+    // would check it; false, with the refusal steps, when one holds a value
+    // its check refuses.
+    bool EntriesAccepted(const std::vector<ValueEditor*>& entries);
     bool AnyEntryEmpty(int first, int last) const;
     bool AnyEntryInvalid(int first, int last) const;
     // An editor outside the two arrays that the units and clearing walks reach.
@@ -366,6 +380,23 @@ private:
     void RestoreShownForm(ValueEditor* editor);
     // The refusal of a number beyond the largest shown, in the entry's own form.
     QString TooLargeText(ValueEditor* editor);
+    // The frame's refusal of what an entry holds, whatever its leaving runs:
+    // a number beyond the largest shown, or (where the window has no check of
+    // its own for it) a malformed number; "" when neither.
+    QString FrameRefusal(ValueEditor* editor);
+    // An entry still holds a malformed number ("4..5") it refused.
+    bool HoldsMalformedNumber() const;
+    // The held word's steps: the word holds from `field` (left already, or
+    // still being typed in), in the status bar, with nothing shown beside it.
+    void HoldWord(const QString& word, const QObject* field, bool fieldLeft);
+    // A key or paste that edits `field`: ends a word held from another field,
+    // or from this one once it was left.
+    void FieldEdited(const QObject* field);
+    // The refusing field was left: the word ends once that leave has run.
+    void FieldLeft(const QObject* field);
+    void EndHeldWord() { heldWord_.reset(); }
+    // Follows every grid's and button's part in the held word (at the load).
+    void WatchForHeldWordEnds();
     // Empties every field, cell and custom station too large to show; true when there was one.
     bool ClearUnshowableValues();
     void Load();
@@ -383,11 +414,11 @@ private:
     enum class RunMode {
         Plain,               // nothing refused stands: the calculation decides
         EntryRefusalStands,  // an entry holds a value its check refused: no calculation, the refusal ends the run
-        CellRefusalStands,   // a cell's refusal is held over the move out of it: no calculation
-        TooLargeRefused,     // a number beyond the largest shown: the window's own steps run (they empty what
-                             // it shows its own way), then the refusal ends the run whatever they gave
+        FrameRefused,        // a value the frame refuses in every window (too large, malformed): the window's
+                             // own steps run (they empty what it shows its own way), then the refusal ends
+                             // the run whatever they gave
         RefusedTextRead      // the window reads the refused text itself: its own failure stands, a success
-                             // on it is turned into the refusal
+                             // on it (or a mere wait on a malformed number) is turned into the refusal
     };
     struct RunPlan {
         RunMode mode = RunMode::Plain;
@@ -437,6 +468,13 @@ private:
         QString message;
     };
     std::map<const ValueEditor*, Refusal> refusals_;
+    struct HeldRefusalWord {
+        QString text;
+        const QObject* field = nullptr;
+        bool fieldLeft = true;
+    };
+    std::optional<HeldRefusalWord> heldWord_;
+    int heldWordCount_ = 0;  // tells a later hold from the one an ending was set for
     // The shown text and editing text of each entry the focus rewrote for editing.
     struct EditingForm {
         QString shown;

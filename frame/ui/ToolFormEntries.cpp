@@ -12,6 +12,7 @@
 #include "frame/ui/QtText.h"
 #include "frame/ui/UiHooks.h"
 
+#include <QAbstractButton>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPointer>
@@ -84,6 +85,7 @@ void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
             [this, editor](Qt::FocusReason reason) { EntryLeft(editor, reason); });
     editor->keyHook = [this, editor](QKeyEvent* event) {
         const EntryHandling& h = handling_[editor];
+        if (IsEditingKey(event)) FieldEdited(editor);
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
             if (h.enterMovesOn) HandleEnterKey(editor, KeyEnter);
             return true;
@@ -102,10 +104,8 @@ void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
             if (typed != 0) continue;
             // A key the entry does not take is never swallowed without a word.
             if (!nested)
-                RefuseKey(key, KeysOf(handling_, editor), FieldWord::Entry, [this](const QString& m) {
-                    HoldFieldWord(this, m);
-                    SetStatusText(m);
-                });
+                RefuseKey(key, KeysOf(handling_, editor), FieldWord::Entry,
+                          [this, editor](const QString& m) { HoldWord(m, editor, false); });
             return true;
         }
         return false;
@@ -118,8 +118,8 @@ void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
         return Qs(PastedEntryText(Std(editor->Tag()), Std(text), mese));
     };
     paste.fieldName = [editor] { return editor->accessibleName(); };
-    // The entry keeps its value; the message says why.
-    paste.refused = [this](const QString& message) { SetStatusText(message); };
+    // The entry keeps its value; the message says why, and stands as a refused key's does.
+    paste.refused = [this, editor](const QString& message) { HoldWord(message, editor, false); };
     InstallPasteGuard(editor, std::move(paste));
     editor->installEventFilter(new InputMethodGuard(editor));
 }
@@ -174,7 +174,8 @@ bool ToolForm::ValidateEntry(ValueEditor* editor) {
     const auto own = entryChecks_.find(editor);
     const std::string kind = Std(editor->Tag());
     const std::string text = Std(editor->EditValue());
-    const EntryCheck check = own != entryChecks_.end() ? own->second(kind, text) : CheckEntry(kind, text);
+    const EntryCheck check =
+        own != entryChecks_.end() ? own->second(kind, text) : CheckEntry(kind, text, Std(FieldNameOf(editor->accessibleName())));
     switch (check.outcome) {
     case EntryCheck::Accepted:
         refusals_.erase(editor);
@@ -195,15 +196,99 @@ QString ToolForm::TooLargeText(ValueEditor* editor) {
     return Qs(TooLargeMessage(Std(format), TakesMinus(KeysOf(handling_, editor)), FieldWord::Entry));
 }
 
+QString ToolForm::FrameRefusal(ValueEditor* editor) {
+    const std::string text = Std(editor->EditValue());
+    if (BeyondLargestShown(text)) return TooLargeText(editor);
+    // A window's own check reads its entry's texts its own way.
+    if (entryChecks_.count(editor) || !IsMalformedNumber(text)) return {};
+    // In the kind's own words where it has them.
+    const EntryCheck check = CheckEntry(Std(editor->Tag()), text, Std(FieldNameOf(editor->accessibleName())));
+    return check.outcome == EntryCheck::Refused ? Qs(check.message)
+                                                : Qs(NotANumberMessage(Std(FieldNameOf(editor->accessibleName()))));
+}
+
+bool ToolForm::EntriesAccepted(const std::vector<ValueEditor*>& entries) {
+    for (ValueEditor* editor : entries) {
+        if (!editor || editor->isHidden()) continue;
+        QString refusal = RefusalHeldBy(editor);
+        if (refusal.isEmpty() && !editor->EditValue().isEmpty()) {
+            // Checked now, as leaving it would, for the action may come before
+            // the entry was left; what it holds is not rewritten.
+            const auto h = handling_.find(editor);
+            if (h != handling_.end() && h->second.leave != LeaveRule::CalculateOnly &&
+                h->second.leave != LeaveRule::Nothing) {
+                const auto own = entryChecks_.find(editor);
+                const std::string kind = Std(editor->Tag());
+                const std::string text = Std(editor->EditValue());
+                const EntryCheck check = own != entryChecks_.end()
+                                             ? own->second(kind, text)
+                                             : CheckEntry(kind, text, Std(FieldNameOf(editor->accessibleName())));
+                if (check.outcome == EntryCheck::Refused)
+                    refusal = check.tooLarge ? TooLargeText(editor) : Qs(check.message);
+            }
+            if (refusal.isEmpty()) refusal = FrameRefusal(editor);
+        }
+        if (refusal.isEmpty()) continue;
+        RefuseEntry(editor, refusal);
+        return false;
+    }
+    return true;
+}
+
+void ToolForm::HoldWord(const QString& word, const QObject* field, bool fieldLeft) {
+    heldWord_ = HeldRefusalWord{word, fieldLeft ? nullptr : field, false};
+    ++heldWordCount_;
+    // Nothing stays on screen, nor is to report, beside the refusal.
+    ClearShownResults();
+    CalculationFailed(word);
+    if (fieldLeft) {
+        FieldLeft(nullptr);
+    } else if (field && !qobject_cast<const ValueEditor*>(field)) {
+        // A cell's editor is left as it closes.
+        connect(field, &QObject::destroyed, this, [this, field] { FieldLeft(field); });
+    }
+}
+
+void ToolForm::FieldEdited(const QObject* field) {
+    if (heldWord_ && (heldWord_->field != field || heldWord_->fieldLeft)) heldWord_.reset();
+}
+
+void ToolForm::FieldLeft(const QObject* field) {
+    if (!heldWord_ || heldWord_->field != field) return;
+    heldWord_->fieldLeft = true;
+    // What the leave sets off runs in this turn of the event loop and in
+    // those it queues (a refused entry's focus back, Enter's move on).
+    const int count = heldWordCount_;
+    QPointer<ToolForm> self(this);
+    QTimer::singleShot(0, this, [self, count] {
+        if (!self) return;
+        QTimer::singleShot(0, self.data(), [self, count] {
+            if (self && self->heldWordCount_ == count) self->heldWord_.reset();
+        });
+    });
+}
+
+void ToolForm::WatchForHeldWordEnds() {
+    for (Grid* grid : findChildren<Grid*>())
+        connect(grid, &Grid::CellEditKey, this, [this](QObject* editor) { FieldEdited(editor); });
+    // A button's press is a new step of the user's: the word has been read.
+    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+        connect(button, &QAbstractButton::pressed, this, [this] { EndHeldWord(); });
+}
+
 void ToolForm::SetEntryCheck(ValueEditor* editor, EntryCheckRule rule) { entryChecks_[editor] = std::move(rule); }
 
 void ToolForm::RefuseEntry(ValueEditor* editor, const QString& message) {
     Beep();
     refusals_[editor] = {editor->EditValue(), message};
+    // The refused value's own word replaces any held one; it is held as the
+    // entry's refusal (HeldRefusal) for as long as the entry holds the value.
+    heldWord_.reset();
     // What is shown no longer goes with the entries: nothing stays on screen
     // that was worked from the refused value, and nothing is to report.
-    CalculationFailed(message);
+    // Emptied first: a window's own emptying may clear the status line too.
     ClearShownResults();
+    CalculationFailed(message);
     emit EntryRefused(editor);
     // The focus comes back once the move that left the entry has finished.
     // The field that loses the focus to it is not checked for it, so two
@@ -237,6 +322,12 @@ QString ToolForm::HeldRefusal() const {
     return {};
 }
 
+bool ToolForm::HoldsMalformedNumber() const {
+    for (const auto& [editor, refused] : refusals_)
+        if (editor->EditValue() == refused.value && IsMalformedNumber(Std(refused.value))) return true;
+    return false;
+}
+
 QString ToolForm::RefusalHeldBy(const ValueEditor* editor) const {
     const auto refused = refusals_.find(editor);
     if (refused == refusals_.end() || !editor || editor->EditValue() != refused->second.value) return {};
@@ -254,6 +345,7 @@ void ToolForm::EntryLeft(ValueEditor* editor, Qt::FocusReason reason) {
         return;
     }
     editingForm_.erase(editor);
+    FieldLeft(editor);
     const auto it = handling_.find(editor);
     if (it == handling_.end()) return;
     switch (it->second.leave) {
@@ -282,9 +374,8 @@ void ToolForm::EntryLeft(ValueEditor* editor, Qt::FocusReason reason) {
         QPointer<ToolForm> self(this);
         QTimer::singleShot(0, this, [self, left] {
             if (!self || !left || !self->isVisible() || !self->RefusalHeldBy(left).isEmpty()) return;
-            const std::optional<double> v = ReadNumericText(Std(left->EditValue()));
-            if (v && std::fabs(*v) > LargestShownValue) {
-                self->RefuseEntry(left, self->TooLargeText(left));
+            if (const QString refusal = self->FrameRefusal(left); !refusal.isEmpty()) {
+                self->RefuseEntry(left, refusal);
                 return;
             }
             // A value that replaced a refused one takes the refusal's word away.

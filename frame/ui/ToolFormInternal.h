@@ -55,13 +55,6 @@ private:
     std::vector<std::pair<QPointer<Grid>, std::uint64_t>> saved_;
 };
 
-// A word on a key a field refused, or a paste a cell refused, stands on the window until the
-// user types or pastes again or presses a button: the check and calculation
-// that leaving the field runs do not replace it with a wait or a success,
-// since the field kept the value they worked from.
-void HoldFieldWord(QWidget* form, const QString& word);
-QString HeldFieldWord(const QWidget* form);
-
 // The window asks its body afresh for the room it needs (before it sizes itself).
 void UpdateBodyHints(QWidget* window);
 

@@ -161,8 +161,7 @@ bool ToolForm::ClearUnshowableValues() {
     const auto unshowable = [](const QString& text) {
         // Beyond 1e12 takes 13 digits or an exponent: most cells are passed at a glance.
         if (text.size() < 13 && !text.contains('e', Qt::CaseInsensitive)) return false;
-        const std::optional<double> v = ReadNumericText(Std(QString(text).remove(',')));
-        return v && std::fabs(*v) > LargestShownValue;
+        return BeyondLargestShown(Std(QString(text).remove(',')));
     };
     bool cleared = false;
     for (ValueEditor* editor : findChildren<ValueEditor*>()) {
@@ -181,7 +180,7 @@ bool ToolForm::ClearUnshowableValues() {
     }
     if (customStations_) {
         for (int i = customStations_->count() - 1; i >= 0; --i)
-            if (std::fabs(ParseNumber(Std(customStations_->item(i)->text()))) > LargestShownValue) {
+            if (BeyondLargestShown(ParseNumber(Std(customStations_->item(i)->text())))) {
                 delete customStations_->takeItem(i);
                 cleared = true;
             }

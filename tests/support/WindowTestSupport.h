@@ -228,6 +228,18 @@ inline void ExpectCellRefusesTooLarge(ToolForm* w, Grid* grid, int row, int colu
     EXPECT_FALSE(w->btnPrint()->isEnabled());
 }
 
+// A cell given digits, points or minus signs that make no number ("1-2")
+// refuses them, saying so with its column's caption, and keeps its value;
+// no result stays printable.
+inline void ExpectCellRefusesMalformed(ToolForm* w, Grid* grid, int row, int column, const QString& text) {
+    SCOPED_TRACE(text.toStdString());
+    const QString old = grid->CellValue(row, column);
+    PasteIntoCell(grid, row, column, text);
+    EXPECT_EQ(grid->CellValue(row, column), old);
+    EXPECT_EQ(w->StatusText(), "Invalid " + grid->ColumnCaption(column) + ": Must be numeric.");
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+}
+
 // The texts of one grid column, top to bottom.
 inline QStringList ColumnTexts(const Grid* grid, int column) {
     QStringList texts;

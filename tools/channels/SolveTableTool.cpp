@@ -187,6 +187,9 @@ void SolveTableTool::AddToTable() {
     const int row = grid->FocusedRow();
     if (row < 0) return;
     // A text an entry's check refused is not written into the table.
+    std::vector<ValueEditor*> entries;
+    for (int i = 0; i < EntryCount(); ++i) entries.push_back(dxSpinEdit1(i));
+    if (!EntriesAccepted(entries)) return;
     if (const QString refusal = HeldRefusal(); !refusal.isEmpty()) {
         Fail({false, refusal, false});
         return;

@@ -101,6 +101,8 @@ void StakingStationList::SetItems(const std::vector<std::string>& items) {
 }
 
 void StakingStationList::AddClicked() {
+    // A value the entry refused, now or before, is never listed.
+    if (!entry_->EditValue().isEmpty() && !form_.EntriesAccepted({entry_})) return;
     std::vector<std::string> items = Items();
     const StationAddOutcome outcome = AddCustomStation(items, entry_->EditValue().toStdString(), form_.mese);
     if (outcome == StationAddOutcome::NotANumber) {

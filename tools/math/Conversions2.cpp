@@ -1,5 +1,6 @@
 #include "tools/math/Conversions2.h"
 
+#include "frame/core/EntryText.h"
 #include "frame/core/Checked.h"
 #include "frame/core/EntryRules.h"
 #include "frame/core/NumberText.h"
@@ -153,8 +154,7 @@ void Conversions2::Convert() {
     SetStatusText(QString());
     // A from value beyond the largest shown is the entry's refusal, never a
     // conversion shown beside it.
-    if (const std::optional<double> from = ReadNumericText(Std(spinFrom_->EditValue()));
-        from && !(std::fabs(*from) <= LargestShownValue)) {
+    if (BeyondLargestShown(Std(spinFrom_->EditValue()))) {
         spinTo_->SetWrittenText(QString());
         return;
     }
@@ -164,6 +164,9 @@ void Conversions2::Convert() {
 }
 
 void Conversions2::AddToList() {
+    // Only a value From took is listed, converted as it stands now.
+    if (!EntriesAccepted({spinFrom_})) return;
+    Convert();
     Grid* grid = dxGrid1();
     const int row = grid->AppendRow();
     grid->SetCellValue(row, 0, spinFrom_->EditValue() + " " + pickFrom_->EditValue());

@@ -27,6 +27,11 @@ protected:
     // Every result cleared, then the polynomial through the points.
     void Calculate() override;
     void OnLoad() override;
+    // A refusal empties what the window shows its own way too.
+    void ClearShownResults() override {
+        ToolForm::ClearShownResults();
+        ClearResults();
+    }
 
 private:
     void ClearResults();

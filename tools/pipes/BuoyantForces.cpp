@@ -228,6 +228,7 @@ void BuoyantForces::RowFocused(bool cylinder, int row) {
 
 void BuoyantForces::AddToTable() {
     if (AnyEntryEmpty(1, 5)) return;
+    if (!EntriesAccepted({dxSpinEdit1(1), dxSpinEdit1(2), dxSpinEdit1(3), dxSpinEdit1(4), dxSpinEdit1(5)})) return;
     const bool cylinder = optCylinder_->isChecked();
     Grid* table = cylinder ? cylinders_ : dxGrid1();
     const int row = table->FocusedRow();

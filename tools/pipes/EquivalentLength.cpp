@@ -160,6 +160,8 @@ void EquivalentLength::Solve(int quantity) {
 }
 
 void EquivalentLength::AddValues() {
+    // Only values the entries took go into the table.
+    if (!EntriesAccepted({dxSpinEdit1(0), dxSpinEdit1(1), dxSpinEdit1(2), dxSpinEdit1(3)})) return;
     Grid* grid = dxGrid1();
     grid->CommitOpenEditor();
     const int row = grid->FocusedRow();

@@ -30,6 +30,11 @@ public:
 protected:
     void Calculate() override;
     void OnLoad() override;
+    // A refusal empties what the window shows its own way too.
+    void ClearShownResults() override {
+        ToolForm::ClearShownResults();
+        ClearResults();
+    }
     void OnUnitsSwitched(const QString& key) override;
 
 private:

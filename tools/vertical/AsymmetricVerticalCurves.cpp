@@ -125,7 +125,7 @@ void AsymmetricVerticalCurves::OnUnitsSwitched(const QString&) {
 
 void AsymmetricVerticalCurves::AddCustomStationClicked() {
     ValueEditor* entry = dxSpinEdit1(7);
-    if (entry->EditValue().isEmpty()) return;
+    if (entry->EditValue().isEmpty() || !EntriesAccepted({entry})) return;
     const double s = ParseNumber(entry->EditValue().toStdString());
     // Only a station strictly inside the last curve read; anything else is
     // ignored without a word.

@@ -139,7 +139,7 @@ void VerticalCurves::AddCustomStationClicked() {
     curve_.bvc = Number(dxSpinEdit1(0)) - Number(dxSpinEdit1(4)) / 2;
     curve_.evc = curve_.bvc + Number(dxSpinEdit1(4));
     ValueEditor* entry = dxSpinEdit1(6);
-    if (entry->EditValue().isEmpty()) return;
+    if (entry->EditValue().isEmpty() || !EntriesAccepted({entry})) return;
     const double s = Number(entry);
     if (s < curve_.bvc || s > curve_.evc) {
         Beep();

@@ -164,8 +164,8 @@ TEST_F(FieldRulesTest, AKeyTheFieldDoesNotTakeBeepsAndSaysWhatItTakes) {
 }
 
 // The word on a refused key stands when the field is left with the value it
-// kept: the calculation the leaving runs does not cover it with its success.
-// A key the field takes ends it.
+// kept: the calculation the leaving runs does not cover it, and nothing it
+// worked out stands beside the word. The next edit ends it.
 TEST_F(FieldRulesTest, ARefusedKeysWordStandsWhenTheFieldIsLeft) {
     ValueEditor* length = Entry(Length);
     ASSERT_NO_FATAL_FAILURE(test::FocusEntry(length));
@@ -173,7 +173,8 @@ TEST_F(FieldRulesTest, ARefusedKeysWordStandsWhenTheFieldIsLeft) {
     QTest::keyClick(length, Qt::Key_Tab);
     test::Settle(4);
     EXPECT_EQ(length->EditValue(), "12");
-    EXPECT_EQ(form->dxTextEdit1(0)->EditValue(), "1");
+    EXPECT_EQ(form->dxTextEdit1(0)->EditValue(), "");
+    EXPECT_FALSE(form->btnPrint()->isEnabled());
     EXPECT_EQ(form->StatusText(), kDecimalKeys);
     ASSERT_NO_FATAL_FAILURE(test::FocusEntry(length));
     QTest::keyClick(length, Qt::Key_End);
@@ -181,6 +182,7 @@ TEST_F(FieldRulesTest, ARefusedKeysWordStandsWhenTheFieldIsLeft) {
     QTest::keyClick(length, Qt::Key_Tab);
     test::Settle(4);
     EXPECT_EQ(form->StatusText(), form->Declaration().successText);
+    EXPECT_EQ(form->dxTextEdit1(0)->EditValue(), "1");
 
     // A cell left with Enter after a refused key keeps its word too.
     QLineEdit* cell = OpenCell(Distance);

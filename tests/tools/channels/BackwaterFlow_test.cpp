@@ -121,7 +121,9 @@ TEST_F(BackwaterFlowWindow, NoEntryHangsOrShowsAnUnsoundNumberAndEveryFailureDis
     const QStringList failures = {kWaiting, "Flow regime is super-critical flow.", "Flow begins below normal depth.",
                                   "Flow reaches critical depth.",
                                   // A refused entry's own message stands when the run would otherwise succeed.
-                                  "Invalid value: must be positive and numeric.", "Invalid grade: Must be numeric."};
+                                  "Invalid value: must be positive and numeric.", "Invalid grade: Must be numeric.",
+                                  // A malformed number in an entry whose kind has no check of its own.
+                                  "Invalid Mannings N: Must be numeric."};
     for (int entry = 0; entry < 8; ++entry) {
         for (const QString& text : test::HostileTexts()) {
             SCOPED_TRACE((QString("entry %1 = '%2'").arg(entry).arg(text)).toStdString());

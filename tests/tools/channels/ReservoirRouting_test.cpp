@@ -218,16 +218,17 @@ TEST_F(ReservoirRoutingWindow, NoInputHangsOrShowsAnUnsoundNumberAndEveryFailure
         {IntervalsEntry, 0, 0, "1e308", test::kTooLargeRefusal},
         {IntervalsEntry, 0, 0, "-5", "Invalid value: must be positive and integer."},
         {IntervalsEntry, 0, 0, "abc", kWaiting},
-        {IntervalsEntry, 0, 0, ".", kWaiting},
+        // A point alone is no number: refused, in the kind's own words.
+        {IntervalsEntry, 0, 0, ".", "Invalid value: must be positive and integer."},
         {IntervalEntry, 0, 0, "0", ""},
         {IntervalEntry, 0, 0, "-5", ""},
         {IntervalEntry, 0, 0, "abc", ""},
-        {IntervalEntry, 0, 0, ".", ""},
+        {IntervalEntry, 0, 0, ".", "Invalid value: must be positive and integer."},
         {IntervalEntry, 0, 0, "1e308", test::kTooLargeRefusal},
         {IntervalEntry, 0, 0, "0.000001", ""},
         {InflowCell, 1, 1, "1e308", test::kTooLargeRefusal},  // refused by the cell, saying so
         {InflowCell, 1, 1, "abc", kWaiting},
-        {InflowCell, 1, 1, ".", kWaiting},
+        {InflowCell, 1, 1, ".", "Invalid Flow (cfs): Must be numeric."},
         {InflowCell, 1, 0, "-5", ""},
         // Sorted after the numbers: the routing starts at the first entered time.
         {InflowCell, 0, 0, "abc", ""},
@@ -236,7 +237,7 @@ TEST_F(ReservoirRoutingWindow, NoInputHangsOrShowsAnUnsoundNumberAndEveryFailure
         {StorageCell, 1, 2, "abc", kWaiting},
         {StorageCell, 1, 2, "-5", "*"},
         {StorageCell, 1, 2, "5000", kWaiting},  // more outflow than the pond can release
-        {StorageCell, 2, 1, ".", kWaiting},
+        {StorageCell, 2, 1, ".", "Invalid Volume (cu ft): Must be numeric."},
     };
     ASSERT_NO_FATAL_FAILURE(TypeExample());
     for (const Case& c : cases) {

@@ -377,9 +377,11 @@ TEST_F(OffsetsWindow, HostileInputsEndOnAFailurePathOrAPlainResult) {
         const bool good = Status() == "Data Entry OK";
         EXPECT_EQ(PrintEnabled(), good) << Status().toStdString();
         if (!good) {
-            // A cell refuses a number beyond the largest shown, as an entry does.
+            // A cell refuses a number beyond the largest shown, and a malformed one, as an entry does.
             EXPECT_TRUE(Status() == CalculationErrorText || Status() == "Awaiting valid inputs ..." ||
-                        Status().startsWith("Invalid value: too large."));
+                        Status().startsWith("Invalid value: too large.") ||
+                        (Status().startsWith("Invalid ") && Status().endsWith(": Must be numeric.")))
+                << Status().toStdString();
         }
     }
 }

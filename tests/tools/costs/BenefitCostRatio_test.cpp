@@ -111,9 +111,10 @@ TEST_F(RatioWindow, CalculatesWithMoreThanAHundredAndOneRows) {
 
 TEST_F(RatioWindow, HostileInputNeverHangsOrShowsInfNan) {
     const QString digits400(400, '9');
-    // The check refuses each text first; the calculation after it finds no rate there.
+    // The check refuses each text first; the calculation after it finds no rate
+    // there, and waits, but a malformed number's refusal is not covered by the wait.
     const std::vector<test::HostileInput> cases = {
-        {0, "abc", kWaiting},  {0, "-", kWaiting},         {0, ".", kWaiting},
+        {0, "abc", kWaiting},  {0, "-", "Invalid value: must be positive and numeric."},         {0, ".", "Invalid value: must be positive and numeric."},
         // Typed, 400 digits stop at the entry's 40: a rate beyond what the entry takes.
         {0, digits400, "Invalid value: too large. The largest value this entry takes is 1,000,000,000,000."},
         {-1, "99999999", kWaiting},

@@ -113,9 +113,10 @@ TEST_F(PaymentsWindow, FailuresEmptyTheResultsAndDisablePrint) {
 
 TEST_F(PaymentsWindow, HostileEntriesNeverHangOrShowInfNanAndDisablePrint) {
     const QString digits400(400, '9');
-    // The check refuses each text first; the calculation after it finds no number there.
+    // The check refuses each text first; the calculation after it finds no number
+    // there, and waits, but a malformed number's refusal is not covered by the wait.
     const test::HostileInput cases[] = {
-        {0, "abc", kWaiting},      {1, "-", kWaiting},           {2, ".", kWaiting},
+        {0, "abc", kWaiting},      {1, "-", "Invalid value: must be positive and numeric."},           {2, ".", "Invalid value: must be positive and numeric."},
         // Cut to 40 digits: beyond the largest any field shows.
         {2, digits400, test::kTooLargeRefusal},  {3, digits400, test::kTooLargeRefusal},
         {0, "99999999", kWaiting},  // (1.1)^99999999 overflows

@@ -144,8 +144,9 @@ TEST_F(ContoursWindow, HostileInputsNeverShowBadNumbersAndFailuresDisablePrint) 
     };
     const Case cases[] = {
         {{"", "", "", ""}, awaiting},
-        {{"-", "-", ".", "."}, awaiting},
-        {{".", "10", "50", "2"}, "Data entry okay"},
+        // No number: refused in the entry's own words, never read as 0.
+        {{"-", "-", ".", "."}, "Invalid value: must be positive and numeric."},
+        {{".", "10", "50", "2"}, "Invalid grade: Must be numeric."},
         {{huge, "10", "50", "2"}, test::kTooLargeRefusal},
         {{"0", huge, "50", "2"}, test::kTooLargeRefusal},
         {{"0", "10", huge, "2"}, test::kTooLargeRefusal},

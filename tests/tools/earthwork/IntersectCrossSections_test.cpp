@@ -196,8 +196,12 @@ TEST_F(XsWindow, RowsResortWhenTheFocusMovesToAnotherRow) {
     TypeCell(Existing(), 7, 1, "100");
     EXPECT_EQ(Existing()->CellValue(1, 0), "-40");
     EXPECT_EQ(Existing()->CellText(1, 0), "-40.00");
-    TypeCell(Existing(), 9, 0, "1-2");  // not a number: goes last
+    // Not a number: typed, it is refused, and nothing stays printable.
+    TypeCell(Existing(), 9, 0, "1-2");
+    EXPECT_EQ(Existing()->CellValue(9, 0), "");
     EXPECT_FALSE(PrintEnabled());
+    // A text that reached the cell another way goes last.
+    Existing()->SetCellValue(9, 0, "1-2");
 
     // Moving to another row orders both grids, then recalculates.
     TypeCell(Design(), 5, 0, "-20");
@@ -341,12 +345,22 @@ TEST_F(XsWindow, SwitchingThereAndBackKeepsEveryDigitOfACell) {
 
 TEST_F(XsWindow, DesignCellThatIsNotANumberTakesTheErrorPath) {
     TypeExample("102");
-    TypeCell(Design(), 1, 1, "1-2");
+    // A text that reached the cell another way takes the error path (typed, it is refused: below).
+    const QString kept = Design()->CellValue(1, 1);
+    Design()->SetCellValue(1, 1, "1-2");
     Type(4, "102");
     EXPECT_EQ(Status(), QString::fromUtf8(CalculationErrorText));
     EXPECT_FALSE(PrintEnabled());
     // Failed before it cleared the results: what the last run showed goes all the same.
     EXPECT_TRUE(ResultsEmpty());
+    // Typed, the cell refuses it and keeps its value.
+    Design()->SetCellValue(1, 1, kept);
+    Type(4, "102");
+    ASSERT_TRUE(PrintEnabled());
+    TypeCell(Design(), 1, 1, "1-2");
+    EXPECT_EQ(Design()->CellValue(1, 1), kept);
+    EXPECT_TRUE(Status().endsWith(": Must be numeric.")) << Status().toStdString();
+    EXPECT_FALSE(PrintEnabled());
 }
 
 TEST_F(XsWindow, ClosingWithACellBeingEditedIsSafe) {
@@ -388,8 +402,9 @@ TEST_F(XsWindow, HostileInputsNeverShowBadNumbersAndFailuresDisablePrint) {
     const Case cases[] = {
         {"empty", {}, {}, slopes, failed},
         {"empty entries", kGround, kDesign, {"", "", "", "", ""}, awaiting},
-        {"point entry", kGround, kDesign, {".", "2", "2", "2", "102"}, awaiting},
-        {"1-2 entry", kGround, kDesign, {"2", "2", "2", "2", "1-2"}, awaiting},
+        // No number: refused in the entry's own words.
+        {"point entry", kGround, kDesign, {".", "2", "2", "2", "102"}, "Invalid grade: Must be numeric."},
+        {"1-2 entry", kGround, kDesign, {"2", "2", "2", "2", "1-2"}, "Invalid grade: Must be numeric."},
         {"huge entry", kGround, kDesign, {"2", "2", "2", "2", "99999999999999999999"}, test::kTooLargeRefusal},
         {"point cells", {{".", "100"}, {"-", "."}}, kDesign, slopes, failed},
         {"1-2 ground cell", {{"-50", "100"}, {"1-2", "100"}}, kDesign, slopes, failed},

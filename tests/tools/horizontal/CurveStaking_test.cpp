@@ -372,7 +372,8 @@ TEST_F(CurveStakingWindow, NoTypedInputHangsOrShowsInfNanOrHugeNumbers) {
         }
         for (int i : {5, 6, 8, 9, 10, 11, 12, 13}) shown << Shown(i);
         for (int r = 0; r < cs->dxGrid1()->RowCount() && r < 4; ++r) shown << Row(r);
-        shown << cs->StatusText();
+        // A refused paste's word, which stands over the Tab, quotes what was pasted.
+        if (!(pastedInto >= 0 && cs->StatusText().startsWith("The pasted text \""))) shown << cs->StatusText();
         for (const QString& s : shown) {
             EXPECT_FALSE(test::ShowsInfNanOrExponent(s) || test::IsHugeNumberText(s))
                 << where.toStdString() << ": " << s.toStdString();

@@ -152,10 +152,24 @@ TEST_F(ConverterWindow, AddToListAppendsTheShownPairAndEnablesPrint) {
     ASSERT_EQ(w->dxGrid1()->RowCount(), 1);
     EXPECT_EQ(w->dxGrid1()->RowTexts(0), QStringList({"5 m", "16.4041994750656 ft"}));
     EXPECT_TRUE(w->btnPrint()->isEnabled());
+    // A text From refuses is never listed, nor does the list stay printable beside the refusal.
     TypeFrom(".");
     QTest::mouseClick(w->btnAddToList(), Qt::LeftButton);
+    EXPECT_EQ(w->dxGrid1()->RowCount(), 1);
+    EXPECT_EQ(w->StatusText(), "Invalid number: Must be numeric.");
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+    for (const QString& refused : {QString("123456789012345"), QString("4..5")}) {
+        TypeFrom(refused);
+        QTest::mouseClick(w->btnAddToList(), Qt::LeftButton);
+        EXPECT_EQ(w->dxGrid1()->RowCount(), 1) << refused.toStdString();
+        EXPECT_FALSE(w->btnPrint()->isEnabled()) << refused.toStdString();
+    }
+    // What From took is listed again.
+    TypeFrom("2");
+    QTest::mouseClick(w->btnAddToList(), Qt::LeftButton);
     ASSERT_EQ(w->dxGrid1()->RowCount(), 2);
-    EXPECT_EQ(w->dxGrid1()->RowTexts(1), QStringList({". m", " ft"}));
+    EXPECT_EQ(w->dxGrid1()->RowTexts(1), QStringList({"2 m", "6.56167979002625 ft"}));
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
 }
 
 TEST_F(ConverterWindow, HostileFromValuesNeverShowInfOrNan) {
@@ -170,11 +184,11 @@ TEST_F(ConverterWindow, HostileFromValuesNeverShowInfOrNan) {
         "Invalid value: too large. Values this entry takes lie between -1,000,000,000,000 and 1,000,000,000,000.";
     const std::vector<Hostile> cases = {
         {"Distance", "ft", "in", "abc", ""},
-        {"Distance", "ft", "in", "-", ""},
+        {"Distance", "ft", "in", "-", "", "Invalid number: Must be numeric."},
         {"Distance", "ft", "in", QString(400, '9'), "", tooLarge},  // the entry takes 40 of the digits
         {"Distance", "mi", "mm", "1E+306", "", tooLarge},
         {"Distance", "ft", "in", "1E+300", "", tooLarge},
-        {"Temperature", kDeg + "C", kDeg + "F", "-", ""},
+        {"Temperature", kDeg + "C", kDeg + "F", "-", "", "Invalid number: Must be numeric."},
         {"Temperature", kDeg + "K", kDeg + "R", "1.7E+308", "", tooLargeSigned},
         {"Volume", "fl oz", "cu m", "0.0000000001", "2.95735295625E-15"},
     };

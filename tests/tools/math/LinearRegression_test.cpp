@@ -120,8 +120,6 @@ TEST_F(RegressionWindow, HostileCellsNeverHangShowInfNanOrLeavePrintOn) {
     };
     const std::vector<Case> cases = {
         {"abc", "5", "Incomplete row found"},
-        {"-", "5", "Incomplete row found"},
-        {".", "5", "Incomplete row found"},
         {"1", "6", kError},  // equal points: every X the same
     };
     for (const Case& c : cases) {
@@ -136,6 +134,14 @@ TEST_F(RegressionWindow, HostileCellsNeverHangShowInfNanOrLeavePrintOn) {
         EXPECT_EQ(Results(), NoResults());
         EXPECT_FALSE(w->btnPrint()->isEnabled());
         for (const QString& r : Results()) EXPECT_FALSE(test::ShowsInfNanOrExponent(r, Qt::CaseInsensitive));
+    }
+    // Digits, points and minus signs that make no number never reach it either.
+    for (const QString& x : {"-", ".", "4..5"}) {
+        Row(0, "1", "2");
+        Row(1, "2", "4");
+        ASSERT_TRUE(w->btnPrint()->isEnabled());
+        test::ExpectCellRefusesMalformed(w.data(), G(), 1, 0, x);
+        EXPECT_EQ(Results(), NoResults());
     }
     // A number beyond the largest any field shows never reaches the calculation: the cell refuses it.
     for (const QString& text : {QString(400, '9'), QString("1E+300"), QString("-1E+200")}) {

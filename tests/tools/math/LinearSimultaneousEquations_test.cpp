@@ -64,8 +64,9 @@ TEST_F(LinearWindow, ZerosShowAsZeroAndAPlusIsNotTaken) {
 
 TEST_F(LinearWindow, HostileCellsNeverHangShowInfNanOrLeavePrintOn) {
     const std::vector<HostileCase> cases = {
-        {1, {"-"}, {"1"}, test::kAwaiting, {}},
-        {1, {"."}, {"1"}, test::kAwaiting, {}},
+        // No number: the cell refuses it and keeps its 1, which the next cell's edit solves.
+        {1, {"-"}, {"1"}, test::kSolved, {"1"}},
+        {1, {"."}, {"1"}, test::kSolved, {"1"}},
         {1, {"abc"}, {"1"}, test::kAwaiting, {}},
         {1, {"1"}, {"abc"}, test::kAwaiting, {}},
         {1, {"1+-1"}, {"0"}, test::kAwaiting, {}},

@@ -92,14 +92,16 @@ TEST_F(NonlinearWindow, HostileCellsNeverHangShowInfNanOrLeavePrintOn) {
     QStringList squares = Filled(8, "0.01");
     for (int i = 0; i < 8; ++i) squares[i * 9] = "1+2";
     const std::vector<HostileCase> cases = {
-        {1, {"1"}, {"-"}, test::kAwaiting, {}},
-        {1, {"1"}, {"."}, test::kAwaiting, {}},
+        // No number: the right side refuses it, and its word stands.
+        {1, {"1"}, {"-"}, "Invalid value: Must be numeric.", {}},
+        {1, {"1"}, {"."}, "Invalid value: Must be numeric.", {}},
         {1, {"1"}, {"abc"}, test::kAwaiting, {}},
         // A term's power is its own number: x to the power of 40 nines = 1.
         {1, {"1+" + big}, {"1"}, test::kSolved, {"1"}},
-        // A term's text is read by its digits: "-", "." and "abc" are 0x.
-        {1, {"-"}, {"1"}, test::kSingular, {}},
-        {1, {"."}, {"1"}, test::kSingular, {}},
+        // A term that is no number is refused, the cell keeping its term;
+        // one that reaches the calculation is read by its digits: "abc" is 0x.
+        {1, {"-"}, {"1"}, test::kSolved, {"1"}},
+        {1, {"."}, {"1"}, test::kSolved, {"1"}},
         {1, {"abc"}, {"1"}, test::kSingular, {}},
         {1, {"1+-1"}, {"0"}, test::kAwaiting, {}},  // 0 to a negative power
         {8, Filled(8, "0"), {"0", "0", "0", "0", "0", "0", "0", "0"}, test::kSingular, {}},

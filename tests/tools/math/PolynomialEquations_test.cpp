@@ -184,7 +184,7 @@ TEST_F(PolynomialWindow, HostileCellsNeverHangShowInfNanOrLeavePrintOn) {
         QString x, y;
     };
     const std::vector<Case> cases = {
-        {"-", "5"}, {".", "5"}, {"abc", "5"}, {"1.2.3", "5"}, {"1-2", "5"},
+        {"abc", "5"},
         // A coefficient past what the window shows.
         {"0.000000001", "1000000"},
     };
@@ -202,9 +202,18 @@ TEST_F(PolynomialWindow, HostileCellsNeverHangShowInfNanOrLeavePrintOn) {
         EXPECT_FALSE(w->btnPrint()->isEnabled());
         for (const QString& v : Values() + QStringList{Equation()}) EXPECT_FALSE(test::ShowsInfOrNan(v));
     }
-    // A single point that is no number is no success either.
+    // Digits, points and minus signs that make no number never reach the calculation.
+    for (const QString& x : {"-", ".", "1.2.3", "1-2"}) {
+        Row(0, "0", "1");
+        Row(1, "1", "0");
+        Row(2, "2", "3");
+        ASSERT_TRUE(w->btnPrint()->isEnabled());
+        test::ExpectCellRefusesMalformed(w.data(), G(), 1, 0, x);
+        ExpectNoResults();
+    }
+    // A single point that is no number (a text that reached the cell another way) is no success either.
     for (int r = 0; r < 3; ++r) Row(r, "", "");
-    test::PasteIntoCell(G(), 0, 0, "-");
+    G()->SetCellValue(0, 0, "-");
     test::PasteIntoCell(G(), 0, 1, "4");
     EXPECT_EQ(w->StatusText(), kError);
     EXPECT_FALSE(w->btnPrint()->isEnabled());

@@ -121,8 +121,6 @@ TEST_F(WeightedWindow, HostileCellsNeverHangShowInfNanOrLeavePrintOn) {
     const QString incomplete = "Incomplete Row ...";
     const std::vector<Case> cases = {
         {"abc", "5", incomplete},
-        {"-", "5", incomplete},
-        {".", "5", incomplete},
         {"1", "1E-300", ""},
         {"1E-300", "1", ""},
     };
@@ -145,6 +143,13 @@ TEST_F(WeightedWindow, HostileCellsNeverHangShowInfNanOrLeavePrintOn) {
             EXPECT_EQ(Results(), NoResults());
             EXPECT_FALSE(w->btnPrint()->isEnabled());
         }
+    }
+    // Digits, points and minus signs that make no number never reach it either.
+    for (const QString& weight : {"-", ".", "1-2"}) {
+        Row(0, "2", "10");
+        ASSERT_TRUE(w->btnPrint()->isEnabled());
+        test::ExpectCellRefusesMalformed(w.data(), G(), 0, 0, weight);
+        EXPECT_EQ(Results(), NoResults());
     }
     // A number beyond the largest any field shows never reaches the calculation: the cell refuses it.
     for (const QString& text : {QString(400, '9'), QString("1E+300"), QString("-1E+200")}) {

@@ -277,8 +277,9 @@ TEST_F(BuoyantForcesWindow, NoEntryHangsOrShowsAnUnsoundNumberAndEveryFailureDis
     };
     const Case cases[] = {
         {"", {"10", "10", "10", "150", "0"}, kError},
-        {".", {"10", "10", "10", "150", "0"}, kError},
-        {"-", {"10", "10", "10", "150", "0"}, kError},
+        // A point or a minus alone is no number: the entry refuses it.
+        {".", {"10", "10", "10", "150", "0"}, "Invalid value: must be positive and numeric."},
+        {"-", {"10", "10", "10", "150", "0"}, "Invalid value: must be positive and numeric."},
         {"99999999999999999999", {"10", "10", "10", "150", "0"}, test::kTooLargeRefusal},
         {"62.4", {"99999999", "99999999", "99999999", "150", "0"}, kError},
         {"62.4", {"1e300", "1e300", "1e300", "150", "0"}, kError},

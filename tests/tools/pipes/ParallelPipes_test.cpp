@@ -157,7 +157,7 @@ TEST_F(ParallelPipesWindow, NoEntryHangsOrShowsAnUnsoundNumberAndEveryFailureDis
     };
     const Case cases[] = {
         {"", {"8", "1000", "0.013", "0"}, kWaiting},
-        {".", {"8", "1000", "0.013", "0"}, kWaiting},
+        {".", {"8", "1000", "0.013", "0"}, "Invalid value: must be positive and numeric."},  // no number: refused
         {"1000", {".", "1000", "0.013", "0"}, kWaiting},
         {"1000", {"0", "1000", "0.013", "0"}, kWaiting},
         {"1000", {"8", "1000", "0", "0"}, "Matrix is singular"},

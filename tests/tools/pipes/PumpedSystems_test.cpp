@@ -100,7 +100,8 @@ TEST_F(PumpedSystemsWindow, FailuresShowNotAvailableOrNothingAndDisablePrint) {
         {{"0", "1000", "0.013", "50", "-0.01", "0.5", "100"}, kWaiting, "n/a"},
         {{"", "1000", "0.013", "50", "-0.01", "0.5", "100"}, kWaiting, ""},
         {{"12", "1000", "", "50", "-0.01", "0.5", "100"}, kWaiting, ""},
-        {{".", "1000", "0.013", "50", "-0.01", "0.5", "100"}, kWaiting, "n/a"},
+        // No number: refused, and a refusal leaves no result behind.
+        {{".", "1000", "0.013", "50", "-0.01", "0.5", "100"}, "Invalid value: must be positive and numeric.", ""},
         // An entry beyond 1e12 cannot be carried to the digits shown: refused as
         // too large, and a refusal leaves no result behind, not even "n/a".
         {{"12", "1000", "0.013", "50", "-0.01", "0.5", "99999999999999999999"}, test::kTooLargeRefusal, ""},

@@ -233,7 +233,7 @@ TEST_F(SeriesPipeWindow, NoEntryHangsOrShowsAnUnsoundNumberAndEveryFailureDisabl
     };
     const Case cases[] = {
         {"", {"6", "100", "0.013", "0.5"}, false},
-        {".", {"6", "100", "0.013", "0.5"}, true},  // "." reads as a flow of 0
+        {".", {"6", "100", "0.013", "0.5"}, false},  // no number: refused
         {"448.8", {".", "100", "0.013", "0.5"}, false},
         {"448.8", {"0", "100", "0.013", "0.5"}, false},
         {"448.8", {"6", "100", "0", "0"}, false},
@@ -253,8 +253,11 @@ TEST_F(SeriesPipeWindow, NoEntryHangsOrShowsAnUnsoundNumberAndEveryFailureDisabl
         EXPECT_EQ(w->btnPrint()->isEnabled(), c.succeeds);
         // A flow beyond the largest shown is refused as too large.
         const bool tooLarge = c.flow == "99999999999999999999";
-        test::ExpectStatus(w->StatusText(),
-                           c.succeeds ? "Data entry okay" : tooLarge ? test::kTooLargeRefusal : kWaiting);
+        const bool malformed = c.flow == ".";
+        test::ExpectStatus(w->StatusText(), c.succeeds  ? "Data entry okay"
+                                            : tooLarge  ? test::kTooLargeRefusal
+                                            : malformed ? "Invalid value: must be positive and numeric."
+                                                        : kWaiting);
         QStringList shown = test::Cells(G(), 0, 4, 6) + Totals();
         shown << Sentence().section(' ', -4, -4);
         for (const QString& s : shown) EXPECT_FALSE(test::ShowsUnsoundNumber(s)) << s.toStdString();

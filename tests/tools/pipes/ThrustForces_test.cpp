@@ -187,7 +187,7 @@ TEST_F(ThrustForcesWindow, NoEntryHangsOrShowsAnUnsoundNumberAndEveryFailureDisa
     };
     const Case cases[] = {
         {"", {"12", "0", "0"}, "", false},
-        {".", {"12", "0", "0"}, "", false},
+        {".", {"12", "0", "0"}, "Invalid grade: Must be numeric.", false},  // no number: refused
         {"0", {"12", "0", "0"}, "", false},
         {"100", {"", "0", "0"}, "", false},
         {"100", {".", "0", "0"}, "", false},
