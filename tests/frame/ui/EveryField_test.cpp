@@ -194,10 +194,11 @@ protected:
             const bool solved = !r->IsResult() && r->IsSolved() && (!r->isEnabled() || r->IsLocked());
             // Words a window writes beside its results (a mode, a heading) are
             // no result, nor is a copy of what an entry took.
-            if ((r->IsResult() && !entered.contains(r->EditValue())) || solved)
+            if ((r->IsResult() && !entered.contains(r->EditValue())) || solved) {
                 EXPECT_FALSE(IsNumberText(r->EditValue()))
                     << where << ": " << r->objectName().toStdString() << " still shows \"" << r->EditValue().toStdString()
                     << "\"";
+            }
         }
         for (Grid* g : w_->findChildren<Grid*>()) {
             if (g->HasEditableColumn()) continue;
@@ -422,7 +423,9 @@ TEST_P(EveryField, CellsRefuseMalformedNumbers) {
             ASSERT_TRUE(w_);
             const QString word = QString::fromStdString(NotANumberMessage(FieldNameOf(at.grid->ColumnCaption(at.column)).toStdString()));
             ExpectWord([&](const QString& s) { return IsKeysWord(s) || s == word; }, "that it is not a number", where);
-            if (!IsKeysWord(w_->StatusText())) EXPECT_EQ(at.grid->CellValue(at.row, at.column), old) << where;
+            if (!IsKeysWord(w_->StatusText())) {
+                EXPECT_EQ(at.grid->CellValue(at.row, at.column), old) << where;
+            }
             ExpectNoResult(where);
             RestoreCell(at, old);
         }
@@ -630,7 +633,9 @@ TEST_P(EveryField, CellRefusalAfterAGridSuccessLeavesNoResult) {
         EXPECT_EQ(w_->dxSpinEdit1(0)->EditValue(), "") << where << ": the solved depth stays";
         ExpectNoResult(where, true);
         // The refused key left "20", which the cell took; the others kept their value.
-        if (p.typed != "2e0") EXPECT_EQ(grid->CellValue(p.row, p.column), old) << where;
+        if (p.typed != "2e0") {
+            EXPECT_EQ(grid->CellValue(p.row, p.column), old) << where;
+        }
     }
 }
 

@@ -136,7 +136,7 @@ TEST_F(RegressionWindow, HostileCellsNeverHangShowInfNanOrLeavePrintOn) {
         for (const QString& r : Results()) EXPECT_FALSE(test::ShowsInfNanOrExponent(r, Qt::CaseInsensitive));
     }
     // Digits, points and minus signs that make no number never reach it either.
-    for (const QString& x : {"-", ".", "4..5"}) {
+    for (const char* x : {"-", ".", "4..5"}) {
         Row(0, "1", "2");
         Row(1, "2", "4");
         ASSERT_TRUE(w->btnPrint()->isEnabled());

@@ -203,7 +203,7 @@ TEST_F(PolynomialWindow, HostileCellsNeverHangShowInfNanOrLeavePrintOn) {
         for (const QString& v : Values() + QStringList{Equation()}) EXPECT_FALSE(test::ShowsInfOrNan(v));
     }
     // Digits, points and minus signs that make no number never reach the calculation.
-    for (const QString& x : {"-", ".", "1.2.3", "1-2"}) {
+    for (const char* x : {"-", ".", "1.2.3", "1-2"}) {
         Row(0, "0", "1");
         Row(1, "1", "0");
         Row(2, "2", "3");

@@ -145,7 +145,7 @@ TEST_F(WeightedWindow, HostileCellsNeverHangShowInfNanOrLeavePrintOn) {
         }
     }
     // Digits, points and minus signs that make no number never reach it either.
-    for (const QString& weight : {"-", ".", "1-2"}) {
+    for (const char* weight : {"-", ".", "1-2"}) {
         Row(0, "2", "10");
         ASSERT_TRUE(w->btnPrint()->isEnabled());
         test::ExpectCellRefusesMalformed(w.data(), G(), 0, 0, weight);
