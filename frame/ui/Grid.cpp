@@ -1,5 +1,7 @@
 #include "frame/ui/Grid.h"
 
+#include "frame/ui/GridCellDelegate.h"
+
 #include "frame/core/Checked.h"
 #include "frame/core/EntryRules.h"
 #include "frame/core/EntryText.h"
@@ -11,21 +13,15 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QInputMethodEvent>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
-#include <QAction>
-#include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmap>
 #include <QPointer>
-#include <QStyleOptionButton>
 #include <QStyleOptionHeader>
 
 #include <algorithm>
@@ -33,250 +29,6 @@
 #include <numeric>
 
 namespace velmora {
-
-namespace {
-// Enter or Return, with no modifier but Shift (and the keypad's own).
-bool IsEnterKey(const QKeyEvent* key) {
-    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-           (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier;
-}
-}  // namespace
-
-// Cell editors get the grid's key hook (a number column without one, its
-// kind's keys or signed decimals): the character the hook gives back is
-// typed, 0 refuses the key with a beep and a word. Keys without a character
-// (arrows, Tab, Enter) keep their editing meaning.
-class GridCellDelegate : public QStyledItemDelegate {
-public:
-    explicit GridCellDelegate(Grid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override {
-        emit grid_->CellEditStarting(index.row(), index.column());
-        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (editor) {
-            editor->setProperty("velmoraGridColumn", index.column());
-            editor->installEventFilter(const_cast<GridCellDelegate*>(this));
-            // Pasted text passes the column's key filter too.
-            if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-                line->setMaxLength(MaxEntryChars);
-                InstallPasteGuard(line, PasteRuleFor(grid_, index.column()));
-            }
-            if (grid_->Column(index.column()).editButton) AddEditorButton(editor, index);
-        }
-        return editor;
-    }
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        if (!grid_->Column(index.column()).editButton) {
-            QStyledItemDelegate::paint(painter, option, index);
-            return;
-        }
-        // The text ends where the button starts, so no digit hides under it.
-        QStyleOptionViewItem text(option);
-        text.rect.setRight(ButtonRect(option.rect).left() - 1);
-        QStyledItemDelegate::paint(painter, text, index);
-        QStyleOptionButton button;
-        button.rect = ButtonRect(option.rect);
-        button.text = QStringLiteral("...");
-        button.state = QStyle::State_Enabled | QStyle::State_Raised;
-        grid_->style()->drawControl(QStyle::CE_PushButton, &button, painter, grid_);
-    }
-
-    // The button's own width within a cell of the given rectangle.
-    static QRect ButtonRect(const QRect& cell) {
-        const int w = std::min(cell.width() / 2, std::max(14, cell.height()));
-        return QRect(cell.right() - w + 1, cell.top(), w, cell.height());
-    }
-
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-            // A cell that already holds a longer text (written by the program)
-            // opens whole: cut at the bound it would come back as another number.
-            const QString text = index.data(Qt::EditRole).toString();
-            line->setMaxLength(std::max<int>(MaxEntryChars, static_cast<int>(text.size())));
-            line->setText(text);
-            return;
-        }
-        QStyledItemDelegate::setEditorData(editor, index);
-    }
-
-    // A cell's value is refused as an entry's is (a number beyond the largest
-    // any field shows; in an angle column, an angle the angle check refuses):
-    // the cell keeps its value and the window says why.
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
-        if (auto* line = qobject_cast<QLineEdit*>(editor); line && line->text() != index.data(Qt::EditRole).toString()) {
-            const QString refusal = CellRefusal(grid_, index.row(), index.column(), line->text());
-            if (!refusal.isEmpty()) {
-                Beep();
-                CellRefusedEvent refused(refusal, true);
-                QCoreApplication::sendEvent(grid_, &refused);
-                return;
-            }
-        }
-        QStyledItemDelegate::setModelData(editor, model, index);
-    }
-
-    // The keys a cell of the column takes: its value kind's, where it has
-    // one; else the window's filter; else a number column's signed decimals;
-    // else any key.
-    static CharFilter CellFilter(const Grid* grid, int column) {
-        if (const QString kind = ColumnKind(*grid, column); !kind.isEmpty()) {
-            return [keys = Std(kind)](char16_t key) { return FilterKey(keys, key); };
-        }
-        if (grid->cellKeyFilter) return [grid, column](char16_t key) { return grid->cellKeyFilter(column, key); };
-        if (grid->Column(column).numeric) return [](char16_t key) { return AllowSignedDecimal(key); };
-        return {};
-    }
-
-    // How a cell of the column takes a paste.
-    static PasteRule PasteRuleFor(Grid* grid, int column) {
-        PasteRule paste;
-        paste.filter = CellFilter(grid, column);
-        // A number copied with thousands commas pastes as that number, a shown angle as its d.mmss.
-        const QString kind = ColumnKind(*grid, column);
-        const std::string angleKind = IsAngleKind(Std(kind)) ? Std(kind) : std::string();
-        paste.normalize = [angleKind](const QString& text) { return Qs(PastedEntryText(angleKind, Std(text), 1)); };
-        paste.fieldName = [grid, column] { return grid->ColumnCaption(column); };
-        paste.refused = [grid](const QString& message) {
-            CellRefusedEvent refused(message);
-            QCoreApplication::sendEvent(grid, &refused);
-        };
-        return paste;
-    }
-
-    // Why a cell may not take the text; "" when it may.
-    static QString CellRefusal(Grid* grid, int row, int column, const QString& text) {
-        const std::string typed = Std(text);
-        const std::string kind = Std(ColumnKind(*grid, column));
-        if (IsAngleKind(kind)) {
-            // An angle column's range and form are its window's (a leg's
-            // angle may be 360); minutes and seconds below 60 hold in every one.
-            const EntryCheck check = CheckAngleMinutesAndSeconds(typed);
-            if (check.outcome == EntryCheck::Refused) return Qs(check.message);
-        }
-        // Digits, points and minus signs that make no number ("4..5", "1-2")
-        // are refused in a number column, as letters are at its keys.
-        if (CellFilter(grid, column) && IsMalformedNumber(typed))
-            return Qs(NotANumberMessage(Std(FieldNameOf(grid->ColumnCaption(column)))));
-        if (!BeyondLargestShown(typed)) return {};
-        // The bound as the column shows a value.
-        const auto shown = [grid, row, column](double bound) {
-            QString text = Qs(KeptText(bound));
-            if (grid->cellDisplay) {
-                QString display = text;
-                QColor background;
-                grid->cellDisplay(row, column, display, background);
-                if (!display.isEmpty()) text = display;
-            }
-            return Std(text);
-        };
-        return Qs(TooLargeMessage(shown, TakesMinus(CellFilter(grid, column)), FieldWord::Cell));
-    }
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress && IsEnterKey(static_cast<QKeyEvent*>(event))) {
-            // Enter takes the value and moves on exactly as Tab does, so the
-            // next number typed goes to the next cell and not over this one.
-            const bool back = static_cast<QKeyEvent*>(event)->modifiers().testFlag(Qt::ShiftModifier);
-            QKeyEvent tab(QEvent::KeyPress, back ? Qt::Key_Backtab : Qt::Key_Tab, Qt::NoModifier);
-            return MoveOn(object, &tab, back);
-        }
-        if (event->type() == QEvent::KeyPress) {
-            // Tab itself keeps its place the same way.
-            auto* key = static_cast<QKeyEvent*>(event);
-            const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-            if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-                return MoveOn(object, key, key->key() == Qt::Key_Backtab || key->modifiers().testFlag(Qt::ShiftModifier));
-        }
-        if (event->type() == QEvent::KeyPress && IsEditingKey(static_cast<QKeyEvent*>(event)))
-            emit grid_->CellEditKey(object);
-        if (event->type() == QEvent::KeyPress) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            const QString text = key->text();
-            const int column = object->property("velmoraGridColumn").toInt();
-            const CharFilter filter = CellFilter(grid_, column);
-            if (filter && !text.isEmpty() && !IsEditingShortcut(key) && key->key() != Qt::Key_Return &&
-                key->key() != Qt::Key_Enter && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab &&
-                key->key() != Qt::Key_Escape && key->key() != Qt::Key_Backspace && key->key() != Qt::Key_Delete) {
-                // Every character of the key (an emoji is two) passes the filter, or the key is refused with a word.
-                for (QChar c : text) {
-                    if (filter(c.unicode()) != 0) continue;
-                    RefuseKey(c.unicode(), filter, FieldWord::Cell, [this](const QString& message) {
-                        CellRefusedEvent refused(message);
-                        QCoreApplication::sendEvent(grid_, &refused);
-                    });
-                    return true;
-                }
-                const char16_t typed = text.at(0).unicode();
-                const char16_t result = filter(typed);
-                if (text.size() == 1 && result != typed) {
-                    QKeyEvent replaced(QEvent::KeyPress, 0, key->modifiers(), QString(QChar(result)));
-                    QCoreApplication::sendEvent(object, &replaced);
-                    return true;
-                }
-            }
-        }
-        if (event->type() == QEvent::InputMethod) {
-            // Text an input method commits is typed text too.
-            auto* input = static_cast<QInputMethodEvent*>(event);
-            const CharFilter filter = CellFilter(grid_, object->property("velmoraGridColumn").toInt());
-            for (QChar c : input->commitString()) {
-                if (!filter || filter(c.unicode()) != 0) continue;
-                RefuseKey(c.unicode(), filter, FieldWord::Cell, [this](const QString& message) {
-                    CellRefusedEvent refused(message);
-                    QCoreApplication::sendEvent(grid_, &refused);
-                });
-                return true;
-            }
-        }
-        return QStyledItemDelegate::eventFilter(object, event);
-    }
-
-private:
-    // Takes the edit and moves on as Tab does. A calculation run by the taken
-    // edit may rebuild the grid's rows, and the open editor and the focused
-    // cell with them: the move the editor's closing would have made is then
-    // made from the cell that was edited.
-    bool MoveOn(QObject* editor, QKeyEvent* tab, bool back) {
-        const QModelIndex edited = grid_->currentIndex();
-        const int row = edited.row();
-        const int column = edited.column();
-        QPointer<Grid> grid(grid_);
-        const bool handled = QStyledItemDelegate::eventFilter(editor, tab);
-        if (!grid || grid->currentIndex().isValid() || row < 0 || row >= grid->RowCount()) return handled;
-        grid->setFocus(Qt::TabFocusReason);
-        grid->setCurrentIndex(grid->model()->index(row, column));
-        grid->focusNextPrevChild(!back);
-        return true;
-    }
-
-    // The open editor carries the same button at its right end; the cell it
-    // belongs to is fixed when the editor opens.
-    void AddEditorButton(QWidget* editor, const QModelIndex& index) const {
-        auto* line = qobject_cast<QLineEdit*>(editor);
-        if (!line) return;
-        QPixmap dots(16, 16);
-        dots.fill(Qt::transparent);
-        {
-            QPainter p(&dots);
-            p.setPen(line->palette().color(QPalette::ButtonText));
-            p.drawText(dots.rect(), Qt::AlignCenter, QStringLiteral("..."));
-        }
-        QAction* action = line->addAction(QIcon(dots), QLineEdit::TrailingPosition);
-        action->setObjectName(QStringLiteral("cellEditButton"));
-        action->setToolTip(QStringLiteral("Solve this cell"));
-        QPointer<Grid> grid(grid_);
-        const int row = index.row();
-        const int column = index.column();
-        QObject::connect(action, &QAction::triggered, line, [grid, row, column] {
-            if (grid) emit grid->CellEditButtonClicked(row, column);
-        });
-    }
-
-    Grid* grid_;
-};
 
 // ---------------------------------------------------------------------------
 

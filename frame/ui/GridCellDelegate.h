@@ -1,0 +1,65 @@
+#pragma once
+// The editors of a grid's cells. They get the grid's key hook (a number
+// column without one, its kind's keys or signed decimals): the character the
+// hook gives back is typed, 0 refuses the key with a beep and a word; keys
+// without a character (arrows, Tab, Enter) keep their editing meaning. A
+// paste passes the same filter, a value the column cannot hold is refused
+// with a word to the window, Enter moves on as Tab does, and the column's
+// edit button rides at the editor's right end.
+#include "frame/ui/EditGuard.h"
+
+#include <QRect>
+#include <QStyledItemDelegate>
+
+#include <map>
+
+class QKeyEvent;
+
+namespace velmora {
+
+class Grid;
+
+// Enter or Return, with no modifier but Shift (and the keypad's own).
+bool IsEnterKey(const QKeyEvent* key);
+
+class GridCellDelegate : public QStyledItemDelegate {
+public:
+    explicit GridCellDelegate(Grid* grid);
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    // A cell's value is refused as an entry's is: the cell keeps its value
+    // and the window says why.
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+    // The edit button's own width within a cell of the given rectangle.
+    static QRect ButtonRect(const QRect& cell);
+    // The keys a cell of the column takes: its value kind's, where it has
+    // one; else the window's filter; else a number column's signed decimals;
+    // else any key.
+    static CharFilter CellFilter(const Grid* grid, int column);
+    // How a cell of the column takes a paste.
+    static PasteRule PasteRuleFor(Grid* grid, int column);
+    // Why a cell may not take the text; "" when it may.
+    static QString CellRefusal(Grid* grid, int row, int column, const QString& text);
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    // Takes the edit and moves on as Tab does.
+    bool MoveOn(QObject* editor, QKeyEvent* tab, bool back);
+    // The open editor carries the same button at its right end.
+    void AddEditorButton(QWidget* editor, const QModelIndex& index) const;
+    // Tells the window a key the cell refused, with the word on why.
+    void SayRefused(const QString& message) const;
+    // The column of an open editor; -1 for none.
+    int ColumnOf(const QObject* editor) const;
+
+    Grid* grid_;
+    // The column of each open editor.
+    mutable std::map<const QObject*, int> editorColumns_;
+};
+
+}  // namespace velmora

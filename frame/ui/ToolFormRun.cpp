@@ -1,0 +1,210 @@
+// The calculation skeleton of every calculator window: what a run may use,
+// the run itself, and what its success or failure shows and empties.
+#include "frame/ui/ToolForm.h"
+#include "frame/ui/ToolFormInternal.h"
+
+#include "frame/core/Checked.h"
+#include "frame/ui/Grid.h"
+
+#include <QPushButton>
+
+#include <exception>
+
+namespace velmora {
+
+ToolForm::RunPlan ToolForm::PlanRun() {
+    // A value an entry's check refused is no input: whatever the calculation
+    // would make of it, the run ends on its failure path.
+    RunPlan plan{RunMode::Plain, HeldRefusal()};
+    // What the frame refuses in every window (a number beyond the largest
+    // shown, a malformed number where the window has no check of its own),
+    // also where the entry's leaving runs no check or its kind has none: no
+    // window's own reading of it (a wait for more entries) stands in its place.
+    bool frameRefused = false;
+    // Refused here for the first time: the window's own failure steps still
+    // run on it (they empty what it shows its own way), the refusal then stands.
+    bool refusedHere = false;
+    for (ValueEditor* editor : editors_) {
+        if (editor->IsResult() || editor->IsSolved() || editor->IsLocked() || !editor->isEnabled() ||
+            !editor->isVisibleTo(this))
+            continue;
+        const QString frameRefusal = FrameRefusal(editor);
+        if (frameRefusal.isEmpty()) continue;
+        if (RefusalHeldBy(editor).isEmpty()) {
+            RefuseEntry(editor, frameRefusal);
+            refusedHere = true;
+        }
+        if (plan.refusal.isEmpty()) plan.refusal = RefusalHeldBy(editor);
+        frameRefused = true;
+        break;
+    }
+    if (!plan.refusal.isEmpty() && !decl_.refusedEntriesReachCalculation && !refusedHere) {
+        plan.mode = RunMode::EntryRefusalStands;
+    } else if (!plan.refusal.isEmpty()) {
+        plan.mode = frameRefused ? RunMode::FrameRefused : RunMode::RefusedTextRead;
+    }
+    return plan;
+}
+
+void ToolForm::RunCalculation() {
+    if (calculating_) return;
+    FlagScope busy(calculating_);
+    const RunPlan plan = PlanRun();
+    if (plan.mode == RunMode::EntryRefusalStands) {
+        ClearShownResults();
+        CalculationFailed(plan.refusal);
+        return;
+    }
+    const bool wasCalculated = calculated_;
+    runOutcome_ = RunOutcome::None;
+    writtenThisRun_.clear();
+    ++runMark_;
+    {
+        // The cells this run writes carry its mark.
+        const GridMarkScope marks(*this, runMark_);
+        try {
+            Calculate();
+        } catch (const std::exception&) {
+            // CalcError and anything else a calculation meets: its trap text, and
+            // no report may pair these entries with what is shown.
+            CalculationFailed(decl_.trapText);
+        }
+        // A malformed number's refusal is not covered by a wait (or nothing):
+        // the user would not learn what is wrong with what was typed.
+        const QString said = StatusText();
+        const bool waits =
+            (said.isEmpty() || said == decl_.guardText || said == decl_.trapText) && HoldsMalformedNumber();
+        // What it made of the refused text is no answer: gone, with the refusal shown.
+        const bool refusalStands =
+            plan.mode == RunMode::FrameRefused ||
+            (plan.mode == RunMode::RefusedTextRead && (runOutcome_ == RunOutcome::Succeeded || waits));
+        if (refusalStands) {
+            calculated_ = wasCalculated;
+            ClearShownResults();
+            CalculationFailed(plan.refusal);
+        } else if (heldWord_) {
+            // Worked from what a refusing field kept, while its word is said: no
+            // answer stands beside the word.
+            calculated_ = wasCalculated;
+            ClearShownResults();
+            CalculationFailed(heldWord_->text);
+        } else if (runOutcome_ == RunOutcome::Failed && !decl_.failuresKeepShownFigures) {
+            // No figure of an earlier run stands beside what this one showed.
+            ClearEarlierFigures();
+        }
+    }
+    // A calculation that failed inside a batch update leaves the grid shown.
+    if (grid_) {
+        while (grid_->Updating()) grid_->EndUpdate();
+    }
+}
+
+void ToolForm::ClearTextAndSpinEdits() {
+    for (ValueEditor* editor : editors_) {
+        if (editor->IsResult()) editor->SetEditValue(QString());
+    }
+}
+
+namespace {
+// A value a calculation found, in an entry the user cannot type into now
+// (the quantity being solved for): a result, shown where the entry is.
+bool ShowsSolution(const ValueEditor* editor) {
+    return !editor->IsResult() && editor->IsSolved() && (!editor->isEnabled() || editor->IsLocked());
+}
+}  // namespace
+
+void ToolForm::CalculationFailed(const QString& text, EarlierFigures earlier) {
+    runOutcome_ = earlier == EarlierFigures::Emptied ? RunOutcome::Failed : RunOutcome::FailedKeepingShown;
+    SetStatusText(text);
+    btnPrint_->setEnabled(false);
+    for (ValueEditor* editor : editors_)
+        if (ShowsSolution(editor)) editor->Clear();
+}
+
+void ToolForm::ClearShownResults() {
+    ClearComputedFields();
+    for (const QString& name : decl_.calculatedTables)
+        if (Grid* table = findChild<Grid*>(name)) table->ClearRows();
+    if (!grid_) return;
+    for (int column : decl_.gridResultColumns) {
+        for (int row = 0; row < grid_->RowCount(); ++row)
+            if (!grid_->CellValue(row, column).isEmpty()) grid_->SetCellText(row, column, QString());
+    }
+}
+
+bool ToolForm::ShowsComputed(const ValueEditor* editor) const {
+    // An entry the user cannot edit holds what a calculation wrote there,
+    // as a number or as a text (a solved element, "INFINITE").
+    const bool written = computed_.count(editor) > 0;
+    return editor->IsResult() ? written
+                              : ShowsSolution(editor) || (written && (!editor->isEnabled() || editor->IsLocked()));
+}
+
+void ToolForm::ClearComputedFields() {
+    for (ValueEditor* editor : editors_)
+        if (ShowsComputed(editor) && !editor->IsEmpty()) editor->Clear();
+}
+
+void ToolForm::ClearEarlierFigures() {
+    for (ValueEditor* editor : editors_)
+        if (!writtenThisRun_.count(editor) && ShowsComputed(editor) && !editor->IsEmpty()) editor->Clear();
+    // A table this run did not touch is an earlier run's whole.
+    const auto earlierFigures = [this](const Grid& table) {
+        for (int row = 0; row < table.RowCount(); ++row)
+            for (int column = 0; column < table.ColumnCount(); ++column)
+                if (const std::uint64_t mark = table.CellMark(row, column); mark != 0 && mark != runMark_) return true;
+        return false;
+    };
+    for (const QString& name : decl_.calculatedTables) {
+        Grid* table = findChild<Grid*>(name);
+        if (table && table->LastChangeMark() != runMark_ && earlierFigures(*table)) table->ClearRows();
+    }
+    if (!grid_) return;
+    // Result cells on rows the calculation does not make: those an earlier
+    // run wrote and this one did not. What the user typed carries no mark.
+    for (int column : decl_.gridResultColumns) {
+        for (int row = 0; row < grid_->RowCount(); ++row) {
+            const std::uint64_t mark = grid_->CellMark(row, column);
+            if (mark != 0 && mark != runMark_ && !grid_->CellValue(row, column).isEmpty())
+                grid_->SetCellText(row, column, QString());
+        }
+    }
+}
+
+void ToolForm::TrackComputed(ValueEditor* editor) {
+    connect(editor, &ValueEditor::ValueChanged, this, [this, editor] {
+        // A heading or mode text a window writes itself is no result.
+        if (calculating_) {
+            computed_.insert(editor);
+            writtenThisRun_.insert(editor);
+        } else if (!switchingUnits_) {
+            computed_.erase(editor);
+        }
+    });
+}
+
+void ToolForm::ShowCalculationError() { CalculationFailed(QString::fromUtf8(CalculationErrorText)); }
+
+void ToolForm::CalculationSucceeded(const QString& text) {
+    if (heldWord_) {
+        // Worked from what a refusing field kept: no answer beside its word.
+        ClearShownResults();
+        CalculationFailed(heldWord_->text);
+        return;
+    }
+    runOutcome_ = RunOutcome::Succeeded;
+    btnPrint_->setEnabled(true);
+    if (decl_.recalculateCaption) btnCalculate_->setText("Recalculate");
+    calculated_ = true;
+    SetStatusText(text.isEmpty() ? decl_.successText : text);
+}
+
+void ToolForm::DisablePrintOnEntryChanges(bool exceptChecks) {
+    for (ValueEditor* entry : entries_) {
+        connect(entry, &ValueEditor::ValueChanged, this, [this, exceptChecks] {
+            if (!calculating_ && !(exceptChecks && ValidationBusy())) btnPrint_->setEnabled(false);
+        });
+    }
+}
+
+}  // namespace velmora
