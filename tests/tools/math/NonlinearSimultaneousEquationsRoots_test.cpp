@@ -9,7 +9,7 @@
 #include "tools/math/NonlinearSimultaneousEquationsCalc.h"
 
 #include "tests/support/CalcTestSupport.h"
-#include "tests/tools/math/NonlinearTestSupport.h"
+#include "tests/tools/math/NonlinearCalcTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -216,20 +216,6 @@ bool ShowsARoot(const TypedSystem& s, const std::vector<Real>& built, const std:
 }
 
 // --- The generators --------------------------------------------------------
-
-// A number written plainly (no exponent: a term text reads its last "+") to
-// the given significant digits.
-std::string Plain(double v, int digits) {
-    const double r = test::ReadNumber(test::ScientificText(v, digits - 1));
-    if (r == 0) return "0";
-    const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(r))));
-    std::string t = test::FixedText(r, std::max(0, digits - 1 - exponent));
-    if (t.find('.') != std::string::npos) {
-        while (t.back() == '0') t.pop_back();
-        if (t.back() == '.') t.pop_back();
-    }
-    return t;
-}
 
 std::string TermText(double c, double p, int digits) {
     std::string t = c == 0 ? "0" : Plain(c, digits);

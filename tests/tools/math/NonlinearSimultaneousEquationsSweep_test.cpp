@@ -9,7 +9,7 @@
 #include "tools/math/NonlinearSimultaneousEquationsCalc.h"
 
 #include "tests/support/CalcTestSupport.h"
-#include "tests/tools/math/NonlinearTestSupport.h"
+#include "tests/tools/math/NonlinearCalcTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -25,20 +25,6 @@ namespace velmora {
 namespace {
 
 using namespace nonlinear_test;
-
-// A number written plainly (no exponent: a term text reads its last "+") to
-// the given significant digits, read and written without the locale.
-std::string Plain(double v, int digits) {
-    const double r = test::ReadNumber(test::ScientificText(v, digits - 1));
-    if (r == 0) return "0";
-    const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(r))));
-    std::string t = test::FixedText(r, std::max(0, digits - 1 - exponent));
-    if (t.find('.') != std::string::npos) {
-        while (t.back() == '0') t.pop_back();
-        if (t.back() == '.') t.pop_back();
-    }
-    return t;
-}
 
 // Newton in long double on the typed equations from x; none unless it
 // settles on a positive or negative root where every term is real.

@@ -1,6 +1,7 @@
 #pragma once
 // What the non-linear window's long-double reference checks share: the typed
-// equations as read from their texts, and the inverse of a long-double matrix.
+// equations as read from their texts, a number written as a term takes it,
+// and the inverse and condition number of a long-double matrix.
 #include "tools/math/NonlinearSimultaneousEquationsCalc.h"
 
 #include "tests/support/CalcTestSupport.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -34,6 +36,20 @@ inline TypedSystem Read(const EquationTexts& texts) {
         s.b.push_back(test::ReadNumber(texts.rightSides[static_cast<std::size_t>(i)]));
     }
     return s;
+}
+
+// A number written plainly (no exponent: a term text reads its last "+") to
+// the given significant digits, read and written without the locale.
+inline std::string Plain(double v, int digits) {
+    const double r = test::ReadNumber(test::ScientificText(v, digits - 1));
+    if (r == 0) return "0";
+    const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(r))));
+    std::string t = test::FixedText(r, std::max(0, digits - 1 - exponent));
+    if (t.find('.') != std::string::npos) {
+        while (t.back() == '0') t.pop_back();
+        if (t.back() == '.') t.pop_back();
+    }
+    return t;
 }
 
 // The inverse of an n x n matrix (row by row), or none when singular.
