@@ -136,6 +136,27 @@ TEST_F(PaymentsWindow, HostileEntriesNeverHangOrShowInfNanAndDisablePrint) {
     }
 }
 
+// "1e13" typed into Duration keeps 113 with a word on the refused "e": the
+// word stands after Enter, and no loan worked from 113 years shows beside it.
+TEST_F(PaymentsWindow, ARefusedKeysWordStandsOverTheRecalculation) {
+    Period(2);
+    TypeEntries({"5", "6", "250", "50"});
+    ASSERT_EQ(w->StatusText(), kOkay);
+    for (const Qt::Key leave : {Qt::Key_Return, Qt::Key_Tab}) {
+        ASSERT_NO_FATAL_FAILURE(test::TypeInto(Entry(0), "1e13", leave, test::OldText::Selected));
+        Settle();
+        EXPECT_EQ(Entry(0)->EditValue(), "113");
+        EXPECT_TRUE(w->StatusText().contains("takes only")) << w->StatusText().toStdString();
+        EXPECT_EQ(Results(), QStringList({"", "", ""}));
+        EXPECT_FALSE(w->btnPrint()->isEnabled());
+    }
+    // Calculate works from what the field kept.
+    QTest::mouseClick(w->btnCalculate(), Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(w->StatusText(), kOkay);
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+}
+
 TEST_F(PaymentsWindow, MenuItemAndHelpPage) {
     test::ExpectMenuItemAndHelpPage(*main, *w, "Payments Analysis", "paymentsanalysis.html", hooks, ToolGroup::Costs);
 }

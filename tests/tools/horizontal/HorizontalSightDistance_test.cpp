@@ -188,6 +188,23 @@ TEST_F(HorizontalSightDistanceWindow, ATwentyDigitRadiusIsRefusedInsteadOfShowin
     EXPECT_EQ(Row(1), (QStringList{"1000000000000.00", "10.00", "8944271.91", "8944271.91"}));
 }
 
+// "1e13" typed over a worked radius keeps 113 with a word on the refused
+// "e": the word stands after the move out of the cell, which works the row,
+// and no sight distance of a 113 ft radius shows beside it.
+TEST_F(HorizontalSightDistanceWindow, ARefusedKeysWordStandsOverTheRowsRecalculation) {
+    TypeRow(0, "100", "10");
+    ASSERT_EQ(w->StatusText(), "Data OK");
+    for (const Qt::Key leave : {Qt::Key_Tab, Qt::Key_Return}) {
+        G()->SetCellValue(0, 0, QString());
+        TypeCell(0, 0, "1e13", leave);
+        EXPECT_EQ(G()->CellValue(0, 0), "113");
+        EXPECT_TRUE(w->StatusText().contains("takes only")) << w->StatusText().toStdString();
+        EXPECT_EQ(Row(0)[2], "");
+        EXPECT_EQ(Row(0)[3], "");
+        EXPECT_FALSE(w->btnPrint()->isEnabled());
+    }
+}
+
 TEST_F(HorizontalSightDistanceWindow, ARowWithOnlyARadiusWaitsForItsDistance) {
     TypeRow(0, "100", "10");
     TypeCell(2, 0, "500");
