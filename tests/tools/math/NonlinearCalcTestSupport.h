@@ -84,6 +84,19 @@ inline std::optional<std::vector<Real>> Inverse(int n, std::vector<Real> a) {
 }
 
 
+// Row i of the typed equations at a root, in long double: the sum of its
+// terms and the sum of their sizes.
+inline std::pair<Real, Real> RowAt(const TypedSystem& s, int i, const std::vector<double>& root) {
+    Real sum = 0, size = 0;
+    for (int j = 0; j < s.n; ++j) {
+        const std::size_t k = static_cast<std::size_t>(i * s.n + j);
+        const Real term = s.c[k] * std::pow(static_cast<Real>(root[static_cast<std::size_t>(j)]), static_cast<Real>(s.p[k]));
+        sum += term;
+        size += std::fabs(term);
+    }
+    return {sum, size};
+}
+
 // The condition number (column-sum norm) of a scaled slope matrix; infinite
 // when it is singular.
 inline Real ConditionNumber(int n, const std::vector<Real>& slopes) {

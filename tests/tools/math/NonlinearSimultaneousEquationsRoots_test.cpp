@@ -302,13 +302,7 @@ private:
         if (linear) return std::nullopt;
         s.b.assign(static_cast<std::size_t>(n), 0);
         for (int i = 0; i < n; ++i) {
-            Real sum = 0, size = 0;
-            for (int j = 0; j < n; ++j) {
-                const std::size_t k = static_cast<std::size_t>(i * n + j);
-                const Real term = s.c[k] * std::pow(static_cast<Real>(root[static_cast<std::size_t>(j)]), static_cast<Real>(s.p[k]));
-                sum += term;
-                size += std::fabs(term);
-            }
+            const auto [sum, size] = RowAt(s, i, root);
             if (size == 0) return std::nullopt;
             if (kind_ != Kind::WideRange && std::fabs(sum) < 0.25L * size) return std::nullopt;  // cancellation
             s.b[static_cast<std::size_t>(i)] = test::ReadNumber(Plain(static_cast<double>(sum), kind_ == Kind::WideRange ? 15 : 8));
