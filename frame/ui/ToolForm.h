@@ -380,6 +380,8 @@ private:
     void RestoreShownForm(ValueEditor* editor);
     // The refusal of a number beyond the largest shown, in the entry's own form.
     QString TooLargeText(ValueEditor* editor);
+    // The entry's check (the window's own, else its kind's) on what it holds; nothing is rewritten.
+    EntryCheck CheckOf(const ValueEditor* editor) const;
     // The frame's refusal of what an entry holds, whatever its leaving runs:
     // a number beyond the largest shown, or (where the window has no check of
     // its own for it) a malformed number; "" when neither.

@@ -167,15 +167,19 @@ char16_t ToolForm::FilterKeyPress(ValueEditor* editor, char16_t key) {
     return FilterKey(Std(editor->Tag()), key);
 }
 
+EntryCheck ToolForm::CheckOf(const ValueEditor* editor) const {
+    const std::string kind = Std(editor->Tag());
+    const std::string text = Std(editor->EditValue());
+    const auto own = entryChecks_.find(editor);
+    return own != entryChecks_.end() ? own->second(kind, text)
+                                     : CheckEntry(kind, text, Std(FieldNameOf(editor->accessibleName())));
+}
+
 bool ToolForm::ValidateEntry(ValueEditor* editor) {
     if (ValidationBusy()) return true;
     if (editor->EditValue().isEmpty()) return true;
     FlagScope busy(ValidationBusy());
-    const auto own = entryChecks_.find(editor);
-    const std::string kind = Std(editor->Tag());
-    const std::string text = Std(editor->EditValue());
-    const EntryCheck check =
-        own != entryChecks_.end() ? own->second(kind, text) : CheckEntry(kind, text, Std(FieldNameOf(editor->accessibleName())));
+    const EntryCheck check = CheckOf(editor);
     switch (check.outcome) {
     case EntryCheck::Accepted:
         refusals_.erase(editor);
@@ -202,7 +206,7 @@ QString ToolForm::FrameRefusal(ValueEditor* editor) {
     // A window's own check reads its entry's texts its own way.
     if (entryChecks_.count(editor) || !IsMalformedNumber(text)) return {};
     // In the kind's own words where it has them.
-    const EntryCheck check = CheckEntry(Std(editor->Tag()), text, Std(FieldNameOf(editor->accessibleName())));
+    const EntryCheck check = CheckOf(editor);
     return check.outcome == EntryCheck::Refused ? Qs(check.message)
                                                 : Qs(NotANumberMessage(Std(FieldNameOf(editor->accessibleName()))));
 }
@@ -217,12 +221,7 @@ bool ToolForm::EntriesAccepted(const std::vector<ValueEditor*>& entries) {
             const auto h = handling_.find(editor);
             if (h != handling_.end() && h->second.leave != LeaveRule::CalculateOnly &&
                 h->second.leave != LeaveRule::Nothing) {
-                const auto own = entryChecks_.find(editor);
-                const std::string kind = Std(editor->Tag());
-                const std::string text = Std(editor->EditValue());
-                const EntryCheck check = own != entryChecks_.end()
-                                             ? own->second(kind, text)
-                                             : CheckEntry(kind, text, Std(FieldNameOf(editor->accessibleName())));
+                const EntryCheck check = CheckOf(editor);
                 if (check.outcome == EntryCheck::Refused)
                     refusal = check.tooLarge ? TooLargeText(editor) : Qs(check.message);
             }
