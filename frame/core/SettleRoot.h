@@ -33,6 +33,9 @@ struct SettledBracket {
     // Above, high Below), and an end without an answer was confirmed by a
     // trial on its side or approached to the end. Without it the caller fails.
     bool bracketed = true;
+    // The settled root: the last midpoint placed, or the search's own value
+    // where no midpoint was (the bracket was already as narrow as doubles go).
+    double RootOr(double found) const { return answered ? last : found; }
 };
 
 // A side test's answer, none where it has none or its arithmetic fails
@@ -148,7 +151,7 @@ double SettleNear(double x, double reach, F&& f, double floor = -std::numeric_li
                 if (at == 0) return RootSide::At;
                 return (at < 0) == lowNegative ? RootSide::Below : RootSide::Above;
             });
-            return b.answered ? b.last : x;
+            return b.RootOr(x);
         }
     }
     return x;

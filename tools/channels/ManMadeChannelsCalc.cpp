@@ -84,7 +84,7 @@ ChannelSearch SearchChannelQuantity(const ChannelQuantities& q, ChannelQuantity 
             const RootBracket b = WidenAbove({low, high}, side);
             const SettledBracket settled = SettleBracket(b.low, b.high, side, kSettlePasses);
             if (!settled.bracketed) break;
-            out.value = settled.answered ? settled.last : x;
+            out.value = settled.RootOr(x);
             return out;
         }
         if (Qc > Q) {

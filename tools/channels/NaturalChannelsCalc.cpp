@@ -137,7 +137,7 @@ WaterSurfaceSearch SearchWaterSurface(const std::vector<SectionPoint>& points, d
             const RootBracket b = WidenAbove({low, high}, side);
             const SettledBracket settled = SettleBracket(b.low, b.high, side);
             if (!settled.bracketed) break;
-            out.waterSurface = settled.answered ? settled.last : ws;
+            out.waterSurface = settled.RootOr(ws);
             out.sums = settled.answered ? WettedSection(points, settled.last, k) : sums;
             return out;
         }

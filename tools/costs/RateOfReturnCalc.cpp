@@ -43,7 +43,7 @@ RateOfReturnResult SolveRateOfReturn(const CashFlowTable& rows) {
                 return SideOfRising(0, PresentWorth(rows, trial));
             });
             if (!settled.bracketed) break;
-            result.rate = settled.answered ? settled.last : r;
+            result.rate = settled.RootOr(r);
             return result;
         }
         if (npv < 0) hi = r; else lo = r;
