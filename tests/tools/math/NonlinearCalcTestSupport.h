@@ -114,4 +114,27 @@ inline Real ConditionNumber(int n, const std::vector<Real>& slopes) {
     return norm(slopes) * norm(*inv);
 }
 
+// The 1-norm condition number of the slopes at x, each equation scaled by its
+// size and each unknown by its own, or by `floor` where it is smaller (the
+// unknowns as the window shows them).
+inline Real ScaledCondition(const TypedSystem& s, Real floor, const std::vector<Real>& x) {
+    const int n = s.n;
+    std::vector<Real> slopes(static_cast<std::size_t>(n * n), 0);
+    for (int i = 0; i < n; ++i) {
+        Real size = std::fabs(static_cast<Real>(s.b[static_cast<std::size_t>(i)])), terms = 0;
+        for (int j = 0; j < n; ++j) {
+            const std::size_t k = static_cast<std::size_t>(i * n + j);
+            if (s.c[k] != 0) terms += std::fabs(s.c[k] * std::pow(x[static_cast<std::size_t>(j)], static_cast<Real>(s.p[k])));
+        }
+        size = std::max(size, terms);
+        for (int j = 0; j < n; ++j) {
+            const std::size_t k = static_cast<std::size_t>(i * n + j);
+            const Real xj = x[static_cast<std::size_t>(j)];
+            if (s.c[k] != 0)
+                slopes[k] = s.c[k] * s.p[k] * std::pow(xj, static_cast<Real>(s.p[k] - 1)) * std::max(std::fabs(xj), floor) / size;
+        }
+    }
+    return ConditionNumber(n, slopes);
+}
+
 }  // namespace velmora::nonlinear_test

@@ -166,28 +166,6 @@ std::optional<std::vector<Real>> Polish(const TypedSystem& s, const std::vector<
     return Damped(s, start);
 }
 
-// The 1-norm condition number of the slopes at x, each equation scaled by its
-// size and each unknown by its own, or by 1E-05 where it is smaller: the
-// unknowns as the window shows them.
-Real ScaledCondition(const TypedSystem& s, const std::vector<Real>& x) {
-    const int n = s.n;
-    std::vector<Real> slopes(static_cast<std::size_t>(n * n), 0);
-    for (int i = 0; i < n; ++i) {
-        Real size = std::fabs(static_cast<Real>(s.b[static_cast<std::size_t>(i)])), terms = 0;
-        for (int j = 0; j < n; ++j) {
-            const std::size_t k = static_cast<std::size_t>(i * n + j);
-            if (s.c[k] != 0) terms += std::fabs(s.c[k] * std::pow(x[static_cast<std::size_t>(j)], static_cast<Real>(s.p[k])));
-        }
-        size = std::max(size, terms);
-        for (int j = 0; j < n; ++j) {
-            const std::size_t k = static_cast<std::size_t>(i * n + j);
-            const Real xj = x[static_cast<std::size_t>(j)];
-            if (s.c[k] != 0)
-                slopes[k] = s.c[k] * s.p[k] * std::pow(xj, static_cast<Real>(s.p[k] - 1)) * std::max(std::fabs(xj), 1e-5L) / size;
-        }
-    }
-    return ConditionNumber(n, slopes);
-}
 
 // The shown value is the root's to the decimals it is shown to.
 bool ShowsDigitsOf(const EquationSolution& s, const std::vector<Real>& root) {
@@ -327,7 +305,7 @@ private:
             if (!(std::fabs((*exact)[static_cast<std::size_t>(j)] - root[static_cast<std::size_t>(j)]) <
                   0.01L * std::max(std::fabs(root[static_cast<std::size_t>(j)]), 1e-5)))
                 return std::nullopt;
-        const Real condition = ScaledCondition(s, *exact);
+        const Real condition = ScaledCondition(s, 1e-5L, *exact);
         if (kind_ == Kind::NegativeRoots && !(condition >= 4 && condition <= 16)) return std::nullopt;
         if (kind_ == Kind::OneTinyUnknown && !(condition < 50)) return std::nullopt;
         return Drawn{s, std::vector<Real>(root.begin(), root.end()), exact};

@@ -98,7 +98,7 @@ public:
         for (int j = 0; j < n; ++j)
             if (!(std::fabs((*exact)[static_cast<std::size_t>(j)] - root[static_cast<std::size_t>(j)]) < 0.01L * root[static_cast<std::size_t>(j)]))
                 return std::nullopt;
-        if (!(ScaledCondition(s, *exact) < 50)) return std::nullopt;
+        if (!(ScaledCondition(s, 0, *exact) < 50)) return std::nullopt;
         s.texts.n = n;
         for (int i = 0; i < n; ++i) {
             for (int j = 0; j < n; ++j) {
@@ -115,27 +115,6 @@ public:
 private:
     double Uniform() { return static_cast<double>(random_() >> 11) * 0x1.0p-53; }
 
-    // The 1-norm condition number of the slopes with each equation scaled by
-    // its size and each unknown by its own.
-    static Real ScaledCondition(const TypedSystem& s, const std::vector<Real>& x) {
-        const int n = s.n;
-        std::vector<Real> slopes(static_cast<std::size_t>(n * n), 0);
-        for (int i = 0; i < n; ++i) {
-            Real size = std::fabs(static_cast<Real>(s.b[static_cast<std::size_t>(i)]));
-            Real terms = 0;
-            for (int j = 0; j < n; ++j) {
-                const std::size_t k = static_cast<std::size_t>(i * n + j);
-                if (s.c[k] != 0) terms += std::fabs(s.c[k] * std::pow(x[static_cast<std::size_t>(j)], static_cast<Real>(s.p[k])));
-            }
-            size = std::max(size, terms);
-            for (int j = 0; j < n; ++j) {
-                const std::size_t k = static_cast<std::size_t>(i * n + j);
-                if (s.c[k] != 0)
-                    slopes[k] = s.c[k] * s.p[k] * std::pow(x[static_cast<std::size_t>(j)], static_cast<Real>(s.p[k])) / size;
-            }
-        }
-        return ConditionNumber(n, slopes);
-    }
 
     std::mt19937_64 random_;
 };
