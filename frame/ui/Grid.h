@@ -196,8 +196,12 @@ signals:
     // The edit button of a cell was clicked.
     void CellEditButtonClicked(int row, int column);
     // A key that edits (a character, Backspace, Delete, a cut or paste)
-    // reached the open cell editor, before its column's filter judged it.
+    // reached the open cell editor, before its column's filter judged it;
+    // also emitted once the editor's text has been changed however it was.
     void CellEditKey(QObject* editor);
+    // A cell editor is being left with Tab, Enter or a click elsewhere; its
+    // text differs from the cell's value when `changed`.
+    void CellEditLeaving(QObject* editor, bool changed);
 
 private:
     friend class GridModel;

@@ -36,10 +36,17 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
     if (editor) {
         editorColumns_[editor] = index.column();
-        QObject::connect(editor, &QObject::destroyed, this, [this, editor] { editorColumns_.erase(editor); });
+        QObject::connect(editor, &QObject::destroyed, this, [this, editor] {
+            editorColumns_.erase(editor);
+            editedEditors_.erase(editor);
+        });
         editor->installEventFilter(const_cast<GridCellDelegate*>(this));
         // Pasted text passes the column's key filter too.
         if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            QObject::connect(line, &QLineEdit::textEdited, this, [this, editor] {
+                editedEditors_.insert(editor);
+                emit grid_->CellEditKey(editor);
+            });
             line->setMaxLength(MaxEntryChars);
             InstallPasteGuard(line, PasteRuleFor(grid_, index.column()));
         }
@@ -86,11 +93,14 @@ void GridCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
 // any field shows; in an angle column, an angle the angle check refuses):
 // the cell keeps its value and the window says why.
 void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
-    if (auto* line = qobject_cast<QLineEdit*>(editor); line && line->text() != index.data(Qt::EditRole).toString()) {
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    const bool changed = line && line->text() != index.data(Qt::EditRole).toString();
+    emit grid_->CellEditLeaving(editor, changed || editedEditors_.count(editor) > 0);
+    if (changed) {
         const QString refusal = CellRefusal(grid_, index.row(), index.column(), line->text());
         if (!refusal.isEmpty()) {
             Beep();
-            CellRefusedEvent refused(refusal, true);
+            CellRefusedEvent refused(refusal, CellRefusedEvent::What::Value, index.row());
             QCoreApplication::sendEvent(grid_, &refused);
             return;
         }
@@ -118,9 +128,9 @@ PasteRule GridCellDelegate::PasteRuleFor(Grid* grid, int column) {
     const QString kind = ColumnKind(*grid, column);
     const std::string angleKind = IsAngleKind(Std(kind)) ? Std(kind) : std::string();
     paste.normalize = [angleKind](const QString& text) { return Qs(PastedEntryText(angleKind, Std(text), 1)); };
-    paste.fieldName = [grid, column] { return grid->ColumnCaption(column); };
+    paste.fieldName = [grid, column] { return QuantityNameOf(grid->ColumnCaption(column)); };
     paste.refused = [grid](const QString& message) {
-        CellRefusedEvent refused(message);
+        CellRefusedEvent refused(message, CellRefusedEvent::What::Paste, grid->currentIndex().row());
         QCoreApplication::sendEvent(grid, &refused);
     };
     return paste;
@@ -139,7 +149,7 @@ QString GridCellDelegate::CellRefusal(Grid* grid, int row, int column, const QSt
     // Digits, points and minus signs that make no number ("4..5", "1-2")
     // are refused in a number column, as letters are at its keys.
     if (CellFilter(grid, column) && IsMalformedNumber(typed))
-        return Qs(NotANumberMessage(Std(FieldNameOf(grid->ColumnCaption(column)))));
+        return Qs(NotANumberMessage(Std(QuantityNameOf(grid->ColumnCaption(column)))));
     if (!BeyondLargestShown(typed)) return {};
     // The bound as the column shows a value.
     const auto shown = [grid, row, column](double bound) {
@@ -249,7 +259,7 @@ void GridCellDelegate::AddEditorButton(QWidget* editor, const QModelIndex& index
 }
 
 void GridCellDelegate::SayRefused(const QString& message) const {
-    CellRefusedEvent refused(message);
+    CellRefusedEvent refused(message, CellRefusedEvent::What::Key, grid_->currentIndex().row());
     QCoreApplication::sendEvent(grid_, &refused);
 }
 

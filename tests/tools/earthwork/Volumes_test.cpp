@@ -317,11 +317,16 @@ TEST_F(VolumesWindow, DeleteRowComputesTheNextRowAgainstTheOneBefore) {
 
 TEST_F(VolumesWindow, KeysAndFocusInTheGrid) {
     ASSERT_NO_FATAL_FAILURE(TypeEntriesAndLock({"1000", "0", "50", "10", "20"}));
-    ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(G(), 1, 0, "-1+0a5", Qt::Key_Tab));
-    EXPECT_EQ(G()->CellValue(0, 0), "-105");  // sorted first
-    // The refused keys' word stands over what the leave ran on the digits kept.
+    ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(G(), 1, 0, "-10a5", Qt::Key_Tab));
+    // The refused key's word stands, and nothing is worked from the digits kept:
+    // the row is not even sorted yet.
+    EXPECT_EQ(G()->CellValue(1, 0), "-105");
     EXPECT_EQ(Status(), "This cell takes only digits, \"-\" and \".\".");
     EXPECT_FALSE(w->btnPrint()->isEnabled());
+    // The next edit ends the word, and the calculation sorts the row first.
+    ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(G(), 1, 1, "3.5", Qt::Key_Tab));
+    EXPECT_EQ(G()->CellValue(0, 0), "-105");
+    EXPECT_EQ(G()->CellValue(0, 1), "3.5");
     ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(G(), 1, 1, "3-.5", Qt::Key_Tab));
     EXPECT_EQ(G()->CellValue(1, 1), "3.5");
     // Past the fill area of the last row the focus comes back to that row's station.
