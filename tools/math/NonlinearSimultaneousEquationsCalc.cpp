@@ -1,5 +1,6 @@
 #include "tools/math/NonlinearSimultaneousEquationsCalc.h"
 
+#include "frame/core/EntryRules.h"
 #include "frame/core/LinearSolver.h"
 #include "tools/math/NonlinearSearchCalc.h"
 
@@ -7,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace velmora {
@@ -24,18 +26,34 @@ constexpr double EquationTolerance = 1e-6;
 // A part of a term: ParseNumber gives an infinity for a number beyond a double's range.
 double TermPart(std::string_view text) { return Finite(ParseNumber(text)); }
 
+// A term text about its last "+": the coefficient's text before it and the
+// power's after it; without a "+" the whole text is the coefficient's.
+struct TermTexts {
+    std::string_view coefficient;
+    std::optional<std::string_view> power;
+};
+
+TermTexts SplitTerm(std::string_view text) {
+    const std::size_t plus = text.rfind('+');
+    if (plus == std::string_view::npos) return {text, std::nullopt};
+    return {text.substr(0, plus), text.substr(plus + 1)};
+}
+
 }  // namespace
 
+bool IsMalformedTerm(std::string_view text) {
+    const TermTexts parts = SplitTerm(text);
+    std::string coefficient(parts.coefficient);
+    std::erase(coefficient, '+');
+    return IsMalformedNumber(coefficient) || (parts.power && IsMalformedNumber(*parts.power));
+}
+
 EquationTerm ReadEquationTerm(std::string_view text) {
+    if (IsMalformedTerm(text)) throw CalcError("a term of the equations is not a number");
+    const TermTexts parts = SplitTerm(text);
     EquationTerm term;
-    if (text.empty()) return {0, 1};
-    const std::size_t plus = text.rfind('+');
-    if (plus == std::string_view::npos) {
-        term.coefficient = TermPart(text);
-        return term;
-    }
-    term.coefficient = plus == 0 ? 0 : TermPart(text.substr(0, plus));
-    term.power = plus + 1 == text.size() ? 1 : TermPart(text.substr(plus + 1));
+    term.coefficient = parts.coefficient.empty() ? 0 : TermPart(parts.coefficient);
+    if (parts.power && !parts.power->empty()) term.power = TermPart(*parts.power);
     return term;
 }
 

@@ -13,12 +13,22 @@ inline constexpr const char* NonlinearCountText = "You may only calculate with 1
 inline constexpr int NonlinearPassLimit = 100;
 
 // A term text "c" or "c+p": only the last "+" separates, each part read by
-// ParseNumber ("4+" is 4x, "+2" is 0x^2, "1+2+3" is 12x^3). An empty text is 0x.
+// ParseNumber ("4+" is 4x, "+2" is 0x^2, "1+2+3" is 12x^3). An empty text is
+// 0x. A malformed term (IsMalformedTerm) throws CalcError: it is never read
+// as another number.
 struct EquationTerm {
     double coefficient = 0;
     double power = 1;
 };
 EquationTerm ReadEquationTerm(std::string_view text);
+
+// A term text with a part written as a number that is none, the rule for
+// numbers held to each part: the coefficient (any "+" before the last
+// dropped, as the reading drops it) or the power is digits, points and
+// minus signs that make no number ("1+2..5", "1+-", "-+2", "1..2+3"). An
+// empty part ("4+", "+2", "+") is not malformed; a part with other
+// characters is the reading's to judge.
+bool IsMalformedTerm(std::string_view text);
 
 // A pass has settled when every unknown agrees with its previous estimate
 // within 1E-09 of its size (1E-09 at 0) and every equation holds within 1E-06
