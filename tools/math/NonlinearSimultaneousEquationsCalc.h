@@ -39,21 +39,21 @@ bool EquationsSettled(int n, const std::vector<EquationTerm>& terms,
                       const std::vector<double>& rightSides, const std::vector<double>& x,
                       const std::vector<double>& previous);
 
-// Terms with a part beyond the range of a double and a right side that is not
-// a numeric text ("4+1") throw CalcError, and so does a root larger than
-// 1e12, whether the iteration settles on it or the search finds it. A
-// settled system is solved only where Newton on its equations, in doubles
-// and then in long double, confirms the shown digits of each unknown. Where
-// the iteration ends without a confirmed root (its passes run out, its matrix
-// turns singular, a power overflows or meets a zero it cannot take, or Newton
-// cannot confirm it), a search for a root of the same equations follows,
+// Terms with a malformed part or a part beyond the range of a double, and a
+// right side that is not a numeric text ("4+1"), throw CalcError, and so does a
+// root larger than 1e12, whether the iteration settles on it or the search
+// finds it. A settled system is solved only where Newton on its equations, in
+// doubles and then in long double, confirms the shown digits of each unknown.
+// Where the iteration ends without a confirmed root (its passes run out, its
+// matrix turns singular, a power overflows or meets a zero it cannot take, or
+// Newton cannot confirm it), a search for a root of the same equations follows,
 // starting from the iteration's last estimate, and its root is shown when
-// confirmed the same way. Where that search finds none too, the iteration's
-// own ending decides: singular, CalcError for an overflow, or NotSettled,
-// which always follows 100 iterations or more, passes and search steps
-// together. Unknowns are rounded to 5 decimals by the frame's rule, to fewer
-// where the typed values leave the fifth open, and shown as general texts.
-// Right sides equal to zero are listed in zeroCells.
+// confirmed the same way. Where that search finds none too, the iteration's own
+// ending decides: singular, CalcError for an overflow, or NotSettled, which
+// always follows 100 iterations or more, passes and search steps together.
+// Unknowns are rounded to 5 decimals by the frame's rule, to fewer where the
+// typed values leave the fifth open, and shown as general texts. Right sides
+// equal to zero are listed in zeroCells.
 EquationSolution SolveNonlinearEquations(const EquationTexts& texts);
 
 }  // namespace velmora
