@@ -147,8 +147,10 @@ QString GridCellDelegate::CellRefusal(Grid* grid, int row, int column, const QSt
         if (check.outcome == EntryCheck::Refused) return Qs(check.message);
     }
     // Digits, points and minus signs that make no number ("4..5", "1-2")
-    // are refused in a number column, as letters are at its keys.
-    if (CellFilter(grid, column) && IsMalformedNumber(typed))
+    // are refused in a number column, as letters are at its keys, and so is
+    // what the window's own rule finds no number there.
+    if (CellFilter(grid, column) &&
+        (IsMalformedNumber(typed) || (grid->cellMalformed && grid->cellMalformed(column, text))))
         return Qs(NotANumberMessage(Std(QuantityNameOf(grid->ColumnCaption(column)))));
     if (!BeyondLargestShown(typed)) return {};
     // The bound as the column shows a value.
