@@ -81,9 +81,10 @@ void ToolForm::RefusalEnded(const ValueEditor* /*editor*/, const QString& messag
 }
 
 void ToolForm::ShowResultsAgain() {
-    if (!refusalEmptiedResults_ || calculating_ || !HeldRefusal().isEmpty() || ResultsWithheld() ||
-        !LeavingCalculates())
-        return;
+    if (!refusalEmptiedResults_ || calculating_ || ResultsWithheld() || !LeavingCalculates()) return;
+    // Not while any field, input or not, still holds what it refused.
+    for (const auto& [editor, refused] : refusals_)
+        if (editor->EditValue() == refused.value) return;
     RunCalculation();
 }
 

@@ -271,25 +271,42 @@ TEST_F(RefusalWord, ARefusalInOneRowLeavesTheOtherRows) {
     }
 }
 
-// A value refused in Additional Stations empties the curve's results; fixed
-// there, its leave shows them again.
+// A value refused in Additional Stations empties the curve's results, whether
+// its leave checks it (Spiral Staking) or the frame does after the window's
+// own leave (Curve Staking); fixed there, its leave shows them again.
 TEST_F(RefusalWord, AFixedAdditionalStationBringsTheResultsBack) {
-    ASSERT_NO_FATAL_FAILURE(Open("StreetsCurveStaking"));
-    ASSERT_NO_FATAL_FAILURE(TypeAll({"1000", "30", "1000", "50", "0", "1000"}));
-    ASSERT_EQ(w->StatusText(), "Data entry okay");
-    const QStringList shown = Shown();
-    auto* station = w->findChild<ValueEditor*>("edtAdditionalStations");
-    ASSERT_NE(station, nullptr);
-    for (const QString& refused : {QString("4..5"), QString("10000000000000")}) {
-        SCOPED_TRACE(refused.toStdString());
-        ASSERT_NO_FATAL_FAILURE(Type(station, refused));
-        EXPECT_TRUE(w->StatusText().startsWith("Invalid ")) << w->StatusText().toStdString();
-        EXPECT_TRUE(ShowsNoResult());
-        EXPECT_FALSE(w->btnPrint()->isEnabled());
-        ASSERT_NO_FATAL_FAILURE(Type(station, "1050"));
-        EXPECT_EQ(w->StatusText(), "Data entry okay");
-        EXPECT_EQ(Shown(), shown);
-        EXPECT_TRUE(w->btnPrint()->isEnabled());
+    struct Case {
+        const char* key;
+        std::vector<int> fields;  // dxSpinEdit1(i) by the numbers in their names
+        QStringList values;
+    };
+    const Case cases[] = {
+        {"StreetsCurveStaking", {0, 1, 2, 3, 4, 5}, {"1000", "30", "1000", "50", "0", "1000"}},
+        {"StreetsSpiralStaking", {0, 1, 2, 3, 4, 7}, {"200", "500", "1000", "50", "0", "1000"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        ASSERT_NO_FATAL_FAILURE(Open(c.key));
+        for (std::size_t k = 0; k < c.fields.size(); ++k)
+            ASSERT_NO_FATAL_FAILURE(Type(w->findChild<ValueEditor*>(QStringLiteral("dxSpinEdit1(%1)").arg(c.fields[k])),
+                                         c.values[static_cast<int>(k)]));
+        ASSERT_TRUE(w->btnPrint()->isEnabled()) << w->StatusText().toStdString();
+        const QString ok = w->StatusText();
+        const QStringList shown = Shown();
+        auto* station = w->findChild<ValueEditor*>("edtAdditionalStations");
+        ASSERT_NE(station, nullptr);
+        for (const QString& refused : {QString("4..5"), QString("10000000000000")}) {
+            SCOPED_TRACE(refused.toStdString());
+            ASSERT_NO_FATAL_FAILURE(Type(station, refused));
+            EXPECT_TRUE(w->StatusText().startsWith("Invalid ")) << w->StatusText().toStdString();
+            EXPECT_TRUE(ShowsNoResult());
+            EXPECT_FALSE(w->btnPrint()->isEnabled());
+            ASSERT_NO_FATAL_FAILURE(Type(station, "1050"));
+            EXPECT_EQ(w->StatusText(), ok);
+            EXPECT_EQ(Shown(), shown);
+            EXPECT_TRUE(w->btnPrint()->isEnabled());
+        }
+        delete w.data();
     }
 }
 
