@@ -277,19 +277,22 @@ TEST_F(RefusalWord, ARefusalInOneRowLeavesTheOtherRows) {
 TEST_F(RefusalWord, AFixedAdditionalStationBringsTheResultsBack) {
     struct Case {
         const char* key;
-        std::vector<int> fields;  // dxSpinEdit1(i) by the numbers in their names
+        std::vector<int> fields;  // by the numbers in their names where the window numbers them, else in order
         QStringList values;
+        bool numbered;
     };
     const Case cases[] = {
-        {"StreetsCurveStaking", {0, 1, 2, 3, 4, 5}, {"1000", "30", "1000", "50", "0", "1000"}},
-        {"StreetsSpiralStaking", {0, 1, 2, 3, 4, 7}, {"200", "500", "1000", "50", "0", "1000"}},
+        {"StreetsCurveStaking", {0, 1, 2, 3, 4, 5}, {"1000", "30", "1000", "50", "0", "1000"}, false},
+        {"StreetsSpiralStaking", {0, 1, 2, 3, 4, 7}, {"200", "500", "1000", "50", "0", "1000"}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         ASSERT_NO_FATAL_FAILURE(Open(c.key));
-        for (std::size_t k = 0; k < c.fields.size(); ++k)
-            ASSERT_NO_FATAL_FAILURE(Type(w->findChild<ValueEditor*>(QStringLiteral("dxSpinEdit1(%1)").arg(c.fields[k])),
-                                         c.values[static_cast<int>(k)]));
+        for (std::size_t k = 0; k < c.fields.size(); ++k) {
+            ValueEditor* field = c.numbered ? w->FieldAt(c.fields[k]) : w->dxSpinEdit1(c.fields[k]);
+            ASSERT_NE(field, nullptr) << c.fields[k] << " in " << w->objectName().toStdString();
+            ASSERT_NO_FATAL_FAILURE(Type(field, c.values[static_cast<int>(k)]));
+        }
         ASSERT_TRUE(w->btnPrint()->isEnabled()) << w->StatusText().toStdString();
         const QString ok = w->StatusText();
         const QStringList shown = Shown();
