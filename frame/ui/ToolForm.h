@@ -415,11 +415,9 @@ private:
     void FieldLeaving(const QObject* field, bool changed);
     // The word ends; it leaves the status bar.
     void EndHeldWord();
-    // A refusal ended with the fix of its field, which holds what the user
-    // typed: the refusal's message leaves the status bar, and a window that
-    // calculates as its entries are left shows its results again where the
-    // fixed field's own leave runs no calculation (ShowResultsAgain).
-    void RefusalEnded(const ValueEditor* editor, const QString& message);
+    // A refused value ended with the fix of its field: its message leaves the
+    // status bar (what the fixed field's leave runs then says its own).
+    void RefusalEnded(const QString& message);
     // Where a refusal emptied what a calculation showed and nothing refused
     // stands any longer, a window that calculates as its entries are left
     // calculates again: its fields hold what the user typed.

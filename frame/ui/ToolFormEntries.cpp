@@ -196,7 +196,7 @@ bool ToolForm::ValidateEntry(ValueEditor* editor) {
         if (refused != refusals_.end()) {
             const QString message = refused->second.message;
             refusals_.erase(refused);
-            RefusalEnded(editor, message);
+            RefusalEnded(message);
         }
         return true;
     }
@@ -299,7 +299,7 @@ void ToolForm::EntryLeft(ValueEditor* editor, Qt::FocusReason reason) {
             if (const auto old = self->refusals_.find(left); old != self->refusals_.end()) {
                 const QString message = old->second.message;
                 self->refusals_.erase(old);
-                self->RefusalEnded(left, message);
+                self->RefusalEnded(message);
             }
             self->ShowResultsAgain();
         });

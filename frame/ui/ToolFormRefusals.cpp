@@ -75,7 +75,7 @@ QString ToolForm::RefusalHeldBy(const ValueEditor* editor) const {
     return refused->second.message;
 }
 
-void ToolForm::RefusalEnded(const ValueEditor* /*editor*/, const QString& message) {
+void ToolForm::RefusalEnded(const QString& message) {
     // Never a stale refusal: the window says what it says for the values now in its fields.
     if (StatusText() == message) SetStatusText({});
 }
