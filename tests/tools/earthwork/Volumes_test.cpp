@@ -318,9 +318,9 @@ TEST_F(VolumesWindow, DeleteRowComputesTheNextRowAgainstTheOneBefore) {
 TEST_F(VolumesWindow, KeysAndFocusInTheGrid) {
     ASSERT_NO_FATAL_FAILURE(TypeEntriesAndLock({"1000", "0", "50", "10", "20"}));
     ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(G(), 1, 0, "-1+0a5", Qt::Key_Tab));
-    EXPECT_EQ(G()->CellValue(0, 0), "-105");  // sorted first
+    EXPECT_EQ(G()->CellValue(0, 0), "-105");  // the station -1+05, sorted first
     // The refused keys' word stands over what the leave ran on the digits kept.
-    EXPECT_EQ(Status(), "This cell takes only digits, \"-\" and \".\".");
+    EXPECT_EQ(Status(), "This cell takes only digits, \"+\", \"-\" and \".\".");
     EXPECT_FALSE(w->btnPrint()->isEnabled());
     ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(G(), 1, 1, "3-.5", Qt::Key_Tab));
     EXPECT_EQ(G()->CellValue(1, 1), "3.5");
