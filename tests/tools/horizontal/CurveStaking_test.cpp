@@ -50,6 +50,13 @@ protected:
     void TypeExample() { TypeAll({"885.56", "10.0000", "1080", "50", "0", "1130"}); }
 
     QStringList Row(int r) { return cs->dxGrid1()->RowTexts(r); }
+    // Every result field and every row of the table, as shown.
+    QStringList Everything() {
+        QStringList shown;
+        for (int index : {5, 6, 8, 9, 10, 11, 12, 13}) shown << Shown(index);
+        for (int r = 0; r < cs->dxGrid1()->RowCount(); ++r) shown << Row(r);
+        return shown;
+    }
     QStringList Column0() { return test::ColumnTexts(cs->dxGrid1(), 0); }
     QStringList ListItems() { return test::ItemTexts(cs->lstCustomStations()); }
     void Add(const QString& station) {
@@ -273,6 +280,109 @@ TEST_F(CurveStakingWindow, CustomStationsListedInOrderAndMergedOnce) {
     QTest::mouseClick(cs->findChild<QToolButton*>("btnClear"), Qt::LeftButton);
     EXPECT_TRUE(ListItems().isEmpty());
     EXPECT_EQ(cs->StatusText(), "Data entry okay");
+}
+
+TEST_F(CurveStakingWindow, AStationTypedWithItsPlusIsTheStationItNames) {
+    TypeExample();
+    Type(7, "1150", Qt::Key_Tab);
+    ASSERT_EQ(cs->StatusText(), "Data entry okay");
+    const QStringList at1150 = Everything();
+    Type(7, "1130", Qt::Key_Tab);
+    ASSERT_NE(Everything(), at1150);
+
+    Type(7, "11+50", Qt::Key_Tab);
+    EXPECT_EQ(cs->StatusText(), "Data entry okay");
+    EXPECT_EQ(F(7)->EditValue(), "1150");
+    EXPECT_EQ(Shown(7), "11+50.00");
+    EXPECT_EQ(Everything(), at1150);
+    EXPECT_TRUE(cs->btnPrint()->isEnabled());
+    // With its decimals, left with Enter.
+    Type(2, "10+80.00");
+    EXPECT_EQ(F(2)->EditValue(), "1080");
+    EXPECT_EQ(Everything(), at1150);
+    EXPECT_EQ(hooks.beeps, 0);
+
+    // Finished in another form it is no station: refused in the field's words, kept for mending, no result.
+    Type(7, "11+5", Qt::Key_Tab);
+    EXPECT_EQ(cs->StatusText(), "Invalid Occupied Station: Must be numeric.");
+    EXPECT_EQ(F(7)->EditValue(), "11+5");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return F(7)->hasFocus(); }));
+    EXPECT_EQ(cs->dxGrid1()->RowCount(), 0);
+    EXPECT_FALSE(cs->btnPrint()->isEnabled());
+}
+
+TEST_F(CurveStakingWindow, InMetricAStationTakesThreeDigitsAfterItsPlus) {
+    TypeExample();
+    cs->UnitsAction("miMetric")->trigger();
+    Type(7, "350", Qt::Key_Tab);
+    ASSERT_EQ(cs->StatusText(), "Data entry okay");
+    const QStringList at350 = Everything();
+    Type(7, "0+340", Qt::Key_Tab);
+    ASSERT_NE(Everything(), at350);
+
+    Type(7, "0+350", Qt::Key_Tab);
+    EXPECT_EQ(cs->StatusText(), "Data entry okay");
+    EXPECT_EQ(F(7)->EditValue(), "350");
+    EXPECT_EQ(Shown(7), "0+350.000");
+    EXPECT_EQ(Everything(), at350);
+    // An English station is no Metric one.
+    Type(7, "3+50", Qt::Key_Tab);
+    EXPECT_EQ(cs->StatusText(), "Invalid Occupied Station: Must be numeric.");
+    EXPECT_EQ(F(7)->EditValue(), "3+50");
+    EXPECT_EQ(cs->dxGrid1()->RowCount(), 0);
+    EXPECT_FALSE(cs->btnPrint()->isEnabled());
+}
+
+TEST_F(CurveStakingWindow, APlusThatCanMakeNoStationIsRefusedWithTheKeysWord) {
+    TypeExample();
+    const QString word = "This entry takes only digits, \"+\", \"-\" and \".\".";
+    ValueEditor* e = F(7);
+    ASSERT_NO_FATAL_FAILURE(test::FocusEntry(e));
+    // Typed over the whole selected text, the "+" would stand first.
+    QTest::keyClicks(e, "+");
+    EXPECT_EQ(cs->StatusText(), word);
+    EXPECT_EQ(e->text(), "1130");
+    EXPECT_EQ(hooks.beeps, 1);
+    // A second "+" is refused; the station typed around it stands.
+    QTest::keyClicks(e, "11+30+");
+    EXPECT_EQ(e->text(), "11+30");
+    EXPECT_EQ(hooks.beeps, 2);
+    QTest::keyClick(e, Qt::Key_Tab);
+    Settle();
+    EXPECT_EQ(cs->StatusText(), word);  // the key's word stands over the leave
+    EXPECT_EQ(e->EditValue(), "1130");
+
+    // A "+" typed in the middle, over a selected digit: "11050" becomes 11+50.
+    ASSERT_NO_FATAL_FAILURE(test::FocusEntry(e));
+    QTest::keyClicks(e, "11050");
+    QTest::keyClick(e, Qt::Key_Home);
+    QTest::keyClick(e, Qt::Key_Right);
+    QTest::keyClick(e, Qt::Key_Right);
+    QTest::keyClick(e, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClicks(e, "+");
+    EXPECT_EQ(e->text(), "11+50");
+    QTest::keyClick(e, Qt::Key_Tab);
+    Settle();
+    EXPECT_EQ(cs->StatusText(), "Data entry okay");
+    EXPECT_EQ(Shown(7), "11+50.00");
+    EXPECT_EQ(hooks.beeps, 2);
+}
+
+TEST_F(CurveStakingWindow, AdditionalStationsTypedWithTheirPlusAreListed) {
+    TypeExample();
+    Add("11+10");
+    EXPECT_EQ(ListItems(), QStringList{"11+10.00"});
+    ASSERT_GE(cs->dxGrid1()->RowCount(), 3);
+    EXPECT_EQ(Row(2)[0], "11+10.00");
+    // Another form is refused in the entry's words and nothing is listed.
+    Add("11+1");
+    EXPECT_EQ(cs->StatusText(), "Invalid Additional Stations: Must be numeric.");
+    EXPECT_EQ(cs->Stations().edtAdditionalStations()->EditValue(), "11+1");
+    EXPECT_EQ(ListItems(), QStringList{"11+10.00"});
+    cs->Stations().edtAdditionalStations()->SetEditValue(QString());
+    cs->UnitsAction("miMetric")->trigger();
+    Add("0+340.5");
+    EXPECT_EQ(ListItems(), (QStringList{"0+338.328", "0+340.500"}));
 }
 
 TEST_F(CurveStakingWindow, AddBeforeAnyCalculationOnlyLists) {
