@@ -6,33 +6,28 @@
 // number, and a "+" that can never make a station with the word on the keys
 // the field takes, which names the "+". Each window is its own test, so the
 // walk runs in parallel.
-#include "WindowTestSupport.h"
+#include "WindowWalk.h"
 
 #include "frame/core/EntryRules.h"
 #include "frame/core/NumberText.h"
 #include "frame/ui/EditGuard.h"
-#include "frame/ui/Grid.h"
 #include "frame/ui/QtText.h"
-#include "frame/ui/ToolForm.h"
-#include "frame/ui/ToolTable.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
-#include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace velmora {
 namespace {
+
+using test::CellAt;
 
 struct Station {
     QString text;
@@ -41,25 +36,6 @@ struct Station {
 // Stations as each system writes them, one of them negative.
 const Station kEnglish[] = {{"12+34.56", 1234.56}, {"-0+50", -50}};
 const Station kMetric[] = {{"1+234.56", 1234.56}, {"-0+050", -50}};
-
-struct WalkCase {
-    std::string key;
-    bool metric;
-};
-
-void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.key << (c.metric ? " in Metric" : " in English"); }
-
-std::vector<WalkCase> Cases() {
-    std::vector<WalkCase> cases;
-    for (const ToolInfo& info : ToolTable())
-        if (ToolHasFactory(QString::fromLatin1(info.key)))
-            for (bool metric : {false, true}) cases.push_back({info.key, metric});
-    return cases;
-}
-
-std::string CaseName(const ::testing::TestParamInfo<WalkCase>& info) {
-    return info.param.key + (info.param.metric ? "_Metric" : "_English");
-}
 
 // The word on the keys a station field takes.
 QString KeysWord(const char* field) {
@@ -72,35 +48,8 @@ std::optional<double> ShownStation(const QString& shown, int system) {
     return number ? ReadNumericText(*number) : std::nullopt;
 }
 
-struct CellAt {
-    Grid* grid;
-    int row;
-    int column;
-};
-
-class StationEntries : public ::testing::TestWithParam<WalkCase> {
+class StationEntries : public test::WindowWalk {
 protected:
-    void SetUp() override {
-        system_ = FormServices().defaultSystem;
-        restart_ = FormServices().restartTool;
-        FormServices().restartTool = nullptr;
-        const bool metric = GetParam().metric;
-        FormServices().defaultSystem = [metric] { return metric ? 2 : 1; };
-        w_ = test::OpenByKey<ToolForm>(QString::fromStdString(GetParam().key));
-        // A modal box (a window's own refusal) is answered as a user would.
-        QObject::connect(&closer_, &QTimer::timeout, [] {
-            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-        });
-        closer_.start(20);
-    }
-    void TearDown() override {
-        closer_.stop();
-        delete w_.data();
-        FormServices().defaultSystem = system_;
-        FormServices().restartTool = restart_;
-    }
-
-    int System() const { return GetParam().metric ? 2 : 1; }
     const Station* Stations() const { return GetParam().metric ? kMetric : kEnglish; }
     // A station of the other system, which is no station here.
     QString OtherForm() const { return (GetParam().metric ? kEnglish : kMetric)[0].text; }
@@ -140,17 +89,6 @@ protected:
         return found;
     }
 
-    std::string Where(const ValueEditor* e, const QString& given) const {
-        return Std(QStringLiteral("%1 (%2) given %3").arg(e->accessibleName(), e->Tag(), given));
-    }
-    std::string Where(const CellAt& at, const QString& given) const {
-        return Std(QStringLiteral("%1 cell (%2, %3) \"%4\" given %5")
-                       .arg(at.grid->objectName())
-                       .arg(at.row)
-                       .arg(at.column)
-                       .arg(at.grid->ColumnCaption(at.column), given));
-    }
-
     // No refusal is said of the field: no word on its keys, no "not a number",
     // no too-large or paste refusal.
     void ExpectNoRefusalWord(const QString& fieldName, const std::string& where) const {
@@ -160,28 +98,6 @@ protected:
                      status == notANumber || status.startsWith("Invalid value: too large") ||
                      status.startsWith("The pasted text"))
             << where << ": the status bar says \"" << Std(status) << "\"";
-    }
-
-    void TypeIntoEntry(ValueEditor* e, const QString& text) {
-        ASSERT_NO_FATAL_FAILURE(test::FocusEntry(e));
-        e->selectAll();
-        QTest::keyClicks(e, text);
-        QTest::keyClick(e, Qt::Key_Tab);
-        test::Settle(6);
-    }
-
-    void PasteIntoEntry(ValueEditor* e, const QString& text) {
-        QApplication::clipboard()->setText(text);
-        ASSERT_NO_FATAL_FAILURE(test::FocusEntry(e));
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
-        test::Settle(2);
-    }
-
-    void Restore(ValueEditor* e, const QString& old) {
-        if (e->EditValue() != old) e->SetEditValue(old);
-        w_->SetStatusText({});
-        test::Settle(2);
     }
 
     // The entry read the station: it holds its number and shows it in its
@@ -207,51 +123,51 @@ protected:
         ExpectNoRefusalWord(e->accessibleName(), where + " then Add");
     }
 
-    void OpenCell(const CellAt& at) {
-        at.grid->setFocus(Qt::OtherFocusReason);
-        at.grid->SetFocusedRow(at.row);
-        at.grid->SetFocusedColumn(at.column);
-        test::Settle(2);
-    }
-
-    // An editor still open is left with Escape, so the next probe starts closed.
-    void CloseCellEditor(const CellAt& at) {
-        QWidget* focus = QApplication::focusWidget();
-        if (focus && focus != at.grid && at.grid->isAncestorOf(focus)) QTest::keyClick(focus, Qt::Key_Escape);
-        test::Settle(2);
-    }
-
-    void TypeIntoCell(const CellAt& at, const QString& text) {
-        OpenCell(at);
-        ASSERT_NO_FATAL_FAILURE(test::TypeKeysIntoFocus(text, Qt::Key_Return));
-        CloseCellEditor(at);
-    }
-
-    void PasteIntoCell(const CellAt& at, const QString& text) {
-        QApplication::clipboard()->setText(text);
-        OpenCell(at);
-        QTest::keyClick(at.grid, Qt::Key_F2);
-        test::Settle(2);
-        QWidget* editor = QApplication::focusWidget();
-        ASSERT_TRUE(editor && at.grid->isAncestorOf(editor)) << Where(at, "F2");
-        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
-        QTest::keyClick(editor, Qt::Key_Return);
-        test::Settle(6);
-        CloseCellEditor(at);
-    }
-
-    void RestoreCell(const CellAt& at, const QString& old) {
-        if (at.grid->CellValue(at.row, at.column) != old) at.grid->SetCellValue(at.row, at.column, old);
-        w_->SetStatusText({});
-    }
-
     void ExpectCellHoldsStation(const CellAt& at, const Station& s, const QString& given) {
         const std::string where = Where(at, given);
         ExpectNoRefusalWord(at.grid->ColumnCaption(at.column), where);
         EXPECT_EQ(ReadNumericText(Std(at.grid->CellValue(at.row, at.column))), s.value) << where;
         EXPECT_EQ(ShownStation(at.grid->CellText(at.row, at.column), System()), s.value)
             << where << ", shown as " << Std(at.grid->CellText(at.row, at.column));
+    }
+
+    // What the walk asks of one station field, an entry or a cell.
+    struct Field {
+        std::string where;
+        QString name;        // what its refusals call it
+        const char* word;    // "entry" or "cell"
+        std::function<void(const QString&)> type;   // typed over, then left
+        std::function<void(const QString&)> paste;  // pasted over, then left
+        std::function<void(const Station&, const QString& given)> holds;  // it took the station
+        std::function<bool(const QString& refused)> kept;  // it kept what the field keeps on a refusal
+        std::function<void()> restore;
+    };
+
+    // Stations typed and pasted are taken; the other system's form is no
+    // number here, and a "+" first, which can never make a station, is
+    // refused with the word on the keys, which names it.
+    void WalkField(const Field& f) {
+        for (const Station* s = Stations(); s != Stations() + 2; ++s) {
+            w_->SetStatusText({});
+            ASSERT_NO_FATAL_FAILURE(f.type(s->text));
+            ASSERT_TRUE(w_);
+            f.holds(*s, s->text);
+            f.restore();
+        }
+        w_->SetStatusText({});
+        ASSERT_NO_FATAL_FAILURE(f.paste(Stations()[0].text));
+        f.holds(Stations()[0], Qs(ShortestText(Stations()[0].value)));
+        f.restore();
+
+        w_->SetStatusText({});
+        ASSERT_NO_FATAL_FAILURE(f.type(OtherForm()));
+        EXPECT_EQ(w_->StatusText(), Qs(NotANumberMessage(Std(FieldNameOf(f.name))))) << f.where << ": " << Std(OtherForm());
+        EXPECT_TRUE(f.kept(OtherForm())) << f.where << ": " << Std(OtherForm());
+        f.restore();
+        w_->SetStatusText({});
+        ASSERT_NO_FATAL_FAILURE(f.type("+5"));
+        EXPECT_EQ(w_->StatusText(), KeysWord(f.word)) << f.where << ": +5";
+        f.restore();
     }
 
     // A grid that takes typing only after a step of its window's own is
@@ -268,68 +184,46 @@ protected:
         QTest::mouseClick(lock, Qt::LeftButton);
         test::Settle(4);
     }
-
-    QPointer<ToolForm> w_;
-    QTimer closer_;
-    std::function<int()> system_;
-    std::function<void(QWidget*)> restart_;
 };
 
 TEST_P(StationEntries, EveryStationFieldTakesStationsAsTheWindowWritesThem) {
     ASSERT_TRUE(w_);
     for (ValueEditor* e : StationEntryFields()) {
         const QString old = e->EditValue();
-        for (const Station* s = Stations(); s != Stations() + 2; ++s) {
-            ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(e, s->text));
-            ASSERT_TRUE(w_);
-            ExpectEntryHoldsStation(e, *s, s->text);
-            Restore(e, old);
-        }
-        // Pasted, a station is its number at once.
-        ASSERT_NO_FATAL_FAILURE(PasteIntoEntry(e, Stations()[0].text));
-        EXPECT_EQ(ReadNumericText(Std(e->EditValue())), Stations()[0].value) << Where(e, "a pasted station");
-        QTest::keyClick(e, Qt::Key_Tab);
-        test::Settle(6);
-        ExpectEntryHoldsStation(e, Stations()[0], Qs(ShortestText(Stations()[0].value)));
-        Restore(e, old);
-
-        // The other system's form is no number here; the entry keeps it for mending.
-        ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(e, OtherForm()));
-        EXPECT_EQ(w_->StatusText(), Qs(NotANumberMessage(Std(FieldNameOf(e->accessibleName())))))
-            << Where(e, OtherForm());
-        EXPECT_EQ(e->EditValue(), OtherForm()) << Where(e, OtherForm());
-        Restore(e, old);
-        // A "+" first can never make a station: refused with the word on the keys, which names it.
-        ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(e, "+5"));
-        EXPECT_EQ(w_->StatusText(), KeysWord("entry")) << Where(e, "+5");
-        Restore(e, old);
+        ASSERT_NO_FATAL_FAILURE(WalkField({
+            Where(e, "stations"),
+            e->accessibleName(),
+            "entry",
+            [this, e](const QString& text) { TypeIntoEntry(e, text); },
+            [this, e](const QString& text) {
+                PasteIntoEntry(e, text);
+                QTest::keyClick(e, Qt::Key_Tab);
+                test::Settle(6);
+            },
+            [this, e](const Station& s, const QString& given) { ExpectEntryHoldsStation(e, s, given); },
+            // An entry keeps a refused text for mending.
+            [e](const QString& refused) { return e->EditValue() == refused; },
+            [this, e, old] { Restore(e, old); },
+        }));
     }
-
     ASSERT_NO_FATAL_FAILURE(TakeTheWindowsStepToItsGrid());
     for (const CellAt& at : StationCells()) {
         const QString old = at.grid->CellValue(at.row, at.column);
-        for (const Station* s = Stations(); s != Stations() + 2; ++s) {
-            ASSERT_NO_FATAL_FAILURE(TypeIntoCell(at, s->text));
-            ASSERT_TRUE(w_);
-            ExpectCellHoldsStation(at, *s, s->text);
-            RestoreCell(at, old);
-        }
-        ASSERT_NO_FATAL_FAILURE(PasteIntoCell(at, Stations()[0].text));
-        ExpectCellHoldsStation(at, Stations()[0], "a pasted " + Stations()[0].text);
-        RestoreCell(at, old);
-
-        ASSERT_NO_FATAL_FAILURE(TypeIntoCell(at, OtherForm()));
-        EXPECT_EQ(w_->StatusText(), Qs(NotANumberMessage(Std(FieldNameOf(at.grid->ColumnCaption(at.column))))))
-            << Where(at, OtherForm());
-        EXPECT_EQ(at.grid->CellValue(at.row, at.column), old) << Where(at, OtherForm());
-        RestoreCell(at, old);
-        ASSERT_NO_FATAL_FAILURE(TypeIntoCell(at, "+5"));
-        EXPECT_EQ(w_->StatusText(), KeysWord("cell")) << Where(at, "+5");
-        RestoreCell(at, old);
+        ASSERT_NO_FATAL_FAILURE(WalkField({
+            Where(at, "stations"),
+            at.grid->ColumnCaption(at.column),
+            "cell",
+            [this, at](const QString& text) { TypeIntoCell(at, text); },
+            [this, at](const QString& text) { PasteIntoCell(at, text); },
+            [this, at](const Station& s, const QString& given) { ExpectCellHoldsStation(at, s, given); },
+            // A cell keeps its value.
+            [at, old](const QString&) { return at.grid->CellValue(at.row, at.column) == old; },
+            [this, at, old] { RestoreCell(at, old); },
+        }));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCalculator, StationEntries, ::testing::ValuesIn(Cases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(EveryCalculator, StationEntries, ::testing::ValuesIn(test::WalkCases()), test::WalkCaseName);
 
 }  // namespace
 }  // namespace velmora

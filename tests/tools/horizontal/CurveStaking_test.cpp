@@ -63,6 +63,31 @@ protected:
         test::AddStation(cs->Stations().edtAdditionalStations(), cs->findChild<QToolButton*>("btnAdd"), station);
     }
 
+    // Typed into the Occupied Station with its "+", a station gives all that its
+    // number typed plainly gives, which another station would not.
+    void ExpectOccupiedStationAsItsNumber(const QString& number, const QString& station, const QString& shown) {
+        Type(7, number, Qt::Key_Tab);
+        ASSERT_EQ(cs->StatusText(), "Data entry okay");
+        const QStringList expected = Everything();
+        Type(7, QString::number(number.toDouble() - 10), Qt::Key_Tab);
+        ASSERT_NE(Everything(), expected);
+        Type(7, station, Qt::Key_Tab);
+        EXPECT_EQ(cs->StatusText(), "Data entry okay");
+        EXPECT_EQ(F(7)->EditValue(), number);
+        EXPECT_EQ(Shown(7), shown);
+        EXPECT_EQ(Everything(), expected);
+        EXPECT_TRUE(cs->btnPrint()->isEnabled());
+    }
+    // A station finished in another form is refused in the field's words,
+    // kept for mending, with no result beside it.
+    void ExpectOccupiedStationRefused(const QString& typed) {
+        Type(7, typed, Qt::Key_Tab);
+        EXPECT_EQ(cs->StatusText(), "Invalid Occupied Station: Must be numeric.");
+        EXPECT_EQ(F(7)->EditValue(), typed);
+        EXPECT_EQ(cs->dxGrid1()->RowCount(), 0);
+        EXPECT_FALSE(cs->btnPrint()->isEnabled());
+    }
+
     // The window under test, by the name these tests give it.
     QPointer<CurveStaking>& cs = w;
 };
@@ -284,53 +309,24 @@ TEST_F(CurveStakingWindow, CustomStationsListedInOrderAndMergedOnce) {
 
 TEST_F(CurveStakingWindow, AStationTypedWithItsPlusIsTheStationItNames) {
     TypeExample();
-    Type(7, "1150", Qt::Key_Tab);
-    ASSERT_EQ(cs->StatusText(), "Data entry okay");
+    ASSERT_NO_FATAL_FAILURE(ExpectOccupiedStationAsItsNumber("1150", "11+50", "11+50.00"));
     const QStringList at1150 = Everything();
-    Type(7, "1130", Qt::Key_Tab);
-    ASSERT_NE(Everything(), at1150);
-
-    Type(7, "11+50", Qt::Key_Tab);
-    EXPECT_EQ(cs->StatusText(), "Data entry okay");
-    EXPECT_EQ(F(7)->EditValue(), "1150");
-    EXPECT_EQ(Shown(7), "11+50.00");
-    EXPECT_EQ(Everything(), at1150);
-    EXPECT_TRUE(cs->btnPrint()->isEnabled());
     // With its decimals, left with Enter.
     Type(2, "10+80.00");
     EXPECT_EQ(F(2)->EditValue(), "1080");
     EXPECT_EQ(Everything(), at1150);
     EXPECT_EQ(hooks.beeps, 0);
-
-    // Finished in another form it is no station: refused in the field's words, kept for mending, no result.
-    Type(7, "11+5", Qt::Key_Tab);
-    EXPECT_EQ(cs->StatusText(), "Invalid Occupied Station: Must be numeric.");
-    EXPECT_EQ(F(7)->EditValue(), "11+5");
+    // Finished in another form it is no station.
+    ExpectOccupiedStationRefused("11+5");
     EXPECT_TRUE(QTest::qWaitFor([&] { return F(7)->hasFocus(); }));
-    EXPECT_EQ(cs->dxGrid1()->RowCount(), 0);
-    EXPECT_FALSE(cs->btnPrint()->isEnabled());
 }
 
 TEST_F(CurveStakingWindow, InMetricAStationTakesThreeDigitsAfterItsPlus) {
     TypeExample();
     cs->UnitsAction("miMetric")->trigger();
-    Type(7, "350", Qt::Key_Tab);
-    ASSERT_EQ(cs->StatusText(), "Data entry okay");
-    const QStringList at350 = Everything();
-    Type(7, "0+340", Qt::Key_Tab);
-    ASSERT_NE(Everything(), at350);
-
-    Type(7, "0+350", Qt::Key_Tab);
-    EXPECT_EQ(cs->StatusText(), "Data entry okay");
-    EXPECT_EQ(F(7)->EditValue(), "350");
-    EXPECT_EQ(Shown(7), "0+350.000");
-    EXPECT_EQ(Everything(), at350);
+    ASSERT_NO_FATAL_FAILURE(ExpectOccupiedStationAsItsNumber("350", "0+350", "0+350.000"));
     // An English station is no Metric one.
-    Type(7, "3+50", Qt::Key_Tab);
-    EXPECT_EQ(cs->StatusText(), "Invalid Occupied Station: Must be numeric.");
-    EXPECT_EQ(F(7)->EditValue(), "3+50");
-    EXPECT_EQ(cs->dxGrid1()->RowCount(), 0);
-    EXPECT_FALSE(cs->btnPrint()->isEnabled());
+    ExpectOccupiedStationRefused("3+50");
 }
 
 TEST_F(CurveStakingWindow, APlusThatCanMakeNoStationIsRefusedWithTheKeysWord) {
