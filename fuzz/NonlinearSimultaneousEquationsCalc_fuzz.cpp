@@ -7,7 +7,8 @@
 // equations at the shown unknowns, in long double, as closely as a root
 // shown to those digits must. A solved single equation c x^p = b with
 // b / c > 0 shows its exact root (b / c)^(1/p) to the fifth decimal (for
-// powers not below 0.01 in size).
+// powers not below 0.01 in size). A system holding a term that its cell
+// refuses (a part written as a number that is none) is never solved.
 #include "EquationFuzz.h"
 #include "tools/math/NonlinearSimultaneousEquationsCalc.h"
 
@@ -87,8 +88,11 @@ void CheckShownValuesSatisfyTheEquations(const EquationTexts& texts, const Equat
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Input in(data, size);
     const EquationTexts texts = fuzz::Equations(in);
+    const auto malformed = std::find_if(texts.coefficients.begin(), texts.coefficients.end(),
+                                        [](const std::string& term) { return IsMalformedTerm(term); });
     fuzz::OnlyCalcError([&] {
         const EquationSolution s = SolveNonlinearEquations(texts);
+        if (malformed != texts.coefficients.end()) fuzz::Fail("a malformed term read as a number", *malformed);
         fuzz::CheckEquationSolution(texts, s);
         if (s.passes < 0 || s.passes > NonlinearPassLimit) fuzz::Fail("passes beyond the limit", "");
         if (s.outcome == EquationSolution::NotSettled && s.passes + s.searchSteps < NonlinearPassLimit)

@@ -100,6 +100,14 @@ QString FieldNameOf(const QString& caption) {
     return field.trimmed();
 }
 
+QString QuantityNameOf(const QString& caption) {
+    const QString field = FieldNameOf(caption);
+    if (!field.endsWith(QLatin1Char(')'))) return field;
+    const qsizetype open = field.lastIndexOf(QLatin1String(" ("));
+    if (open <= 0) return field;
+    return field.left(open).trimmed();
+}
+
 QString PasteRefusalText(const QString& pasted, const QString& fieldName, PasteFault fault, int maxChars) {
     const QString quoted = QuotedForMessage(pasted, MaxEntryChars);
     QString field = FieldNameOf(fieldName);

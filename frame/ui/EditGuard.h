@@ -68,6 +68,10 @@ QString QuotedForMessage(const QString& text, int maxChars);
 // "&", runs of blanks, or a closing ":".
 QString FieldNameOf(const QString& caption);
 
+// The name a message gives a cell: its column's caption as FieldNameOf
+// gives it, without the unit in brackets at its end ("Amount ($)" is "Amount").
+QString QuantityNameOf(const QString& caption);
+
 // The status text of a refused paste into the named field.
 QString PasteRefusalText(const QString& pasted, const QString& fieldName, PasteFault fault = PasteFault::NotANumber,
                          int maxChars = 40);
@@ -75,21 +79,26 @@ QString PasteRefusalText(const QString& pasted, const QString& fieldName, PasteF
 // Puts the paste guard on the edit; the rule is asked at each paste.
 void InstallPasteGuard(QLineEdit* edit, PasteRule rule);
 
-// Sent to a grid when one of its cells refused a paste or a value: the
-// window that watches the grid shows the text in its status bar.
+// Sent to a grid when one of its cells refused a key, a paste or a value:
+// the window that watches the grid shows the text in its status bar.
 class CellRefusedEvent : public QEvent {
 public:
-    // valueRefused: a value the cell would hold was refused, which ends like
-    // any refusal (Print disabled); a refused paste only says why.
-    explicit CellRefusedEvent(QString text, bool valueRefused = false)
-        : QEvent(Kind()), text_(std::move(text)), valueRefused_(valueRefused) {}
+    enum class What {
+        Key,    // a key typed into the open editor
+        Paste,  // a paste into the open editor, which keeps what it held
+        Value   // the value the closing editor would have put in the cell
+    };
+    CellRefusedEvent(QString text, What what, int row)
+        : QEvent(Kind()), text_(std::move(text)), what_(what), row_(row) {}
     static QEvent::Type Kind();
     const QString& Text() const { return text_; }
-    bool ValueRefused() const { return valueRefused_; }
+    What Refused() const { return what_; }
+    int Row() const { return row_; }
 
 private:
     QString text_;
-    bool valueRefused_;
+    What what_;
+    int row_;
 };
 
 // The steps for a key a field's filter refuses: a printable character is

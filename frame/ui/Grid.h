@@ -174,6 +174,11 @@ public:
     // A window's lock on single cells, beside its columns' own: false keeps the
     // cell from being edited (a row whose kind allows other columns).
     std::function<bool(int row, int column)> cellEditable;
+    // A window's own rule for a number cell's text, beside the plain number's:
+    // true where a text the column's keys let through is still no number
+    // there (a term "c+p" whose power is "2..5"). The cell refuses it as it
+    // refuses "4..5".
+    std::function<bool(int column, const QString& text)> cellMalformed;
 
     QSize minimumSizeHint() const override;
 
@@ -196,8 +201,12 @@ signals:
     // The edit button of a cell was clicked.
     void CellEditButtonClicked(int row, int column);
     // A key that edits (a character, Backspace, Delete, a cut or paste)
-    // reached the open cell editor, before its column's filter judged it.
+    // reached the open cell editor, before its column's filter judged it;
+    // also emitted once the editor's text has been changed however it was.
     void CellEditKey(QObject* editor);
+    // A cell editor is being left with Tab, Enter or a click elsewhere; its
+    // text differs from the cell's value when `changed`.
+    void CellEditLeaving(QObject* editor, bool changed);
 
 private:
     friend class GridModel;

@@ -51,10 +51,17 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
     if (editor) {
         editorColumns_[editor] = index.column();
-        QObject::connect(editor, &QObject::destroyed, this, [this, editor] { editorColumns_.erase(editor); });
+        QObject::connect(editor, &QObject::destroyed, this, [this, editor] {
+            editorColumns_.erase(editor);
+            editedEditors_.erase(editor);
+        });
         editor->installEventFilter(const_cast<GridCellDelegate*>(this));
         // Pasted text passes the column's key filter too.
         if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            QObject::connect(line, &QLineEdit::textEdited, this, [this, editor] {
+                editedEditors_.insert(editor);
+                emit grid_->CellEditKey(editor);
+            });
             line->setMaxLength(MaxEntryChars);
             InstallPasteGuard(line, PasteRuleFor(grid_, index.column()));
         }
@@ -101,11 +108,14 @@ void GridCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
 // any field shows; in an angle column, an angle the angle check refuses):
 // the cell keeps its value and the window says why.
 void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
-    if (auto* line = qobject_cast<QLineEdit*>(editor); line && line->text() != index.data(Qt::EditRole).toString()) {
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    const bool changed = line && line->text() != index.data(Qt::EditRole).toString();
+    emit grid_->CellEditLeaving(editor, changed || editedEditors_.count(editor) > 0);
+    if (changed) {
         const QString refusal = CellRefusal(grid_, index.row(), index.column(), line->text());
         if (!refusal.isEmpty()) {
             Beep();
-            CellRefusedEvent refused(refusal, true);
+            CellRefusedEvent refused(refusal, CellRefusedEvent::What::Value, index.row());
             QCoreApplication::sendEvent(grid_, &refused);
             return;
         }
@@ -144,9 +154,9 @@ PasteRule GridCellDelegate::PasteRuleFor(Grid* grid, int column) {
     paste.normalize = [grid, kind = Std(ColumnKind(*grid, column))](const QString& text) {
         return Qs(PastedEntryText(kind, Std(text), SystemOf(grid)));
     };
-    paste.fieldName = [grid, column] { return grid->ColumnCaption(column); };
+    paste.fieldName = [grid, column] { return QuantityNameOf(grid->ColumnCaption(column)); };
     paste.refused = [grid](const QString& message) {
-        CellRefusedEvent refused(message);
+        CellRefusedEvent refused(message, CellRefusedEvent::What::Paste, grid->currentIndex().row());
         QCoreApplication::sendEvent(grid, &refused);
     };
     return paste;
@@ -156,13 +166,10 @@ PasteRule GridCellDelegate::PasteRuleFor(Grid* grid, int column) {
 QString GridCellDelegate::CellRefusal(Grid* grid, int row, int column, const QString& text) {
     std::string typed = Std(text);
     const std::string kind = Std(ColumnKind(*grid, column));
-    if (IsStationKind(kind)) {
-        // A station is judged as the number it names; one in another form is no number.
-        const std::int32_t system = SystemOf(grid);
-        if (IsMalformedStation(typed, system))
-            return Qs(NotANumberMessage(Std(FieldNameOf(grid->ColumnCaption(column)))));
-        typed = StationAsNumber(typed, system).value_or(typed);
-    }
+    // A station is judged as the number it names; one in another form is no number.
+    const bool station = IsStationKind(kind);
+    const bool malformedStation = station && IsMalformedStation(typed, SystemOf(grid));
+    if (station) typed = StationAsNumber(typed, SystemOf(grid)).value_or(typed);
     if (IsAngleKind(kind)) {
         // An angle column's range and form are its window's (a leg's
         // angle may be 360); minutes and seconds below 60 hold in every one.
@@ -170,9 +177,11 @@ QString GridCellDelegate::CellRefusal(Grid* grid, int row, int column, const QSt
         if (check.outcome == EntryCheck::Refused) return Qs(check.message);
     }
     // Digits, points and minus signs that make no number ("4..5", "1-2")
-    // are refused in a number column, as letters are at its keys.
-    if (CellFilter(grid, column) && IsMalformedNumber(typed))
-        return Qs(NotANumberMessage(Std(FieldNameOf(grid->ColumnCaption(column)))));
+    // are refused in a number column, as letters are at its keys, and so is
+    // what the window's own rule finds no number there.
+    if (CellFilter(grid, column) && (malformedStation || IsMalformedNumber(typed) ||
+                                     (grid->cellMalformed && grid->cellMalformed(column, text))))
+        return Qs(NotANumberMessage(Std(QuantityNameOf(grid->ColumnCaption(column)))));
     if (!BeyondLargestShown(typed)) return {};
     // The bound as the column shows a value.
     const auto shown = [grid, row, column](double bound) {
@@ -295,7 +304,7 @@ bool GridCellDelegate::StationCellTakes(QObject* editor, int column, const QStri
 }
 
 void GridCellDelegate::SayRefused(const QString& message) const {
-    CellRefusedEvent refused(message);
+    CellRefusedEvent refused(message, CellRefusedEvent::What::Key, grid_->currentIndex().row());
     QCoreApplication::sendEvent(grid_, &refused);
 }
 

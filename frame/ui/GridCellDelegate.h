@@ -12,6 +12,7 @@
 #include <QStyledItemDelegate>
 
 #include <map>
+#include <set>
 
 class QKeyEvent;
 
@@ -63,6 +64,8 @@ private:
     Grid* grid_;
     // The column of each open editor.
     mutable std::map<const QObject*, int> editorColumns_;
+    // The open editors whose text the user has changed.
+    mutable std::set<const QObject*> editedEditors_;
 };
 
 }  // namespace velmora

@@ -427,11 +427,6 @@ QAction* ToolForm::UnitsAction(const QString& key) const {
 }
 
 QString ToolForm::StatusText() const { return status_->SimpleText(); }
-void ToolForm::SetStatusText(const QString& text) {
-    // Nothing the leave of a refusing field runs (a wait, a success, a
-    // window's own line) covers the word on what it refused.
-    status_->SetSimpleText(heldWord_ ? heldWord_->text : text);
-}
 
 void ToolForm::SetDescription(QLabel* label, const QString& caption) {
     if (!label) return;
@@ -677,22 +672,7 @@ void ToolForm::Print() {
 }
 
 bool ToolForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == CellRefusedEvent::Kind() && qobject_cast<Grid*>(watched)) {
-        const auto* refused = static_cast<CellRefusedEvent*>(event);
-        // A refused value is refused as its editor closes (the cell is left);
-        // a refused key or paste is said while the editor stays open. Either
-        // word stands over what the move out of the cell runs.
-        HoldWord(refused->Text(), refused->ValueRefused() ? nullptr : QApplication::focusWidget(),
-                 refused->ValueRefused());
-        return true;
-    }
-    if (qobject_cast<Grid*>(watched) && event->type() == QEvent::KeyPress &&
-        IsEditingKey(static_cast<QKeyEvent*>(event)))
-        FieldEdited(watched);  // a key that opens a cell's editor with it
-    if (watched == btnPrint_ && event->type() == QEvent::EnabledChange && heldWord_ && btnPrint_->isEnabled()) {
-        // Nothing worked from what a refusing field kept is to report.
-        btnPrint_->setEnabled(false);
-    }
+    if (HeldWordEvent(watched, event)) return true;
     if (watched == btnPrint_ && event->type() == QEvent::MouseButtonPress && decl_.printShiftCapture) {
         // Shift held on the Print button forces a preview; a Print pressed
         // from the keyboard keeps the last value.

@@ -108,8 +108,12 @@ struct ToolDeclaration {
     // While an entry holds a text its check refused, no calculation runs and
     // the refusal stands. A window whose own calculation reads such a text and
     // fails on it with a text of its own lets it run; a success on it is still
-    // turned into the refusal.
+    // turned into the refusal. A malformed number or one too large to show is
+    // never read: its refusal stands in every window.
     bool refusedEntriesReachCalculation = false;
+    // Each run works one row of dxGrid1 (the edited one): a cell's refusal
+    // empties that row's results and leaves the other rows theirs.
+    bool worksRowByRow = false;
     QString entryHeading = "Data Entry";
     QString resultHeading = "Results";
     std::vector<FieldDecl> entries;
@@ -257,20 +261,25 @@ public:
     // The refusal steps: beep, the message in the status bar, Print disabled,
     // the focus back in the entry with its text selected. Windows' own checks
     // use it too. While the entry holds the refused text, every calculation
-    // ends on its failure path with this message.
+    // ends on its failure path with this message; once the entry takes a
+    // value it accepts, the message leaves the status bar.
     void RefuseEntry(ValueEditor* editor, const QString& message);
     // The message of a refused value an input entry still holds; "" for none.
     QString HeldRefusal() const;
     // The message of the refused value this entry still holds; "" for none.
     QString RefusalHeldBy(const ValueEditor* editor) const;
-    // The word of a refusal (a refused value, key or paste, in an entry or a
-    // cell) the window holds through the leave that follows it; "" for none.
-    // While one is held the status bar keeps it, no calculation runs (a run
-    // ends on its failure path with the word) and Print stays disabled. It
-    // ends once the leave of the refusing field has run (whatever that leave
-    // set off), or before, when the user edits another field or presses a
-    // button. The word itself then stays until something else is said.
+    // The word of a refusal (a refused key or paste in an entry, a refused
+    // key, paste or value in a cell); "" for none. It stands in the status bar
+    // over whatever the leave that follows runs, until the user edits another
+    // field, edits the refusing field again once it was left, or presses a
+    // button; then it leaves the status bar. Focus alone ends nothing.
     QString HeldWord() const { return heldWord_ ? heldWord_->text : QString(); }
+    // A held word stands over a value the user did not type whole (a refused
+    // key cut it, or a cell refused the value): nothing is worked from the
+    // fields while it stands, and Print stays disabled. Where the refusal left
+    // the field as the user typed it (a refused paste), the window calculates
+    // as usual beside the word.
+    bool ResultsWithheld() const { return heldWord_ && heldWord_->cut; }
     // Whether an action that copies or calculates from these entries (an Add,
     // an Add to List) may take what they hold: each is checked as leaving it
     // would check it; false, with the refusal steps, when one holds a value
@@ -351,6 +360,9 @@ protected:
     // result cells the declaration names. A window that shows results its
     // own way empties them too.
     virtual void ClearShownResults();
+    // The same for a refusal in a cell of dxGrid1's row: in a window that
+    // works row by row only that row's result cells go.
+    void ClearResultsOfRefusal(int row);
     // The shared failure: CalculationErrorText in the status bar, Print disabled.
     void ShowCalculationError();
     // Print enabled, `Calculated` set, "Recalculate"; the text (the declared
@@ -388,19 +400,40 @@ private:
     // a number beyond the largest shown, or (where the window has no check of
     // its own for it) a malformed number; "" when neither.
     QString FrameRefusal(ValueEditor* editor);
-    // An entry still holds a malformed number ("4..5") it refused.
-    bool HoldsMalformedNumber() const;
-    // The held word's steps: the word holds from `field` (left already, or
-    // still being typed in), in the status bar, with nothing shown beside it.
-    void HoldWord(const QString& word, const QObject* field, bool fieldLeft);
+    // The first input entry that still holds a value its check refused.
+    const ValueEditor* EntryHoldingRefusal() const;
+    // What was refused, for the held word.
+    enum class Refused { Key, Paste, Value };
+    // The held word's steps: the word holds from `field` (an entry or an open
+    // cell editor, still being typed in; none for a cell's refused value,
+    // which is left already), in the status bar, with nothing shown beside
+    // it. `row` is the grid row of a cell's refusal.
+    void HoldWord(const QString& word, const QObject* field, Refused what, int row = -1);
     // A key or paste that edits `field`: ends a word held from another field,
     // or from this one once it was left.
     void FieldEdited(const QObject* field);
-    // The refusing field was left: the word ends once that leave has run.
-    void FieldLeft(const QObject* field);
-    void EndHeldWord() { heldWord_.reset(); }
+    // The refusing field is being left; `changed`: the user changed its text
+    // while editing it (else a refused key cut nothing).
+    void FieldLeaving(const QObject* field, bool changed);
+    // The word ends; it leaves the status bar.
+    void EndHeldWord();
+    // A refusal ended with the fix of its field, which holds what the user
+    // typed: the refusal's message leaves the status bar, and a window that
+    // calculates as its entries are left shows its results again where the
+    // fixed field's own leave runs no calculation (ShowResultsAgain).
+    void RefusalEnded(const ValueEditor* editor, const QString& message);
+    // Where a refusal emptied what a calculation showed and nothing refused
+    // stands any longer, a window that calculates as its entries are left
+    // calculates again: its fields hold what the user typed.
+    void ShowResultsAgain();
+    // Whether the entry's leave runs the calculation; whether any entry's does.
+    bool LeaveCalculates(const ValueEditor* editor) const;
+    bool LeavingCalculates() const;
     // Follows every grid's and button's part in the held word (at the load).
     void WatchForHeldWordEnds();
+    // The held word's part in the window's event filter: a cell's refusal,
+    // a key that opens a cell's editor, Print enabled under a withheld word.
+    bool HeldWordEvent(QObject* watched, QEvent* event);
     // Empties every field, cell and custom station too large to show; true when there was one.
     bool ClearUnshowableValues();
     void Load();
@@ -416,17 +449,15 @@ private:
     // What kind of run the calculation skeleton makes, decided from what the
     // entries and cells hold before the calculation is called.
     enum class RunMode {
-        Plain,               // nothing refused stands: the calculation decides
-        EntryRefusalStands,  // an entry holds a value its check refused: no calculation, the refusal ends the run
-        FrameRefused,        // a value the frame refuses in every window (too large, malformed): the window's
-                             // own steps run (they empty what it shows its own way), then the refusal ends
-                             // the run whatever they gave
-        RefusedTextRead      // the window reads the refused text itself: its own failure stands, a success
-                             // on it (or a mere wait on a malformed number) is turned into the refusal
+        Plain,            // nothing refused stands over the fields: the calculation decides
+        Withheld,         // a refused value or a cut one is in the fields: no calculation, the refusal ends the run
+        RefusedTextRead   // the window reads a text its check refused itself: its own failure stands, a
+                          // success on it is turned into the refusal
     };
     struct RunPlan {
         RunMode mode = RunMode::Plain;
         QString refusal;  // the message that ends the run in every mode but Plain
+        int row = -1;     // Withheld by a cell's word: the row it empties in a window that works row by row
     };
     RunPlan PlanRun();
     // How the run under way has ended so far (the last ending it reached).
@@ -474,11 +505,16 @@ private:
     std::map<const ValueEditor*, Refusal> refusals_;
     struct HeldRefusalWord {
         QString text;
-        const QObject* field = nullptr;
+        const QObject* field = nullptr;  // the refusing entry or cell editor; none once a cell refused its value
         bool fieldLeft = true;
+        bool cut = false;  // the field holds a value the user did not type whole
+        int row = -1;      // the grid row of a cell's refusal
     };
     std::optional<HeldRefusalWord> heldWord_;
-    int heldWordCount_ = 0;  // tells a later hold from the one an ending was set for
+    // A refusal emptied what the window showed, and no calculation has run since.
+    bool refusalEmptiedResults_ = false;
+    // The entries the user has changed since the focus came in.
+    std::set<const ValueEditor*> editedSinceFocus_;
     // The shown text and editing text of each entry the focus rewrote for editing.
     struct EditingForm {
         QString shown;

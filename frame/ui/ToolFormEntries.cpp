@@ -16,6 +16,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include <algorithm>
@@ -86,6 +87,12 @@ void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
         } else {
             editor->SelectAll();
         }
+        editedSinceFocus_.erase(editor);
+    });
+    // However the text was changed (typed, pasted, dropped, undone): an edit of the field.
+    connect(editor, &QLineEdit::textEdited, this, [this, editor] {
+        editedSinceFocus_.insert(editor);
+        FieldEdited(editor);
     });
     connect(editor, &ValueEditor::LostFocus, this,
             [this, editor](Qt::FocusReason reason) { EntryLeft(editor, reason); });
@@ -112,7 +119,7 @@ void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
             // A key the entry does not take is never swallowed without a word.
             if (!nested)
                 RefuseKey(key, KeysOf(handling_, editor), FieldWord::Entry,
-                          [this, editor](const QString& m) { HoldWord(m, editor, false); });
+                          [this, editor](const QString& m) { HoldWord(m, editor, Refused::Key); });
             return true;
         }
         return false;
@@ -130,7 +137,7 @@ void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
     };
     paste.fieldName = [editor] { return editor->accessibleName(); };
     // The entry keeps its value; the message says why, and stands as a refused key's does.
-    paste.refused = [this, editor](const QString& message) { HoldWord(message, editor, false); };
+    paste.refused = [this, editor](const QString& message) { HoldWord(message, editor, Refused::Paste); };
     InstallPasteGuard(editor, std::move(paste));
     editor->installEventFilter(new InputMethodGuard(editor));
 }
@@ -140,6 +147,8 @@ void ToolForm::EditorGotFocus(ValueEditor* editor) {
     const QString forEditing = Qs(TextForEditing(Std(editor->Tag()), Std(shown)));
     if (forEditing != shown) {
         editingForm_[editor] = {shown, forEditing};
+        // The same value in another form: no change of value for anyone who follows the entry.
+        const QSignalBlocker sameValue(editor);
         editor->SetEditValue(forEditing);
     } else {
         editingForm_.erase(editor);
@@ -154,7 +163,7 @@ void ToolForm::RestoreShownForm(ValueEditor* editor) {
     editingForm_.erase(form);
     if (editor->EditValue() != saved.editing) return;
     // The same value in the form the check would have written back.
-    FlagScope busy(ValidationBusy());
+    const QSignalBlocker sameValue(editor);
     editor->SetEditValue(saved.shown);
 }
 
@@ -192,10 +201,16 @@ bool ToolForm::ValidateEntry(ValueEditor* editor) {
     FlagScope busy(ValidationBusy());
     const EntryCheck check = CheckOf(editor);
     switch (check.outcome) {
-    case EntryCheck::Accepted:
-        refusals_.erase(editor);
+    case EntryCheck::Accepted: {
         editor->SetEditValue(Qs(check.newValue));
+        const auto refused = refusals_.find(editor);
+        if (refused != refusals_.end()) {
+            const QString message = refused->second.message;
+            refusals_.erase(refused);
+            RefusalEnded(editor, message);
+        }
         return true;
+    }
     case EntryCheck::Refused:
         RefuseEntry(editor, check.tooLarge ? TooLargeText(editor) : Qs(check.message));
         return false;
@@ -248,104 +263,7 @@ bool ToolForm::EntriesAccepted(const std::vector<ValueEditor*>& entries) {
     return true;
 }
 
-void ToolForm::HoldWord(const QString& word, const QObject* field, bool fieldLeft) {
-    heldWord_ = HeldRefusalWord{word, fieldLeft ? nullptr : field, false};
-    ++heldWordCount_;
-    // Nothing stays on screen, nor is to report, beside the refusal.
-    ClearShownResults();
-    CalculationFailed(word);
-    if (fieldLeft) {
-        FieldLeft(nullptr);
-    } else if (field && !qobject_cast<const ValueEditor*>(field)) {
-        // A cell's editor is left as it closes.
-        connect(field, &QObject::destroyed, this, [this, field] { FieldLeft(field); });
-    }
-}
-
-void ToolForm::FieldEdited(const QObject* field) {
-    if (heldWord_ && (heldWord_->field != field || heldWord_->fieldLeft)) heldWord_.reset();
-}
-
-void ToolForm::FieldLeft(const QObject* field) {
-    if (!heldWord_ || heldWord_->field != field) return;
-    heldWord_->fieldLeft = true;
-    // What the leave sets off runs in this turn of the event loop and in
-    // those it queues (a refused entry's focus back, Enter's move on).
-    const int count = heldWordCount_;
-    QPointer<ToolForm> self(this);
-    QTimer::singleShot(0, this, [self, count] {
-        if (!self) return;
-        QTimer::singleShot(0, self.data(), [self, count] {
-            if (self && self->heldWordCount_ == count) self->heldWord_.reset();
-        });
-    });
-}
-
-void ToolForm::WatchForHeldWordEnds() {
-    for (Grid* grid : findChildren<Grid*>())
-        connect(grid, &Grid::CellEditKey, this, [this](QObject* editor) { FieldEdited(editor); });
-    // A button's press is a new step of the user's: the word has been read.
-    for (QAbstractButton* button : findChildren<QAbstractButton*>())
-        connect(button, &QAbstractButton::pressed, this, [this] { EndHeldWord(); });
-}
-
 void ToolForm::SetEntryCheck(ValueEditor* editor, EntryCheckRule rule) { entryChecks_[editor] = std::move(rule); }
-
-void ToolForm::RefuseEntry(ValueEditor* editor, const QString& message) {
-    Beep();
-    refusals_[editor] = {editor->EditValue(), message};
-    // The refused value's own word replaces any held one; it is held as the
-    // entry's refusal (HeldRefusal) for as long as the entry holds the value.
-    heldWord_.reset();
-    // What is shown no longer goes with the entries: nothing stays on screen
-    // that was worked from the refused value, and nothing is to report.
-    // Emptied first: a window's own emptying may clear the status line too.
-    ClearShownResults();
-    CalculationFailed(message);
-    emit EntryRefused(editor);
-    // The focus comes back once the move that left the entry has finished.
-    // The field that loses the focus to it is not checked for it, so two
-    // refused fields never pass the focus back and forth.
-    QPointer<ValueEditor> back(editor);
-    QPointer<ToolForm> self(this);
-    QTimer::singleShot(0, this, [self, back] {
-        if (!self || !back || !self->isVisible()) return;
-        {
-            FlagScope refocus(self->refocusing_);
-            back->setFocus(Qt::OtherFocusReason);
-        }
-        back->SelectAll();
-        // However the entry was left, the refusal is said: a click into another
-        // field runs that field's own handlers first, and one that empties the
-        // status line must not leave the refusal without a word. A text the
-        // window wrote after the refusal (its calculation's own) stands.
-        const QString held = self->RefusalHeldBy(back);
-        if (!held.isEmpty() && self->StatusText().isEmpty()) self->CalculationFailed(held);
-    });
-}
-
-QString ToolForm::HeldRefusal() const {
-    for (const ValueEditor* editor : editors_) {
-        const auto refused = refusals_.find(editor);
-        if (refused == refusals_.end() || editor->EditValue() != refused->second.value) continue;
-        const auto handling = handling_.find(editor);
-        if (handling != handling_.end() && handling->second.leave == LeaveRule::CheckOnly) continue;
-        return refused->second.message;
-    }
-    return {};
-}
-
-bool ToolForm::HoldsMalformedNumber() const {
-    for (const auto& [editor, refused] : refusals_)
-        if (editor->EditValue() == refused.value && IsMalformedNumber(Std(refused.value))) return true;
-    return false;
-}
-
-QString ToolForm::RefusalHeldBy(const ValueEditor* editor) const {
-    const auto refused = refusals_.find(editor);
-    if (refused == refusals_.end() || !editor || editor->EditValue() != refused->second.value) return {};
-    return refused->second.message;
-}
 
 void ToolForm::EntryLeft(ValueEditor* editor, Qt::FocusReason reason) {
     // The entry's own context menu takes the focus only for a moment.
@@ -358,7 +276,7 @@ void ToolForm::EntryLeft(ValueEditor* editor, Qt::FocusReason reason) {
         return;
     }
     editingForm_.erase(editor);
-    FieldLeft(editor);
+    FieldLeaving(editor, editedSinceFocus_.count(editor) > 0);
     const auto it = handling_.find(editor);
     if (it == handling_.end()) return;
     switch (it->second.leave) {
@@ -391,15 +309,40 @@ void ToolForm::EntryLeft(ValueEditor* editor, Qt::FocusReason reason) {
                 self->RefuseEntry(left, refusal);
                 return;
             }
-            // A value that replaced a refused one takes the refusal's word away.
-            const auto old = self->refusals_.find(left);
-            if (old == self->refusals_.end()) return;
-            if (self->StatusText() == old->second.message) self->SetStatusText({});
-            self->refusals_.erase(old);
+            // A value that replaced a refused one ends the refusal.
+            if (const auto old = self->refusals_.find(left); old != self->refusals_.end()) {
+                const QString message = old->second.message;
+                self->refusals_.erase(old);
+                self->RefusalEnded(left, message);
+            }
+            self->ShowResultsAgain();
         });
-        break;
+        return;
     }
     }
+    if (!LeaveCalculates(editor)) ShowResultsAgain();
+}
+
+bool ToolForm::LeaveCalculates(const ValueEditor* editor) const {
+    const auto it = handling_.find(editor);
+    if (it == handling_.end()) return false;
+    switch (it->second.leave) {
+    case LeaveRule::CheckThenCalculate:
+    case LeaveRule::CalculateThenCheck:
+    case LeaveRule::CalculateIfAccepted:
+    case LeaveRule::CalculateOnly:
+        return true;
+    case LeaveRule::CheckOnly:
+    case LeaveRule::Nothing:
+    case LeaveRule::RefuseKeepsFocus:
+        return false;
+    }
+    return false;
+}
+
+bool ToolForm::LeavingCalculates() const {
+    return std::any_of(handling_.begin(), handling_.end(),
+                       [this](const auto& h) { return LeaveCalculates(h.first); });
 }
 
 bool ToolForm::AnyEntryEmpty(int first, int last) const {

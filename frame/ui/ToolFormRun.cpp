@@ -4,6 +4,9 @@
 #include "frame/ui/ToolFormInternal.h"
 
 #include "frame/core/Checked.h"
+#include "frame/core/EntryRules.h"
+#include "frame/core/EntryText.h"
+#include "frame/ui/QtText.h"
 #include "frame/ui/Grid.h"
 
 #include <QPushButton>
@@ -13,48 +16,46 @@
 namespace velmora {
 
 ToolForm::RunPlan ToolForm::PlanRun() {
-    // A value an entry's check refused is no input: whatever the calculation
-    // would make of it, the run ends on its failure path.
-    RunPlan plan{RunMode::Plain, HeldRefusal()};
     // What the frame refuses in every window (a number beyond the largest
     // shown, a malformed number where the window has no check of its own),
-    // also where the entry's leaving runs no check or its kind has none: no
-    // window's own reading of it (a wait for more entries) stands in its place.
-    bool frameRefused = false;
-    // Refused here for the first time: the window's own failure steps still
-    // run on it (they empty what it shows its own way), the refusal then stands.
-    bool refusedHere = false;
+    // also where the entry's leaving runs no check or its kind has none: it
+    // is refused here if nothing refused it yet, and never read. A refusal
+    // said before speaks first.
+    const QString said = HeldRefusal();
     for (ValueEditor* editor : editors_) {
         if (editor->IsResult() || editor->IsSolved() || editor->IsLocked() || !editor->isEnabled() ||
             !editor->isVisibleTo(this))
             continue;
         const QString frameRefusal = FrameRefusal(editor);
         if (frameRefusal.isEmpty()) continue;
-        if (RefusalHeldBy(editor).isEmpty()) {
-            RefuseEntry(editor, frameRefusal);
-            refusedHere = true;
-        }
-        if (plan.refusal.isEmpty()) plan.refusal = RefusalHeldBy(editor);
-        frameRefused = true;
-        break;
+        if (RefusalHeldBy(editor).isEmpty()) RefuseEntry(editor, frameRefusal);
+        return {RunMode::Withheld, said.isEmpty() ? RefusalHeldBy(editor) : said};
     }
-    if (!plan.refusal.isEmpty() && !decl_.refusedEntriesReachCalculation && !refusedHere) {
-        plan.mode = RunMode::EntryRefusalStands;
-    } else if (!plan.refusal.isEmpty()) {
-        plan.mode = frameRefused ? RunMode::FrameRefused : RunMode::RefusedTextRead;
+    // A value an entry's check refused is no input. A window that reads such
+    // a text its own way may run on it, but a malformed number or one too
+    // large to show means nothing in any window.
+    if (const ValueEditor* refusing = EntryHoldingRefusal()) {
+        const std::string value = Std(refusing->EditValue());
+        const bool meaningless = IsMalformedNumber(value) || BeyondLargestShown(value);
+        const RunMode mode = decl_.refusedEntriesReachCalculation && !meaningless ? RunMode::RefusedTextRead
+                                                                                  : RunMode::Withheld;
+        return {mode, refusals_.at(refusing).message};
     }
-    return plan;
+    // A held word over a value the user did not type whole.
+    if (ResultsWithheld()) return {RunMode::Withheld, heldWord_->text, heldWord_->row};
+    return {};
 }
 
 void ToolForm::RunCalculation() {
     if (calculating_) return;
     FlagScope busy(calculating_);
     const RunPlan plan = PlanRun();
-    if (plan.mode == RunMode::EntryRefusalStands) {
-        ClearShownResults();
+    if (plan.mode == RunMode::Withheld) {
+        ClearResultsOfRefusal(plan.row);
         CalculationFailed(plan.refusal);
         return;
     }
+    refusalEmptiedResults_ = false;
     const bool wasCalculated = calculated_;
     runOutcome_ = RunOutcome::None;
     writtenThisRun_.clear();
@@ -69,25 +70,11 @@ void ToolForm::RunCalculation() {
             // no report may pair these entries with what is shown.
             CalculationFailed(decl_.trapText);
         }
-        // A malformed number's refusal is not covered by a wait (or nothing):
-        // the user would not learn what is wrong with what was typed.
-        const QString said = StatusText();
-        const bool waits =
-            (said.isEmpty() || said == decl_.guardText || said == decl_.trapText) && HoldsMalformedNumber();
-        // What it made of the refused text is no answer: gone, with the refusal shown.
-        const bool refusalStands =
-            plan.mode == RunMode::FrameRefused ||
-            (plan.mode == RunMode::RefusedTextRead && (runOutcome_ == RunOutcome::Succeeded || waits));
-        if (refusalStands) {
+        if (plan.mode == RunMode::RefusedTextRead && runOutcome_ == RunOutcome::Succeeded) {
+            // What it made of the refused text is no answer: gone, with the refusal shown.
             calculated_ = wasCalculated;
             ClearShownResults();
             CalculationFailed(plan.refusal);
-        } else if (heldWord_) {
-            // Worked from what a refusing field kept, while its word is said: no
-            // answer stands beside the word.
-            calculated_ = wasCalculated;
-            ClearShownResults();
-            CalculationFailed(heldWord_->text);
         } else if (runOutcome_ == RunOutcome::Failed && !decl_.failuresKeepShownFigures) {
             // No figure of an earlier run stands beside what this one showed.
             ClearEarlierFigures();
@@ -186,12 +173,6 @@ void ToolForm::TrackComputed(ValueEditor* editor) {
 void ToolForm::ShowCalculationError() { CalculationFailed(QString::fromUtf8(CalculationErrorText)); }
 
 void ToolForm::CalculationSucceeded(const QString& text) {
-    if (heldWord_) {
-        // Worked from what a refusing field kept: no answer beside its word.
-        ClearShownResults();
-        CalculationFailed(heldWord_->text);
-        return;
-    }
     runOutcome_ = RunOutcome::Succeeded;
     btnPrint_->setEnabled(true);
     if (decl_.recalculateCaption) btnCalculate_->setText("Recalculate");

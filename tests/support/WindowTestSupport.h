@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include "frame/core/EntryText.h"
+#include "frame/ui/EditGuard.h"
 
 #include "frame/ui/AppState.h"
 #include "frame/ui/Grid.h"
@@ -236,7 +237,7 @@ inline void ExpectCellRefusesMalformed(ToolForm* w, Grid* grid, int row, int col
     const QString old = grid->CellValue(row, column);
     PasteIntoCell(grid, row, column, text);
     EXPECT_EQ(grid->CellValue(row, column), old);
-    EXPECT_EQ(w->StatusText(), "Invalid " + grid->ColumnCaption(column) + ": Must be numeric.");
+    EXPECT_EQ(w->StatusText(), "Invalid " + QuantityNameOf(grid->ColumnCaption(column)) + ": Must be numeric.");
     EXPECT_FALSE(w->btnPrint()->isEnabled());
 }
 

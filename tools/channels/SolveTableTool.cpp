@@ -39,6 +39,8 @@ ToolDeclaration SolveTableDeclaration(const char* caption, const char* toolKey, 
     d.entries = std::move(entries);
     d.gridColumns = std::move(columns);
     d.hasGrid = true;
+    // Each row is a record of its own: a refusal in one leaves the others.
+    d.worksRowByRow = true;
     d.unitsRecalculation = Recalculation::Never;
     return d;
 }

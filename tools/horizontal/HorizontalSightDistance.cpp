@@ -44,6 +44,7 @@ ToolDeclaration HorizontalSightDistanceDeclaration() {
     d.gridResultColumns = {2, 3};
     // Each run works the edited row: the other rows keep their distances.
     d.failuresKeepShownFigures = true;
+    d.worksRowByRow = true;
     // The window converts its grid itself and recalculates nothing on a switch.
     d.unitsOrder = UnitsOrder::NoSetToolUnits;
     d.unitsRecalculation = Recalculation::Never;

@@ -69,7 +69,7 @@ void GridRowSolver::CopyRowToEntries(int row) {
 
 void GridRowSolver::SolveRowIfOneBlank() {
     // Nothing is solved from what a refusing cell kept while its word stands.
-    if (!form_ || !form_->HeldWord().isEmpty()) return;
+    if (!form_ || form_->ResultsWithheld()) return;
     const int row = grid_.FocusedRow();
     if (row >= 0) {
         if (const std::optional<int> column = CellToSolve(Row(row))) SolveGridRow(*column);

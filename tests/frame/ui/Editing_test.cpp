@@ -289,7 +289,7 @@ TEST_F(EditingTest, APasteACellCannotHoldWholeIsRefusedAndTheCellKept) {
     Key(grid, Qt::Key_V);
     EXPECT_EQ(hooks.beeps, 1);
     EXPECT_EQ(form->StatusText(), "The pasted text \"" + over.left(MaxEntryChars) +
-                                      "...\" is longer than Distance (ft) takes (at most 40 characters).");
+                                      "...\" is longer than Distance takes (at most 40 characters).");
     // The cell stays as it was, not open in its editor.
     EXPECT_EQ(QApplication::focusWidget(), grid);
     EXPECT_EQ(grid->CellValue(0, 0), "5");
@@ -404,7 +404,7 @@ TEST_F(EditingTest, GridCellEditorsTakeTheShortcutsAndFilterPastes) {
     Key(cell, Qt::Key_V);
     EXPECT_EQ(cell->text(), "123");
     EXPECT_EQ(hooks.beeps, 1);
-    EXPECT_EQ(form->StatusText(), "The pasted text \"4a\" is not a number for Distance (ft).");
+    EXPECT_EQ(form->StatusText(), "The pasted text \"4a\" is not a number for Distance.");
     // A number with thousands commas pastes as that number.
     QApplication::clipboard()->setText("1,045");
     Key(cell, Qt::Key_V);

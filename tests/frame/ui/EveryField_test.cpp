@@ -421,7 +421,7 @@ TEST_P(EveryField, CellsRefuseMalformedNumbers) {
             w_->SetStatusText({});
             ASSERT_NO_FATAL_FAILURE(TypeIntoCell(at, text));
             ASSERT_TRUE(w_);
-            const QString word = QString::fromStdString(NotANumberMessage(FieldNameOf(at.grid->ColumnCaption(at.column)).toStdString()));
+            const QString word = QString::fromStdString(NotANumberMessage(QuantityNameOf(at.grid->ColumnCaption(at.column)).toStdString()));
             ExpectWord([&](const QString& s) { return IsKeysWord(s) || s == word; }, "that it is not a number", where);
             if (!IsKeysWord(w_->StatusText())) {
                 EXPECT_EQ(at.grid->CellValue(at.row, at.column), old) << where;

@@ -230,10 +230,10 @@ TEST_F(FieldRulesTest, APasteRefusalSaysWhyAndQuotesThePasteReadably) {
     ASSERT_NE(cell, nullptr);
     cell->selectAll();
     Paste(cell, "12\t5");
-    EXPECT_EQ(form->StatusText(), "The pasted text \"12 5\" is not a number for Distance (ft).");
+    EXPECT_EQ(form->StatusText(), "The pasted text \"12 5\" is not a number for Distance.");
     Paste(cell, longer);
     EXPECT_EQ(form->StatusText(),
-              "The pasted text \"" + longer.left(40) + "...\" is longer than Distance (ft) takes (at most 40 characters).");
+              "The pasted text \"" + longer.left(40) + "...\" is longer than Distance takes (at most 40 characters).");
     QTest::keyClick(cell, Qt::Key_Escape);
     EXPECT_EQ(QuotedForMessage(QString(3, QChar(0x2066)), 2), "<U+2066><U+2066>...");
 }
@@ -251,7 +251,7 @@ TEST_F(FieldRulesTest, MisplacedThousandsSeparatorsMakeNoNumber) {
     Paste(cell, "1,234.5");
     EXPECT_EQ(cell->text(), "300");
     EXPECT_EQ(hooks.beeps, 1);
-    EXPECT_EQ(form->StatusText(), "The pasted text \"1,234.5\" is not a number for Distance (ft).");
+    EXPECT_EQ(form->StatusText(), "The pasted text \"1,234.5\" is not a number for Distance.");
     cell->selectAll();
     Paste(cell, "1,234.5");
     EXPECT_EQ(cell->text(), "1234.5");
@@ -267,7 +267,7 @@ TEST_F(FieldRulesTest, MisplacedThousandsSeparatorsMakeNoNumber) {
         Paste(grid, pasted);
         EXPECT_EQ(QApplication::focusWidget(), grid);
         EXPECT_EQ(grid->CellValue(0, Distance), "1234.5");
-        EXPECT_EQ(form->StatusText(), "The pasted text \"" + pasted + "\" is not a number for Distance (ft).");
+        EXPECT_EQ(form->StatusText(), "The pasted text \"" + pasted + "\" is not a number for Distance.");
     }
     // An entry reads them alike.
     ValueEditor* length = Entry(Length);

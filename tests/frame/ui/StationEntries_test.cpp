@@ -89,11 +89,11 @@ protected:
         return found;
     }
 
-    // No refusal is said of the field: no word on its keys, no "not a number",
-    // no too-large or paste refusal.
+    // No refusal is said of the field, named as its refusals name it: no word
+    // on its keys, no "not a number", no too-large or paste refusal.
     void ExpectNoRefusalWord(const QString& fieldName, const std::string& where) const {
         const QString status = w_->StatusText();
-        const QString notANumber = Qs(NotANumberMessage(Std(FieldNameOf(fieldName))));
+        const QString notANumber = Qs(NotANumberMessage(Std(fieldName)));
         EXPECT_FALSE(status.startsWith("This entry takes ") || status.startsWith("This cell takes ") ||
                      status == notANumber || status.startsWith("Invalid value: too large") ||
                      status.startsWith("The pasted text"))
@@ -107,7 +107,7 @@ protected:
     void ExpectEntryHoldsStation(ValueEditor* e, const Station& s, const QString& given) {
         const std::string where = Where(e, given);
         EXPECT_TRUE(w_->RefusalHeldBy(e).isEmpty()) << where;
-        ExpectNoRefusalWord(e->accessibleName(), where);
+        ExpectNoRefusalWord(FieldNameOf(e->accessibleName()), where);
         if (e->DisplayFormat().contains('+')) {
             EXPECT_EQ(ReadNumericText(Std(e->EditValue())), s.value) << where;
             EXPECT_EQ(ShownStation(e->DisplayText(), System()), s.value) << where << ", shown as " << Std(e->DisplayText());
@@ -120,12 +120,12 @@ protected:
         test::Settle(4);
         EXPECT_TRUE(test::ItemTexts(w_->lstCustomStations()).contains(Qs(FormatStation(System(), s.value))))
             << where << ": not listed";
-        ExpectNoRefusalWord(e->accessibleName(), where + " then Add");
+        ExpectNoRefusalWord(FieldNameOf(e->accessibleName()), where + " then Add");
     }
 
     void ExpectCellHoldsStation(const CellAt& at, const Station& s, const QString& given) {
         const std::string where = Where(at, given);
-        ExpectNoRefusalWord(at.grid->ColumnCaption(at.column), where);
+        ExpectNoRefusalWord(QuantityNameOf(at.grid->ColumnCaption(at.column)), where);
         EXPECT_EQ(ReadNumericText(Std(at.grid->CellValue(at.row, at.column))), s.value) << where;
         EXPECT_EQ(ShownStation(at.grid->CellText(at.row, at.column), System()), s.value)
             << where << ", shown as " << Std(at.grid->CellText(at.row, at.column));
@@ -161,7 +161,7 @@ protected:
 
         w_->SetStatusText({});
         ASSERT_NO_FATAL_FAILURE(f.type(OtherForm()));
-        EXPECT_EQ(w_->StatusText(), Qs(NotANumberMessage(Std(FieldNameOf(f.name))))) << f.where << ": " << Std(OtherForm());
+        EXPECT_EQ(w_->StatusText(), Qs(NotANumberMessage(Std(f.name)))) << f.where << ": " << Std(OtherForm());
         EXPECT_TRUE(f.kept(OtherForm())) << f.where << ": " << Std(OtherForm());
         f.restore();
         w_->SetStatusText({});
@@ -192,7 +192,7 @@ TEST_P(StationEntries, EveryStationFieldTakesStationsAsTheWindowWritesThem) {
         const QString old = e->EditValue();
         ASSERT_NO_FATAL_FAILURE(WalkField({
             Where(e, "stations"),
-            e->accessibleName(),
+            FieldNameOf(e->accessibleName()),
             "entry",
             [this, e](const QString& text) { TypeIntoEntry(e, text); },
             [this, e](const QString& text) {
@@ -211,7 +211,7 @@ TEST_P(StationEntries, EveryStationFieldTakesStationsAsTheWindowWritesThem) {
         const QString old = at.grid->CellValue(at.row, at.column);
         ASSERT_NO_FATAL_FAILURE(WalkField({
             Where(at, "stations"),
-            at.grid->ColumnCaption(at.column),
+            QuantityNameOf(at.grid->ColumnCaption(at.column)),
             "cell",
             [this, at](const QString& text) { TypeIntoCell(at, text); },
             [this, at](const QString& text) { PasteIntoCell(at, text); },

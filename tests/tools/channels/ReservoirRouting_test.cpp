@@ -228,7 +228,7 @@ TEST_F(ReservoirRoutingWindow, NoInputHangsOrShowsAnUnsoundNumberAndEveryFailure
         {IntervalEntry, 0, 0, "0.000001", ""},
         {InflowCell, 1, 1, "1e308", test::kTooLargeRefusal},  // refused by the cell, saying so
         {InflowCell, 1, 1, "abc", kWaiting},
-        {InflowCell, 1, 1, ".", "Invalid Flow (cfs): Must be numeric."},
+        {InflowCell, 1, 1, ".", "Invalid Flow: Must be numeric."},
         {InflowCell, 1, 0, "-5", ""},
         // Sorted after the numbers: the routing starts at the first entered time.
         {InflowCell, 0, 0, "abc", ""},
@@ -237,7 +237,7 @@ TEST_F(ReservoirRoutingWindow, NoInputHangsOrShowsAnUnsoundNumberAndEveryFailure
         {StorageCell, 1, 2, "abc", kWaiting},
         {StorageCell, 1, 2, "-5", "*"},
         {StorageCell, 1, 2, "5000", kWaiting},  // more outflow than the pond can release
-        {StorageCell, 2, 1, ".", "Invalid Volume (cu ft): Must be numeric."},
+        {StorageCell, 2, 1, ".", "Invalid Volume: Must be numeric."},
     };
     ASSERT_NO_FATAL_FAILURE(TypeExample());
     for (const Case& c : cases) {
@@ -247,8 +247,9 @@ TEST_F(ReservoirRoutingWindow, NoInputHangsOrShowsAnUnsoundNumberAndEveryFailure
         for (size_t r = 0; r < kInflow.size(); ++r) Inflow()->SetRowValues(static_cast<int>(r), kInflow[r]);
         for (size_t r = 0; r < kStorage.size(); ++r) Storage()->SetRowValues(static_cast<int>(r), kStorage[r]);
         Intervals()->SetEditValue("12");
-        Interval()->SetEditValue("10");
-        ASSERT_TRUE(w->btnPrint()->isEnabled());
+        // Typed, as a user mends the window: an edit ends the last case's word.
+        ASSERT_NO_FATAL_FAILURE(test::TypeInto(Interval(), "10", Qt::Key_Tab, test::OldText::Selected));
+        ASSERT_TRUE(w->btnPrint()->isEnabled()) << w->StatusText().toStdString();
         switch (c.where) {
         case IntervalEntry:
             // Pasted over the interval, which recalculates as it changes.

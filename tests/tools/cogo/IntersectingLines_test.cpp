@@ -288,8 +288,8 @@ TEST_F(IntersectingLinesWindow, HostileEntriesNeverHangOrShowUnprintableNumbers)
         EXPECT_EQ(w->btnPrint()->isEnabled(), ok) << w->StatusText().toStdString();
         if (!ok) {
             // Its own failures show the blank rows; an entry's refusal (a malformed
-            // number is no input) leaves no table at all.
-            const bool refused = w->StatusText().startsWith("Invalid ") && w->StatusText().endsWith(": Must be numeric.");
+            // number is no input, whatever check refused it) leaves no table at all.
+            const bool refused = w->StatusText().startsWith("Invalid ");
             EXPECT_EQ(w->dxGrid1()->RowCount(), refused ? 0 : 7) << w->StatusText().toStdString();
         }
         for (int i = 0; i < 6; ++i) EXPECT_FALSE(test::ShowsInfOrNan(Entry(i)->text())) << i;

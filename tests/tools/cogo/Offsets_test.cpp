@@ -377,8 +377,9 @@ TEST_F(OffsetsWindow, HostileInputsEndOnAFailurePathOrAPlainResult) {
         const bool good = Status() == "Data Entry OK";
         EXPECT_EQ(PrintEnabled(), good) << Status().toStdString();
         if (!good) {
-            // A cell refuses a number beyond the largest shown, and a malformed one, as an entry does.
-            EXPECT_TRUE(Status() == CalculationErrorText || Status() == "Awaiting valid inputs ..." ||
+            // A cell refuses a number beyond the largest shown, and a malformed one, as an entry does;
+            // the Easting's edit then ends the Northing's word, and a row without its Northing says nothing.
+            EXPECT_TRUE(Status() == CalculationErrorText || Status() == "Awaiting valid inputs ..." || Status().isEmpty() ||
                         Status().startsWith("Invalid value: too large.") ||
                         (Status().startsWith("Invalid ") && Status().endsWith(": Must be numeric.")))
                 << Status().toStdString();

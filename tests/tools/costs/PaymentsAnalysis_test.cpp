@@ -150,10 +150,17 @@ TEST_F(PaymentsWindow, ARefusedKeysWordStandsOverTheRecalculation) {
         EXPECT_EQ(Results(), QStringList({"", "", ""}));
         EXPECT_FALSE(w->btnPrint()->isEnabled());
     }
-    // Calculate works from what the field kept.
-    QTest::mouseClick(w->btnCalculate(), Qt::LeftButton);
+    // Clicking back into Duration is no edit: the word stands, and nothing
+    // worked from 113 years shows as the field the Tab went to is left.
+    QTest::mouseClick(Entry(0), Qt::LeftButton);
     Settle();
+    EXPECT_TRUE(w->StatusText().contains("takes only")) << w->StatusText().toStdString();
+    EXPECT_EQ(Results(), QStringList({"", "", ""}));
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+    // Editing another field ends the word; its leave works from what Duration kept.
+    ASSERT_NO_FATAL_FAILURE(test::TypeInto(Entry(1), "6", Qt::Key_Tab, test::OldText::Selected));
     EXPECT_EQ(w->StatusText(), kOkay);
+    EXPECT_NE(Results(), QStringList({"", "", ""}));
     EXPECT_TRUE(w->btnPrint()->isEnabled());
 }
 

@@ -109,8 +109,8 @@ TEST_F(RateWindow, HostileCellsNeverHangOrShowInfNan) {
     const Hostile cases[] = {
         {2, "99999999", kWaiting},          // the discounting overflows
         // No number: the cell refuses it and keeps what it held.
-        {0, "-", "Invalid Amount ($): Must be numeric."},
-        {0, ".", "Invalid Amount ($): Must be numeric."},
+        {0, "-", "Invalid Amount: Must be numeric."},
+        {0, ".", "Invalid Amount: Must be numeric."},
     };
     for (const Hostile& c : cases) {
         SCOPED_TRACE(c.text.left(12).toStdString());

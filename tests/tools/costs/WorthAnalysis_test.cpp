@@ -259,10 +259,15 @@ TEST_F(WorthWindow, HostileInputNeverHangsOrShowsInfNan) {
     // A 400-digit amount stops at a cell's 40 digits, beyond the largest it takes: refused, the cell kept.
     ClearGridCells(*w->dxGrid1());
     TypeEntries({"5", "10"});
-    ASSERT_NO_FATAL_FAILURE(Row(0, digits400, "0", "0"));
+    ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(w->dxGrid1(), 0, 0, digits400, Qt::Key_Tab));
     EXPECT_EQ(w->StatusText(),
               "Invalid value: too large. Values this cell takes lie between -1,000,000,000,000 and 1,000,000,000,000.");
     EXPECT_EQ(w->dxGrid1()->CellValue(0, 0), "");
+    // The next edit ends the word: no stale refusal stands beside the row.
+    ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(w->dxGrid1(), 0, 1, "0", Qt::Key_Tab));
+    ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(w->dxGrid1(), 0, 2, "0", Qt::Key_Tab));
+    EXPECT_NE(w->StatusText(),
+              "Invalid value: too large. Values this cell takes lie between -1,000,000,000,000 and 1,000,000,000,000.");
     test::ExpectSoundResults(w.data(), {2, 3, 4});
 }
 

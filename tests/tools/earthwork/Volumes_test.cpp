@@ -277,7 +277,7 @@ TEST_F(VolumesWindow, StationsTypedWithTheirPlusAreTheStationsTheyName) {
     EXPECT_EQ(G()->CellValue(2, 0), "1100");
     // Another form is no number; the cell keeps its value.
     ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(G(), 2, 0, "11+0", Qt::Key_Return));
-    EXPECT_EQ(Status(), "Invalid Station (ft): Must be numeric.");
+    EXPECT_EQ(Status(), "Invalid Station: Must be numeric.");
     EXPECT_EQ(G()->CellValue(2, 0), "1100");
     EXPECT_FALSE(PrintEnabled());
     // A station pasted as the window shows it.
@@ -303,7 +303,7 @@ TEST_F(VolumesWindow, StationsTypedWithTheirPlusAreTheStationsTheyName) {
     EXPECT_EQ(G()->CellValue(4, 0), "365.76");
     EXPECT_EQ(G()->CellText(4, 0), "0+365.760");
     ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(G(), 5, 0, "3+70", Qt::Key_Return));
-    EXPECT_EQ(Status(), "Invalid Station (m): Must be numeric.");
+    EXPECT_EQ(Status(), "Invalid Station: Must be numeric.");
     EXPECT_EQ(G()->CellValue(5, 0), "373.38");  // the station the interval proposed, kept
 }
 
@@ -368,11 +368,16 @@ TEST_F(VolumesWindow, DeleteRowComputesTheNextRowAgainstTheOneBefore) {
 
 TEST_F(VolumesWindow, KeysAndFocusInTheGrid) {
     ASSERT_NO_FATAL_FAILURE(TypeEntriesAndLock({"1000", "0", "50", "10", "20"}));
-    ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(G(), 1, 0, "-1+0a5", Qt::Key_Tab));
-    EXPECT_EQ(G()->CellValue(0, 0), "-105");  // the station -1+05, sorted first
-    // The refused keys' word stands over what the leave ran on the digits kept.
+    ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(G(), 1, 0, "-10a5", Qt::Key_Tab));
+    // The refused key's word stands, and nothing is worked from the digits kept:
+    // the row is not even sorted yet.
+    EXPECT_EQ(G()->CellValue(1, 0), "-105");
     EXPECT_EQ(Status(), "This cell takes only digits, \"+\", \"-\" and \".\".");
     EXPECT_FALSE(w->btnPrint()->isEnabled());
+    // The next edit ends the word, and the calculation sorts the row first.
+    ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(G(), 1, 1, "3.5", Qt::Key_Tab));
+    EXPECT_EQ(G()->CellValue(0, 0), "-105");
+    EXPECT_EQ(G()->CellValue(0, 1), "3.5");
     ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(G(), 1, 1, "3-.5", Qt::Key_Tab));
     EXPECT_EQ(G()->CellValue(1, 1), "3.5");
     // Past the fill area of the last row the focus comes back to that row's station.

@@ -1,7 +1,7 @@
 #pragma once
 // What the non-linear window's long-double reference checks share: the typed
 // equations as read from their texts, a number written as a term takes it,
-// and the inverse and condition number of a long-double matrix.
+// and an elimination and condition number of a long-double matrix.
 #include "tools/math/NonlinearSimultaneousEquationsCalc.h"
 
 #include "tests/support/CalcTestSupport.h"
@@ -52,36 +52,75 @@ inline std::string Plain(double v, int digits) {
     return t;
 }
 
-// The inverse of an n x n matrix (row by row), or none when singular.
-inline std::optional<std::vector<Real>> Inverse(int n, std::vector<Real> a) {
-    const auto at = [n](int i, int j) { return static_cast<std::size_t>(i * n + j); };
-    std::vector<Real> inv(static_cast<std::size_t>(n * n), 0);
-    for (int i = 0; i < n; ++i) inv[at(i, i)] = 1;
-    for (int k = 0; k < n; ++k) {
-        int pivot = k;
-        for (int i = k + 1; i < n; ++i)
-            if (std::fabs(a[at(i, k)]) > std::fabs(a[at(pivot, k)])) pivot = i;
-        if (a[at(pivot, k)] == 0) return std::nullopt;
-        for (int j = 0; j < n; ++j) {
-            std::swap(a[at(k, j)], a[at(pivot, j)]);
-            std::swap(inv[at(k, j)], inv[at(pivot, j)]);
+// The reference's own elimination, written apart from the window's (a
+// Gauss-Jordan inverse with row exchanges) so that a fault there shows here:
+// LU factors with complete pivoting, each step taking the largest entry left
+// in the whole remaining block, rows and columns exchanged to bring it to the
+// diagonal; a system is then solved by forward and back substitution.
+class LuFactors {
+public:
+    // The factors of an n x n matrix (row by row); none when a pivot is 0.
+    static std::optional<LuFactors> Of(int n, std::vector<Real> a) {
+        LuFactors f;
+        f.n_ = n;
+        for (int k = 0; k < n; ++k) {
+            f.rows_.push_back(k);
+            f.columns_.push_back(k);
         }
-        const Real d = a[at(k, k)];
-        for (int j = 0; j < n; ++j) {
-            a[at(k, j)] /= d;
-            inv[at(k, j)] /= d;
-        }
-        for (int i = 0; i < n; ++i) {
-            const Real f = a[at(i, k)];
-            if (i == k || f == 0) continue;
-            for (int j = 0; j < n; ++j) {
-                a[at(i, j)] -= f * a[at(k, j)];
-                inv[at(i, j)] -= f * inv[at(k, j)];
+        const auto at = [n](int i, int j) { return static_cast<std::size_t>(i * n + j); };
+        for (int k = 0; k < n; ++k) {
+            int row = k, column = k;
+            for (int i = k; i < n; ++i)
+                for (int j = k; j < n; ++j)
+                    if (std::fabs(a[at(i, j)]) > std::fabs(a[at(row, column)])) {
+                        row = i;
+                        column = j;
+                    }
+            if (a[at(row, column)] == 0) return std::nullopt;
+            for (int j = 0; j < n; ++j) std::swap(a[at(k, j)], a[at(row, j)]);
+            for (int i = 0; i < n; ++i) std::swap(a[at(i, k)], a[at(i, column)]);
+            std::swap(f.rows_[static_cast<std::size_t>(k)], f.rows_[static_cast<std::size_t>(row)]);
+            std::swap(f.columns_[static_cast<std::size_t>(k)], f.columns_[static_cast<std::size_t>(column)]);
+            for (int i = k + 1; i < n; ++i) {
+                const Real l = a[at(i, k)] /= a[at(k, k)];
+                for (int j = k + 1; j < n; ++j) a[at(i, j)] -= l * a[at(k, j)];
             }
         }
+        f.lu_ = std::move(a);
+        return f;
     }
-    return inv;
-}
+
+    // The x with A x = b.
+    std::vector<Real> Solve(const std::vector<Real>& b) const {
+        const auto at = [this](int i, int j) { return lu_[static_cast<std::size_t>(i * n_ + j)]; };
+        std::vector<Real> y(static_cast<std::size_t>(n_));
+        for (int i = 0; i < n_; ++i) {
+            Real sum = b[static_cast<std::size_t>(rows_[static_cast<std::size_t>(i)])];
+            for (int j = 0; j < i; ++j) sum -= at(i, j) * y[static_cast<std::size_t>(j)];
+            y[static_cast<std::size_t>(i)] = sum;
+        }
+        std::vector<Real> x(static_cast<std::size_t>(n_));
+        for (int i = n_ - 1; i >= 0; --i) {
+            Real sum = y[static_cast<std::size_t>(i)];
+            for (int j = i + 1; j < n_; ++j) sum -= at(i, j) * y[static_cast<std::size_t>(j)];
+            y[static_cast<std::size_t>(i)] = sum / at(i, i);
+            x[static_cast<std::size_t>(columns_[static_cast<std::size_t>(i)])] = y[static_cast<std::size_t>(i)];
+        }
+        return x;
+    }
+
+    // Column k of the inverse.
+    std::vector<Real> InverseColumn(int k) const {
+        std::vector<Real> unit(static_cast<std::size_t>(n_), 0);
+        unit[static_cast<std::size_t>(k)] = 1;
+        return Solve(unit);
+    }
+
+private:
+    int n_ = 0;
+    std::vector<Real> lu_;             // L below the diagonal (its unit diagonal left out), U on and above it
+    std::vector<int> rows_, columns_;  // the matrix's row and column at each place of the factors
+};
 
 
 // Row i of the typed equations at a root, in long double: the sum of its
@@ -100,18 +139,17 @@ inline std::pair<Real, Real> RowAt(const TypedSystem& s, int i, const std::vecto
 // The condition number (column-sum norm) of a scaled slope matrix; infinite
 // when it is singular.
 inline Real ConditionNumber(int n, const std::vector<Real>& slopes) {
-    const std::optional<std::vector<Real>> inv = Inverse(n, slopes);
-    if (!inv) return INFINITY;
-    const auto norm = [n](const std::vector<Real>& m) {
-        Real largest = 0;
-        for (int j = 0; j < n; ++j) {
-            Real column = 0;
-            for (int i = 0; i < n; ++i) column += std::fabs(m[static_cast<std::size_t>(i * n + j)]);
-            largest = std::max(largest, column);
-        }
-        return largest;
-    };
-    return norm(slopes) * norm(*inv);
+    const std::optional<LuFactors> lu = LuFactors::Of(n, slopes);
+    if (!lu) return INFINITY;
+    Real norm = 0, inverseNorm = 0;
+    for (int j = 0; j < n; ++j) {
+        Real column = 0, inverseColumn = 0;
+        for (int i = 0; i < n; ++i) column += std::fabs(slopes[static_cast<std::size_t>(i * n + j)]);
+        for (Real v : lu->InverseColumn(j)) inverseColumn += std::fabs(v);
+        norm = std::max(norm, column);
+        inverseNorm = std::max(inverseNorm, inverseColumn);
+    }
+    return norm * inverseNorm;
 }
 
 // The 1-norm condition number of the slopes at x, each equation scaled by its

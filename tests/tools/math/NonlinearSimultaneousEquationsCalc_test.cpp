@@ -23,14 +23,33 @@ TEST(NonlinearSimultaneousEquationsCalc, ReadsTermTextsByTheirLastPlus) {
         double c, p;
     };
     for (const Case& k : {Case{"3", 3, 1}, Case{"3+2", 3, 2}, Case{"4+", 4, 1}, Case{"+2", 0, 2}, Case{"2+-1", 2, -1},
-                          Case{"-2.5+0.5", -2.5, 0.5}, Case{"1+2+3", 12, 3}, Case{"+", 0, 1}, Case{"", 0, 1},
-                          Case{"abc", 0, 1}, Case{"-", 0, 1}, Case{"1E+200", 1, 200}}) {
+                          Case{"-2.5+0.5", -2.5, 0.5}, Case{"1+2+3", 12, 3}, Case{"+-2+3", -2, 3}, Case{"1.+.5", 1, 0.5},
+                          Case{"+", 0, 1}, Case{"", 0, 1}, Case{"abc", 0, 1}, Case{"1E+200", 1, 200}}) {
         const EquationTerm t = ReadEquationTerm(k.text);
         EXPECT_EQ(t.coefficient, k.c) << k.text;
         EXPECT_EQ(t.power, k.p) << k.text;
     }
     EXPECT_THROW(ReadEquationTerm(std::string(400, '9')), CalcError);
     EXPECT_THROW(ReadEquationTerm("1+" + std::string(400, '9')), CalcError);
+}
+
+// Each part of a term keeps the rule for numbers: a coefficient (earlier "+"
+// dropped, as it is read) or a power written with digits, points and minus
+// signs that make no number is refused, and a system holding such a term
+// fails rather than read it as another number. An empty part, and a part
+// with other characters (which the reading takes by its digits), are not
+// malformed.
+TEST(NonlinearSimultaneousEquationsCalc, TermsWithAMalformedPartAreRefused) {
+    for (const char* bad : {"1+2..5", "1+2.2.", "1+-", "1..2+3", "-+2", "1+.", "4..5", "-", ".", "1-2+3", "1+2-",
+                            "1.+2.+3", "+-", "+.+2"}) {
+        EXPECT_TRUE(IsMalformedTerm(bad)) << bad;
+        EXPECT_THROW(ReadEquationTerm(bad), CalcError) << bad;
+        EXPECT_THROW(Solve(1, {bad}, {"1"}), CalcError) << bad;
+    }
+    for (const char* good : {"", "3", "-2.5", "4+", "+2", "+", "2+-1", "1+2+3", "+-2+3", "1.+.5", "1E+200", "abc", "1+2x"})
+        EXPECT_FALSE(IsMalformedTerm(good)) << good;
+    // Wherever it stands among well-formed terms.
+    EXPECT_THROW(Solve(2, {"1+2", "1", "1", "1+2..5"}, {"6", "0"}), CalcError);
 }
 
 TEST(NonlinearSimultaneousEquationsCalc, SettlesOnTheRootsToFiveDecimals) {

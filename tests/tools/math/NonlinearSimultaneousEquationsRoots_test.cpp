@@ -85,11 +85,9 @@ std::optional<std::vector<Real>> Damped(const TypedSystem& s, std::vector<Real> 
             held = held && std::fabs(f[i]) <= 1e-18L * sizes[i];
         }
         if (held) break;
-        const std::optional<std::vector<Real>> inv = Inverse(n, slopes);
-        if (!inv) return std::nullopt;
-        std::vector<Real> d(un, 0);
-        for (std::size_t j = 0; j < un; ++j)
-            for (std::size_t i = 0; i < un; ++i) d[j] += (*inv)[j * un + i] * f[i];
+        const std::optional<LuFactors> lu = LuFactors::Of(n, slopes);
+        if (!lu) return std::nullopt;
+        const std::vector<Real> d = lu->Solve(f);
         const Real before = norm(f, sizes);
         if (pass >= 60 && before > 1e-20L) return std::nullopt;  // no root in reach
         Real share = 1;
@@ -117,11 +115,11 @@ std::optional<std::vector<Real>> Damped(const TypedSystem& s, std::vector<Real> 
     // its equation more than rounding does stops the damped steps short of
     // the others' roots.
     for (int pass = 0; pass < 3; ++pass) {
-        const std::optional<std::vector<Real>> inv = Inverse(n, slopes);
-        if (!inv) break;
+        const std::optional<LuFactors> lu = LuFactors::Of(n, slopes);
+        if (!lu) break;
         std::vector<Real> trial(x);
-        for (std::size_t j = 0; j < un; ++j)
-            for (std::size_t i = 0; i < un; ++i) trial[j] -= (*inv)[j * un + i] * f[i];
+        const std::vector<Real> d = lu->Solve(f);
+        for (std::size_t j = 0; j < un; ++j) trial[j] -= d[j];
         if (!Residuals(s, trial, tf, tsizes, tslopes)) break;
         x = trial;
         f = tf;
@@ -144,12 +142,14 @@ std::optional<std::vector<Real>> Polish(const TypedSystem& s, const std::vector<
     const std::size_t un = static_cast<std::size_t>(n);
     std::vector<Real> x(start), f(un), sizes(un), slopes(un * un);
     for (int pass = 0; pass < 40 && Residuals(s, x, f, sizes, slopes); ++pass) {
-        const std::optional<std::vector<Real>> inv = Inverse(n, slopes);
-        if (!inv) break;
+        const std::optional<LuFactors> lu = LuFactors::Of(n, slopes);
+        if (!lu) break;
         std::vector<Real> reach(un, 0);
-        for (std::size_t j = 0; j < un; ++j)
-            for (std::size_t k = 0; k < un; ++k)
-                reach[j] += std::fabs((*inv)[j * un + k]) * std::numeric_limits<Real>::epsilon() * sizes[k];
+        for (std::size_t k = 0; k < un; ++k) {
+            const std::vector<Real> column = lu->InverseColumn(static_cast<int>(k));
+            for (std::size_t j = 0; j < un; ++j)
+                reach[j] += std::fabs(column[j]) * std::numeric_limits<Real>::epsilon() * sizes[k];
+        }
         bool held = true;
         for (std::size_t i = 0; i < un; ++i) {
             Real level = std::numeric_limits<Real>::epsilon() * sizes[i];
@@ -157,11 +157,8 @@ std::optional<std::vector<Real>> Polish(const TypedSystem& s, const std::vector<
             held = held && std::fabs(f[i]) <= 64 * level;
         }
         if (held && pass > 0) return x;
-        for (std::size_t j = 0; j < un; ++j) {
-            Real d = 0;
-            for (std::size_t i = 0; i < un; ++i) d += (*inv)[j * un + i] * f[i];
-            x[j] -= d;
-        }
+        const std::vector<Real> d = lu->Solve(f);
+        for (std::size_t j = 0; j < un; ++j) x[j] -= d[j];
     }
     return Damped(s, start);
 }

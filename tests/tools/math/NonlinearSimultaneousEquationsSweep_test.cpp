@@ -43,13 +43,10 @@ std::optional<std::vector<Real>> Polish(const TypedSystem& s, std::vector<Real> 
             }
             f[static_cast<std::size_t>(i)] = sum;
         }
-        const std::optional<std::vector<Real>> inv = Inverse(n, slopes);
-        if (!inv) return std::nullopt;
-        for (int j = 0; j < n; ++j) {
-            Real d = 0;
-            for (int i = 0; i < n; ++i) d += (*inv)[static_cast<std::size_t>(j * n + i)] * f[static_cast<std::size_t>(i)];
-            x[static_cast<std::size_t>(j)] -= d;
-        }
+        const std::optional<LuFactors> lu = LuFactors::Of(n, slopes);
+        if (!lu) return std::nullopt;
+        const std::vector<Real> d = lu->Solve(f);
+        for (std::size_t j = 0; j < x.size(); ++j) x[j] -= d[j];
         for (Real v : x)
             if (!std::isfinite(static_cast<double>(v)) || v == 0) return std::nullopt;
     }
@@ -123,6 +120,38 @@ private:
 bool ShowsDigitsOf(const EquationSolution& s, int j, Real root) {
     const std::size_t u = static_cast<std::size_t>(j);
     return RoundHalfEvenReadFurther(static_cast<double>(root), s.decimals[u]) == s.values[u];
+}
+
+// The reference's own elimination, which a fault would leave silently
+// dropping the systems it cannot polish: a system whose largest entries lie
+// off the diagonal (rows and columns both exchanged), random systems of
+// eight, a singular matrix, and a condition number worked by hand.
+TEST(NonlinearLongDoubleReference, EliminatesWithRowAndColumnExchanges) {
+    const std::optional<LuFactors> three = LuFactors::Of(3, {0, 2, 1, 1, 0, 3, 4, 1, 0});
+    ASSERT_TRUE(three.has_value());
+    const std::vector<Real> x = three->Solve({-1, 10, 2});
+    const std::vector<Real> root = {1, -2, 3};
+    for (std::size_t j = 0; j < 3; ++j) EXPECT_NEAR(static_cast<double>(x[j]), static_cast<double>(root[j]), 1e-15);
+
+    std::mt19937_64 random(7);
+    const auto draw = [&random] { return static_cast<Real>(random() >> 11) * 0x1.0p-53L - 0.5L; };
+    for (int k = 0; k < 20; ++k) {
+        std::vector<Real> a(64), b(8);
+        for (Real& v : a) v = draw();
+        for (Real& v : b) v = draw();
+        const std::optional<LuFactors> lu = LuFactors::Of(8, a);
+        ASSERT_TRUE(lu.has_value());
+        const std::vector<Real> solved = lu->Solve(b);
+        for (int i = 0; i < 8; ++i) {
+            Real sum = -b[static_cast<std::size_t>(i)];
+            for (int j = 0; j < 8; ++j) sum += a[static_cast<std::size_t>(i * 8 + j)] * solved[static_cast<std::size_t>(j)];
+            EXPECT_LT(std::fabs(static_cast<double>(sum)), 1e-14) << k;
+        }
+    }
+
+    EXPECT_FALSE(LuFactors::Of(2, {1, 2, 2, 4}).has_value());
+    // [1 2; 3 4]: column sums 4 and 6; its inverse [-2 1; 1.5 -0.5], 3.5 and 1.5.
+    EXPECT_NEAR(static_cast<double>(ConditionNumber(2, {1, 2, 3, 4})), 21, 1e-13);
 }
 
 TEST(NonlinearSimultaneousEquationsSweep, EngineeringSystemsShowTheirRootsDigits) {

@@ -86,6 +86,40 @@ TEST_F(NonlinearWindow, TermTextsAreReadByTheirLastPlus) {
     EXPECT_EQ(G()->CellValue(0, 0), "2+1");
 }
 
+// A term whose coefficient or power is digits, points and minus signs that
+// make no number is refused where it is typed, as "4..5" is: a beep, the
+// column's not-a-number word, the cell keeping its term, no unknowns and no
+// Print. Mended, the system solves again.
+TEST_F(NonlinearWindow, TermsWithAMalformedPartAreRefusedInTheirCell) {
+    NewProblem("2");
+    Row(0, {"1+2", "1"}, "6");
+    Row(1, {"1", "-1"}, "0");
+    ASSERT_EQ(Unknowns(), (QStringList{"2", "2"}));
+    struct Case {
+        int row, column;
+        QString text;
+        Qt::Key leave;
+    };
+    for (const Case& c : {Case{0, 0, "1+2..5", Qt::Key_Return}, Case{0, 1, "1+2.2.", Qt::Key_Tab},
+                          Case{1, 0, "1+-", Qt::Key_Return}, Case{1, 1, "1..2+3", Qt::Key_Tab},
+                          Case{0, 1, "-+2", Qt::Key_Return}, Case{0, 0, "1+.", Qt::Key_Tab}}) {
+        SCOPED_TRACE(c.text.toStdString());
+        const QString kept = G()->CellValue(c.row, c.column);
+        const int beeps = hooks.beeps;
+        test::TypeIntoCell(G(), c.row, c.column, c.text, c.leave);
+        EXPECT_EQ(hooks.beeps, beeps + 1);
+        EXPECT_EQ(G()->CellValue(c.row, c.column), kept);
+        EXPECT_EQ(w->StatusText(), "Invalid " + G()->ColumnCaption(c.column) + ": Must be numeric.");
+        EXPECT_EQ(Unknowns(), Empty(2));
+        EXPECT_FALSE(w->btnPrint()->isEnabled());
+    }
+    // y to the power 1 written out: the same system, solved.
+    test::TypeIntoCell(G(), 0, 1, "1+1");
+    EXPECT_EQ(w->StatusText(), test::kSolved);
+    EXPECT_EQ(Unknowns(), (QStringList{"2", "2"}));
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+}
+
 TEST_F(NonlinearWindow, HostileCellsNeverHangShowInfNanOrLeavePrintOn) {
     const QString big(400, '9');
     // x^2 plus small linear terms equal to -4: no real root.

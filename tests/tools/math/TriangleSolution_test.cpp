@@ -183,6 +183,7 @@ TEST_F(TriangleWindow, ModeChangeAfterASuccessClearsEntriesAndResults) {
 }
 
 TEST_F(TriangleWindow, HostileEntriesNeverHangOrShowInfNanAndDisablePrint) {
+    const QString kNotPositive = "Invalid value: must be positive and numeric.";
     struct Hostile {
         int mode;
         int entry;
@@ -191,7 +192,9 @@ TEST_F(TriangleWindow, HostileEntriesNeverHangOrShowInfNanAndDisablePrint) {
     };
     const QString digits400(400, '9');
     const std::vector<Hostile> cases = {
-        {0, 0, "abc", kNoSolution},           {0, 1, "-", kNoSolution},          {0, 2, digits400, test::kTooLargeRefusal},
+        // A malformed number is no side: its refusal stands over whatever the triangle would make of it.
+        {0, 0, "abc", kNoSolution},           {0, 1, "-", kNotPositive},         {0, 2, digits400, test::kTooLargeRefusal},
+        {0, 0, "0..", kNotPositive},          {0, 0, "..", kNotPositive},        {0, 0, ".", kNotPositive},
         {0, 0, "1E+300", test::kTooLargeRefusal},           {0, 1, "0", kNoSolution},          {0, 2, "-5", kNoSolution},
         {1, 0, "abc", kWaiting},              {1, 2, "-", "Invalid Angle: Must be less than 360."},  {1, 0, digits400, "Invalid Angle: Must be less than 360."},
         {1, 1, "1E+300", test::kTooLargeRefusal},           {1, 2, "0", kNoSolution},          {3, 1, "0", kNoSolution},

@@ -79,11 +79,17 @@ TEST_F(GridFamiliesTest, NumericCellsRefuseLettersAndUnsignedColumnsRefuseMinus)
     Grid* grid = w->dxGrid1();
     TypeIntoCell(grid, 0, 0, "-1a2.5x");
     EXPECT_EQ(grid->CellValue(0, 0), "-12.5");
-    TypeIntoCell(grid, 1, 1, "7-.3b");  // integer column, as every later column
+    TypeIntoCell(grid, 1, 1, "7-.3b");
     EXPECT_EQ(grid->CellValue(1, 1), "73");
     TypeIntoCell(grid, 2, 2, "q9");
     EXPECT_EQ(grid->CellValue(2, 2), "9");
-    EXPECT_GE(w->calculations, 3);  // each accepted edit runs the calculation
+    // Nothing is worked from a value a refused key cut; a whole one calculates.
+    EXPECT_EQ(w->StatusText(), "This cell takes only digits.");
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+    const int before = w->calculations;
+    TypeIntoCell(grid, 3, 0, "4");
+    EXPECT_GT(w->calculations, before);
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
 
     // The rule table's other members.
     EXPECT_EQ(w->families->FilterKey(0, u'+'), 0);
