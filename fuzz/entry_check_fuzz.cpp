@@ -2,7 +2,11 @@
 // the check accepts it with a plain value it accepts again and a result
 // field could show, refuses it with a message, or leaves it; an accepted
 // non-empty text is never emptied. A paste read as a number (thousands
-// commas, a station) is that number, never another one. The too-large
+// commas, a station) is that number, never another one. A station field of
+// either system checks a station typed as the system writes it as the number
+// it names, refuses any other text with a "+" that is no number as no number
+// in the field, and refuses at the key only a "+" no typing on could make a
+// station of. The too-large
 // refusal every entry and cell shares gives its bound readably, in groups of
 // three, in whatever format a field shows its values; thousands commas count
 // only in their places.
@@ -51,6 +55,35 @@ void CheckTooLargeMessage(const std::string& message, bool takesMinus, const cha
     if (!v || std::fabs(*v - LargestShownValue) > 1) fuzz::Fail("a too-large bound that is not the bound", message);
 }
 
+void CheckStationEntry(const std::string& text, const std::string& name, int system) {
+    using namespace velmora;
+    const EntryCheck check = CheckEntry("Station", text, name, system);
+    if (IsMalformedStation(text, system) && check.outcome != EntryCheck::Refused)
+        fuzz::Fail("a malformed station was not refused", text);
+    const bool blanks = text.find_first_of(" \t") != std::string::npos;
+    if (const std::optional<std::string> station = StationAsNumber(text, system)) {
+        // Digits beyond a double's range read as an infinity either way.
+        const auto v = ReadNumericText(*station);
+        if (v ? *v != ParseNumber(text) : std::isfinite(ParseNumber(text)))
+            fuzz::Fail("a station read as another number", text);
+        if (StationAsNumber(text, 3 - system)) fuzz::Fail("a station of both systems", text);
+        const EntryCheck plain = CheckEntry("Station", *station, name, system);
+        if (plain.outcome != check.outcome || plain.newValue != check.newValue || plain.message != check.message)
+            fuzz::Fail("a station checked otherwise than the number it names", text);
+        // Typed key by key, its "+" is taken.
+        if (!blanks && !StationPlusFits(text.substr(0, text.find('+') + 1)))
+            fuzz::Fail("the \"+\" of a station refused at the key", text);
+    } else if (text.find('+') != std::string::npos && !IsNumericText(text) &&
+               (check.outcome != EntryCheck::Refused || check.message != NotANumberMessage(name))) {
+        fuzz::Fail("a text with \"+\" that is no station not refused as no number", text);
+    }
+    // A "+" refused at the key makes no station, whatever is typed after it.
+    if (!blanks && text.find('+') != std::string::npos && !StationPlusFits(text)) {
+        for (const char* more : {"", "0", "00", "000", "00.5", "000.5"})
+            if (StationAsNumber(text + more, system)) fuzz::Fail("a \"+\" refused at the key makes a station", text);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -83,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (check.message.empty()) fuzz::Fail("a refusal without a message", text);
             if (check.tooLarge) {
                 // Only a number no field could show is called too large, and the message gives the bound plainly.
-                const auto v = ReadNumericText(text);
+                const auto v = ReadNumericText(IsStationKind(kind) ? StationAsNumber(text, 1).value_or(text) : text);
                 if (!v || std::fabs(*v) <= 1e12) fuzz::Fail("a value called too large that is not", text);
                 fuzz::CheckPlainText(check.message, "too-large message", 200);
                 CheckTooLargeMessage(check.message, FilterKey(kind, u'-') != 0, "entry", true);
@@ -105,6 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (!v || *v != ParseNumber(text)) fuzz::Fail("a paste read as another number", text);
         }
     }
+    for (int system : {1, 2}) CheckStationEntry(text, name, system);
     // The shared too-large message, for entries and cells, in each kind's
     // formats and in a format of the input's own.
     const std::string format = in.Next();

@@ -13,7 +13,9 @@ StationAddOutcome AddCustomStation(std::vector<std::string>& items, std::string_
                                    std::int32_t system) {
     StationAddOutcome outcome = StationAddOutcome::EmptyEntry;
     if (!entryText.empty()) {
-        const auto value = ReadNumericText(entryText);
+        // A station typed as the system writes it ("10+50") is the station it names.
+        const std::optional<std::string> station = StationAsNumber(entryText, system);
+        const auto value = ReadNumericText(station ? std::string_view(*station) : entryText);
         if (!value) {
             // Blanks alone count as nothing typed; anything else must be a number.
             if (entryText.find_first_not_of(" \t") != std::string_view::npos)

@@ -18,7 +18,8 @@ enum class StationAddOutcome {
 };
 
 // Add: appends the station typed in entryText (read as a whole number, not
-// by ParseNumber) in the system's station format, then sorts. On Added and
+// by ParseNumber, or as a station written in the system's form, "10+50") in
+// the system's station format, then sorts. On Added and
 // EmptyEntry the window empties the entry and recalculates when a
 // calculation has succeeded; on NotANumber it beeps and does neither.
 StationAddOutcome AddCustomStation(std::vector<std::string>& items, std::string_view entryText,

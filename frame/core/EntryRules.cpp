@@ -71,6 +71,18 @@ char16_t AllowSignedDecimal(char16_t key) { return key == u'-' ? key : AllowUnsi
 
 char16_t AllowUnsignedInteger(char16_t key) { return key == u'.' ? char16_t(0) : AllowUnsignedDecimal(key); }
 
+char16_t AllowStationKey(char16_t key) { return key == u'+' ? key : AllowSignedDecimal(key); }
+
+bool StationPlusFits(std::string_view text) {
+    const std::size_t plus = text.find('+');
+    if (plus == std::string_view::npos || text.find('+', plus + 1) != std::string_view::npos) return false;
+    const std::size_t sign = !text.empty() && text[0] == '-' ? 1 : 0;
+    if (plus <= sign) return false;
+    for (std::size_t at = sign; at < plus; ++at)
+        if (!IsDigitKey(static_cast<unsigned char>(text[at]))) return false;
+    return true;
+}
+
 char16_t FilterKey(std::string_view kind, char16_t key) {
     if (key == KeyBackspace) return key;
     if (key < 32 || key == 127) return 0;  // Enter, Tab, Ctrl+C/V/X and the like
@@ -78,6 +90,7 @@ char16_t FilterKey(std::string_view kind, char16_t key) {
         case KeySet::Unsigned: return AllowUnsignedDecimal(key);
         case KeySet::Signed: return AllowSignedDecimal(key);
         case KeySet::Integer: return AllowUnsignedInteger(key);
+        case KeySet::Station: return AllowStationKey(key);
         case KeySet::None: break;
     }
     return 0;
@@ -93,16 +106,32 @@ bool IsMalformedNumber(std::string_view text) {
     return written && !IsNumericText(text);
 }
 
+bool IsMalformedStation(std::string_view text, std::int32_t system) {
+    if (text.find('+') == std::string_view::npos) return IsMalformedNumber(text);
+    for (char c : text)
+        if (!IsDigitKey(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != '+' && c != ' ' && c != '\t')
+            return false;
+    return !IsNumericText(text) && !StationAsNumber(text, system);
+}
+
 std::string NotANumberMessage(std::string_view fieldName) {
     return "Invalid " + std::string(fieldName.empty() ? std::string_view("value") : fieldName) + ": Must be numeric.";
 }
 
-EntryCheck CheckEntry(std::string_view kind, std::string_view text, std::string_view fieldName) {
+EntryCheck CheckEntry(std::string_view kind, std::string_view text, std::string_view fieldName, std::int32_t system) {
     if (text.empty()) return Accept({});
     const ValueKindInfo& info = KindInfo(kind);
     EntryCheck silent;
     silent.outcome = EntryCheck::SilentFalse;
     if (IsBlankText(text)) return silent;
+
+    // A station goes in as it comes out: checked as the number it names. A
+    // number text ("1e+5") is read whole, as in every other field.
+    if (info.keys == KeySet::Station && text.find('+') != std::string_view::npos && !IsNumericText(text)) {
+        const std::optional<std::string> station = StationAsNumber(text, system);
+        if (!station) return Refuse(NotANumberMessage(fieldName));
+        return CheckEntry(kind, *station, fieldName, system);
+    }
 
     const std::optional<double> v = ReadNumericText(text);
     // A number no field could show is refused at the door, saying so; a

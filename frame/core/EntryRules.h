@@ -1,5 +1,6 @@
 #pragma once
 // Key filters of the entries and the check of an entry when it is left.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,13 @@ inline constexpr char16_t KeyEnter = 13;
 char16_t AllowUnsignedDecimal(char16_t key);  // digits and "."
 char16_t AllowSignedDecimal(char16_t key);    // "-", digits and "."
 char16_t AllowUnsignedInteger(char16_t key);  // digits
+char16_t AllowStationKey(char16_t key);       // "-", digits, "." and the "+" of a station
+
+// Where a station field takes a typed "+": `text`, what the field holds with
+// it, has that "+" alone, after one or more digits and at most a "-" before
+// them ("10+", "-0+5", "10+50" typed in the middle of "1050"). A second "+",
+// or one first or after any other character, can never make a station.
+bool StationPlusFits(std::string_view text);
 
 // The key an entry of this kind lets through: by the kind's key set;
 // Backspace passes; Enter and every other control character give 0. The
@@ -44,13 +52,23 @@ std::string TooLargeMessage(std::string_view displayFormat, bool takesMinus);
 // of its own refuses a malformed number (naming the field; "value" when no
 // name is given) and gives SilentFalse for any other text it does not read,
 // which its window judges: such a text got past the window's own keys.
-EntryCheck CheckEntry(std::string_view kind, std::string_view text, std::string_view fieldName = {});
+// A station kind takes a station as the window's system (1 English, 2 Metric)
+// writes it ("10+50", "1+050.000") as the number it names, checked and
+// accepted as that number; any other text with a "+" that is no number is
+// refused as no number in the field (NotANumberMessage).
+EntryCheck CheckEntry(std::string_view kind, std::string_view text, std::string_view fieldName = {},
+                      std::int32_t system = 1);
 
 // A text written only with the characters of a plain number (digits, points
 // and minus signs) that is no number: "4..5", "12.312.3", "1-2", "-", ".".
 // A text with any other character is not one: a field that lets such a
 // character through reads it its own way (a station's "+", a bearing's "N").
 bool IsMalformedNumber(std::string_view text);
+// In a station field of the system: a text written only with the characters
+// such a field takes (digits, points, minus signs and "+") that is neither a
+// number nor a station of the system: "1+5", "10+5" in English, "10+50" in
+// Metric, and every malformed number.
+bool IsMalformedStation(std::string_view text, std::int32_t system);
 // The refusal of a text that is no number in the named field, worded as the
 // number kinds word theirs: "Invalid Manning's N: Must be numeric.".
 std::string NotANumberMessage(std::string_view fieldName);

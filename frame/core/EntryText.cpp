@@ -64,24 +64,6 @@ std::optional<std::string> WithoutThousandsCommas(std::string_view text) {
     return plain;
 }
 
-// A station of the system with its "+" ("-12+34.56") as the plain number
-// ("-1234.56"): the digits after the "+" are the last ones of the whole feet
-// or metres, so dropping the "+" gives the number exactly.
-std::optional<std::string> StationAsNumber(std::string_view text, std::int32_t system) {
-    const std::size_t digitsAfter = system == 1 ? 2 : 3;
-    const std::size_t sign = !text.empty() && text[0] == '-' ? 1 : 0;
-    const std::size_t count = DigitRun(text, sign);
-    const std::size_t plus = sign + count;
-    if (count == 0 || plus >= text.size() || text[plus] != '+') return std::nullopt;
-    if (DigitRun(text, plus + 1) != digitsAfter || !IsFractionTail(text.substr(plus + 1 + digitsAfter)))
-        return std::nullopt;
-    std::string digits = std::string(text.substr(sign, count)) + std::string(text.substr(plus + 1));
-    // "0+05.00" is 5.00: no leading zeros before the whole feet.
-    const std::size_t zeros = std::min(digits.find_first_not_of('0'), digits.find('.') - 1);
-    digits.erase(0, std::min(zeros, digits.size() - 1));
-    return std::string(text.substr(0, sign)) + digits;
-}
-
 }  // namespace
 
 std::string PastedEntryText(std::string_view kind, std::string_view text, std::int32_t system) {

@@ -612,6 +612,29 @@ std::string StationTextToNumber(std::string_view text, std::int32_t system) {
     return ShortestText(result);
 }
 
+std::optional<std::string> StationAsNumber(std::string_view text, std::int32_t system) {
+    const std::string_view t = Trim(text);
+    const auto digitsFrom = [t](std::size_t at) {
+        std::size_t n = 0;
+        while (at + n < t.size() && IsDigit(t[at + n])) ++n;
+        return n;
+    };
+    const std::size_t sign = !t.empty() && t[0] == '-' ? 1 : 0;
+    const std::size_t count = digitsFrom(sign);
+    const std::size_t plus = sign + count;
+    if (count == 0 || plus >= t.size() || t[plus] != '+') return std::nullopt;
+    const std::size_t after = system == 1 ? 2 : 3;
+    if (digitsFrom(plus + 1) != after) return std::nullopt;
+    // Nothing, or a point and decimals, after the digits of the "+".
+    const std::size_t tail = plus + 1 + after;
+    if (tail < t.size() && (t[tail] != '.' || digitsFrom(tail + 1) != t.size() - tail - 1)) return std::nullopt;
+    std::string digits = std::string(t.substr(sign, count)) + std::string(t.substr(plus + 1));
+    // "0+05.00" is 5.00: no leading zeros before the whole feet or metres.
+    const std::size_t zeros = std::min(digits.find_first_not_of('0'), std::min(digits.find('.'), digits.size()) - 1);
+    digits.erase(0, zeros);
+    return std::string(t.substr(0, sign)) + digits;
+}
+
 std::string FormatMoney(std::string_view text) { return FormatPattern(text, "#,###.00"); }
 
 std::string GeneralText(double value) {

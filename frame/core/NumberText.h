@@ -93,6 +93,17 @@ std::string FormatStation(std::int32_t system, double value);
 // back unchanged. "32+123.456" in Metric gives "32123.456".
 std::string StationTextToNumber(std::string_view text, std::int32_t system);
 
+// A station as the program writes it in the system, typed or pasted: an
+// optional "-", one or more digits, "+", exactly two digits (system 1,
+// hundreds of feet: "10+50" is 1050 ft) or three (any other system,
+// thousands of metres: "1+050" is 1050 m), then optionally a point and
+// decimals; blanks at either end ignored. Gives the plain number it names,
+// digit for digit ("-12+34.56" gives "-1234.56", "0+05.00" "5.00"): the digits
+// after the "+" are the last ones of the whole feet or metres, so the number
+// is the text without its "+". Any other text, a plain number among them
+// ("1+5", "10+5" in system 1, "1050"), gives nothing.
+std::optional<std::string> StationAsNumber(std::string_view text, std::int32_t system);
+
 // The number in a text in pattern "#,###.00" ("1,234.50", ".50", ".00"); a
 // text that is not numeric comes back unchanged.
 std::string FormatMoney(std::string_view text);

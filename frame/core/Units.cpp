@@ -28,7 +28,7 @@ constexpr std::optional<int> NoRound() { return std::nullopt; }
 // to Metric, keys, check, noun, rounding of the accepted value.
 constexpr std::array<ValueKindInfo, 29> Table{{
     {"Length", "ft", "m", "###0.00", "###0.000", Times(FeetPerMetre, 5), Times(MetresPerFoot, 5), K::Unsigned, C::PositiveNumber, "", Round(3)},
-    {"Station", "ft", "m", "0+00.00", "0+000.000", Times(FeetPerMetre, 5), Times(MetresPerFoot, 5), K::Signed, C::Number, "station", Round(3)},
+    {"Station", "ft", "m", "0+00.00", "0+000.000", Times(FeetPerMetre, 5), Times(MetresPerFoot, 5), K::Station, C::Number, "station", Round(3)},
     {"Elevation", "ft", "m", "###0.00", "###0.000", Times(FeetPerMetre, 5), Times(MetresPerFoot, 5), K::Signed, C::Number, "grade", Round(5)},
     {"IntegerLength", "ft", "m", "#.", "#.", Times(FeetPerMetre, 0), Times(MetresPerFoot, 0), K::Integer, C::PositiveInteger, "", NoRound()},
     {"SmallLength", "in", "mm", "#0.00", "#0.000", Times(0.0393700787402, 5), Over(0.0393700787402, 5), K::Unsigned, C::PositiveNumber, "", Round(3)},
@@ -93,6 +93,8 @@ bool IsKnownKind(std::string_view kind) { return &KindInfo(kind) != &Fallback; }
 
 bool IsAngleKind(std::string_view kind) { return KindInfo(kind).check == EntryCheckKind::Angle; }
 
+bool IsStationKind(std::string_view kind) { return KindInfo(kind).keys == KeySet::Station; }
+
 std::string UnitLabel(std::string_view key, std::string_view kind) {
     const ValueKindInfo& k = KindInfo(kind);
     return std::string(key == MetricKey ? k.metricLabel : k.englishLabel);
@@ -149,7 +151,11 @@ SwitchedValue ConvertValueForSwitch(std::string_view kind, std::string_view valu
     if (toMetric && integer && LeadingNumber(valueText) < FeetPerMetre) {
         return {Outcome::Converted, "1"};  // less than one metre still counts as one
     }
-    const std::optional<double> v = ReadNumericText(valueText);
+    std::optional<double> v = ReadNumericText(valueText);
+    // A station typed as the old system writes it ("10+50") and not yet left.
+    if (const auto station = IsStationKind(kind) && !v ? StationAsNumber(valueText, isEnglish ? EnglishSystem : MetricSystem)
+                                                       : std::nullopt)
+        v = ReadNumericText(*station);
     if (!v) return {Outcome::Converted, {}};
     const std::optional<double> converted = SwitchedNumber(*v, c->factor);
     if (!converted) return {Outcome::OutOfRange, {}};

@@ -23,7 +23,8 @@ std::string SystemKey(MeasurementSystem system);
 // 1 for "miEnglish", 2 for "miMetric", 0 for any other key.
 MeasurementSystem SystemOfUnitKey(std::string_view key);
 
-enum class KeySet { None, Unsigned, Signed, Integer };
+// Station: the signed decimals and the "+" of a station ("10+50").
+enum class KeySet { None, Unsigned, Signed, Integer, Station };
 enum class EntryCheckKind { None, PositiveNumber, PositiveInteger, Angle, Number, Money };
 
 // Conversion of a value into a system: multiply by factor, round half to even
@@ -54,6 +55,8 @@ std::span<const ValueKindInfo> ValueKindTable();
 const ValueKindInfo& KindInfo(std::string_view kind);
 bool IsKnownKind(std::string_view kind);
 bool IsAngleKind(std::string_view kind);  // "Angle", "PositiveAngle", "Bearing"
+// A kind whose fields take a station typed as the program writes it ("Station").
+bool IsStationKind(std::string_view kind);
 
 // The kind's label: Metric column when the key is exactly "miMetric".
 std::string UnitLabel(std::string_view key, std::string_view kind);

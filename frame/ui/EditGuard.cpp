@@ -1,5 +1,6 @@
 #include "frame/ui/EditGuard.h"
 
+#include "frame/core/EntryRules.h"
 #include "frame/core/EntryText.h"
 #include "frame/ui/UiHooks.h"
 
@@ -122,6 +123,16 @@ void RefuseKey(char16_t key, const CharFilter& filter, FieldWord field, const st
     if (key < 32 || key == 127) return;
     Beep();
     if (say) say(QString::fromStdString(KeysTakenMessage(filter, field)));
+}
+
+bool StationFieldTakes(const QLineEdit* edit, const QString& typed) {
+    if (!typed.contains(QLatin1Char('+'))) return true;
+    QString held = edit->text();
+    if (edit->hasSelectedText())
+        held.replace(edit->selectionStart(), edit->selectedText().size(), typed);
+    else
+        held.insert(edit->cursorPosition(), typed);
+    return StationPlusFits(held.toStdString());
 }
 
 QEvent::Type CellRefusedEvent::Kind() {

@@ -106,6 +106,10 @@ private:
 // takes; control characters are swallowed without a word.
 void RefuseKey(char16_t key, const CharFilter& filter, FieldWord field, const std::function<void(const QString&)>& say);
 
+// Whether a station field takes text typed at its cursor (over its
+// selection): a "+" only where it can make a station (StationPlusFits).
+bool StationFieldTakes(const QLineEdit* edit, const QString& typed);
+
 // True for a key press the line edit must see as an editing shortcut
 // (Ctrl+A, Ctrl+C, Ctrl+X, Ctrl+Z, ...) rather than as typed text.
 bool IsEditingShortcut(const QKeyEvent* event);

@@ -6,6 +6,7 @@
 #include "frame/core/Units.h"
 #include "frame/ui/Grid.h"
 #include "frame/ui/QtText.h"
+#include "frame/ui/ToolForm.h"
 #include "frame/ui/UiHooks.h"
 
 #include <QAction>
@@ -22,6 +23,20 @@
 #include <algorithm>
 
 namespace velmora {
+
+namespace {
+
+// The system of the window the grid sits in: a station cell takes stations
+// in the form that system writes them.
+std::int32_t SystemOf(const Grid* grid) {
+    for (const QWidget* at = grid; at; at = at->parentWidget())
+        if (const auto* form = qobject_cast<const ToolForm*>(at)) return form->mese;
+    return EnglishSystem;
+}
+
+bool IsStationColumn(const Grid* grid, int column) { return IsStationKind(Std(ColumnKind(*grid, column))); }
+
+}  // namespace
 
 bool IsEnterKey(const QKeyEvent* key) {
     return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
@@ -104,6 +119,13 @@ void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, 
             QCoreApplication::sendEvent(grid_, &refused);
             return;
         }
+        // A station typed with its "+" is kept as the number it names.
+        if (IsStationColumn(grid_, index.column())) {
+            if (const auto station = StationAsNumber(Std(line->text()), SystemOf(grid_))) {
+                model->setData(index, Qs(*station), Qt::EditRole);
+                return;
+            }
+        }
     }
     QStyledItemDelegate::setModelData(editor, model, index);
 }
@@ -124,10 +146,14 @@ CharFilter GridCellDelegate::CellFilter(const Grid* grid, int column) {
 PasteRule GridCellDelegate::PasteRuleFor(Grid* grid, int column) {
     PasteRule paste;
     paste.filter = CellFilter(grid, column);
-    // A number copied with thousands commas pastes as that number, a shown angle as its d.mmss.
-    const QString kind = ColumnKind(*grid, column);
-    const std::string angleKind = IsAngleKind(Std(kind)) ? Std(kind) : std::string();
-    paste.normalize = [angleKind](const QString& text) { return Qs(PastedEntryText(angleKind, Std(text), 1)); };
+    // A station pastes whole, as the number it names: its "+" is never taken as typed.
+    if (IsStationColumn(grid, column))
+        paste.filter = [keys = paste.filter](char16_t key) { return key == u'+' ? char16_t(0) : keys(key); };
+    // A number copied with thousands commas pastes as that number, a shown
+    // angle as its d.mmss, a station of the window's system as its number.
+    paste.normalize = [grid, kind = Std(ColumnKind(*grid, column))](const QString& text) {
+        return Qs(PastedEntryText(kind, Std(text), SystemOf(grid)));
+    };
     paste.fieldName = [grid, column] { return QuantityNameOf(grid->ColumnCaption(column)); };
     paste.refused = [grid](const QString& message) {
         CellRefusedEvent refused(message, CellRefusedEvent::What::Paste, grid->currentIndex().row());
@@ -138,8 +164,12 @@ PasteRule GridCellDelegate::PasteRuleFor(Grid* grid, int column) {
 
 // Why a cell may not take the text; "" when it may.
 QString GridCellDelegate::CellRefusal(Grid* grid, int row, int column, const QString& text) {
-    const std::string typed = Std(text);
+    std::string typed = Std(text);
     const std::string kind = Std(ColumnKind(*grid, column));
+    // A station is judged as the number it names; one in another form is no number.
+    const bool station = IsStationKind(kind);
+    const bool malformedStation = station && IsMalformedStation(typed, SystemOf(grid));
+    if (station) typed = StationAsNumber(typed, SystemOf(grid)).value_or(typed);
     if (IsAngleKind(kind)) {
         // An angle column's range and form are its window's (a leg's
         // angle may be 360); minutes and seconds below 60 hold in every one.
@@ -149,8 +179,8 @@ QString GridCellDelegate::CellRefusal(Grid* grid, int row, int column, const QSt
     // Digits, points and minus signs that make no number ("4..5", "1-2")
     // are refused in a number column, as letters are at its keys, and so is
     // what the window's own rule finds no number there.
-    if (CellFilter(grid, column) &&
-        (IsMalformedNumber(typed) || (grid->cellMalformed && grid->cellMalformed(column, text))))
+    if (CellFilter(grid, column) && (malformedStation || IsMalformedNumber(typed) ||
+                                     (grid->cellMalformed && grid->cellMalformed(column, text))))
         return Qs(NotANumberMessage(Std(QuantityNameOf(grid->ColumnCaption(column)))));
     if (!BeyondLargestShown(typed)) return {};
     // The bound as the column shows a value.
@@ -198,6 +228,10 @@ bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {
                 RefuseKey(c.unicode(), filter, FieldWord::Cell, [this](const QString& message) { SayRefused(message); });
                 return true;
             }
+            if (!StationCellTakes(object, column, text)) {
+                RefuseKey(u'+', filter, FieldWord::Cell, [this](const QString& message) { SayRefused(message); });
+                return true;
+            }
             const char16_t typed = text.at(0).unicode();
             const char16_t result = filter(typed);
             if (text.size() == 1 && result != typed) {
@@ -214,6 +248,10 @@ bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {
         for (QChar c : input->commitString()) {
             if (!filter || filter(c.unicode()) != 0) continue;
             RefuseKey(c.unicode(), filter, FieldWord::Cell, [this](const QString& message) { SayRefused(message); });
+            return true;
+        }
+        if (!StationCellTakes(object, ColumnOf(object), input->commitString())) {
+            RefuseKey(u'+', filter, FieldWord::Cell, [this](const QString& message) { SayRefused(message); });
             return true;
         }
     }
@@ -258,6 +296,11 @@ void GridCellDelegate::AddEditorButton(QWidget* editor, const QModelIndex& index
     QObject::connect(action, &QAction::triggered, line, [grid, row, column] {
         if (grid) emit grid->CellEditButtonClicked(row, column);
     });
+}
+
+bool GridCellDelegate::StationCellTakes(QObject* editor, int column, const QString& typed) const {
+    const auto* line = qobject_cast<const QLineEdit*>(editor);
+    return !line || !IsStationColumn(grid_, column) || StationFieldTakes(line, typed);
 }
 
 void GridCellDelegate::SayRefused(const QString& message) const {

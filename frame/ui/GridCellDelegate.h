@@ -53,6 +53,9 @@ private:
     bool MoveOn(QObject* editor, QKeyEvent* tab, bool back);
     // The open editor carries the same button at its right end.
     void AddEditorButton(QWidget* editor, const QModelIndex& index) const;
+    // Whether the open editor of a station column takes the typed text there
+    // (a "+" only where it can make a station); any other column takes it.
+    bool StationCellTakes(QObject* editor, int column, const QString& typed) const;
     // Tells the window a key the cell refused, with the word on why.
     void SayRefused(const QString& message) const;
     // The column of an open editor; -1 for none.

@@ -74,6 +74,8 @@ struct EntryHandling {
     LeaveRule leave = LeaveRule::CheckThenCalculate;
     std::function<char16_t(char16_t)> keyFilter = {};
     bool enterMovesOn = true;
+    // Takes stations as an entry of kind "Station" does, whatever its kind.
+    bool holdsStations = false;
 };
 
 // One grid column. With a unit kind the caption is "<caption> (<unit label>)"

@@ -35,6 +35,12 @@ KeyFilter KeysOf(const std::map<const ValueEditor*, EntryHandling>& handling, co
     return [kind](char16_t key) { return FilterKey(kind, key); };
 }
 
+// An entry that takes stations: of a station kind, or declared so by its window.
+bool HoldsStations(const std::map<const ValueEditor*, EntryHandling>& handling, const ValueEditor* editor) {
+    const auto h = handling.find(editor);
+    return IsStationKind(Std(editor->Tag())) || (h != handling.end() && h->second.holdsStations);
+}
+
 // Text an input method commits (an emoji picker, a compose sequence) is
 // judged by the entry's key hook as typed text.
 class InputMethodGuard : public QObject {
@@ -108,7 +114,8 @@ void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
             const char16_t key = c.unicode();
             const bool nested = KeyPressBusy();
             const char16_t typed = h.keyFilter ? h.keyFilter(key) : FilterKeyPress(editor, key);
-            if (typed != 0) continue;
+            if (typed != 0 && (typed != u'+' || !HoldsStations(handling_, editor) || StationFieldTakes(editor, text)))
+                continue;
             // A key the entry does not take is never swallowed without a word.
             if (!nested)
                 RefuseKey(key, KeysOf(handling_, editor), FieldWord::Entry,
@@ -118,11 +125,15 @@ void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
         return false;
     };
     PasteRule paste;
-    paste.filter = [this, editor](char16_t key) -> char16_t { return KeysOf(handling_, editor)(key); };
+    // A station pastes whole, as the number it names: its "+" is never taken as typed.
+    paste.filter = [this, editor](char16_t key) -> char16_t {
+        return key == u'+' && HoldsStations(handling_, editor) ? char16_t(0) : KeysOf(handling_, editor)(key);
+    };
     // The program's own texts paste as the numbers they show: money with
     // thousands commas, stations with "+", angles with their marks.
     paste.normalize = [this, editor](const QString& text) {
-        return Qs(PastedEntryText(Std(editor->Tag()), Std(text), mese));
+        const std::string kind = HoldsStations(handling_, editor) ? std::string("Station") : Std(editor->Tag());
+        return Qs(PastedEntryText(kind, Std(text), mese));
     };
     paste.fieldName = [editor] { return editor->accessibleName(); };
     // The entry keeps its value; the message says why, and stands as a refused key's does.
@@ -181,7 +192,7 @@ EntryCheck ToolForm::CheckOf(const ValueEditor* editor) const {
     const std::string text = Std(editor->EditValue());
     const auto own = entryChecks_.find(editor);
     return own != entryChecks_.end() ? own->second(kind, text)
-                                     : CheckEntry(kind, text, Std(FieldNameOf(editor->accessibleName())));
+                                     : CheckEntry(kind, text, Std(FieldNameOf(editor->accessibleName())), mese);
 }
 
 bool ToolForm::ValidateEntry(ValueEditor* editor) {
@@ -216,10 +227,13 @@ QString ToolForm::TooLargeText(ValueEditor* editor) {
 }
 
 QString ToolForm::FrameRefusal(ValueEditor* editor) {
-    const std::string text = Std(editor->EditValue());
+    const std::string held = Std(editor->EditValue());
+    // A station field's station is judged as the number it names.
+    const bool stations = HoldsStations(handling_, editor);
+    const std::string text = stations ? StationAsNumber(held, mese).value_or(held) : held;
     if (BeyondLargestShown(text)) return TooLargeText(editor);
     // A window's own check reads its entry's texts its own way.
-    if (entryChecks_.count(editor) || !IsMalformedNumber(text)) return {};
+    if (entryChecks_.count(editor) || !(stations ? IsMalformedStation(held, mese) : IsMalformedNumber(held))) return {};
     // In the kind's own words where it has them.
     const EntryCheck check = CheckOf(editor);
     return check.outcome == EntryCheck::Refused ? Qs(check.message)

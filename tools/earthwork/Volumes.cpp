@@ -106,6 +106,8 @@ void Volumes::BuildLayout() {
     bodyLayout->insertLayout(bodyLayout->indexOf(grid), gridHeading);
 
     for (int c = 0; c < VolColumnCount; ++c) grid->SetColumnNumeric(c, true);
+    // Its cells take stations as the Beginning Station entry does ("10+50").
+    SetColumnKind(*grid, 0, "Station");
     grid->setMinimumHeight(220);
     grid->horizontalHeader()->setStretchLastSection(true);
 

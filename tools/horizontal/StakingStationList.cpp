@@ -43,7 +43,9 @@ StakingStationList::StakingStationList(ToolForm& form, QVBoxLayout* into, Statio
     if (curve) {
         handling.gotFocus = GotFocusRule::SelectAllOnly;
         handling.leave = LeaveRule::Nothing;
-        handling.keyFilter = [](char16_t key) { return AllowSignedDecimal(key); };
+        // No kind of its own (a units switch leaves it as typed), but stations typed with their "+".
+        handling.keyFilter = [](char16_t key) { return AllowStationKey(key); };
+        handling.holdsStations = true;
         handling.enterMovesOn = false;
     } else {
         entry_->SetTag("Station");

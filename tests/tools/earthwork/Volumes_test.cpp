@@ -6,6 +6,7 @@
 #include "frame/core/Checked.h"
 #include "frame/core/NumberText.h"
 #include "frame/ui/AppState.h"
+#include "frame/ui/QtText.h"
 #include "tools/earthwork/Volumes.h"
 
 #include <QApplication>
@@ -256,6 +257,56 @@ TEST_F(VolumesWindow, FailuresShowTheirTextAndDisablePrint) {
     EXPECT_EQ(Computed(1)[0], "203.7");
 }
 
+// Stations go into the Beginning Station entry and the station cells as the window writes them.
+TEST_F(VolumesWindow, StationsTypedWithTheirPlusAreTheStationsTheyName) {
+    // An interval of 25 proposes 10+25 for the second row; 10+50 is typed over it.
+    ASSERT_NO_FATAL_FAILURE(TypeEntriesAndLock({"10+00", "0", "25", "10", "20"}));
+    EXPECT_EQ(G()->CellValue(0, 0), "1000");
+    TypeRows({{"", "100", "20"}});
+    ASSERT_EQ(G()->CellValue(1, 0), "1025");
+    ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(G(), 1, 0, "10+50", Qt::Key_Return));
+    EXPECT_EQ(G()->CellValue(1, 0), "1050");
+    EXPECT_EQ(G()->CellText(1, 0), "10+50.00");
+    TypeRows({{"", "120", "10"}}, 1);
+    EXPECT_EQ(Computed(1), (QStringList{"203.7", "244.4", "27.8", "30.6", "173.1", "173.1"}));
+    EXPECT_EQ(Status(), "Data Entry OK");
+
+    // A second "+" is refused with the cell's word on its keys, which names the "+".
+    ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(G(), 2, 0, "11++00", Qt::Key_Return));
+    EXPECT_EQ(Status(), "This cell takes only digits, \"+\", \"-\" and \".\".");
+    EXPECT_EQ(G()->CellValue(2, 0), "1100");
+    // Another form is no number; the cell keeps its value.
+    ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(G(), 2, 0, "11+0", Qt::Key_Return));
+    EXPECT_EQ(Status(), "Invalid Station: Must be numeric.");
+    EXPECT_EQ(G()->CellValue(2, 0), "1100");
+    EXPECT_FALSE(PrintEnabled());
+    // A station pasted as the window shows it.
+    QApplication::clipboard()->setText("11+50.00");
+    G()->setFocus();
+    G()->SetFocusedRow(3);
+    G()->SetFocusedColumn(0);
+    test::Settle();
+    QTest::keyClick(G(), Qt::Key_F2);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_TRUE(editor && G()->isAncestorOf(editor));
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Return);
+    test::Settle(6);
+    EXPECT_EQ(G()->CellText(3, 0), "11+50.00");
+    EXPECT_EQ(ReadNumericText(Std(G()->CellValue(3, 0))), 1150);
+
+    // In Metric three digits follow the "+".
+    w->UnitsAction("miMetric")->trigger();
+    test::Settle();
+    ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(G(), 4, 0, "0+365.76", Qt::Key_Return));
+    EXPECT_EQ(G()->CellValue(4, 0), "365.76");
+    EXPECT_EQ(G()->CellText(4, 0), "0+365.760");
+    ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(G(), 5, 0, "3+70", Qt::Key_Return));
+    EXPECT_EQ(Status(), "Invalid Station: Must be numeric.");
+    EXPECT_EQ(G()->CellValue(5, 0), "373.38");  // the station the interval proposed, kept
+}
+
 TEST_F(VolumesWindow, MetricAndBackConvertStationsAndAreasWithTheBeginningStation) {
     ASSERT_NO_FATAL_FAILURE(Example());
     w->UnitsAction("miMetric")->trigger();
@@ -321,7 +372,7 @@ TEST_F(VolumesWindow, KeysAndFocusInTheGrid) {
     // The refused key's word stands, and nothing is worked from the digits kept:
     // the row is not even sorted yet.
     EXPECT_EQ(G()->CellValue(1, 0), "-105");
-    EXPECT_EQ(Status(), "This cell takes only digits, \"-\" and \".\".");
+    EXPECT_EQ(Status(), "This cell takes only digits, \"+\", \"-\" and \".\".");
     EXPECT_FALSE(w->btnPrint()->isEnabled());
     // The next edit ends the word, and the calculation sorts the row first.
     ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(G(), 1, 1, "3.5", Qt::Key_Tab));

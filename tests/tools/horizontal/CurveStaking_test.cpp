@@ -50,10 +50,42 @@ protected:
     void TypeExample() { TypeAll({"885.56", "10.0000", "1080", "50", "0", "1130"}); }
 
     QStringList Row(int r) { return cs->dxGrid1()->RowTexts(r); }
+    // Every result field and every row of the table, as shown.
+    QStringList Everything() {
+        QStringList shown;
+        for (int index : {5, 6, 8, 9, 10, 11, 12, 13}) shown << Shown(index);
+        for (int r = 0; r < cs->dxGrid1()->RowCount(); ++r) shown << Row(r);
+        return shown;
+    }
     QStringList Column0() { return test::ColumnTexts(cs->dxGrid1(), 0); }
     QStringList ListItems() { return test::ItemTexts(cs->lstCustomStations()); }
     void Add(const QString& station) {
         test::AddStation(cs->Stations().edtAdditionalStations(), cs->findChild<QToolButton*>("btnAdd"), station);
+    }
+
+    // Typed into the Occupied Station with its "+", a station gives all that its
+    // number typed plainly gives, which another station would not.
+    void ExpectOccupiedStationAsItsNumber(const QString& number, const QString& station, const QString& shown) {
+        Type(7, number, Qt::Key_Tab);
+        ASSERT_EQ(cs->StatusText(), "Data entry okay");
+        const QStringList expected = Everything();
+        Type(7, QString::number(number.toDouble() - 10), Qt::Key_Tab);
+        ASSERT_NE(Everything(), expected);
+        Type(7, station, Qt::Key_Tab);
+        EXPECT_EQ(cs->StatusText(), "Data entry okay");
+        EXPECT_EQ(F(7)->EditValue(), number);
+        EXPECT_EQ(Shown(7), shown);
+        EXPECT_EQ(Everything(), expected);
+        EXPECT_TRUE(cs->btnPrint()->isEnabled());
+    }
+    // A station finished in another form is refused in the field's words,
+    // kept for mending, with no result beside it.
+    void ExpectOccupiedStationRefused(const QString& typed) {
+        Type(7, typed, Qt::Key_Tab);
+        EXPECT_EQ(cs->StatusText(), "Invalid Occupied Station: Must be numeric.");
+        EXPECT_EQ(F(7)->EditValue(), typed);
+        EXPECT_EQ(cs->dxGrid1()->RowCount(), 0);
+        EXPECT_FALSE(cs->btnPrint()->isEnabled());
     }
 
     // The window under test, by the name these tests give it.
@@ -273,6 +305,80 @@ TEST_F(CurveStakingWindow, CustomStationsListedInOrderAndMergedOnce) {
     QTest::mouseClick(cs->findChild<QToolButton*>("btnClear"), Qt::LeftButton);
     EXPECT_TRUE(ListItems().isEmpty());
     EXPECT_EQ(cs->StatusText(), "Data entry okay");
+}
+
+TEST_F(CurveStakingWindow, AStationTypedWithItsPlusIsTheStationItNames) {
+    TypeExample();
+    ASSERT_NO_FATAL_FAILURE(ExpectOccupiedStationAsItsNumber("1150", "11+50", "11+50.00"));
+    const QStringList at1150 = Everything();
+    // With its decimals, left with Enter.
+    Type(2, "10+80.00");
+    EXPECT_EQ(F(2)->EditValue(), "1080");
+    EXPECT_EQ(Everything(), at1150);
+    EXPECT_EQ(hooks.beeps, 0);
+    // Finished in another form it is no station.
+    ExpectOccupiedStationRefused("11+5");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return F(7)->hasFocus(); }));
+}
+
+TEST_F(CurveStakingWindow, InMetricAStationTakesThreeDigitsAfterItsPlus) {
+    TypeExample();
+    cs->UnitsAction("miMetric")->trigger();
+    ASSERT_NO_FATAL_FAILURE(ExpectOccupiedStationAsItsNumber("350", "0+350", "0+350.000"));
+    // An English station is no Metric one.
+    ExpectOccupiedStationRefused("3+50");
+}
+
+TEST_F(CurveStakingWindow, APlusThatCanMakeNoStationIsRefusedWithTheKeysWord) {
+    TypeExample();
+    const QString word = "This entry takes only digits, \"+\", \"-\" and \".\".";
+    ValueEditor* e = F(7);
+    ASSERT_NO_FATAL_FAILURE(test::FocusEntry(e));
+    // Typed over the whole selected text, the "+" would stand first.
+    QTest::keyClicks(e, "+");
+    EXPECT_EQ(cs->StatusText(), word);
+    EXPECT_EQ(e->text(), "1130");
+    EXPECT_EQ(hooks.beeps, 1);
+    // A second "+" is refused; the station typed around it stands.
+    QTest::keyClicks(e, "11+30+");
+    EXPECT_EQ(e->text(), "11+30");
+    EXPECT_EQ(hooks.beeps, 2);
+    QTest::keyClick(e, Qt::Key_Tab);
+    Settle();
+    EXPECT_EQ(cs->StatusText(), word);  // the key's word stands over the leave
+    EXPECT_EQ(e->EditValue(), "1130");
+
+    // A "+" typed in the middle, over a selected digit: "11050" becomes 11+50.
+    ASSERT_NO_FATAL_FAILURE(test::FocusEntry(e));
+    QTest::keyClicks(e, "11050");
+    QTest::keyClick(e, Qt::Key_Home);
+    QTest::keyClick(e, Qt::Key_Right);
+    QTest::keyClick(e, Qt::Key_Right);
+    QTest::keyClick(e, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClicks(e, "+");
+    EXPECT_EQ(e->text(), "11+50");
+    QTest::keyClick(e, Qt::Key_Tab);
+    Settle();
+    EXPECT_EQ(cs->StatusText(), "Data entry okay");
+    EXPECT_EQ(Shown(7), "11+50.00");
+    EXPECT_EQ(hooks.beeps, 2);
+}
+
+TEST_F(CurveStakingWindow, AdditionalStationsTypedWithTheirPlusAreListed) {
+    TypeExample();
+    Add("11+10");
+    EXPECT_EQ(ListItems(), QStringList{"11+10.00"});
+    ASSERT_GE(cs->dxGrid1()->RowCount(), 3);
+    EXPECT_EQ(Row(2)[0], "11+10.00");
+    // Another form is refused in the entry's words and nothing is listed.
+    Add("11+1");
+    EXPECT_EQ(cs->StatusText(), "Invalid Additional Stations: Must be numeric.");
+    EXPECT_EQ(cs->Stations().edtAdditionalStations()->EditValue(), "11+1");
+    EXPECT_EQ(ListItems(), QStringList{"11+10.00"});
+    cs->Stations().edtAdditionalStations()->SetEditValue(QString());
+    cs->UnitsAction("miMetric")->trigger();
+    Add("0+340.5");
+    EXPECT_EQ(ListItems(), (QStringList{"0+338.328", "0+340.500"}));
 }
 
 TEST_F(CurveStakingWindow, AddBeforeAnyCalculationOnlyLists) {

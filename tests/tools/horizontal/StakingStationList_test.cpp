@@ -99,7 +99,7 @@ TEST_F(StakingStationListTest, SpiralFormHasTipsAStationEntryAndConvertsWithTheW
     EXPECT_EQ(form->list->Values(), (std::vector<double>{492.95, 1000, 1100, 1250}));
 }
 
-TEST_F(StakingStationListTest, CurveFormTakesSignedDecimalsOnlyAndClears) {
+TEST_F(StakingStationListTest, CurveFormTakesSignedDecimalsAndStationsAndClears) {
     Open(StationListVariant::CurveStaking);
     EXPECT_EQ(form->list->btnDelete()->objectName(), "btnDelete");
     EXPECT_EQ(form->list->btnClear()->objectName(), "btnClear");
@@ -111,6 +111,11 @@ TEST_F(StakingStationListTest, CurveFormTakesSignedDecimalsOnlyAndClears) {
     // One beep for the key the entry does not take, one for the station it refuses.
     EXPECT_EQ(hooks.beeps, 2);
     form->list->edtAdditionalStations()->SetEditValue(QString());
+    Add("1000");
+    // A station typed as the window writes it, though the entry has no kind of its own.
+    Add("-0+50");
+    EXPECT_EQ(Items(), (QStringList{"-0+50.00", "10+00.00"}));
+    QTest::mouseClick(form->list->btnClear(), Qt::LeftButton);
     Add("1000");
     form->list->edtAdditionalStations()->SetEditValue("500");
     // Not converted by a units switch in this form.

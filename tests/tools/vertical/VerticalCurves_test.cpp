@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QListWidget>
 #include <QMenu>
 #include <QPointer>
@@ -99,6 +100,36 @@ TEST_F(VerticalCurvesWindow, CrestCurveGivesHighPointAndNineRows) {
     EXPECT_EQ(vc->status()->accessibleName(), "Data entry okay");
     EXPECT_TRUE(vc->btnPrint()->isEnabled());
     EXPECT_EQ(vc->btnCalculate()->text(), "Recalculate");
+}
+
+// Stations go in as they come out: pasted as the window shows them, or typed with their "+".
+TEST_F(VerticalCurvesWindow, StationsPastedOrTypedWithTheirPlusAreTheStationsTheyName) {
+    QApplication::clipboard()->setText("10+00.00");
+    ASSERT_NO_FATAL_FAILURE(test::FocusEntry(Entry(0)));
+    QTest::keyClick(Entry(0), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(Entry(0), Qt::Key_Return);
+    Settle();
+    for (int i = 1; i < 6; ++i) Type(i, QStringList{"", "100", "2", "-2", "400", "50"}[i]);
+    EXPECT_EQ(Entry(0)->EditValue(), "1000");
+    EXPECT_EQ(Entry(0)->text(), "10+00.00");
+    EXPECT_EQ(Result(0)->text(), "8+00.00");
+    EXPECT_EQ(Result(3)->text(), "10+00.00");
+    ASSERT_EQ(vc->dxGrid1()->RowCount(), 9);
+    EXPECT_EQ(vc->StatusText(), "Data entry okay");
+
+    ClickAdd("8+35");
+    EXPECT_EQ(ListItems(), QStringList{"8+35.00"});
+    ASSERT_EQ(vc->dxGrid1()->RowCount(), 10);
+    EXPECT_EQ(Row(1)[0], "8+35.00");
+    // Typed into the PI Station, a station moves the curve as its number does.
+    Type(0, "10+30");
+    EXPECT_EQ(Entry(0)->EditValue(), "1030");
+    EXPECT_EQ(Result(0)->text(), "8+30.00");
+    EXPECT_EQ(vc->StatusText(), "Data entry okay");
+    // A station in another form adds nothing and is refused in the entry's words.
+    ClickAdd("9+5");
+    EXPECT_EQ(vc->StatusText(), "Invalid Additional Stations: Must be numeric.");
+    EXPECT_EQ(ListItems(), QStringList{"8+35.00"});
 }
 
 TEST_F(VerticalCurvesWindow, PastedNegativeLengthIsRefusedAndNothingIsSolvedFromIt) {
