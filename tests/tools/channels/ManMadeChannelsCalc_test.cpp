@@ -194,6 +194,13 @@ TEST(ManMadeChannelsCalc, NoValueWhereTheRootLiesBelowTheRange) {
         // A hair more than that flow has its root in the range.
         q[Flowrate] += 2 * c.short_;
         EXPECT_TRUE(SolveChannelQuantity(q, c.sought, EnglishSystem).value);
+        // That flow itself has its root on the range's end: the end. No flow
+        // (a depth of 0) has no section there, and shows the least one.
+        q[Flowrate] -= c.short_;
+        const ChannelSolve atEnd = SolveChannelQuantity(q, c.sought, EnglishSystem);
+        ASSERT_TRUE(atEnd.value) << atEnd.message;
+        EXPECT_EQ(Shown(*atEnd.value, "###0.000"), "0.000");
+        EXPECT_TRUE(*atEnd.value == 0 || c.sought == FlowDepth) << *atEnd.value;
     }
 }
 
