@@ -83,10 +83,16 @@ ChannelSearch SearchChannelQuantity(const ChannelQuantities& q, ChannelQuantity 
         const double Qc = FlowWith(q, sought, x, k);
         if (std::abs(Qc - Q) < kFlowTolerance) {
             out.passes = pass;
-            // The search found its root to its tolerance only; the same
-            // halving goes on until the shown digits are those of the exact
-            // root. A bracket without a sign change holds no root: the value
-            // the tolerance accepted is none.
+            // A value that carries the flow exactly is the root the search
+            // found, also where every value does (no flow on a flat channel).
+            if (Qc == Q) {
+                out.value = x;
+                return out;
+            }
+            // Otherwise the search found its root to its tolerance only; the
+            // same halving goes on until the shown digits are those of the
+            // exact root. A bracket without a sign change holds no root: the
+            // value the tolerance accepted is none.
             const auto side = [&](double trial) -> std::optional<RootSide> {
                 // No flow is the empty section's, which has no velocity nor
                 // Froude number to show: a section too small to work them gives

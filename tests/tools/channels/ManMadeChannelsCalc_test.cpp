@@ -231,6 +231,13 @@ TEST(ManMadeChannelsCalc, ADepthForNoFlowIsTinyWithNoVelocity) {
     EXPECT_EQ(Shown(r.velocity), "0.00");
     EXPECT_EQ(Shown(r.froude), "0.00");
     EXPECT_EQ(r.regime, "Sub-Critical");
+    // On a flat channel every depth carries no flow: the search's first
+    // midpoint stands, not an end of its range.
+    q[FlowDepth] = 0;
+    q[ChannelSlope] = 0;
+    const ChannelSearch flat = SearchChannelQuantity(q, FlowDepth, EnglishSystem);
+    EXPECT_EQ(flat.value, 250);
+    EXPECT_EQ(flat.passes, 1);
 }
 
 // A triangle's depth of 0 has no perimeter to divide by, but the depth beside
