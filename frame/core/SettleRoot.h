@@ -26,9 +26,11 @@ inline constexpr int SettlePasses = 2200;
 
 struct SettledBracket {
     double low = 0, high = 0;  // the bracket as the halving left it
-    double last = 0;  // the last midpoint the side test answered for (the bracket's midpoint when none)
+    // The last midpoint the side test answered for, or the end it answered At
+    // for (the bracket's midpoint when none).
+    double last = 0;
     bool exact = false;  // the side test answered At for `last`
-    bool answered = false;  // the side test answered for some midpoint: `last` is one it placed
+    bool answered = false;  // the side test placed `last`: a midpoint, or an end that is the root
     // The bracket held a root: neither end answered on the wrong side (low
     // Above, high Below), and an end without an answer was confirmed by a
     // trial on its side or approached to the end. Without it the caller fails.
@@ -52,24 +54,38 @@ std::optional<RootSide> SideAt(Side& side, double x) {
 // Halves [low, high] (low < high, the root between them) until its ends are
 // neighbouring doubles, the side test finds the root itself, or the side test
 // has no answer for a midpoint (nullopt or CalcError), where the bracket stops
-// as it is. The ends are tested first: where low lies above the root or high
-// below it, the bracket holds no sign change and nothing is halved
-// (`bracketed` false). An end with no answer, nor at its neighbouring double,
-// is the limit of the range, where the quantity has no value: a root there is
-// reached by halving all the way to it, so the bracket holds a root only where
-// some trial answered on that side or the halving was never stopped by a
-// midpoint without an answer. A search whose root can be 0 itself (where the
-// figures worked from it have no value) bounds the halvings with `passes`.
+// as it is. The ends are tested first. An end that is the root is the answer,
+// with nothing halved: halving towards a root of 0 would take a thousand
+// trials. Where low lies above the root or high below it, the bracket holds no
+// sign change and nothing is halved (`bracketed` false). An end with no
+// answer, nor at its neighbouring double, is the limit of the range, where the
+// quantity has no value: a root there is reached by halving all the way to it,
+// so the bracket holds a root only where some trial answered on that side or
+// the halving was never stopped by a midpoint without an answer. A search
+// whose root can lie at such a limit (where the figures worked from it have no
+// value) bounds the halvings with `passes`.
 template <class Side>
 SettledBracket SettleBracket(double low, double high, Side&& side, int passes = SettlePasses) {
     SettledBracket out{low, high, std::midpoint(low, high), false, false, true};
     // An end without an answer is judged by its inward neighbour where that
     // has one: the limit itself (a depth of 0 without width) can have no
     // value while the figure just beside it does.
-    std::optional<RootSide> lowSide = SideAt(side, low);
-    if (!lowSide) lowSide = SideAt(side, std::nextafter(low, high));
-    std::optional<RootSide> highSide = SideAt(side, high);
-    if (!highSide) highSide = SideAt(side, std::nextafter(high, low));
+    const auto endSide = [&](double end, double inward) -> std::optional<RootSide> {
+        std::optional<RootSide> where = SideAt(side, end);
+        if (!where) {
+            end = std::nextafter(end, inward);
+            where = SideAt(side, end);
+        }
+        if (where == RootSide::At) {
+            out.last = end;
+            out.exact = out.answered = true;
+        }
+        return where;
+    };
+    const std::optional<RootSide> lowSide = endSide(low, high);
+    if (out.exact) return out;
+    const std::optional<RootSide> highSide = endSide(high, low);
+    if (out.exact) return out;
     if ((lowSide && *lowSide == RootSide::Above) || (highSide && *highSide == RootSide::Below)) {
         out.bracketed = false;
         return out;
@@ -151,7 +167,7 @@ double SettleNear(double x, double reach, F&& f, double floor = -std::numeric_li
                 if (at == 0) return RootSide::At;
                 return (at < 0) == lowNegative ? RootSide::Below : RootSide::Above;
             });
-            return b.RootOr(x);
+            return b.bracketed ? b.RootOr(x) : x;
         }
     }
     return x;

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <optional>
 
 namespace velmora {
@@ -48,21 +47,25 @@ BackwaterRow ShownRow(double x, double y, double bed, const Section& s) {
     return row;
 }
 
-// The least depth at or above critical depth, found between 0 (where every
-// flow is super-critical) and the starting depth (which is not). Without flow
-// every depth is at or above critical: 0.
+// The least depth at or above critical depth, found between 0 and the starting
+// depth (which passed the regime test). Without flow every depth is at or
+// above critical: 0.
 double CriticalDepthAtOrAbove(const BackwaterInput& in, const ChannelConstants& c, double startDepth) {
     if (in.flow == 0) return 0;
     const double q2 = Finite(in.flow * in.flow);
-    const auto subCritical = [&](double y) {
+    const SettledBracket settled = SettleBracket(0, startDepth, [&](double y) {
         const double A = TrapezoidArea(y, in.bottomWidth, in.sideSlope);
+        // A flow through no area has no bound on its Froude number, also in a
+        // triangle, whose top width is 0 there too.
+        if (A == 0) return RootSide::Below;
         const double T = TrapezoidTopWidth(y, in.bottomWidth, in.sideSlope);
         // Fr² = Q²·T / (g·A³) at most 1, without dividing by a vanishing area.
-        return q2 * T <= c.g * A * A * A;
-    };
-    return SettleBracket(0, startDepth, [&](double y) {
-               return std::optional<RootSide>(subCritical(y) ? RootSide::Above : RootSide::Below);
-           }).high;
+        return q2 * T <= c.g * A * A * A ? RootSide::Above : RootSide::Below;
+    });
+    // Only rounding can put the starting depth below critical depth once it has
+    // passed the regime test: it is then the critical depth.
+    if (!settled.bracketed) return startDepth;
+    return settled.high;
 }
 
 // The energy balance of a station: the section's energy less the energy the
@@ -90,22 +93,24 @@ struct Balance {
 };
 
 // The subcritical depth that balances the station's energy, or none when even
-// the critical depth holds more energy than the reach leaves.
+// the critical depth holds as much energy as the reach leaves.
 std::optional<double> SubcriticalDepth(const Balance& balance, double criticalDepth, double depthBefore) {
+    const auto side = [&](double y) { return SideOfRising(balance(y), 0); };
     double lo = criticalDepth;
-    if (balance(lo) >= 0) return std::nullopt;
     double hi = std::max(depthBefore, lo);
     if (hi <= lo) hi = lo > 0 ? 2 * lo : 1;
+    // A depth that balances exactly (the depth before, once the profile has
+    // come to normal depth) ends the widening: it is the root.
     int doublings = 0;
-    while (balance(hi) <= 0) {
+    while (side(hi) == RootSide::Below) {
         if (++doublings > kDoublingPasses) throw CalcError("no depth above the energy required");
         lo = hi;
         hi = Finite(2 * hi);
     }
-    const SettledBracket settled = SettleBracket(lo, hi, [&](double y) {
-        return std::optional<RootSide>(balance(y) < 0 ? RootSide::Below : RootSide::Above);
-    });
-    return std::midpoint(settled.low, settled.high);
+    const SettledBracket settled = SettleBracket(lo, hi, side);
+    if (!settled.bracketed || (settled.exact && settled.last == criticalDepth)) return std::nullopt;
+    // Without a midpoint placed, the bracket was already neighbouring doubles.
+    return settled.RootOr(settled.high);
 }
 
 }  // namespace

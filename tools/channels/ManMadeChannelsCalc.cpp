@@ -5,6 +5,7 @@
 #include "frame/core/SettleRoot.h"
 
 #include <cmath>
+#include <optional>
 
 namespace velmora {
 
@@ -16,15 +17,21 @@ constexpr int kSearchPasses = 50;
 constexpr double kFlowTolerance = 0.005;
 // Halvings after the tolerance is met: they bring [0, 500] down to
 // neighbouring doubles about any root above 1e-18, and keep the root of no
-// flow (a depth of 0, which has no velocity) a tiny depth.
+// flow (an empty section, which has no velocity) a tiny depth.
 constexpr int kSettlePasses = 120;
 
-double FlowWith(const ChannelQuantities& q, ChannelQuantity sought, double x, double k) {
+ChannelQuantities With(const ChannelQuantities& q, ChannelQuantity sought, double x) {
     ChannelQuantities t = q;
     t[sought] = x;
-    const double A = TrapezoidArea(t[FlowDepth], t[BottomWidth], t[SideSlope]);
+    return t;
+}
+
+double AreaOf(const ChannelQuantities& t) { return TrapezoidArea(t[FlowDepth], t[BottomWidth], t[SideSlope]); }
+
+double FlowWith(const ChannelQuantities& q, ChannelQuantity sought, double x, double k) {
+    const ChannelQuantities t = With(q, sought, x);
     const double P = TrapezoidPerimeter(t[FlowDepth], t[BottomWidth], t[SideSlope]);
-    return ManningFlow(A, P, t[ChannelSlope], t[Roughness], k);
+    return ManningFlow(AreaOf(t), P, t[ChannelSlope], t[Roughness], k);
 }
 
 }  // namespace
@@ -76,11 +83,27 @@ ChannelSearch SearchChannelQuantity(const ChannelQuantities& q, ChannelQuantity 
         const double Qc = FlowWith(q, sought, x, k);
         if (std::abs(Qc - Q) < kFlowTolerance) {
             out.passes = pass;
-            // The search found its root to its tolerance only; the same
-            // halving goes on until the shown digits are those of the exact
-            // root. A bracket without a sign change holds no root: the value
-            // the tolerance accepted is none.
-            const auto side = [&](double trial) { return SideOfRising(FlowWith(q, sought, trial, k), Q); };
+            // A value that carries the flow exactly is the root the search
+            // found, also where every value does (no flow on a flat channel).
+            if (Qc == Q) {
+                out.value = x;
+                return out;
+            }
+            // Otherwise the search found its root to its tolerance only; the
+            // same halving goes on until the shown digits are those of the
+            // exact root. A bracket without a sign change holds no root: the
+            // value the tolerance accepted is none.
+            const auto side = [&](double trial) -> std::optional<RootSide> {
+                // No flow is the empty section's, which has no velocity nor
+                // Froude number to show: a section too small to work them gives
+                // no answer, so the halving ends on the least section its
+                // passes reach rather than on the empty one.
+                if (Q == 0) {
+                    const double A = AreaOf(With(q, sought, trial));
+                    if (A * A * A == 0) return std::nullopt;
+                }
+                return SideOfRising(FlowWith(q, sought, trial, k), Q);
+            };
             const RootBracket b = WidenAbove({low, high}, side);
             const SettledBracket settled = SettleBracket(b.low, b.high, side, kSettlePasses);
             if (!settled.bracketed) break;

@@ -164,14 +164,16 @@ private:
     }
 
     // Where Miss changes sign inside [lo, hi]: halved until the bracket's
-    // ends are neighbouring doubles.
-    double Bisect(double lo, double flo, double hi) const {
-        return SettleBracket(lo, hi, [&](double mid) -> std::optional<RootSide> {
-                   const double fm = Miss(mid);
-                   if (fm == 0) return RootSide::At;
-                   return (fm < 0) == (flo < 0) ? RootSide::Below : RootSide::Above;
-               })
-            .last;
+    // ends are neighbouring doubles. None where no midpoint could be worked:
+    // the point is there, but not where it lies.
+    std::optional<double> Bisect(double lo, double flo, double hi) const {
+        const SettledBracket b = SettleBracket(lo, hi, [&](double mid) -> std::optional<RootSide> {
+            const double fm = Miss(mid);
+            if (fm == 0) return RootSide::At;
+            return (fm < 0) == (flo < 0) ? RootSide::Below : RootSide::Above;
+        });
+        if (!b.bracketed || !b.answered) return std::nullopt;
+        return b.last;
     }
 
     // The point of [lo, hi] where sign * Miss is least (golden section).
@@ -225,8 +227,12 @@ private:
                     add(x[static_cast<size_t>(i)], 1);
                     continue;
                 }
-                if (i < kScanIntervals && at(i + 1) != 0 && (fi < 0) != (at(i + 1) < 0))
-                    add(Bisect(x[static_cast<size_t>(i)], fi, x[static_cast<size_t>(i + 1)]), 1);
+                if (i < kScanIntervals && at(i + 1) != 0 && (fi < 0) != (at(i + 1) < 0)) {
+                    const std::optional<double> crossing =
+                        Bisect(x[static_cast<size_t>(i)], fi, x[static_cast<size_t>(i + 1)]);
+                    if (!crossing) return std::nullopt;
+                    add(*crossing, 1);
+                }
                 // A least |miss| among the samples, with no sign change beside it.
                 const int lo = std::max(i - 1, 0), hi = std::min(i + 1, kScanIntervals);
                 bool dip = true;

@@ -79,7 +79,7 @@ PumpedSystemSolution SolvePumpedSystem(const PumpedSystemInput& in, MeasurementS
             out.found = false;
             return out;
         }
-        if (settled.answered) Q = settled.last;
+        Q = settled.RootOr(Q);
         p = At(in, pipe, D, liq, Q);
     }
     out.pumpFlow = ShownPipeFigure(liq * Q);

@@ -56,17 +56,64 @@ TEST(SettleRoot, StopsAtTheRootAtAMidpointOrWhereTheSideHasNoAnswer) {
     EXPECT_EQ(SideOfRising(std::numeric_limits<double>::quiet_NaN(), 1), std::nullopt);
 }
 
-TEST(SettleRoot, ABoundOnPassesKeepsARootOfZeroAwayFromZero) {
+// An end that is the root is the answer as it stands: halving towards a root
+// of 0 would take a thousand trials and never reach it. An end without an
+// answer is judged by its inward neighbour, which is then the root.
+TEST(SettleRoot, AnEndThatIsTheRootIsTheAnswerAtOnce) {
+    const double noAnswer = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        double low, high;
+        double root;      // of x - root, rising
+        double limit;     // an end without an answer (NaN: none)
+        double answer;    // the end, or its neighbour, that is the root
+        int calls;
+    };
+    const double tiny = std::numeric_limits<double>::denorm_min();
+    const Case cases[] = {
+        {0, 500, 0, noAnswer, 0, 1},
+        {-3, 0, 0, noAnswer, 0, 2},
+        {0.25, 0.75, 0.75, noAnswer, 0.75, 2},
+        {1e-300, 2, 1e-300, noAnswer, 1e-300, 1},
+        {0, 4, tiny, 0, tiny, 2},                            // the limit 0, its neighbour the root
+        {1, 2, std::nextafter(2.0, 0.0), 2, std::nextafter(2.0, 0.0), 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.low << " " << c.high << " root " << c.root);
+        int calls = 0;
+        const SettledBracket b = SettleBracket(c.low, c.high, [&](double x) -> std::optional<RootSide> {
+            ++calls;
+            if (x == c.limit) throw CalcError("no value at the limit");
+            return SideOfRising(x, c.root);
+        });
+        EXPECT_TRUE(b.exact);
+        EXPECT_TRUE(b.answered);
+        EXPECT_TRUE(b.bracketed);
+        EXPECT_EQ(b.last, c.answer);
+        EXPECT_EQ(b.RootOr(-1), c.answer);
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(b.low, c.low);
+        EXPECT_EQ(b.high, c.high);
+    }
+}
+
+// A root at a limit where the quantity has no value (nor at its neighbour)
+// is approached by halving; a bound on the passes keeps it a figure the
+// search can still work from.
+TEST(SettleRoot, ABoundOnPassesKeepsARootAtALimitWithoutAnAnswerAwayFromIt) {
     int calls = 0;
     const SettledBracket b = SettleBracket(
         0, 500,
-        [&](double x) {
+        [&](double x) -> std::optional<RootSide> {
             ++calls;
+            if (x * x * x == 0) return std::nullopt;
             return SideOfRising(x, 0);
         },
         120);
-    EXPECT_EQ(calls, 2 + 120);  // the ends' test, then the halvings
+    EXPECT_EQ(calls, 3 + 120);  // the limit and its neighbour, the high end, then the halvings
+    EXPECT_TRUE(b.bracketed);
+    EXPECT_FALSE(b.exact);
     EXPECT_EQ(b.low, 0);
+    EXPECT_EQ(b.last, b.high);
     EXPECT_GT(b.high, 0);
     EXPECT_LT(b.high, 1e-33);
 }
@@ -82,8 +129,6 @@ TEST(SettleRoot, ABracketWithoutASignChangeIsNotHalved) {
     const Case cases[] = {
         {0, 2, 3.7959, false},      // beyond the high end
         {0.00001, 2, -1, false},    // below the low end
-        {0, 2, 2, true},            // on an end: a root of the range
-        {0, 500, 0, true},          // on the other end
         {1e-300, 1e-299, 5e-300, true},
     };
     for (const Case& c : cases) {

@@ -194,6 +194,13 @@ TEST(ManMadeChannelsCalc, NoValueWhereTheRootLiesBelowTheRange) {
         // A hair more than that flow has its root in the range.
         q[Flowrate] += 2 * c.short_;
         EXPECT_TRUE(SolveChannelQuantity(q, c.sought, EnglishSystem).value);
+        // That flow itself has its root on the range's end: the end. No flow
+        // (a depth of 0) has no section there, and shows the least one.
+        q[Flowrate] -= c.short_;
+        const ChannelSolve atEnd = SolveChannelQuantity(q, c.sought, EnglishSystem);
+        ASSERT_TRUE(atEnd.value) << atEnd.message;
+        EXPECT_EQ(Shown(*atEnd.value, "###0.000"), "0.000");
+        EXPECT_TRUE(*atEnd.value == 0 || c.sought == FlowDepth) << *atEnd.value;
     }
 }
 
@@ -224,6 +231,13 @@ TEST(ManMadeChannelsCalc, ADepthForNoFlowIsTinyWithNoVelocity) {
     EXPECT_EQ(Shown(r.velocity), "0.00");
     EXPECT_EQ(Shown(r.froude), "0.00");
     EXPECT_EQ(r.regime, "Sub-Critical");
+    // On a flat channel every depth carries no flow: the search's first
+    // midpoint stands, not an end of its range.
+    q[FlowDepth] = 0;
+    q[ChannelSlope] = 0;
+    const ChannelSearch flat = SearchChannelQuantity(q, FlowDepth, EnglishSystem);
+    EXPECT_EQ(flat.value, 250);
+    EXPECT_EQ(flat.passes, 1);
 }
 
 // A triangle's depth of 0 has no perimeter to divide by, but the depth beside

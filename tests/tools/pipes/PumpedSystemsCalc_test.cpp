@@ -76,6 +76,7 @@ TEST(PumpedSystemsCalc, NoPumpAndNoHeadSettlesOnNoFlow) {
     ASSERT_TRUE(s.found);
     // The search meets its 0.005 test at 21.40 gpm; the balance holds only without flow.
     EXPECT_EQ(s.passes, 21);
+    EXPECT_EQ(s.pumpFlow, 0);  // the bracket's end itself, not a flow halved down towards it
     EXPECT_EQ(Shown(s, EnglishSystem), "0.00 0.00 0.00");
     // A shut-off head equal to the head to overcome: the same.
     EXPECT_EQ(Shown(SolvePumpedSystem({12, 1000, 0.013, 30, 0, 0, 30}, EnglishSystem), EnglishSystem),
