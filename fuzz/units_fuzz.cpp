@@ -20,10 +20,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string back = fromEnglish ? "miEnglish" : "miMetric";
 
     using Outcome = SwitchedValue::Outcome;
+    // The number a text holds; a station field's text may be a station of the
+    // system it was typed in ("10+50"), which names a number too.
+    const auto numberOf = [&](const std::string& t, bool english) {
+        if (IsStationKind(kind))
+            if (const auto station = StationAsNumber(t, english ? 1 : 2)) return ReadNumericText(*station);
+        return ReadNumericText(t);
+    };
     const SwitchedValue converted = ConvertValueForSwitch(kind, text, there, fromEnglish);
     if (converted.outcome != Outcome::Kept) {
         fuzz::CheckPlainText(converted.text, "ConvertValueForSwitch", fuzz::ShownTextLength);
-        const auto value = ReadNumericText(text);
+        const auto value = numberOf(text, fromEnglish);
         if (!converted.text.empty() && !value && kind != "IntegerLength")
             fuzz::Fail("a text that is not a number was converted", text);
         if (const auto v = ReadNumericText(converted.text); v && std::fabs(*v) > LargestShownValue)
@@ -34,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (converted.outcome == Outcome::Converted) {
         const SwitchedValue home = ConvertValueForSwitch(kind, converted.text, back, !fromEnglish);
         fuzz::CheckPlainText(home.text, "ConvertValueForSwitch back", fuzz::ShownTextLength);
-        const auto value = ReadNumericText(text);
+        const auto value = numberOf(text, fromEnglish);
         const auto homeValue = ReadNumericText(home.text);
         // Converted at full precision: a value comes back to its 15 digits,
         // unless it was too small for the 20 decimals kept.
