@@ -179,6 +179,11 @@ public:
     // there (a term "c+p" whose power is "2..5"). The cell refuses it as it
     // refuses "4..5".
     std::function<bool(int column, const QString& text)> cellMalformed;
+    // The text a value the user commits in a cell is shown as, where the
+    // window's own code writes such cells formatted: the cell shows that
+    // format from the commit on, whether or not a calculation follows. The
+    // value is kept as typed; none shows the value itself.
+    std::function<std::optional<QString>(int row, int column, const QString& value)> committedText;
 
     QSize minimumSizeHint() const override;
 

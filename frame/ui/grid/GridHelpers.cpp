@@ -1,5 +1,6 @@
 #include "frame/ui/grid/GridHelpers.h"
 
+#include "frame/core/Checked.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/SwitchedText.h"
 #include "frame/core/Units.h"
@@ -150,6 +151,18 @@ bool ConvertUnitCell(Grid& grid, int row, int column, double factor, double back
     }
     grid.SetCell(row, column, Qs(SwitchedText(*value, *converted, backFactor)), Qs(FormatPattern(*converted, format)));
     return true;
+}
+
+std::optional<QString> PatternCellText(const QString& value, std::string_view pattern) {
+    const std::optional<double> v = ReadNumericText(Std(value));
+    if (pattern.empty() || !v || std::fabs(*v) > LargestShownValue) return std::nullopt;
+    return Qs(FormatPattern(*v, pattern));
+}
+
+void ShowCommittedCellsThrough(Grid& grid, std::function<std::string(int column)> pattern) {
+    grid.committedText = [pattern = std::move(pattern)](int, int column, const QString& value) {
+        return PatternCellText(value, pattern(column));
+    };
 }
 
 }  // namespace velmora

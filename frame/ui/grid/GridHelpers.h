@@ -2,7 +2,11 @@
 // Shared procedures on a calculator window's grid: clearing, finding the
 // first empty or next free row, row checks and the numeric row order.
 // A cell is empty when its text is "".
+#include <QString>
+
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace velmora {
@@ -49,5 +53,13 @@ void SortRowsByNumberKeepingFocus(Grid& grid, int column);
 // value could not be shown (not finite, or beyond the largest shown value):
 // the cell is emptied then rather than left in the old unit.
 bool ConvertUnitCell(Grid& grid, int row, int column, double factor, double backFactor, std::string_view format);
+
+// A cell's number shown through a display pattern, as a window writes its
+// cells: none for a text that is no number, or a number beyond what a cell
+// shows, which stay as typed.
+std::optional<QString> PatternCellText(const QString& value, std::string_view pattern);
+// A value the user commits in the grid is shown through its column's pattern
+// ("" for a column shown as typed) and kept as typed (Grid::committedText).
+void ShowCommittedCellsThrough(Grid& grid, std::function<std::string(int column)> pattern);
 
 }  // namespace velmora

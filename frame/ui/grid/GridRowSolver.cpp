@@ -5,6 +5,7 @@
 #include "frame/ui/QtText.h"
 #include "frame/ui/ToolForm.h"
 #include "frame/ui/ValueEditor.h"
+#include "frame/ui/grid/GridHelpers.h"
 
 #include <QMessageBox>
 
@@ -22,6 +23,11 @@ GridRowSolver::GridRowSolver(ToolForm& form, Grid& grid, InGridRowInstance insta
     connect(&form, &ToolForm::Destroying, this, [this] {
         grid_.disconnect(this);
         form_ = nullptr;
+    });
+    // A typed cell shows the format a solve writes its column in, whether or not the row solves.
+    ShowCommittedCellsThrough(grid, [this](int column) {
+        return form_ && column < RowSolverColumns && instance_.cellFormat ? instance_.cellFormat(column, form_->mese)
+                                                                         : std::string();
     });
     connect(&grid, &Grid::CellEditStarting, this, [this](int row, int) { EditStarting(row); });
     connect(&grid, &Grid::CellEditAccepted, this, [this](int row, int) { EditAccepted(row); });
