@@ -213,6 +213,24 @@ TEST_F(HorizontalSightDistanceWindow, ARefusedKeysWordStandsOverTheRowsRecalcula
     }
 }
 
+// A radius committed after a refused key shows its column's format at once,
+// beside the worked rows, whether or not its row is worked again; a radius
+// still waiting for its distance too.
+TEST_F(HorizontalSightDistanceWindow, ARadiusCommittedAfterARefusedKeyShowsItsColumnsFormat) {
+    TypeRow(0, "800", "10");
+    TypeRow(1, "800", "10");
+    ASSERT_EQ(Row(0)[0], "800.00");
+    G()->SetCellValue(1, 0, QString());
+    TypeCell(1, 0, "1-2", Qt::Key_Tab);
+    EXPECT_TRUE(w->StatusText().contains("takes only")) << w->StatusText().toStdString();
+    EXPECT_EQ(G()->CellText(1, 0), "12.00");
+    EXPECT_EQ(G()->CellValue(1, 0), "12");
+    EXPECT_EQ(Row(0)[0], "800.00");
+    TypeCell(2, 0, "2-5.125", Qt::Key_Return);
+    EXPECT_EQ(G()->CellText(2, 0), "25.13");
+    EXPECT_EQ(G()->CellValue(2, 0), "25.125");
+}
+
 TEST_F(HorizontalSightDistanceWindow, ARowWithOnlyARadiusWaitsForItsDistance) {
     TypeRow(0, "100", "10");
     TypeCell(2, 0, "500");
