@@ -2,7 +2,8 @@
 // The table control of the calculator windows: a flat list of rows over a
 // QTableView with a model of our own. Rows and columns are 0-based; a cell
 // has a value and a shown text (the shown text is the value unless a text
-// was set, or the display hook rewrites it); a new row is all "" cells.
+// was set, by code or by the committed-text hook on a typed value, or the
+// display hook rewrites it); a new row is all "" cells.
 // Cells and column captions reach assistive tools through Qt's table
 // accessibility (the view and its header).
 #include <QAbstractTableModel>

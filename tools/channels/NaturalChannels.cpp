@@ -145,7 +145,7 @@ NaturalChannels::NaturalChannels(QWidget* parent) : ToolForm(NaturalChannelsDecl
     families_ = new GridFamilies(*this, *grid, std::move(families));
     families_->AddDeleteRowButton();
     // A typed point shows the row's format from its commit on, not only once its row is left.
-    ShowCommittedCellsThrough(*grid, [this](int column) { return SectionCellPattern(column, mese); });
+    ShowCommittedCellsThrough(*this, *grid, SectionCellPattern);
     connect(grid, &Grid::CellEditAccepted, this, [this] { GridRecalculate(); });
     connect(grid, &Grid::FocusedColumnChanged, this, [this] {
         calculated_ = false;

@@ -138,13 +138,14 @@ AreaByBearings::AreaByBearings(QWidget* parent) : ToolForm(AreaByBearingsDeclara
     families_ = new GridFamilies(*this, *dxGrid1(), std::move(families));
     // A typed course or curve shows what the calculation writes at once: the
     // angles in degrees, minutes and seconds, the lengths in the system's format.
-    dxGrid1()->committedText = [this](int, int column, const QString& value) -> std::optional<QString> {
-        if (column == 2 || column == 4) return PatternCellText(value, DisplayFormatFor(mese, "Length"));
+    const auto shown = [](int column, const QString& value, MeasurementSystem system) -> std::optional<QString> {
+        if (column == 2 || column == 4) return PatternCellText(value, DisplayFormatFor(system, "Length"));
         if ((column != 1 && column != 3) || value.trimmed().isEmpty()) return std::nullopt;
         const std::optional<double> degrees = AngleEntryDegrees(Std(value));
         if (!degrees) return std::nullopt;
         return Qs(DegreesToDmsDisplay(*degrees));
     };
+    ShowCommittedCells(*this, *dxGrid1(), shown);
 }
 
 QRadioButton* AreaByBearings::optDir(int index) const {

@@ -75,8 +75,8 @@ ThrustForces::ThrustForces(QWidget* parent) : ToolForm(ThrustForcesDeclaration()
     families_ = new GridFamilies(*this, *grid, std::move(families));
     families_->ConnectDeleteButton(btnDel_);
     // A typed diameter shows the format a units switch writes it in; the angles stay as typed.
-    ShowCommittedCellsThrough(*grid, [this](int column) {
-        return column == 0 ? DisplayFormatFor(mese, "SmallLength") : std::string();
+    ShowCommittedCellsThrough(*this, *grid, [](int column, MeasurementSystem system) {
+        return column == 0 ? DisplayFormatFor(system, "SmallLength") : std::string();
     });
 }
 

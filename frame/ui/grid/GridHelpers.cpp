@@ -6,6 +6,7 @@
 #include "frame/core/Units.h"
 #include "frame/ui/Grid.h"
 #include "frame/ui/QtText.h"
+#include "frame/ui/ToolForm.h"
 
 #include <QStringList>
 
@@ -159,10 +160,21 @@ std::optional<QString> PatternCellText(const QString& value, std::string_view pa
     return Qs(FormatPattern(*v, pattern));
 }
 
-void ShowCommittedCellsThrough(Grid& grid, std::function<std::string(int column)> pattern) {
-    grid.committedText = [pattern = std::move(pattern)](int, int column, const QString& value) {
-        return PatternCellText(value, pattern(column));
+void ShowCommittedCells(ToolForm& form, Grid& grid, CommittedCellText shown) {
+    grid.committedText = [&form, shown = std::move(shown)](int, int column, const QString& value) {
+        return shown(column, value, form.mese);
     };
+    // An editor still open commits while the window's children are destroyed,
+    // when there is no window left to take a system from.
+    QObject::connect(&form, &ToolForm::Destroying, &grid, [&grid] { grid.committedText = nullptr; });
+}
+
+void ShowCommittedCellsThrough(ToolForm& form, Grid& grid,
+                               std::function<std::string(int column, MeasurementSystem system)> pattern) {
+    ShowCommittedCells(form, grid,
+                       [pattern = std::move(pattern)](int column, const QString& value, MeasurementSystem system) {
+                           return PatternCellText(value, pattern(column, system));
+                       });
 }
 
 }  // namespace velmora

@@ -2,6 +2,8 @@
 // Shared procedures on a calculator window's grid: clearing, finding the
 // first empty or next free row, row checks and the numeric row order.
 // A cell is empty when its text is "".
+#include "frame/core/Units.h"
+
 #include <QString>
 
 #include <functional>
@@ -12,6 +14,7 @@
 namespace velmora {
 
 class Grid;
+class ToolForm;
 
 // Every cell of every row to "", shown once at the end.
 void ClearGridCells(Grid& grid);
@@ -58,8 +61,16 @@ bool ConvertUnitCell(Grid& grid, int row, int column, double factor, double back
 // cells: none for a text that is no number, or a number beyond what a cell
 // shows, which stay as typed.
 std::optional<QString> PatternCellText(const QString& value, std::string_view pattern);
-// A value the user commits in the grid is shown through its column's pattern
-// ("" for a column shown as typed) and kept as typed (Grid::committedText).
-void ShowCommittedCellsThrough(Grid& grid, std::function<std::string(int column)> pattern);
+
+// How a value the user commits in a column is shown in a system; none: as typed.
+using CommittedCellText =
+    std::function<std::optional<QString>(int column, const QString& value, MeasurementSystem system)>;
+// The window's grid shows each value the user commits as `shown` gives it in
+// the window's system of the moment, and keeps the value as typed
+// (Grid::committedText); from the window's destruction on, as typed.
+void ShowCommittedCells(ToolForm& form, Grid& grid, CommittedCellText shown);
+// The same through a display pattern by column and system ("" for as typed).
+void ShowCommittedCellsThrough(ToolForm& form, Grid& grid,
+                               std::function<std::string(int column, MeasurementSystem system)> pattern);
 
 }  // namespace velmora

@@ -25,10 +25,7 @@ GridRowSolver::GridRowSolver(ToolForm& form, Grid& grid, InGridRowInstance insta
         form_ = nullptr;
     });
     // A typed cell shows the format a solve writes its column in, whether or not the row solves.
-    ShowCommittedCellsThrough(grid, [this](int column) {
-        return form_ && column < RowSolverColumns && instance_.cellFormat ? instance_.cellFormat(column, form_->mese)
-                                                                         : std::string();
-    });
+    if (instance_.cellFormat) ShowCommittedCellsThrough(form, grid, instance_.cellFormat);
     connect(&grid, &Grid::CellEditStarting, this, [this](int row, int) { EditStarting(row); });
     connect(&grid, &Grid::CellEditAccepted, this, [this](int row, int) { EditAccepted(row); });
     connect(&grid, &Grid::CellEditButtonClicked, this, &GridRowSolver::EditButtonClicked);

@@ -174,7 +174,8 @@ protected:
     // A units switch to the other system and back: the window's own code
     // writes every cell it converts in its column's format.
     void SwitchThereAndBack() {
-        for (const char* key : {GetParam().metric ? "miEnglish" : "miMetric", GetParam().metric ? "miMetric" : "miEnglish"}) {
+        const bool metric = GetParam().metric;
+        for (const char* key : {metric ? "miEnglish" : "miMetric", metric ? "miMetric" : "miEnglish"}) {
             QAction* action = tool_.Window() ? tool_.Window()->UnitsAction(key) : nullptr;
             if (!action) return;
             action->trigger();
@@ -234,7 +235,8 @@ TEST_P(CommittedCells, ATypedNumberShowsItsColumnsFormat) {
                 EXPECT_EQ(shown, kPlain) << where << ": formatted in a column the window shows as typed";
             } else {
                 // The window's own code shows the column formatted: so does the typed cell, from its commit on.
-                EXPECT_NE(shown, kPlain) << where << ": raw where the column shows \"" << converted.toStdString() << "\"";
+                EXPECT_NE(shown, kPlain)
+                    << where << ": raw where the column shows \"" << converted.toStdString() << "\"";
                 EXPECT_TRUE(ShowsTheNumberRounded(shown, kPlain.toDouble()))
                     << where << ": shows \"" << shown.toStdString() << "\"";
             }

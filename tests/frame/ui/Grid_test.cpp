@@ -73,7 +73,9 @@ TEST_F(GridTest, ValueAndShownTextAndTheDisplayHook) {
 // nothing keeps the text shown, and code's own writes are left alone.
 TEST_F(GridTest, ACommittedValueShowsItsColumnsPattern) {
     grid.AppendRow();
-    ShowCommittedCellsThrough(grid, [](int column) { return column == 1 ? "#,##0.00" : ""; });
+    grid.committedText = [](int, int column, const QString& value) {
+        return column == 1 ? PatternCellText(value, "#,##0.00") : std::nullopt;
+    };
     const auto commit = [this](int column, const QString& value) {
         ASSERT_TRUE(grid.model()->setData(grid.model()->index(0, column), value, Qt::EditRole));
     };
