@@ -79,7 +79,7 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     // An edit that leaves the value as it was keeps the text it was shown as.
     if (cell.value != value.toString()) {
         cell.value = value.toString();
-        cell.text.reset();
+        cell.text = grid_->committedText ? grid_->committedText(index.row(), index.column(), cell.value) : std::nullopt;
     }
     grid_->Stamp(cell);
     CellChanged(index.row(), index.column());

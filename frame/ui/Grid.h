@@ -2,7 +2,8 @@
 // The table control of the calculator windows: a flat list of rows over a
 // QTableView with a model of our own. Rows and columns are 0-based; a cell
 // has a value and a shown text (the shown text is the value unless a text
-// was set, or the display hook rewrites it); a new row is all "" cells.
+// was set, by code or by the committed-text hook on a typed value, or the
+// display hook rewrites it); a new row is all "" cells.
 // Cells and column captions reach assistive tools through Qt's table
 // accessibility (the view and its header).
 #include <QAbstractTableModel>
@@ -179,6 +180,11 @@ public:
     // there (a term "c+p" whose power is "2..5"). The cell refuses it as it
     // refuses "4..5".
     std::function<bool(int column, const QString& text)> cellMalformed;
+    // The text a value the user commits in a cell is shown as, where the
+    // window's own code writes such cells formatted: the cell shows that
+    // format from the commit on, whether or not a calculation follows. The
+    // value is kept as typed; none shows the value itself.
+    std::function<std::optional<QString>(int row, int column, const QString& value)> committedText;
 
     QSize minimumSizeHint() const override;
 

@@ -186,6 +186,8 @@ QString GridCellDelegate::CellRefusal(Grid* grid, int row, int column, const QSt
     // The bound as the column shows a value.
     const auto shown = [grid, row, column](double bound) {
         QString text = Qs(KeptText(bound));
+        if (grid->committedText)
+            if (const std::optional<QString> committed = grid->committedText(row, column, text)) text = *committed;
         if (grid->cellDisplay) {
             QString display = text;
             QColor background;

@@ -8,6 +8,7 @@
 #include "frame/ui/Grid.h"
 #include "frame/ui/QtText.h"
 #include "frame/ui/grid/GridFamilies.h"
+#include "frame/ui/grid/GridHelpers.h"
 #include "tools/channels/ChannelForm.h"
 
 #include <QBoxLayout>
@@ -67,6 +68,12 @@ ToolDeclaration NaturalChannelsDeclaration() {
     d.trapText = kWaiting;
     d.successText = "Data entry okay";
     return d;
+}
+
+// The pattern a section cell's number is shown in: the distance and the
+// elevation as lengths of the system, the roughness to three decimals.
+std::string SectionCellPattern(int column, MeasurementSystem system) {
+    return column < 2 ? DisplayFormatFor(system, "Length") : "#0.000";
 }
 
 // A converted cell keeps its whole value; beyond what a field shows it is shown as kept.
@@ -137,6 +144,8 @@ NaturalChannels::NaturalChannels(QWidget* parent) : ToolForm(NaturalChannelsDecl
     families.deleteOfTextDisablesPrint = true;
     families_ = new GridFamilies(*this, *grid, std::move(families));
     families_->AddDeleteRowButton();
+    // A typed point shows the row's format from its commit on, not only once its row is left.
+    ShowCommittedCellsThrough(*this, *grid, SectionCellPattern);
     connect(grid, &Grid::CellEditAccepted, this, [this] { GridRecalculate(); });
     connect(grid, &Grid::FocusedColumnChanged, this, [this] {
         calculated_ = false;
@@ -278,10 +287,8 @@ void NaturalChannels::RowLeft(int row) {
     // Only the shown text is rounded: later calculations use the values as typed.
     for (int c = 0; c < 3; ++c) {
         const QString value = grid->CellValue(row, c);
-        const std::optional<double> v = SectionCellNumber(Std(value));
-        if (!v || std::fabs(*v) > LargestShownValue) continue;
-        const std::string format = c < 2 ? DisplayFormatFor(mese, "Length") : "#0.000";
-        grid->SetCell(row, c, value, Qs(FormatPattern(*v, format)));
+        if (const std::optional<QString> shown = PatternCellText(value, SectionCellPattern(c, mese)))
+            grid->SetCell(row, c, value, *shown);
     }
 }
 

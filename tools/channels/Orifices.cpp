@@ -4,6 +4,7 @@
 #include "frame/ui/Grid.h"
 #include "frame/ui/QtText.h"
 #include "frame/ui/ToolTable.h"
+#include "frame/ui/grid/GridHelpers.h"
 #include "tools/channels/OrificesCalc.h"
 
 #include <QScrollBar>
@@ -55,6 +56,8 @@ Orifices::Orifices(QWidget* parent) : SolveTableTool(OrificesDeclaration(), Orif
     for (int c = 0; c < grid->ColumnCount(); ++c) tableWidth += grid->columnWidth(c);
     grid->setMinimumWidth(tableWidth);
     AttachFamilies();
+    // A typed cell shows the format Add writes its column in.
+    ShowCommittedCellsThrough(*this, *grid, OrificeCellFormat);
 }
 
 SolveTableTool::SolveOutcome Orifices::SolveQuantity(int quantity) {

@@ -4,12 +4,14 @@
 #include "frame/core/NumberText.h"
 #include "frame/core/Units.h"
 #include "frame/ui/EditGuard.h"
+#include "frame/ui/Grid.h"
 #include "frame/ui/QtText.h"
 #include "frame/ui/ToolTable.h"
 #include "frame/ui/grid/GridFamilies.h"
 #include "frame/ui/grid/GridHelpers.h"
 #include "tools/cogo/AreaByBearingsCalc.h"
 #include "tools/cogo/AreaGrid.h"
+#include "tools/cogo/TraverseCalc.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -134,6 +136,16 @@ AreaByBearings::AreaByBearings(QWidget* parent) : ToolForm(AreaByBearingsDeclara
     families.rowLocks = {{{ClosingAzimuthKind}, {}}, {{"Curve Right", "Curve Left"}, {3, 4}}, {{}, {1, 2}}};
     families.deleteRow = DeleteRowRule::None;
     families_ = new GridFamilies(*this, *dxGrid1(), std::move(families));
+    // A typed course or curve shows what the calculation writes at once: the
+    // angles in degrees, minutes and seconds, the lengths in the system's format.
+    const auto shown = [](int column, const QString& value, MeasurementSystem system) -> std::optional<QString> {
+        if (column == 2 || column == 4) return PatternCellText(value, DisplayFormatFor(system, "Length"));
+        if ((column != 1 && column != 3) || value.trimmed().isEmpty()) return std::nullopt;
+        const std::optional<double> degrees = AngleEntryDegrees(Std(value));
+        if (!degrees) return std::nullopt;
+        return Qs(DegreesToDmsDisplay(*degrees));
+    };
+    ShowCommittedCells(*this, *dxGrid1(), shown);
 }
 
 QRadioButton* AreaByBearings::optDir(int index) const {

@@ -173,13 +173,17 @@ void IntersectCrossSections::BuildLayout() {
         families.afterEdit = AfterEdit::Nothing;
         families.deleteRow = DeleteRowRule::DeleteOnly;
         families_[static_cast<size_t>(i)] = new GridFamilies(*this, *grid, families);
+        // A typed point is kept as typed and shown as a length of the system.
+        ShowCommittedCellsThrough(*this, *grid,
+                                  [](int, MeasurementSystem system) { return DisplayFormatFor(system, "Length"); });
         // Deleting the focused row moves the focus, which must not re-sort or recalculate.
         connect(del, &QPushButton::clicked, this, [this, i] {
             resorting_ = true;
             families_[static_cast<size_t>(i)]->DeleteRow();
             resorting_ = false;
         });
-        connect(grid, &Grid::CellEditAccepted, this, [this, grid](int row, int) { InputCellEdited(*grid, row); });
+        // A changed point leaves the results without a report until they are worked again.
+        connect(grid, &Grid::CellEditAccepted, this, [this] { btnPrint()->setEnabled(false); });
         connect(grid, &Grid::FocusedRowChanged, this, [this](int, int) { InputRowChanged(); });
     }
     for (Grid* grid : {existResult_, designResult_, intersectionResult_}) grid->setMinimumHeight(140);
@@ -321,16 +325,6 @@ void IntersectCrossSections::ConvertGrid(const QString& key) {
 void IntersectCrossSections::OnUnitsSwitched(const QString& /*key*/) {
     setGridLabels();
     for (int k = 0; k < ResultCount(); ++k) dxTextEdit1(k)->SetDisplayFormat(kResultFormat);
-}
-
-void IntersectCrossSections::InputCellEdited(Grid& grid, int row) {
-    btnPrint()->setEnabled(false);
-    const std::string format = DisplayFormatFor(mese, "Length");
-    for (int c = 0; c < 2; ++c) {
-        const QString value = grid.CellValue(row, c);
-        // The value stays as typed; only what is shown is rounded.
-        if (IsNumericText(Std(value))) grid.SetCell(row, c, value, Qs(FormatPattern(Std(value), format)));
-    }
 }
 
 void IntersectCrossSections::InputRowChanged() {

@@ -47,7 +47,6 @@ protected:
 private:
     void BuildLayout();
     void SetMark(int entry, bool marked);
-    void InputCellEdited(Grid& grid, int row);
     void InputRowChanged();
     void ResortInputGrids();
     void InputFocusChanged(QWidget* old, QWidget* now);

@@ -7,6 +7,7 @@
 #include "frame/ui/Grid.h"
 #include "frame/ui/QtText.h"
 #include "frame/ui/grid/GridFamilies.h"
+#include "frame/ui/grid/GridHelpers.h"
 #include "tools/horizontal/HorizontalSightDistanceCalc.h"
 
 #include <QApplication>
@@ -71,6 +72,10 @@ HorizontalSightDistance::HorizontalSightDistance(QWidget* parent)
     families.wrapAfterColumn = 2;
     families.deleteRow = DeleteRowRule::None;
     families_ = new GridFamilies(*this, *grid, std::move(families));
+    // A typed radius or distance shows the calculation's format at once, also where no calculation follows.
+    ShowCommittedCellsThrough(*this, *grid, [](int column, MeasurementSystem) {
+        return column < 2 ? HorizontalSightCellPattern : "";
+    });
     connect(grid, &Grid::CellEditAccepted, this, &HorizontalSightDistance::CellEdited);
 }
 

@@ -47,10 +47,10 @@ HorizontalSightResult CalculateHorizontalSightRow(double radius, double distance
         out.angle = ClampedArcSin(CheckedDiv(out.halfChord, r));
         out.arc = Finite(2.0 * r * out.angle);
         out.chord = Finite(2.0 * out.halfChord);
-        out.radiusText = FormatPattern(CheckedShown(r), "#####0.00");
-        out.distanceText = FormatPattern(CheckedShown(m), "#####0.00");
-        out.arcText = FormatPattern(CheckedShown(out.arc), "#####0.00");
-        out.chordText = FormatPattern(CheckedShown(out.chord), "#####0.00");
+        out.radiusText = FormatPattern(CheckedShown(r), HorizontalSightCellPattern);
+        out.distanceText = FormatPattern(CheckedShown(m), HorizontalSightCellPattern);
+        out.arcText = FormatPattern(CheckedShown(out.arc), HorizontalSightCellPattern);
+        out.chordText = FormatPattern(CheckedShown(out.chord), HorizontalSightCellPattern);
         out.outcome = HorizontalSightResult::Outcome::Solved;
         out.status = HorizontalSightOkText;
         out.printEnabled = true;

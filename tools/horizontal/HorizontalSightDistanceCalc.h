@@ -31,6 +31,9 @@ struct HorizontalSightResult {
     std::string chordText;
 };
 
+// What the four cells of a calculated row are shown in, in either system.
+inline constexpr const char* HorizontalSightCellPattern = "#####0.00";
+
 inline constexpr const char* HorizontalSightWaitingText = "Awaiting Valid Data Entry ...";
 inline constexpr const char* HorizontalSightOkText = "Data OK";
 inline constexpr const char* HorizontalSightRadiusText = "Center Line Radius must be larger than 0";

@@ -1,10 +1,12 @@
 #include "frame/ui/grid/GridHelpers.h"
 
+#include "frame/core/Checked.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/SwitchedText.h"
 #include "frame/core/Units.h"
 #include "frame/ui/Grid.h"
 #include "frame/ui/QtText.h"
+#include "frame/ui/ToolForm.h"
 
 #include <QStringList>
 
@@ -150,6 +152,29 @@ bool ConvertUnitCell(Grid& grid, int row, int column, double factor, double back
     }
     grid.SetCell(row, column, Qs(SwitchedText(*value, *converted, backFactor)), Qs(FormatPattern(*converted, format)));
     return true;
+}
+
+std::optional<QString> PatternCellText(const QString& value, std::string_view pattern) {
+    const std::optional<double> v = ReadNumericText(Std(value));
+    if (pattern.empty() || !v || std::fabs(*v) > LargestShownValue) return std::nullopt;
+    return Qs(FormatPattern(*v, pattern));
+}
+
+void ShowCommittedCells(ToolForm& form, Grid& grid, CommittedCellText shown) {
+    grid.committedText = [&form, shown = std::move(shown)](int, int column, const QString& value) {
+        return shown(column, value, form.mese);
+    };
+    // An editor still open commits while the window's children are destroyed,
+    // when there is no window left to take a system from.
+    QObject::connect(&form, &ToolForm::Destroying, &grid, [&grid] { grid.committedText = nullptr; });
+}
+
+void ShowCommittedCellsThrough(ToolForm& form, Grid& grid,
+                               std::function<std::string(int column, MeasurementSystem system)> pattern) {
+    ShowCommittedCells(form, grid,
+                       [pattern = std::move(pattern)](int column, const QString& value, MeasurementSystem system) {
+                           return PatternCellText(value, pattern(column, system));
+                       });
 }
 
 }  // namespace velmora

@@ -2,12 +2,19 @@
 // Shared procedures on a calculator window's grid: clearing, finding the
 // first empty or next free row, row checks and the numeric row order.
 // A cell is empty when its text is "".
+#include "frame/core/Units.h"
+
+#include <QString>
+
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace velmora {
 
 class Grid;
+class ToolForm;
 
 // Every cell of every row to "", shown once at the end.
 void ClearGridCells(Grid& grid);
@@ -49,5 +56,21 @@ void SortRowsByNumberKeepingFocus(Grid& grid, int column);
 // value could not be shown (not finite, or beyond the largest shown value):
 // the cell is emptied then rather than left in the old unit.
 bool ConvertUnitCell(Grid& grid, int row, int column, double factor, double backFactor, std::string_view format);
+
+// A cell's number shown through a display pattern, as a window writes its
+// cells: none for a text that is no number, or a number beyond what a cell
+// shows, which stay as typed.
+std::optional<QString> PatternCellText(const QString& value, std::string_view pattern);
+
+// How a value the user commits in a column is shown in a system; none: as typed.
+using CommittedCellText =
+    std::function<std::optional<QString>(int column, const QString& value, MeasurementSystem system)>;
+// The window's grid shows each value the user commits as `shown` gives it in
+// the window's system of the moment, and keeps the value as typed
+// (Grid::committedText); from the window's destruction on, as typed.
+void ShowCommittedCells(ToolForm& form, Grid& grid, CommittedCellText shown);
+// The same through a display pattern by column and system ("" for as typed).
+void ShowCommittedCellsThrough(ToolForm& form, Grid& grid,
+                               std::function<std::string(int column, MeasurementSystem system)> pattern);
 
 }  // namespace velmora

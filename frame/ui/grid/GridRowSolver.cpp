@@ -5,6 +5,7 @@
 #include "frame/ui/QtText.h"
 #include "frame/ui/ToolForm.h"
 #include "frame/ui/ValueEditor.h"
+#include "frame/ui/grid/GridHelpers.h"
 
 #include <QMessageBox>
 
@@ -23,6 +24,8 @@ GridRowSolver::GridRowSolver(ToolForm& form, Grid& grid, InGridRowInstance insta
         grid_.disconnect(this);
         form_ = nullptr;
     });
+    // A typed cell shows the format a solve writes its column in, whether or not the row solves.
+    if (instance_.cellFormat) ShowCommittedCellsThrough(form, grid, instance_.cellFormat);
     connect(&grid, &Grid::CellEditStarting, this, [this](int row, int) { EditStarting(row); });
     connect(&grid, &Grid::CellEditAccepted, this, [this](int row, int) { EditAccepted(row); });
     connect(&grid, &Grid::CellEditButtonClicked, this, &GridRowSolver::EditButtonClicked);

@@ -1,8 +1,11 @@
 // The grid control: 0-based rows and columns, empty new rows, value and shown
-// text, batch updates, the key and display hooks, focus events and sorting.
+// text, the text a committed value is shown as, batch updates, the key and
+// display hooks, focus events and sorting.
 #include "TestSupport.h"
 
 #include "frame/ui/Grid.h"
+#include "frame/ui/GridCellDelegate.h"
+#include "frame/ui/grid/GridHelpers.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -63,6 +66,39 @@ TEST_F(GridTest, ValueAndShownTextAndTheDisplayHook) {
     EXPECT_EQ(grid.CellText(0, 0), "<a>");
     EXPECT_EQ(grid.CellValue(0, 0), "a");
     EXPECT_EQ(grid.RowTexts(0), (QStringList{"<a>", "1.50 %"}));
+}
+
+// A value the user commits is kept as typed and shown through its column's
+// pattern; what no pattern shows stays as typed, a commit that changes
+// nothing keeps the text shown, and code's own writes are left alone.
+TEST_F(GridTest, ACommittedValueShowsItsColumnsPattern) {
+    grid.AppendRow();
+    grid.committedText = [](int, int column, const QString& value) {
+        return column == 1 ? PatternCellText(value, "#,##0.00") : std::nullopt;
+    };
+    const auto commit = [this](int column, const QString& value) {
+        ASSERT_TRUE(grid.model()->setData(grid.model()->index(0, column), value, Qt::EditRole));
+    };
+    const struct {
+        int column;
+        QString typed, shown;
+    } cases[] = {
+        {1, "1234.565", "1,234.57"}, {1, "-0.001", "0.00"}, {1, "1e3", "1,000.00"}, {0, "1234.565", "1234.565"},
+        {1, "abc", "abc"},           {1, "2e12", "2e12"},   {1, "", ""},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NO_FATAL_FAILURE(commit(c.column, c.typed));
+        EXPECT_EQ(grid.CellText(0, c.column), c.shown) << c.typed.toStdString();
+        EXPECT_EQ(grid.CellValue(0, c.column), c.typed);
+    }
+    grid.SetCell(0, 1, "3", "three");
+    ASSERT_NO_FATAL_FAILURE(commit(1, "3"));
+    EXPECT_EQ(grid.CellText(0, 1), "three");
+    grid.SetCellValue(0, 1, "4.567");
+    EXPECT_EQ(grid.CellText(0, 1), "4.567");
+    // A value too large for any cell is refused with the bound as the column shows it.
+    EXPECT_TRUE(GridCellDelegate::CellRefusal(&grid, 0, 1, "1e13").contains("1,000,000,000,000.00"))
+        << GridCellDelegate::CellRefusal(&grid, 0, 1, "1e13").toStdString();
 }
 
 TEST_F(GridTest, BatchUpdateShowsOnceAtTheEnd) {

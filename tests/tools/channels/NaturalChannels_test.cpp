@@ -226,6 +226,28 @@ TEST_F(NaturalWindow, RowLeaveRoundsOnlyWhatIsShown) {
     EXPECT_NE(Entry(1)->text(), withTyped);
 }
 
+// A point fixed after a success shows its row's format from its commit on,
+// while its row keeps the focus, with or without a key refused on the way.
+TEST_F(NaturalWindow, AFixedPointShowsItsColumnsFormatRightAfterItsCommit) {
+    Points(kTriangle);
+    Choose(1);
+    Type(0, "5");
+    Type(2, "0.001");
+    ASSERT_EQ(w->StatusText(), kOk);
+    test::TypeCell(G(), 0, 1, "47.9");
+    EXPECT_EQ(G()->FocusedRow(), 0);
+    EXPECT_EQ(w->StatusText(), kOk);
+    EXPECT_EQ(G()->CellText(0, 1), "47.90");
+    EXPECT_EQ(G()->CellValue(0, 1), "47.9");
+    EXPECT_EQ(G()->CellText(2, 1), "10.00");
+    Switch("miMetric");
+    EXPECT_EQ(G()->CellText(0, 1), "14.600");
+    test::TypeCell(G(), 2, 1, "4x7.9");
+    EXPECT_EQ(G()->FocusedRow(), 2);
+    EXPECT_EQ(G()->CellText(2, 1), "47.900");
+    EXPECT_EQ(G()->CellValue(2, 1), "47.9");
+}
+
 TEST_F(NaturalWindow, KeysTheEntriesAndCellsTake) {
     Type(2, "-0.5");
     EXPECT_EQ(Entry(2)->EditValue(), "0.5");

@@ -112,7 +112,7 @@ TEST_F(OrificesWindow, ACellTooLargeForTheOtherSystemIsEmptiedAndTheSwitchFails)
     ASSERT_NO_FATAL_FAILURE(test::TypeCell(grid, 0, 4, "2"));
     Units("miEnglish");
     EXPECT_EQ(Row(0)[3], "");
-    EXPECT_EQ(Row(0)[2], "0.6");  // the coefficient is the same in both systems
+    EXPECT_EQ(Row(0)[2], "0.600");  // the coefficient is the same in both systems
     EXPECT_EQ(Row(0)[4], "6.56");
     EXPECT_EQ(w->StatusText(), QString::fromUtf8(CalculationErrorText));
     EXPECT_FALSE(w->btnPrint()->isEnabled());

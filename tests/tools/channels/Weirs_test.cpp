@@ -93,7 +93,9 @@ TEST_F(WeirsWindow, ThreeCellsTypedIntoAnEmptyRowSolveTheFourth) {
     ASSERT_NO_FATAL_FAILURE(test::TypeCell(grid, 0, 1, "10"));
     EXPECT_EQ(grid->CellText(0, 0), "");
     ASSERT_NO_FATAL_FAILURE(test::TypeCell(grid, 0, 3, "1"));
-    EXPECT_EQ(Row(0), (QStringList{"33.30", "10", "3.33", "1"}));
+    // The typed cells show their columns' formats and keep their values.
+    EXPECT_EQ(Row(0), (QStringList{"33.30", "10.00", "3.330", "1.00"}));
+    EXPECT_EQ(grid->CellValue(0, 2), "3.33");
     EXPECT_TRUE(w->btnPrint()->isEnabled());
     // An accepted edit in a full row solves nothing.
     ASSERT_NO_FATAL_FAILURE(test::TypeCell(grid, 0, 3, "2"));
@@ -147,7 +149,7 @@ TEST_F(WeirsWindow, MetricConvertsTheCoefficientWithTheRootOfAFootAndBack) {
     Grid* grid = w->dxGrid1();
     for (int c = 0; c < 4; ++c)
         ASSERT_NO_FATAL_FAILURE(test::TypeCell(grid, 0, c, QStringList{"33.30", "10.00", "3.33", "1.00"}[c]));
-    EXPECT_EQ(Row(0), (QStringList{"33.30", "10.00", "3.33", "1.00"}));
+    EXPECT_EQ(Row(0), (QStringList{"33.30", "10.00", "3.330", "1.00"}));
     ChooseRow(5);
     Type(2, "3.33");
     Units("miMetric");

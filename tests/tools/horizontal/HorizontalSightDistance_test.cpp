@@ -83,6 +83,12 @@ protected:
     }
 
     QStringList Row(int r) { return G()->RowTexts(r); }
+    // The values the row's cells hold, as typed or worked.
+    QStringList Values(int r) {
+        QStringList values;
+        for (int c = 0; c < G()->ColumnCount(); ++c) values << G()->CellValue(r, c);
+        return values;
+    }
 
     test::RecordingHooks hooks;
 };
@@ -148,14 +154,14 @@ TEST_F(HorizontalSightDistanceWindow, TabFromTheDistanceAlsoGoesToTheNextRow) {
 
 TEST_F(HorizontalSightDistanceWindow, RefusalsKeepTheInputsAndDisablePrint) {
     struct Case {
-        QString radius, distance, status;
+        QString radius, distance, status, shownRadius, shownDistance;
     };
     const Case cases[] = {
-        {"100", "90", kNinety},
-        {"100", "95", kNinety},
-        {"0", "10", "Center Line Radius must be larger than 0"},
-        {"100", "0", "Distance to Obstacle must be larger than 0"},
-        {"10", "9", "Distance to obstacle must be less than 90% of Centerline Radius (9.00)"},
+        {"100", "90", kNinety, "100.00", "90.00"},
+        {"100", "95", kNinety, "100.00", "95.00"},
+        {"0", "10", "Center Line Radius must be larger than 0", "0.00", "10.00"},
+        {"100", "0", "Distance to Obstacle must be larger than 0", "100.00", "0.00"},
+        {"10", "9", "Distance to obstacle must be less than 90% of Centerline Radius (9.00)", "10.00", "9.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.radius.toStdString() + " / " + c.distance.toStdString());
@@ -165,7 +171,9 @@ TEST_F(HorizontalSightDistanceWindow, RefusalsKeepTheInputsAndDisablePrint) {
         G()->SetCellValue(0, 1, QString());
         TypeRow(0, c.radius, c.distance);
         EXPECT_EQ(w->StatusText(), c.status);
-        EXPECT_EQ(Row(0), (QStringList{c.radius, c.distance, "", ""}));
+        // The inputs are kept as typed and shown in their columns' format.
+        EXPECT_EQ(Values(0), (QStringList{c.radius, c.distance, "", ""}));
+        EXPECT_EQ(Row(0), (QStringList{c.shownRadius, c.shownDistance, "", ""}));
         EXPECT_FALSE(w->btnPrint()->isEnabled());
     }
     // Just under 90 % is accepted.
@@ -181,7 +189,7 @@ TEST_F(HorizontalSightDistanceWindow, RefusalsKeepTheInputsAndDisablePrint) {
 TEST_F(HorizontalSightDistanceWindow, ATwentyDigitRadiusIsRefusedInsteadOfShowing) {
     TypeRow(0, "100000000000000000000", "10");
     EXPECT_EQ(w->StatusText(), kWaiting);
-    EXPECT_EQ(Row(0), (QStringList{"", "10", "", ""}));
+    EXPECT_EQ(Row(0), (QStringList{"", "10.00", "", ""}));
     EXPECT_FALSE(w->btnPrint()->isEnabled());
     TypeRow(1, "1000000000000", "10");
     EXPECT_EQ(w->StatusText(), "Data OK");
@@ -205,11 +213,31 @@ TEST_F(HorizontalSightDistanceWindow, ARefusedKeysWordStandsOverTheRowsRecalcula
     }
 }
 
+// A radius committed after a refused key shows its column's format at once,
+// beside the worked rows, whether or not its row is worked again; a radius
+// still waiting for its distance too.
+TEST_F(HorizontalSightDistanceWindow, ARadiusCommittedAfterARefusedKeyShowsItsColumnsFormat) {
+    TypeRow(0, "800", "10");
+    TypeRow(1, "800", "10");
+    ASSERT_EQ(Row(0)[0], "800.00");
+    G()->SetCellValue(1, 0, QString());
+    TypeCell(1, 0, "1-2", Qt::Key_Tab);
+    EXPECT_TRUE(w->StatusText().contains("takes only")) << w->StatusText().toStdString();
+    EXPECT_EQ(G()->CellText(1, 0), "12.00");
+    EXPECT_EQ(G()->CellValue(1, 0), "12");
+    EXPECT_EQ(Row(0)[0], "800.00");
+    TypeCell(2, 0, "2-5.125", Qt::Key_Return);
+    EXPECT_EQ(G()->CellText(2, 0), "25.13");
+    EXPECT_EQ(G()->CellValue(2, 0), "25.125");
+}
+
 TEST_F(HorizontalSightDistanceWindow, ARowWithOnlyARadiusWaitsForItsDistance) {
     TypeRow(0, "100", "10");
     TypeCell(2, 0, "500");
     EXPECT_EQ(w->StatusText(), kWaiting);
-    EXPECT_EQ(Row(2), (QStringList{"500", "", "", ""}));
+    // Shown in the column's format while it waits; kept as typed.
+    EXPECT_EQ(Row(2), (QStringList{"500.00", "", "", ""}));
+    EXPECT_EQ(G()->CellValue(2, 0), "500");
     // Print follows the last row calculated, and a waiting row leaves it as it was.
     EXPECT_TRUE(w->btnPrint()->isEnabled());
     TypeCell(2, 1, "50");

@@ -152,7 +152,9 @@ TEST_F(EquivalentLengthWindow, TypingThreeCellsSolvesTheFourth) {
     Grid* grid = w->dxGrid1();
     ASSERT_NO_FATAL_FAILURE(test::TypeCell(grid, 0, 0, "12"));
     ASSERT_NO_FATAL_FAILURE(test::TypeCell(grid, 0, 1, "0.013"));
-    EXPECT_EQ(Row(0), (QStringList{"12", "0.013", "", ""}));
+    // Shown in the formats a solve writes, kept as typed.
+    EXPECT_EQ(Row(0), (QStringList{"12.00", "0.01300", "", ""}));
+    EXPECT_EQ(grid->CellValue(0, 1), "0.013");
     // Two blanks: nothing solved, Print still enabled.
     EXPECT_TRUE(w->btnPrint()->isEnabled());
     ASSERT_NO_FATAL_FAILURE(test::TypeCell(grid, 0, 2, "0.5"));
@@ -351,7 +353,7 @@ TEST_F(EquivalentLengthReport, PrintsTheGridUpToTheLastFilledRow) {
     ASSERT_GE(results, 0) << lines.join("\n").toStdString();
     EXPECT_EQ(lines.mid(results + 1, 3),
               (QStringList{"Diameter (in) Manning's N Minor Loss Equivalent Length (ft)", "12.00 0.01300 0.50 15.98",
-                           "8"}));
+                           "8.00"}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The in-grid row solver's handlers on a test window with a weir-like
-// instance: only the solved cell written, a refusal before solving, Print
+// instance: only the solved cell written (a typed cell shows its column's
+// format from its commit on), a refusal before solving, Print
 // only after a solve, and no copy of the focused row while a row is added.
 #include "frame/core/Checked.h"
 #include "frame/core/NumberText.h"
@@ -109,7 +110,9 @@ TEST_F(GridRowSolverTest, TheThirdTypedCellSolvesOnlyTheEmptyOne) {
     EXPECT_EQ(started, (QList<int>{1, 2, 2, 3}));
     EXPECT_FALSE(w->btnPrint()->isEnabled());  // this instance's row check leaves Print alone
     ASSERT_NO_FATAL_FAILURE(TypeIntoCell(0, 3, "1"));
-    EXPECT_EQ(Row(0), (QStringList{"16.65", "5", "3.33", "1"}));
+    // The typed cells keep their values and show their columns' formats.
+    EXPECT_EQ(Row(0), (QStringList{"16.65", "5.00", "3.330", "1.00"}));
+    EXPECT_EQ(grid->CellValue(0, 2), "3.33");
     EXPECT_TRUE(w->btnPrint()->isEnabled());
     // The same text typed again changes nothing: the flow stays as solved.
     grid->SetCellValue(0, 0, "");
