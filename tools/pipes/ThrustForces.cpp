@@ -3,12 +3,10 @@
 #include "frame/core/AngleText.h"
 #include "frame/core/Checked.h"
 #include "frame/core/EntryRules.h"
-#include "frame/core/Units.h"
 #include "frame/ui/EditGuard.h"
 #include "frame/ui/Grid.h"
 #include "frame/ui/QtText.h"
 #include "frame/ui/grid/GridFamilies.h"
-#include "frame/ui/grid/GridHelpers.h"
 #include "tools/pipes/PipeGrid.h"
 #include "tools/pipes/ThrustForcesCalc.h"
 
@@ -74,10 +72,6 @@ ThrustForces::ThrustForces(QWidget* parent) : ToolForm(ThrustForcesDeclaration()
     families.deleteCalculates = true;
     families_ = new GridFamilies(*this, *grid, std::move(families));
     families_->ConnectDeleteButton(btnDel_);
-    // A typed diameter shows the format a units switch writes it in; the angles stay as typed.
-    ShowCommittedCellsThrough(*this, *grid, [](int column, MeasurementSystem system) {
-        return column == 0 ? DisplayFormatFor(system, "SmallLength") : std::string();
-    });
 }
 
 void ThrustForces::OnLoad() {
