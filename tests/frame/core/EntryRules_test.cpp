@@ -128,6 +128,29 @@ TEST(EntryRules, CheckOnLeaving) {
     }
 }
 
+// Digits, points and minus signs that make no number, in every shape, are one
+// refusal: a number kind says it in its own words, a kind without a check of
+// its own names the field. The windows' walk types two of these shapes; the
+// others take the same path.
+TEST(EntryRules, MalformedNumbersAreRefusedWhateverTheirShape) {
+    for (const char* text : {"4..5", "12.312.3", "1-2", "-", ".", "1.2.", "--3", "-.", "1.-2", " 4..5 "}) {
+        SCOPED_TRACE(text);
+        EXPECT_TRUE(IsMalformedNumber(text));
+        const EntryCheck friction = CheckEntry("Friction", text, "Manning's N");
+        EXPECT_EQ(friction.outcome, EntryCheck::Refused);
+        EXPECT_EQ(friction.message, "Invalid Manning's N: Must be numeric.");
+        const EntryCheck grade = CheckEntry("Grade", text, "Beginning Grade");
+        EXPECT_EQ(grade.outcome, EntryCheck::Refused);
+        EXPECT_EQ(grade.message, "Invalid grade: Must be numeric.");
+    }
+    // Numbers, blanks, and texts with other characters (read their own way by
+    // the fields that let them through) are not malformed numbers.
+    for (const char* text : {"", "  ", "4.5", "-3", ".5", "-0", "1e3", "abc", "10+50", "1,234.5", "N45.30E"}) {
+        EXPECT_FALSE(IsMalformedNumber(text)) << text;
+    }
+    EXPECT_EQ(CheckEntry("Friction", "1..2").message, "Invalid value: Must be numeric.");
+}
+
 TEST(EntryRules, TooLargeSaysSoWithTheBoundInTheFieldsForm) {
     EXPECT_TRUE(CheckEntry("Length", "2000000000000").tooLarge);
     EXPECT_FALSE(CheckEntry("Length", "-2000000000000").tooLarge);

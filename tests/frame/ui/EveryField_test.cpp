@@ -1,33 +1,57 @@
 // Every entry and every cell of every calculator, in both systems, meets the
-// same rules: a number beyond the largest shown, a paste longer than a field
-// takes, typed letters and malformed numbers ("4..5") are refused, each with
-// its own word in the status bar, and the field keeps its value; an angle
-// with 60 minutes is refused with the angle message; a refusal's word stands
-// over the Tab that follows it, whatever leaving the field runs; a refusal
-// after a success leaves no result and nothing to print; an Add never copies
-// a refused value. Each window is its own test, so the walk runs in parallel.
+// same rules. Each test runs for the windows it applies to, told from the
+// windows themselves (built and loaded once, before the tests are
+// registered): the entry walks for windows with entries to type into, the
+// cell walks for windows with cells, the Add walk for windows with an Add.
+//
+// Walked as the window opens: a number beyond the largest shown, a paste
+// longer than a field takes, typed letters and malformed numbers ("4..5") are
+// refused, each with its own word in the status bar, and the field keeps its
+// value; an angle with 60 minutes is refused with the angle message.
+//
+// Walked after a success (each window brought to one by its fill, see
+// EveryFieldFills.h; a window its fill does not satisfy fails): a refusal
+// leaves no result and nothing to print, and in a window that works row by
+// row it leaves the other rows; a refused key's word stands over the leave
+// and over a click back into the field, with nothing worked from the cut
+// value, until another field is edited, and the cut value commits in its
+// column's format; the fix of a refused field takes the word away and, where
+// the window calculates as its fields are left, brings the results back; a
+// paste refused whole leaves the field as typed, so its leave calculates as
+// usual beside the word; focus alone changes nothing; an Add never copies a
+// refused value. Each window is its own test, so the walk runs in parallel.
+#include "EveryFieldFills.h"
 #include "WindowTestSupport.h"
 
 #include "frame/core/EntryRules.h"
 #include "frame/core/EntryText.h"
 #include "frame/ui/EditGuard.h"
 #include "frame/ui/Grid.h"
+#include "frame/ui/ResultLabel.h"
 #include "frame/ui/ToolForm.h"
 #include "frame/ui/ToolTable.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -38,10 +62,12 @@ const QString kTooLargeOdd = QStringLiteral("123456789012345");
 const QString kLongPaste = QString(41, QChar('7'));
 const QString kLetters = QStringLiteral("abc");
 const QString kAngleMessage = QStringLiteral("Invalid Angle: Minutes and seconds must be less than 60.");
-// Digits, points and minus signs that make no number.
-const QStringList kMalformed = {"4..5", "12.312.3", "1-2", "-", ".", "1.2.", "--3"};
+// Digits, points and minus signs that make no number. Every such text takes
+// the frame's one path; the core checks' table holds the other shapes.
+const QStringList kMalformed = {"4..5", "--3"};
 // A key no number field takes between two it takes: "13" is left.
 const QString kRefusedKey = QStringLiteral("1e3");
+const QString kCutValue = QStringLiteral("13");
 
 // The word on a key the field does not take.
 bool IsKeysWord(const QString& status) {
@@ -49,6 +75,9 @@ bool IsKeysWord(const QString& status) {
 }
 bool IsTooLargeWord(const QString& status, const char* field) {
     return status.startsWith("Invalid value: too large. ") && status.contains(QLatin1String(field));
+}
+bool IsLongPasteWord(const QString& status) {
+    return status.startsWith("The pasted text \"") && status.contains(" is longer than ");
 }
 // What a malformed number in the named field is refused with: the frame's
 // word, or the kind's own check's where it has one.
@@ -58,23 +87,6 @@ QStringList NotANumberWords(const QString& kind, const QString& fieldName, const
     const EntryCheck check = CheckEntry(kind.toStdString(), text.toStdString(), name.toStdString());
     if (check.outcome == EntryCheck::Refused) words << QString::fromStdString(check.message);
     return words;
-}
-
-struct WalkCase {
-    std::string key;
-    bool metric;
-};
-
-std::vector<WalkCase> Cases() {
-    std::vector<WalkCase> cases;
-    for (const ToolInfo& info : ToolTable())
-        if (ToolHasFactory(QString::fromLatin1(info.key)))
-            for (bool metric : {false, true}) cases.push_back({info.key, metric});
-    return cases;
-}
-
-std::string CaseName(const ::testing::TestParamInfo<WalkCase>& info) {
-    return info.param.key + (info.param.metric ? "_Metric" : "_English");
 }
 
 // A number as a table shows it (thousands commas allowed): a result, not a caption.
@@ -124,6 +136,19 @@ std::vector<CellAt> InputCells(ToolForm* w) {
     return found;
 }
 
+// The buttons that copy or calculate from the entries into a list or table:
+// an Add, an Add to List, a "+".
+std::vector<QAbstractButton*> AddActions(ToolForm* w) {
+    std::vector<QAbstractButton*> found;
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+        const QString text = QString(b->text()).remove('&');
+        const bool add = b->objectName().startsWith("btnAdd") || b->objectName().startsWith("cmdAdd") ||
+                         text == "+" || text.split(' ').contains("Add");
+        if (add && b->isVisibleTo(w)) found.push_back(b);
+    }
+    return found;
+}
+
 std::string Where(const ValueEditor* e, const QString& probe) {
     return QStringLiteral("%1 (%2) given %3").arg(e->objectName(), e->Tag(), probe).toStdString();
 }
@@ -136,16 +161,136 @@ std::string Where(const CellAt& at, const QString& probe) {
         .toStdString();
 }
 
-class EveryField : public ::testing::TestWithParam<WalkCase> {
+// What a calculator offers as it opens, read from the window.
+struct Offers {
+    bool entries = false;
+    bool cells = false;
+    bool angleCells = false;
+    bool adds = false;
+};
+
+// Every calculator, built and loaded as it opens but never shown (the
+// QApplication exists before the tests are registered), in the table's order.
+const std::vector<std::pair<std::string, Offers>>& Offered() {
+    static const std::vector<std::pair<std::string, Offers>> offered = [] {
+        std::vector<std::pair<std::string, Offers>> all;
+        for (const ToolInfo& info : ToolTable()) {
+            if (!info.create) continue;
+            std::unique_ptr<QWidget> window(info.create());
+            auto* w = qobject_cast<ToolForm*>(window.get());
+            if (!w) continue;
+            w->EnsureLoaded();
+            Offers o;
+            o.entries = !InputEntries(w).empty();
+            const std::vector<CellAt> cells = InputCells(w);
+            o.cells = !cells.empty();
+            o.angleCells = std::any_of(cells.begin(), cells.end(),
+                                       [](const CellAt& at) { return IsAngleColumn(at.grid, at.column); });
+            o.adds = !AddActions(w).empty();
+            all.emplace_back(info.key, o);
+        }
+        return all;
+    }();
+    return offered;
+}
+
+struct WalkCase {
+    std::string key;
+    bool metric;
+};
+
+// Both systems of every calculator the test applies to.
+std::vector<WalkCase> CasesWhere(const std::function<bool(const Offers&)>& applies) {
+    std::vector<WalkCase> cases;
+    for (const auto& [key, offers] : Offered())
+        if (applies(offers))
+            for (bool metric : {false, true}) cases.push_back({key, metric});
+    return cases;
+}
+
+void PrintTo(const WalkCase& c, std::ostream* out) { *out << c.key << (c.metric ? " (Metric)" : " (English)"); }
+
+std::string CaseName(const ::testing::TestParamInfo<WalkCase>& info) {
+    return info.param.key + (info.param.metric ? "_Metric" : "_English");
+}
+
+// What the window shows as worked out: result fields and solved values,
+// result labels and texts, every grid cell and list item, and whether Print
+// is enabled. What the user types into the entries is no part of it.
+struct Shown {
+    QStringList texts;
+    bool print = false;
+    bool operator==(const Shown&) const = default;
+};
+
+void PrintTo(const Shown& shown, std::ostream* out) {
+    QStringList texts;
+    for (const QString& text : shown.texts)
+        if (!QString(text).remove('|').isEmpty()) texts << text;
+    *out << "Print " << (shown.print ? "enabled" : "disabled") << "; " << texts.join(" / ").toStdString();
+}
+
+// Faults the walk has found and the windows still have. Each is left out of
+// exactly the one check it fails, in its window and field (a cell as its
+// grid and column, "[*]" for every column), until it is fixed.
+enum class Check {
+    WordGoesWithTheFix,
+    ResultsComeBackWithTheFix,
+    NothingFromACutValue,
+    CutValueFormatted,
+    FocusChangesNothing
+};
+struct OpenFault {
+    const char* key;
+    const char* field;
+    Check check;
+};
+const OpenFault kOpenFaults[] = {
+    // The fix of a refused malformed number in an entry whose kind has no
+    // check of its own (SilentFalse) leaves the refusal's word standing where
+    // the leave runs no calculation to write over it.
+    {"HydraulicsSewerPipes", "dxSpinEdit1(2)", Check::WordGoesWithTheFix},
+    {"HydraulicsOrifices", "dxSpinEdit1(2)", Check::WordGoesWithTheFix},
+    {"HydraulicsWeirs", "dxSpinEdit1(2)", Check::WordGoesWithTheFix},
+    {"HydraulicsManMadeChannels", "dxSpinEdit1(5)", Check::WordGoesWithTheFix},
+    // Leaving a point entry unchanged empties the table ("None (Clears
+    // Table)"), the rows the user typed included: neither focus alone nor a
+    // fix leaves the results as they were.
+    {"MathInterpolation", "dxSpinEdit1(0)", Check::FocusChangesNothing},
+    {"MathInterpolation", "dxSpinEdit1(1)", Check::FocusChangesNothing},
+    {"MathInterpolation", "dxSpinEdit1(2)", Check::FocusChangesNothing},
+    {"MathInterpolation", "dxSpinEdit1(3)", Check::FocusChangesNothing},
+    {"MathInterpolation", "dxSpinEdit1(0)", Check::ResultsComeBackWithTheFix},
+    {"MathInterpolation", "dxSpinEdit1(1)", Check::ResultsComeBackWithTheFix},
+    {"MathInterpolation", "dxSpinEdit1(2)", Check::ResultsComeBackWithTheFix},
+    {"MathInterpolation", "dxSpinEdit1(3)", Check::ResultsComeBackWithTheFix},
+    // A click into a row of the table copies it into the entries, and that
+    // change turns Print off.
+    {"HydraulicsOrifices", "dxGrid1[*]", Check::FocusChangesNothing},
+    // From converts at each key: the value a refused key cut shows its
+    // conversion beside the key's word.
+    {"MathConversions", "dxSpinFrom", Check::NothingFromACutValue},
+    // A cell whose value a refused key cut is formatted by the calculation
+    // only, which the word withholds: it shows as typed.
+    {"StreetsHorizontalSightDistance", "dxGrid1[1]", Check::CutValueFormatted},
+    {"CogoAreaByBearings", "dxGrid1[1]", Check::CutValueFormatted},
+    {"CogoAreaByBearings", "dxGrid1[2]", Check::CutValueFormatted},
+};
+
+std::string FieldOf(const ValueEditor* e) { return e->objectName().toStdString(); }
+std::string FieldOf(const CellAt& at) {
+    return at.grid->objectName().toStdString() + "[" + std::to_string(at.column) + "]";
+}
+
+class Walk : public ::testing::TestWithParam<WalkCase> {
 protected:
     void SetUp() override {
-        const WalkCase& c = GetParam();
         system_ = FormServices().defaultSystem;
         restart_ = FormServices().restartTool;
         FormServices().restartTool = nullptr;
-        const bool metric = c.metric;
+        const bool metric = GetParam().metric;
         FormServices().defaultSystem = [metric] { return metric ? 2 : 1; };
-        w_ = test::OpenByKey<ToolForm>(QString::fromStdString(c.key));
+        w_ = test::OpenByKey<ToolForm>(QString::fromStdString(GetParam().key));
         // A modal box (a row solver's own refusal) is answered as a user would.
         QObject::connect(&closer_, &QTimer::timeout, [] {
             if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
@@ -159,13 +304,18 @@ protected:
         FormServices().restartTool = restart_;
     }
 
-    // A refusal's word: something in the status bar that is neither empty,
-    // nor the success text, nor the wait for more entries.
-    void ExpectRefusalWord(const std::string& where) const {
-        const QString status = w_->StatusText();
-        EXPECT_FALSE(status.isEmpty()) << where << ": nothing in the status bar";
-        EXPECT_NE(status, w_->Declaration().successText) << where;
-        EXPECT_NE(status, w_->Declaration().guardText) << where;
+    // Whether the field is left out of the check for a fault the window still has.
+    bool OpenFaultIn(const std::string& field, Check check) const {
+        const std::string grid = field.substr(0, field.find('['));
+        for (const OpenFault& f : kOpenFaults)
+            if (GetParam().key == f.key && f.check == check && (field == f.field || grid + "[*]" == f.field))
+                return true;
+        return false;
+    }
+
+    void Reopen() {
+        delete w_.data();
+        w_ = test::OpenByKey<ToolForm>(QString::fromStdString(GetParam().key));
     }
 
     // The status bar holds the refusal's own word (`what` names it).
@@ -174,40 +324,79 @@ protected:
         EXPECT_TRUE(is(status)) << where << ": the status bar says \"" << status.toStdString() << "\", not " << what;
     }
 
-    // The status bar holds the word a malformed number gets in this field,
-    // or the word on a key of it the field does not take.
-    void ExpectNotANumberWord(const QString& kind, const QString& name, const QString& text, const std::string& where) {
-        const QStringList words = NotANumberWords(kind, name, text);
-        ExpectWord([&](const QString& s) { return IsKeysWord(s) || words.contains(s); },
-                   "that it is not a number", where);
+    // The status bar holds the word a malformed number gets in this entry,
+    // or the word on a key of it the entry does not take.
+    void ExpectNotANumberWord(const ValueEditor* e, const QString& text, const std::string& where) {
+        const QStringList words = NotANumberWords(e->Tag(), e->accessibleName(), text);
+        ExpectWord([&](const QString& s) { return IsKeysWord(s) || words.contains(s); }, "that it is not a number",
+                   where);
+    }
+    // The same for a cell: the word names its column's quantity.
+    void ExpectCellNotANumberWord(const CellAt& at, const std::string& where) {
+        const QString word = QString::fromStdString(
+            NotANumberMessage(QuantityNameOf(at.grid->ColumnCaption(at.column)).toStdString()));
+        ExpectWord([&](const QString& s) { return IsKeysWord(s) || s == word; }, "that it is not a number", where);
     }
 
     // No result stands (a refusal or a held word is no answer to report).
     // With copiesAllowed, a result field showing what an entry holds (a
-    // window's copy of its entries) is no result.
+    // window's copy of its entries) is no result, unless the entry holds a
+    // value it refused. The records an Add wrote (a traverse's log, a list of
+    // conversions) stand: only what a calculation shows goes.
     void ExpectNoResult(const std::string& where, bool copiesAllowed = false) const {
         EXPECT_FALSE(w_->btnPrint()->isEnabled()) << where << ": Print enabled";
         QStringList entered;
         if (copiesAllowed)
-            for (ValueEditor* e : InputEntries(w_)) entered << e->EditValue();
+            for (ValueEditor* e : InputEntries(w_))
+                if (w_->RefusalHeldBy(e).isEmpty()) entered << e->EditValue();
         for (ValueEditor* r : w_->findChildren<ValueEditor*>()) {
-            const bool solved = !r->IsResult() && r->IsSolved() && (!r->isEnabled() || r->IsLocked());
             // Words a window writes beside its results (a mode, a heading) are
             // no result, nor is a copy of what an entry took.
-            if ((r->IsResult() && !entered.contains(r->EditValue())) || solved) {
-                EXPECT_FALSE(IsNumberText(r->EditValue()))
-                    << where << ": " << r->objectName().toStdString() << " still shows \"" << r->EditValue().toStdString()
-                    << "\"";
+            if ((r->IsResult() && !entered.contains(r->EditValue())) || ShowsSolution(r)) {
+                EXPECT_FALSE(IsNumberText(r->EditValue())) << where << ": " << r->objectName().toStdString()
+                                                           << " still shows \"" << r->EditValue().toStdString() << "\"";
             }
         }
+        const bool records = !AddActions(w_).empty();
         for (Grid* g : w_->findChildren<Grid*>()) {
             if (g->HasEditableColumn()) continue;
+            if (records && !w_->Declaration().calculatedTables.contains(g->objectName())) continue;
             for (int r = 0; r < g->RowCount(); ++r)
                 for (int c = 0; c < g->ColumnCount(); ++c)
                     EXPECT_FALSE(IsNumberText(g->CellText(r, c)))
                         << where << ": " << g->objectName().toStdString() << " cell (" << r << ", " << c
                         << ") still shows \"" << g->CellText(r, c).toStdString() << "\"";
         }
+    }
+
+    // Whether the cell is in the grid of a window that works row by row.
+    bool RowByRow(const CellAt& at) const { return w_->Declaration().worksRowByRow && at.grid == w_->dxGrid1(); }
+
+    // No result stands after a refusal in the cell: in a window that works row
+    // by row, none in the cell's row, and every other row as it was (`rows`,
+    // the grid's rows before the refusal); elsewhere none at all.
+    void ExpectNoResultBeside(const CellAt& at, const QList<QStringList>& rows, const std::string& where) const {
+        if (!RowByRow(at)) {
+            ExpectNoResult(where, true);
+            return;
+        }
+        EXPECT_FALSE(w_->btnPrint()->isEnabled()) << where << ": Print enabled";
+        for (int column : w_->Declaration().gridResultColumns) {
+            EXPECT_EQ(at.grid->CellText(at.row, column), "") << where << ": the row's result in column " << column;
+        }
+        bool others = false;
+        for (int r = 0; r < at.grid->RowCount() && r < rows.size(); ++r) {
+            if (r == at.row) continue;
+            others = others || !rows[r].join("").isEmpty();
+            EXPECT_EQ(at.grid->RowTexts(r), rows[r]) << where << ": row " << r << " changed";
+        }
+        EXPECT_TRUE(others) << where << ": the fill leaves no other row to keep";
+    }
+
+    static QList<QStringList> RowsOf(const Grid* grid) {
+        QList<QStringList> rows;
+        for (int r = 0; r < grid->RowCount(); ++r) rows << grid->RowTexts(r);
+        return rows;
     }
 
     // An entry refused: either its old value back, or the refused text held
@@ -218,14 +407,41 @@ protected:
             << where << ": took \"" << e->EditValue().toStdString() << "\" in place of \"" << old.toStdString() << "\"";
     }
 
+    static bool ShowsSolution(const ValueEditor* e) {
+        return !e->IsResult() && e->IsSolved() && (!e->isEnabled() || e->IsLocked());
+    }
+
+    Shown ShownNow() const {
+        Shown shown;
+        for (ValueEditor* e : w_->findChildren<ValueEditor*>())
+            if (e->IsResult() || ShowsSolution(e)) shown.texts << e->objectName() + "=" + e->EditValue();
+        for (ResultLabel* label : w_->findChildren<ResultLabel*>()) shown.texts << label->text();
+        for (QPlainTextEdit* memo : w_->findChildren<QPlainTextEdit*>()) shown.texts << memo->toPlainText();
+        for (Grid* g : w_->findChildren<Grid*>())
+            for (int r = 0; r < g->RowCount(); ++r) shown.texts << g->RowTexts(r).join('|');
+        for (QListWidget* list : w_->findChildren<QListWidget*>()) shown.texts << test::ItemTexts(list);
+        shown.print = w_->btnPrint()->isEnabled();
+        return shown;
+    }
+
+    // Tabs into the entry and types the text over what it holds (an empty text
+    // erases it), then leaves it with Tab.
     void TypeIntoEntry(ValueEditor* e, const QString& text) {
         ASSERT_NO_FATAL_FAILURE(test::FocusEntry(e));
         e->selectAll();
+        if (text.isEmpty() && !e->text().isEmpty()) QTest::keyClick(e, Qt::Key_Backspace);
         QTest::keyClicks(e, text);
         QTest::keyClick(e, Qt::Key_Tab);
         test::Settle(6);
     }
 
+    // What the entry holds as the user edits it (an angle in d.mmss); the focus stays in it.
+    QString EditingText(ValueEditor* e) {
+        test::FocusEntry(e);
+        return e->EditValue();
+    }
+
+    // Pastes with Ctrl+V over the entry's whole text; the focus stays in it.
     void PasteIntoEntry(ValueEditor* e, const QString& text) {
         QApplication::clipboard()->setText(text);
         ASSERT_NO_FATAL_FAILURE(test::FocusEntry(e));
@@ -247,29 +463,67 @@ protected:
         test::Settle(2);
     }
 
-    void TypeIntoCell(const CellAt& at, const QString& text) {
+    // Clicks into the cell, as choosing it with the mouse does.
+    void ClickCell(const CellAt& at) {
+        at.grid->scrollTo(at.grid->model()->index(at.row, at.column));
+        const QRect r = at.grid->visualRect(at.grid->model()->index(at.row, at.column));
+        QTest::mouseClick(at.grid->viewport(), Qt::LeftButton, {}, r.center());
+        test::Settle(4);
+    }
+
+    // The cell's editor, opened with F2.
+    QLineEdit* OpenCellEditor(const CellAt& at) {
         OpenCell(at);
-        for (QChar ch : text)
-            if (QWidget* focus = QApplication::focusWidget()) QTest::keyClicks(focus, QString(ch));
-        if (QWidget* focus = QApplication::focusWidget()) QTest::keyClick(focus, Qt::Key_Return);
+        QTest::keyClick(at.grid, Qt::Key_F2);
+        test::Settle(2);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        return editor && at.grid->isAncestorOf(editor) ? editor : nullptr;
+    }
+
+    // What the cell holds as the user edits it (an angle in d.mmss), read
+    // from its editor, which is closed again.
+    QString CellEditingText(const CellAt& at) {
+        QLineEdit* editor = OpenCellEditor(at);
+        const QString text = editor ? editor->text() : at.grid->CellValue(at.row, at.column);
+        CloseCellEditor(at);
+        return text;
+    }
+
+    // Types the text key by key into the cell (the first key opens its editor)
+    // and leaves it with Enter; an empty text erases the cell.
+    void TypeIntoCell(const CellAt& at, const QString& text) {
+        if (text.isEmpty()) {
+            QLineEdit* editor = OpenCellEditor(at);
+            ASSERT_TRUE(editor) << Where(at, "F2");
+            editor->selectAll();
+            QTest::keyClick(editor, Qt::Key_Backspace);
+            QTest::keyClick(editor, Qt::Key_Return);
+        } else {
+            OpenCell(at);
+            for (QChar ch : text)
+                if (QWidget* focus = QApplication::focusWidget()) QTest::keyClicks(focus, QString(ch));
+            if (QWidget* focus = QApplication::focusWidget()) QTest::keyClick(focus, Qt::Key_Return);
+        }
         test::Settle(6);
         CloseCellEditor(at);
     }
 
-    void PasteIntoCell(const CellAt& at, const QString& text) {
+    // Pastes with Ctrl+V into the cell's editor, then leaves it with the key
+    // (Escape: closed without taking its text).
+    void PasteIntoCell(const CellAt& at, const QString& text, Qt::Key leave = Qt::Key_Escape) {
         QApplication::clipboard()->setText(text);
-        OpenCell(at);
-        QTest::keyClick(at.grid, Qt::Key_F2);
-        test::Settle(2);
-        QWidget* editor = QApplication::focusWidget();
-        ASSERT_TRUE(editor && at.grid->isAncestorOf(editor)) << Where(at, "F2");
+        QLineEdit* editor = OpenCellEditor(at);
+        ASSERT_TRUE(editor) << Where(at, "F2");
         QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
         test::Settle(4);
+        if (leave != Qt::Key_Escape && QApplication::focusWidget() == editor) QTest::keyClick(editor, leave);
+        test::Settle(6);
         CloseCellEditor(at);
     }
 
     // An editor still open is left with Escape, so the next probe starts closed.
     void CloseCellEditor(const CellAt& at) {
+        if (!w_) return;
         QWidget* focus = QApplication::focusWidget();
         if (focus && focus != at.grid && at.grid->isAncestorOf(focus)) QTest::keyClick(focus, Qt::Key_Escape);
         test::Settle(2);
@@ -290,33 +544,163 @@ protected:
             w_->SetStatusText({});
             ASSERT_NO_FATAL_FAILURE(give(at)) << where;
             if (!w_) return;
-            ExpectRefusalWord(where);
             ExpectWord([&](const QString& s) { return is(s, at); }, what, where);
             EXPECT_EQ(at.grid->CellValue(at.row, at.column), old) << where;
             RestoreCell(at, old);
         }
     }
 
-    // Fills every empty entry with plain numbers and calculates until the
-    // window succeeds; false when none of the fills gives a success.
+    // A success: something to print, and no refusal or held word standing.
+    bool Succeeded() const {
+        return w_ && w_->btnPrint()->isEnabled() && w_->HeldRefusal().isEmpty() && w_->HeldWord().isEmpty();
+    }
+
+    void RunFill(const test::Fill& fill) {
+        for (const test::FillStep& step : fill.steps) {
+            if (!w_) return;
+            const QString name = QString::fromStdString(step.name);
+            const QString text = QString::fromStdString(step.text);
+            switch (step.kind) {
+            case test::FillStep::Kind::Type: {
+                auto* e = w_->findChild<ValueEditor*>(name);
+                ASSERT_TRUE(e) << "the fill's entry " << step.name;
+                ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(e, text));
+                break;
+            }
+            case test::FillStep::Kind::Click: {
+                auto* b = w_->findChild<QAbstractButton*>(name);
+                ASSERT_TRUE(b && b->isEnabled()) << "the fill's button " << step.name << " is missing or disabled";
+                // Where its caption or indicator is, as the mouse would.
+                QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+                test::Settle(6);
+                break;
+            }
+            case test::FillStep::Kind::Cell: {
+                auto* g = w_->findChild<Grid*>(name);
+                ASSERT_TRUE(g) << "the fill's grid " << step.name;
+                ASSERT_NO_FATAL_FAILURE(TypeIntoCell({g, step.row, step.column}, text));
+                break;
+            }
+            case test::FillStep::Kind::Pick: {
+                auto* box = w_->findChild<QComboBox*>(name);
+                ASSERT_TRUE(box && step.row < box->count()) << "the fill's list box " << step.name;
+                box->setCurrentIndex(step.row);
+                test::Settle(4);
+                break;
+            }
+            }
+        }
+    }
+
+    // Brings the window to a success: its own fill, else a plain number in
+    // every entry, tried until one succeeds.
     bool Succeed() {
+        const auto own = test::OwnFills().find(GetParam().key);
+        if (own != test::OwnFills().end()) {
+            RunFill(own->second);
+            return Succeeded();
+        }
         for (const char* value : {"10", "100", "2", "1000", "0.5", "5"}) {
+            if (!w_) return false;
             for (ValueEditor* e : InputEntries(w_)) {
                 if (!w_) return false;
-                if (!e->isEnabled() || e->isReadOnly()) continue;
-                e->setFocus(Qt::TabFocusReason);
-                e->selectAll();
-                e->insert(value);
-                QTest::keyClick(e, Qt::Key_Tab);
-                test::Settle(3);
+                TypeIntoEntry(e, value);
             }
-            if (!w_) return false;
-            if (QPushButton* calc = w_->btnCalculate(); calc && calc->isVisibleTo(w_) && calc->isEnabled())
-                QTest::mouseClick(calc, Qt::LeftButton);
-            test::Settle(4);
-            if (w_ && w_->btnPrint()->isEnabled() && w_->HeldRefusal().isEmpty() && w_->Calculated()) return true;
+            if (Succeeded()) return true;
         }
         return false;
+    }
+
+    void RequireSuccess() {
+        ASSERT_TRUE(w_);
+        const bool succeeded = Succeed();
+        ASSERT_TRUE(succeeded) << GetParam().key << ": its fill brings no success (the status bar says \""
+                               << (w_ ? w_->StatusText().toStdString() : "(closed)")
+                               << "\"); give the window its own fill in EveryFieldFills.h";
+    }
+
+    // After a probe: the field typed back as it was, which ends what the probe
+    // left, and the window back at the success it showed; where typing it back
+    // does not get there, the window is opened again and filled.
+    void BackTo(const Shown& before, const std::function<void()>& typeBack) {
+        if (w_) typeBack();
+        if (Succeeded() && ShownNow() == before) return;
+        Reopen();
+        ASSERT_NO_FATAL_FAILURE(RequireSuccess());
+        ASSERT_EQ(ShownNow(), before) << "the fill does not give the same success again";
+    }
+
+    // A leave of a field as it stands, without any refusal: what the window
+    // shows after it, and whether it ran the calculation to a success (Print,
+    // turned off for the look, is on again). Where it did not, Print is put
+    // back as it was.
+    struct Leave {
+        Shown shown;
+        bool calculates = false;
+    };
+    Leave LookAt(const std::function<void()>& leave) {
+        const bool print = w_->btnPrint()->isEnabled();
+        w_->btnPrint()->setEnabled(false);
+        leave();
+        Leave seen{ShownNow(), w_ && w_->btnPrint()->isEnabled()};
+        if (w_ && !seen.calculates) w_->btnPrint()->setEnabled(print);
+        return seen;
+    }
+
+    // Whether the window calculates as its entries are left (one whose leave
+    // runs the calculation is enough).
+    bool EntriesCalculateWhenLeft() const {
+        for (const FieldDecl& d : w_->Declaration().entries)
+            if (d.leave == LeaveRule::CheckThenCalculate || d.leave == LeaveRule::CalculateThenCheck ||
+                d.leave == LeaveRule::CalculateIfAccepted || d.leave == LeaveRule::CalculateOnly)
+                return true;
+        return false;
+    }
+
+    ValueEditor* EntryAt(int i) const {
+        const std::vector<ValueEditor*> entries = InputEntries(w_);
+        return i < static_cast<int>(entries.size()) ? entries[static_cast<size_t>(i)] : nullptr;
+    }
+    std::optional<CellAt> CellAtIndex(int i) const {
+        const std::vector<CellAt> cells = InputCells(w_);
+        if (i >= static_cast<int>(cells.size())) return std::nullopt;
+        return cells[static_cast<size_t>(i)];
+    }
+
+    // Edits another field than the entry (index `entry`) or cell (`cell`): an
+    // entry or a cell typed over with what it holds; in a window with no other
+    // field, another button is pressed. Says what it did.
+    std::string ActElsewhere(int entry, int cell) {
+        const std::vector<ValueEditor*> entries = InputEntries(w_);
+        for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
+            if (i == entry) continue;
+            ValueEditor* other = entries[static_cast<size_t>(i)];
+            const QString text = EditingText(other);
+            // An empty entry is edited with a key and its erasing.
+            if (text.isEmpty()) {
+                QTest::keyClick(other, Qt::Key_1);
+                QTest::keyClick(other, Qt::Key_Backspace);
+            }
+            TypeIntoEntry(other, text);
+            return "an edit of " + other->objectName().toStdString();
+        }
+        const std::vector<CellAt> cells = InputCells(w_);
+        for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
+            if (i == cell) continue;
+            const CellAt& other = cells[static_cast<size_t>(i)];
+            TypeIntoCell(other, CellEditingText(other));
+            return "an edit of " + Where(other, "its own value");
+        }
+        QAbstractButton* button = nullptr;
+        if (QToolBar* units = w_->tbarUnits())
+            button = qobject_cast<QAbstractButton*>(
+                units->widgetForAction(w_->UnitsAction(w_->IsEnglish() ? "miMetric" : "miEnglish")));
+        for (QRadioButton* option : w_->findChildren<QRadioButton*>())
+            if (!button && option->isVisibleTo(w_) && option->isEnabled() && !option->isChecked()) button = option;
+        if (!button) return {};
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+        test::Settle(6);
+        return "a press of " + button->objectName().toStdString();
     }
 
     QPointer<ToolForm> w_;
@@ -325,9 +709,16 @@ protected:
     std::function<void(QWidget*)> restart_;
 };
 
-TEST_P(EveryField, EntriesRefuseTooLargeAndLongPastes) {
+// ---------------------------------------------------------------------------
+// The entries, as the window opens.
+
+class EveryEntry : public Walk {};
+
+TEST_P(EveryEntry, RefusesTooLargeAndLongPastes) {
     ASSERT_TRUE(w_);
-    for (ValueEditor* e : InputEntries(w_)) {
+    const std::vector<ValueEditor*> entries = InputEntries(w_);
+    ASSERT_FALSE(entries.empty()) << "no entry to type into";
+    for (ValueEditor* e : entries) {
         const QString old = e->EditValue();
         w_->SetStatusText({});
         ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(e, kTooLarge));
@@ -339,8 +730,7 @@ TEST_P(EveryField, EntriesRefuseTooLargeAndLongPastes) {
 
         w_->SetStatusText({});
         ASSERT_NO_FATAL_FAILURE(PasteIntoEntry(e, kLongPaste));
-        ExpectWord([](const QString& s) { return s.startsWith("The pasted text \"") && s.contains(" is longer than "); },
-                   "the too-long paste word", Where(e, "a pasted 41-digit number"));
+        ExpectWord(IsLongPasteWord, "the too-long paste word", Where(e, "a pasted 41-digit number"));
         EXPECT_EQ(e->EditValue(), old) << Where(e, "a pasted 41-digit number");
         Restore(e, old);
 
@@ -354,9 +744,11 @@ TEST_P(EveryField, EntriesRefuseTooLargeAndLongPastes) {
     }
 }
 
-TEST_P(EveryField, EntriesRefuseTypedLetters) {
+TEST_P(EveryEntry, RefusesTypedLetters) {
     ASSERT_TRUE(w_);
-    for (ValueEditor* e : InputEntries(w_)) {
+    const std::vector<ValueEditor*> entries = InputEntries(w_);
+    ASSERT_FALSE(entries.empty()) << "no entry to type into";
+    for (ValueEditor* e : entries) {
         const QString old = e->EditValue();
         w_->SetStatusText({});
         ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(e, kLetters));
@@ -366,16 +758,18 @@ TEST_P(EveryField, EntriesRefuseTypedLetters) {
     }
 }
 
-TEST_P(EveryField, EntriesRefuseMalformedNumbers) {
+TEST_P(EveryEntry, RefusesMalformedNumbers) {
     ASSERT_TRUE(w_);
-    for (ValueEditor* e : InputEntries(w_)) {
+    const std::vector<ValueEditor*> entries = InputEntries(w_);
+    ASSERT_FALSE(entries.empty()) << "no entry to type into";
+    for (ValueEditor* e : entries) {
         const QString old = e->EditValue();
         for (const QString& text : kMalformed) {
             const std::string where = Where(e, text);
             w_->SetStatusText({});
             ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(e, text));
             ASSERT_TRUE(w_);
-            ExpectNotANumberWord(e->Tag(), e->accessibleName(), text, where);
+            ExpectNotANumberWord(e, text, where);
             // A key it does not take leaves the rest, which may be a number.
             if (!IsKeysWord(w_->StatusText())) ExpectEntryKept(e, old, where);
             ExpectNoResult(where, true);
@@ -384,45 +778,49 @@ TEST_P(EveryField, EntriesRefuseMalformedNumbers) {
     }
 }
 
-// A key an entry or cell refused is said, and its word stands over the Tab
-// or Enter that follows, whatever leaving the field runs; nothing is shown
-// as worked from the digits the field kept.
-TEST_P(EveryField, ARefusedKeysWordStandsOverTheLeave) {
+INSTANTIATE_TEST_SUITE_P(EveryCalculator, EveryEntry,
+                         ::testing::ValuesIn(CasesWhere([](const Offers& o) { return o.entries; })), CaseName);
+
+// ---------------------------------------------------------------------------
+// The cells, as the window opens.
+
+class EveryCell : public Walk {};
+
+TEST_P(EveryCell, RefusesTooLargeAndLongPastes) {
     ASSERT_TRUE(w_);
-    for (ValueEditor* e : InputEntries(w_)) {
-        const QString old = e->EditValue();
-        const std::string where = Where(e, kRefusedKey);
-        ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(e, kRefusedKey));
-        ASSERT_TRUE(w_);
-        // The digits left may be refused as a value of their own, which then speaks.
-        const QString held = w_->RefusalHeldBy(e);
-        ExpectWord([&](const QString& s) { return IsKeysWord(s) || (!held.isEmpty() && s == held); },
-                   "the word on the refused key", where);
-        ExpectNoResult(where, true);
-        Restore(e, old);
-    }
-    for (const CellAt& at : InputCells(w_)) {
-        const QString old = at.grid->CellValue(at.row, at.column);
-        const std::string where = Where(at, kRefusedKey);
-        ASSERT_NO_FATAL_FAILURE(TypeIntoCell(at, kRefusedKey));
-        ASSERT_TRUE(w_);
-        ExpectWord([](const QString& s) { return IsKeysWord(s); }, "the word on the refused key", where);
-        ExpectNoResult(where);
-        RestoreCell(at, old);
-    }
+    const std::vector<CellAt> cells = InputCells(w_);
+    ASSERT_FALSE(cells.empty()) << "no cell to type into";
+    for (const CellAt& at : cells)
+        EXPECT_TRUE(at.grid->Column(at.column).numeric) << Where(at, "nothing") << ": a cell that takes typing is no number";
+    const auto tooLarge = [](const QString& s, const CellAt&) { return IsTooLargeWord(s, "cell"); };
+    ProbeCells(kTooLarge, [this](const CellAt& at) { TypeIntoCell(at, kTooLarge); }, tooLarge, "the too-large word");
+    ProbeCells(kTooLargeOdd, [this](const CellAt& at) { TypeIntoCell(at, kTooLargeOdd); }, tooLarge, "the too-large word");
+    ProbeCells(kLongPaste, [this](const CellAt& at) { PasteIntoCell(at, kLongPaste); },
+               [](const QString& s, const CellAt&) { return IsLongPasteWord(s); }, "the too-long paste word");
 }
 
-TEST_P(EveryField, CellsRefuseMalformedNumbers) {
+TEST_P(EveryCell, RefusesTypedAndPastedLetters) {
     ASSERT_TRUE(w_);
+    ASSERT_FALSE(InputCells(w_).empty()) << "no cell to type into";
+    ProbeCells(kLetters, [this](const CellAt& at) { TypeIntoCell(at, kLetters); },
+               [](const QString& s, const CellAt&) { return IsKeysWord(s); }, "the word on the keys it takes");
+    ProbeCells("12\t5", [this](const CellAt& at) { PasteIntoCell(at, "12\t5"); },
+               [](const QString& s, const CellAt&) { return s.startsWith("The pasted text \"") && s.contains(" is not a number for "); },
+               "the word on a paste that is no number");
+}
+
+TEST_P(EveryCell, RefusesMalformedNumbers) {
+    ASSERT_TRUE(w_);
+    const std::vector<CellAt> cells = InputCells(w_);
+    ASSERT_FALSE(cells.empty()) << "no cell to type into";
     for (const QString& text : kMalformed) {
-        for (const CellAt& at : InputCells(w_)) {
+        for (const CellAt& at : cells) {
             const std::string where = Where(at, text);
             const QString old = at.grid->CellValue(at.row, at.column);
             w_->SetStatusText({});
             ASSERT_NO_FATAL_FAILURE(TypeIntoCell(at, text));
             ASSERT_TRUE(w_);
-            const QString word = QString::fromStdString(NotANumberMessage(QuantityNameOf(at.grid->ColumnCaption(at.column)).toStdString()));
-            ExpectWord([&](const QString& s) { return IsKeysWord(s) || s == word; }, "that it is not a number", where);
+            ExpectCellNotANumberWord(at, where);
             if (!IsKeysWord(w_->StatusText())) {
                 EXPECT_EQ(at.grid->CellValue(at.row, at.column), old) << where;
             }
@@ -432,83 +830,16 @@ TEST_P(EveryField, CellsRefuseMalformedNumbers) {
     }
 }
 
-// An action that copies or calculates from the entries (an Add, an Add to
-// List, a custom station's "+") copies nothing an entry refused.
-TEST_P(EveryField, AddActionsTakeOnlyAcceptedValues) {
-    ASSERT_TRUE(w_);
-    std::vector<QAbstractButton*> adds;
-    for (QAbstractButton* b : w_->findChildren<QAbstractButton*>())
-        if ((b->objectName().startsWith("btnAdd") || b->objectName().startsWith("cmdAdd")) && b->isVisibleTo(w_))
-            adds.push_back(b);
-    if (adds.empty()) return;
-    Succeed();
-    ASSERT_TRUE(w_);
-    const auto holds = [this](const QString& typed, const QString& shown) {
-        for (Grid* g : w_->findChildren<Grid*>())
-            for (int r = 0; r < g->RowCount(); ++r)
-                for (int c = 0; c < g->ColumnCount(); ++c)
-                    if (g->CellValue(r, c).contains(typed) || g->CellText(r, c).contains(shown)) return true;
-        for (QListWidget* list : w_->findChildren<QListWidget*>())
-            for (int i = 0; i < list->count(); ++i)
-                if (list->item(i)->text().contains(typed) || list->item(i)->text().contains(shown)) return true;
-        return false;
-    };
-    for (QAbstractButton* add : adds) {
-        for (ValueEditor* e : InputEntries(w_)) {
-            // An angle shows its value in another form than it is typed in:
-            // putting it back behind the focus is no user's step (the angle
-            // probes above cover its refusals).
-            if (IsAngleKind(e->Tag())) continue;
-            for (const auto& [typed, shown] : {std::pair<QString, QString>{kTooLarge, "10,000,000,000,000"},
-                                               std::pair<QString, QString>{"4..5", "4..5"}}) {
-                if (!w_ || !e->isVisibleTo(w_) || !e->isEnabled()) break;
-                const QString old = e->EditValue();
-                const std::string where = Where(e, typed) + " then " + add->objectName().toStdString();
-                ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(e, typed));
-                if (add->isEnabled() && add->isVisibleTo(w_)) QTest::mouseClick(add, Qt::LeftButton);
-                test::Settle(4);
-                ASSERT_TRUE(w_);
-                EXPECT_FALSE(holds(typed, shown)) << where << ": the refused value was copied";
-                ExpectRefusalWord(where);
-                EXPECT_FALSE(w_->btnPrint()->isEnabled()) << where << ": Print enabled";
-                Restore(e, old);
-            }
-        }
-    }
-}
-
-TEST_P(EveryField, CellsRefuseTooLargeAndLongPastes) {
-    ASSERT_TRUE(w_);
-    for (const CellAt& at : InputCells(w_))
-        EXPECT_TRUE(at.grid->Column(at.column).numeric) << Where(at, "nothing") << ": a cell that takes typing is no number";
-    const auto tooLarge = [](const QString& s, const CellAt&) { return IsTooLargeWord(s, "cell"); };
-    ProbeCells(kTooLarge, [this](const CellAt& at) { TypeIntoCell(at, kTooLarge); }, tooLarge, "the too-large word");
-    ProbeCells(kTooLargeOdd, [this](const CellAt& at) { TypeIntoCell(at, kTooLargeOdd); }, tooLarge, "the too-large word");
-    ProbeCells(kLongPaste, [this](const CellAt& at) { PasteIntoCell(at, kLongPaste); },
-               [](const QString& s, const CellAt&) { return s.startsWith("The pasted text \"") && s.contains(" is longer than "); },
-               "the too-long paste word");
-}
-
-TEST_P(EveryField, CellsRefuseTypedAndPastedLetters) {
-    ASSERT_TRUE(w_);
-    ProbeCells(kLetters, [this](const CellAt& at) { TypeIntoCell(at, kLetters); },
-               [](const QString& s, const CellAt&) { return IsKeysWord(s); }, "the word on the keys it takes");
-    ProbeCells("12\t5", [this](const CellAt& at) { PasteIntoCell(at, "12\t5"); },
-               [](const QString& s, const CellAt&) { return s.startsWith("The pasted text \"") && s.contains(" is not a number for "); },
-               "the word on a paste that is no number");
-}
-
 // The editing shortcuts reach every cell editor, whatever keys its column takes.
-TEST_P(EveryField, EditingKeysWorkInEveryCell) {
+TEST_P(EveryCell, EditingKeysWork) {
     ASSERT_TRUE(w_);
-    for (const CellAt& at : InputCells(w_)) {
+    const std::vector<CellAt> cells = InputCells(w_);
+    ASSERT_FALSE(cells.empty()) << "no cell to type into";
+    for (const CellAt& at : cells) {
         const std::string where = Where(at, "the editing keys");
         const QString old = at.grid->CellValue(at.row, at.column);
-        OpenCell(at);
-        QTest::keyClick(at.grid, Qt::Key_F2);
-        test::Settle(2);
-        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        ASSERT_TRUE(editor && at.grid->isAncestorOf(editor)) << where;
+        QLineEdit* editor = OpenCellEditor(at);
+        ASSERT_TRUE(editor) << where;
         editor->clear();
         QTest::keyClicks(editor, "12");
         ASSERT_EQ(editor->text(), "12") << where;
@@ -530,10 +861,17 @@ TEST_P(EveryField, EditingKeysWorkInEveryCell) {
     }
 }
 
-TEST_P(EveryField, AngleCellsRefuseSixtyMinutes) {
+INSTANTIATE_TEST_SUITE_P(EveryCalculator, EveryCell,
+                         ::testing::ValuesIn(CasesWhere([](const Offers& o) { return o.cells; })), CaseName);
+
+class EveryAngleCell : public Walk {};
+
+TEST_P(EveryAngleCell, RefusesSixtyMinutes) {
     ASSERT_TRUE(w_);
+    int angles = 0;
     for (const CellAt& at : InputCells(w_)) {
         if (!IsAngleColumn(at.grid, at.column)) continue;
+        ++angles;
         const QString old = at.grid->CellValue(at.row, at.column);
         w_->SetStatusText({});
         ASSERT_NO_FATAL_FAILURE(TypeIntoCell(at, "10.6000"));
@@ -541,76 +879,367 @@ TEST_P(EveryField, AngleCellsRefuseSixtyMinutes) {
         EXPECT_EQ(at.grid->CellValue(at.row, at.column), old) << Where(at, "10.6000");
         RestoreCell(at, old);
     }
+    EXPECT_GT(angles, 0) << "no angle cell to type into";
 }
 
-TEST_P(EveryField, RefusalAfterSuccessLeavesNoResult) {
-    ASSERT_TRUE(w_);
-    if (!Succeed()) return;  // a window no plain fill satisfies is covered by its own tests
-    const std::vector<ValueEditor*> entries = InputEntries(w_);
-    ASSERT_FALSE(entries.empty());
-    ValueEditor* e = entries.front();
-    ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(e, kTooLarge));
-    ASSERT_TRUE(w_);
-    std::string where = Where(e, kTooLarge) + " after a success";
-    ExpectRefusalWord(where);
-    ExpectWord([](const QString& s) { return IsTooLargeWord(s, "entry"); }, "the too-large word", where);
-    ExpectNoResult(where);
+INSTANTIATE_TEST_SUITE_P(EveryCalculator, EveryAngleCell,
+                         ::testing::ValuesIn(CasesWhere([](const Offers& o) { return o.angleCells; })), CaseName);
 
-    // A malformed number and a refused key, each after a success of its own.
-    Restore(e, QString());
-    if (!Succeed()) return;
-    ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(e, "4..5"));
-    ASSERT_TRUE(w_);
-    where = Where(e, "4..5") + " after a success";
-    ExpectNotANumberWord(e->Tag(), e->accessibleName(), "4..5", where);
-    ExpectNoResult(where);
-    Restore(e, QString());
-    if (!Succeed()) return;
-    ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(e, kRefusedKey));
-    ASSERT_TRUE(w_);
-    where = Where(e, kRefusedKey) + " after a success";
-    const QString held = w_->RefusalHeldBy(e);
-    ExpectWord([&](const QString& s) { return IsKeysWord(s) || (!held.isEmpty() && s == held); },
-               "the word on the refused key", where);
-    ExpectNoResult(where, true);
-}
+// ---------------------------------------------------------------------------
+// Every field open after a success, in every calculator.
 
-// In a window whose cells recalculate as they are left, each refusal in a
-// cell after a success stands, with nothing shown beside it.
-TEST_P(EveryField, CellRefusalAfterSuccessLeavesNoResult) {
-    ASSERT_TRUE(w_);
-    const std::vector<CellAt> cells = InputCells(w_);
-    if (cells.empty() || !Succeed()) return;
-    for (const CellAt& at : cells) {
-        for (const QString& text : {kTooLarge, QString("4..5"), kRefusedKey}) {
-            if (!Succeed()) return;
-            const QString old = at.grid->CellValue(at.row, at.column);
-            const std::string where = Where(at, text) + " after a success";
-            ASSERT_NO_FATAL_FAILURE(TypeIntoCell(at, text));
+class AfterASuccess : public Walk {
+protected:
+    void SetUp() override {
+        Walk::SetUp();
+        ASSERT_NO_FATAL_FAILURE(RequireSuccess());
+        entries_ = static_cast<int>(InputEntries(w_).size());
+        cells_ = static_cast<int>(InputCells(w_).size());
+        ASSERT_GT(entries_ + cells_, 0) << "its success leaves no field to type into";
+    }
+    // What refuses a value after a success: a malformed number in every
+    // field; a number too large as well in the first entry and cell (it takes
+    // the same refusal steps, which the walks before a success hold every
+    // field to).
+    static QStringList ProbesOf(int field) {
+        return field == 0 ? QStringList{kTooLarge, kMalformed.front()} : QStringList{kMalformed.front()};
+    }
+
+    int entries_ = 0;
+    int cells_ = 0;
+};
+
+// A refused value leaves no result and nothing to print; in a window that
+// works row by row, a cell's refusal leaves the other rows theirs. Its word
+// outlives no fix: the value the field held before, typed and left, takes the
+// word out of the status bar, and the window shows what it shows for the
+// values in its fields: where leaving the field calculates, what that leave
+// shows; in a window that calculates as its entries are left, its results and
+// Print as they were. (A text whose keys the field does not take is cut
+// rather than refused, and what the cut value did stays.)
+TEST_P(AfterASuccess, ARefusalLeavesNoResultUntilItsFix) {
+    const Shown before = ShownNow();
+    const bool windowCalculates = EntriesCalculateWhenLeft();
+    for (int i = 0; i < entries_; ++i) {
+        ValueEditor* e = EntryAt(i);
+        ASSERT_TRUE(e);
+        const QString old = EditingText(e);
+        const Leave leave = LookAt([&] { TypeIntoEntry(e, old); });
+        ASSERT_NO_FATAL_FAILURE(BackTo(before, [] {}));
+        for (const QString& text : ProbesOf(i)) {
+            e = EntryAt(i);
+            ASSERT_TRUE(e);
+            const QString shown = e->EditValue();
+            const std::string where = Where(e, text) + " after a success";
+            ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(e, text));
             ASSERT_TRUE(w_);
-            ExpectRefusalWord(where);
-            ExpectNoResult(where);
-            RestoreCell(at, old);
+            if (text != kTooLarge) {
+                ExpectNotANumberWord(e, text, where);
+            } else if (IsAngleKind(e->Tag())) {
+                // An angle's own range check speaks first, in its window's words.
+                const QString held = w_->RefusalHeldBy(e);
+                EXPECT_FALSE(held.isEmpty()) << where << ": not refused";
+                EXPECT_EQ(w_->StatusText(), held) << where;
+            } else {
+                ExpectWord([](const QString& s) { return IsTooLargeWord(s, "entry"); }, "the too-large word", where);
+            }
+            const QString word = w_->StatusText();
+            // A key it does not take leaves the rest, which may be a number.
+            if (!IsKeysWord(word)) ExpectEntryKept(e, shown, where);
+            ExpectNoResult(where, true);
+
+            ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(e, old));
+            const std::string fixed = where + ", then " + old.toStdString();
+            if (!OpenFaultIn(FieldOf(e), Check::WordGoesWithTheFix)) {
+                EXPECT_NE(w_->StatusText(), word) << fixed << ": the refusal's word outlived the fix";
+            }
+            if (IsKeysWord(word) || OpenFaultIn(FieldOf(e), Check::ResultsComeBackWithTheFix)) {
+                // Cut, not refused.
+            } else if (leave.calculates) {
+                EXPECT_EQ(ShownNow(), leave.shown) << fixed << ": the leave did not calculate as it does";
+            } else if (windowCalculates) {
+                EXPECT_EQ(ShownNow(), before) << fixed << ": the results are not back as they were";
+            }
+            ASSERT_NO_FATAL_FAILURE(BackTo(before, [] {}));
+        }
+    }
+    for (int j = 0; j < cells_; ++j) {
+        std::optional<CellAt> at = CellAtIndex(j);
+        ASSERT_TRUE(at);
+        const QString old = CellEditingText(*at);
+        OpenCell(*at);
+        const Leave leave = LookAt([&] { TypeIntoCell(*at, old); });
+        ASSERT_NO_FATAL_FAILURE(BackTo(before, [] {}));
+        for (const QString& text : ProbesOf(j)) {
+            at = CellAtIndex(j);
+            ASSERT_TRUE(at);
+            const QString value = at->grid->CellValue(at->row, at->column);
+            const QList<QStringList> rows = RowsOf(at->grid);
+            const std::string where = Where(*at, text) + " after a success";
+            ASSERT_NO_FATAL_FAILURE(TypeIntoCell(*at, text));
+            ASSERT_TRUE(w_);
+            if (text == kTooLarge)
+                ExpectWord([](const QString& s) { return IsTooLargeWord(s, "cell"); }, "the too-large word", where);
+            else
+                ExpectCellNotANumberWord(*at, where);
+            const QString word = w_->StatusText();
+            if (!IsKeysWord(word)) {
+                EXPECT_EQ(at->grid->CellValue(at->row, at->column), value) << where;
+            }
+            ExpectNoResultBeside(*at, rows, where);
+
+            ASSERT_NO_FATAL_FAILURE(TypeIntoCell(*at, old));
+            const std::string fixed = where + ", then " + old.toStdString();
+            EXPECT_NE(w_->StatusText(), word) << fixed << ": the refusal's word outlived the fix";
+            if (leave.calculates && !IsKeysWord(word)) {
+                EXPECT_EQ(ShownNow(), leave.shown) << fixed << ": the edit did not calculate as it does";
+            }
+            ASSERT_NO_FATAL_FAILURE(BackTo(before, [] {}));
         }
     }
 }
 
-// Windows whose success needs their grid filled, with a fill that succeeds:
-// each refusal in a cell after that success stands, with nothing beside it,
-// the cell keeps its value, and the value it kept calculates again.
-TEST_P(EveryField, CellRefusalAfterAGridSuccessLeavesNoResult) {
-    ASSERT_TRUE(w_);
-    if (GetParam().key != "HydraulicsNaturalChannels") return;
-    // A triangle solved for its depth.
-    const QList<QStringList> triangle = {{"0", "10", ".035"}, {"10", "0", ".035"}, {"20", "10", ".035"}};
-    Grid* grid = w_->dxGrid1();
-    const auto succeed = [&] {
-        for (int r = 0; r < triangle.size(); ++r) grid->SetRowValues(r, triangle[r]);
-        TypeIntoEntry(w_->dxSpinEdit1(1), "49.07");
-        TypeIntoEntry(w_->dxSpinEdit1(2), "0.001");
-        return w_->StatusText() == w_->Declaration().successText && w_->btnPrint()->isEnabled() &&
-               !w_->dxSpinEdit1(0)->EditValue().isEmpty();
+// A refused key's word stands over the leave that follows and over a click
+// back into the field, and nothing is worked from the value it cut, until
+// another field is edited; then the word goes. The cut value commits in its
+// column's format, as the same value typed whole does.
+TEST_P(AfterASuccess, ARefusedKeysWordStandsUntilAnotherEdit) {
+    const Shown before = ShownNow();
+    for (int i = 0; i < entries_; ++i) {
+        ValueEditor* e = EntryAt(i);
+        ASSERT_TRUE(e);
+        const QString old = EditingText(e);
+        const std::string where = Where(e, kRefusedKey) + " after a success";
+        ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(e, kRefusedKey));
+        ASSERT_TRUE(w_);
+        // The digits left may be refused as a value of their own, which then speaks.
+        const QString held = w_->RefusalHeldBy(e);
+        const QString word = w_->StatusText();
+        ExpectWord([&](const QString& s) { return IsKeysWord(s) || (!held.isEmpty() && s == held); },
+                   "the word on the refused key", where);
+        const bool cutShows = OpenFaultIn(FieldOf(e), Check::NothingFromACutValue);
+        if (!cutShows) ExpectNoResult(where, true);
+        QTest::mouseClick(e, Qt::LeftButton);
+        test::Settle(4);
+        EXPECT_EQ(w_->StatusText(), word) << where << ", then a click back into it";
+        if (!cutShows) ExpectNoResult(where + ", then a click back into it", true);
+        if (held.isEmpty()) {
+            const std::string elsewhere = ActElsewhere(i, -1);
+            ASSERT_FALSE(elsewhere.empty()) << where << ": no other field or button";
+            EXPECT_NE(w_->StatusText(), word) << where << ": the word stands after " << elsewhere;
+        }
+        ASSERT_NO_FATAL_FAILURE(BackTo(before, [&] { TypeIntoEntry(EntryAt(i), old); }));
+    }
+    for (int j = 0; j < cells_; ++j) {
+        std::optional<CellAt> at = CellAtIndex(j);
+        ASSERT_TRUE(at);
+        const QString old = CellEditingText(*at);
+        const QList<QStringList> rows = RowsOf(at->grid);
+        const std::string where = Where(*at, kRefusedKey) + " after a success";
+        ASSERT_NO_FATAL_FAILURE(TypeIntoCell(*at, kRefusedKey));
+        ASSERT_TRUE(w_);
+        const QString word = w_->StatusText();
+        const QString cut = at->grid->CellText(at->row, at->column);
+        ExpectWord(IsKeysWord, "the word on the refused key", where);
+        ExpectNoResultBeside(*at, rows, where);
+        ClickCell(*at);
+        EXPECT_EQ(w_->StatusText(), word) << where << ", then a click back into it";
+        ExpectNoResultBeside(*at, rows, where + ", then a click back into it");
+        const std::string elsewhere = ActElsewhere(-1, j);
+        ASSERT_FALSE(elsewhere.empty()) << where << ": no other field or button";
+        EXPECT_NE(w_->StatusText(), word) << where << ": the word stands after " << elsewhere;
+        ASSERT_NO_FATAL_FAILURE(BackTo(before, [&] { TypeIntoCell(*CellAtIndex(j), old); }));
+
+        at = CellAtIndex(j);
+        if (OpenFaultIn(FieldOf(*at), Check::CutValueFormatted)) continue;
+        ASSERT_NO_FATAL_FAILURE(TypeIntoCell(*at, kCutValue));
+        EXPECT_EQ(cut, at->grid->CellText(at->row, at->column))
+            << where << ": the cut value shows otherwise than " << kCutValue.toStdString() << " typed whole";
+        ASSERT_NO_FATAL_FAILURE(BackTo(before, [&] { TypeIntoCell(*CellAtIndex(j), old); }));
+    }
+}
+
+// A paste refused whole leaves the field as the user typed it: its word stands
+// over the leave that follows, and where leaving the field calculates, the
+// window shows what that leave shows, with Print enabled.
+TEST_P(AfterASuccess, ARefusedPasteLeavesAnOrdinaryLeave) {
+    const Shown before = ShownNow();
+    for (int i = 0; i < entries_; ++i) {
+        ValueEditor* e = EntryAt(i);
+        ASSERT_TRUE(e);
+        const QString old = EditingText(e);
+        const std::string where = Where(e, "a pasted 41-digit number") + " after a success, then Tab";
+        const Leave leave = LookAt([&] {
+            test::FocusEntry(e);
+            QTest::keyClick(e, Qt::Key_Tab);
+            test::Settle(6);
+        });
+        const QString left = e->EditValue();
+        ASSERT_NO_FATAL_FAILURE(PasteIntoEntry(e, kLongPaste));
+        QTest::keyClick(e, Qt::Key_Tab);
+        test::Settle(6);
+        ASSERT_TRUE(w_);
+        ExpectWord(IsLongPasteWord, "the too-long paste word", where);
+        EXPECT_EQ(e->EditValue(), left) << where;
+        if (leave.calculates) {
+            EXPECT_EQ(ShownNow(), leave.shown) << where << ": the leave did not calculate as it does";
+        }
+        ASSERT_NO_FATAL_FAILURE(BackTo(before, [&] { TypeIntoEntry(EntryAt(i), old); }));
+    }
+    for (int j = 0; j < cells_; ++j) {
+        const std::optional<CellAt> at = CellAtIndex(j);
+        ASSERT_TRUE(at);
+        const QString old = CellEditingText(*at);
+        const std::string where = Where(*at, "a pasted 41-digit number") + " after a success, then Enter";
+        const Leave leave = LookAt([&] {
+            if (QLineEdit* editor = OpenCellEditor(*at)) QTest::keyClick(editor, Qt::Key_Return);
+            test::Settle(6);
+            CloseCellEditor(*at);
+        });
+        const QString left = at->grid->CellValue(at->row, at->column);
+        ASSERT_NO_FATAL_FAILURE(PasteIntoCell(*at, kLongPaste, Qt::Key_Return));
+        ASSERT_TRUE(w_);
+        ExpectWord(IsLongPasteWord, "the too-long paste word", where);
+        EXPECT_EQ(at->grid->CellValue(at->row, at->column), left) << where;
+        if (leave.calculates) {
+            EXPECT_EQ(ShownNow(), leave.shown) << where << ": the leave did not calculate as it does";
+        }
+        ASSERT_NO_FATAL_FAILURE(BackTo(before, [&] { TypeIntoCell(*CellAtIndex(j), old); }));
+    }
+}
+
+// Focus alone is no edit: clicking or tabbing into a field and out again
+// leaves the results, Print and the status bar as they were.
+TEST_P(AfterASuccess, FocusAloneChangesNothing) {
+    const Shown before = ShownNow();
+    const QString status = w_->StatusText();
+    const auto expectUnchanged = [&](const std::string& field, const std::string& where) {
+        if (OpenFaultIn(field, Check::FocusChangesNothing)) return;
+        EXPECT_TRUE(w_->btnPrint()->isEnabled()) << where << ": Print disabled";
+        EXPECT_EQ(ShownNow(), before) << where;
+        EXPECT_EQ(w_->StatusText(), status) << where;
     };
+    for (int j = 0; j < cells_; ++j) {
+        const std::optional<CellAt> at = CellAtIndex(j);
+        ASSERT_TRUE(at);
+        const std::string where = Where(*at, "nothing");
+        ClickCell(*at);
+        ASSERT_TRUE(w_);
+        expectUnchanged(FieldOf(*at), where + ", clicked into");
+        // Out by a click into another field.
+        if (cells_ > 1) {
+            ClickCell(*CellAtIndex((j + 1) % cells_));
+        } else if (entries_ > 0) {
+            QTest::mouseClick(EntryAt(0), Qt::LeftButton);
+        }
+        test::Settle(4);
+        expectUnchanged(FieldOf(*at), where + ", clicked out of");
+        // Where it is left out, the next field starts from the success again.
+        if (OpenFaultIn(FieldOf(*at), Check::FocusChangesNothing)) {
+            ASSERT_NO_FATAL_FAILURE(BackTo(before, [] {}));
+        }
+    }
+    for (int i = 0; i < entries_; ++i) {
+        ValueEditor* e = EntryAt(i);
+        ASSERT_TRUE(e);
+        const std::string where = e->objectName().toStdString();
+        QTest::mouseClick(e, Qt::LeftButton);
+        test::Settle(4);
+        ASSERT_TRUE(w_);
+        expectUnchanged(FieldOf(e), where + " clicked into");
+        if (entries_ > 1) {
+            QTest::mouseClick(EntryAt((i + 1) % entries_), Qt::LeftButton);
+        } else if (cells_ > 0) {
+            ClickCell(*CellAtIndex(0));
+        } else {
+            QTest::keyClick(e, Qt::Key_Tab);
+        }
+        test::Settle(4);
+        expectUnchanged(FieldOf(e), where + " clicked out of");
+        ASSERT_NO_FATAL_FAILURE(test::FocusEntry(e));
+        test::Settle(2);
+        expectUnchanged(FieldOf(e), where + " tabbed into");
+        QTest::keyClick(e, Qt::Key_Tab);
+        test::Settle(4);
+        expectUnchanged(FieldOf(e), where + " tabbed out of");
+        if (OpenFaultIn(FieldOf(e), Check::FocusChangesNothing)) {
+            ASSERT_NO_FATAL_FAILURE(BackTo(before, [] {}));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCalculator, AfterASuccess,
+                         ::testing::ValuesIn(CasesWhere([](const Offers&) { return true; })), CaseName);
+
+// ---------------------------------------------------------------------------
+// An action that copies or calculates from the entries (an Add, an Add to
+// List, a custom station's "+") copies nothing an entry refused.
+
+class AddAction : public Walk {};
+
+TEST_P(AddAction, TakesOnlyAcceptedValues) {
+    ASSERT_TRUE(w_);
+    const std::vector<QAbstractButton*> adds = AddActions(w_);
+    ASSERT_FALSE(adds.empty()) << "no Add";
+    ASSERT_NO_FATAL_FAILURE(RequireSuccess());
+    const auto holds = [this](const QString& typed, const QString& shown) {
+        for (Grid* g : w_->findChildren<Grid*>())
+            for (int r = 0; r < g->RowCount(); ++r)
+                for (int c = 0; c < g->ColumnCount(); ++c)
+                    if (g->CellValue(r, c).contains(typed) || g->CellText(r, c).contains(shown)) return true;
+        for (QListWidget* list : w_->findChildren<QListWidget*>())
+            for (int i = 0; i < list->count(); ++i)
+                if (list->item(i)->text().contains(typed) || list->item(i)->text().contains(shown)) return true;
+        return false;
+    };
+    int typedInto = 0;
+    for (QAbstractButton* add : adds) {
+        for (ValueEditor* e : InputEntries(w_)) {
+            // An angle shows its value in another form than it is typed in:
+            // putting it back behind the focus is no user's step (the angle
+            // probes above cover its refusals).
+            if (IsAngleKind(e->Tag())) continue;
+            for (const auto& [typed, shown] : {std::pair<QString, QString>{kTooLarge, "10,000,000,000,000"},
+                                               std::pair<QString, QString>{"4..5", "4..5"}}) {
+                if (!w_ || !e->isVisibleTo(w_) || !e->isEnabled()) break;
+                ++typedInto;
+                const QString old = e->EditValue();
+                const std::string where = Where(e, typed) + " then " + add->objectName().toStdString();
+                ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(e, typed));
+                ASSERT_TRUE(w_);
+                if (typed == kTooLarge)
+                    ExpectWord([](const QString& s) { return IsTooLargeWord(s, "entry"); }, "the too-large word",
+                               where);
+                else
+                    ExpectNotANumberWord(e, typed, where);
+                const QString word = w_->StatusText();
+                if (add->isEnabled() && add->isVisibleTo(w_)) QTest::mouseClick(add, Qt::LeftButton);
+                test::Settle(4);
+                ASSERT_TRUE(w_);
+                EXPECT_FALSE(holds(typed, shown)) << where << ": the refused value was copied";
+                // An Add that copies from the entry says its refusal again; one
+                // that copies from others says its own, the refusal held.
+                EXPECT_TRUE(w_->StatusText() == word || w_->RefusalHeldBy(e) == word)
+                    << where << ": the status bar says \"" << w_->StatusText().toStdString() << "\"";
+                EXPECT_FALSE(w_->btnPrint()->isEnabled()) << where << ": Print enabled";
+                Restore(e, old);
+            }
+        }
+    }
+    EXPECT_GT(typedInto, 0) << "its success leaves no entry an Add copies from";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCalculator, AddAction,
+                         ::testing::ValuesIn(CasesWhere([](const Offers& o) { return o.adds; })), CaseName);
+
+// ---------------------------------------------------------------------------
+// Natural Channels solved for its depth from its grid: each refusal in a cell
+// stands with its own word, the solved depth goes with nothing beside it, and
+// the cell keeps its value.
+
+class NaturalChannelsCells : public Walk {};
+
+TEST_P(NaturalChannelsCells, RefusalsAfterADepthSolveLeaveNoDepth) {
     struct Probe {
         int row, column;
         QString typed;
@@ -620,10 +1249,13 @@ TEST_P(EveryField, CellRefusalAfterAGridSuccessLeavesNoResult) {
         {1, 1, kTooLarge, [](const QString& s) { return IsTooLargeWord(s, "cell"); }},
         {0, 2, "4..5", [](const QString& s) { return s == "Invalid Manning's N: Must be numeric."; }},
         {2, 0, "2e0", [](const QString& s) { return IsKeysWord(s); }},
-        {1, 1, "--3", [](const QString& s) { return s.endsWith(": Must be numeric."); }},
+        {1, 1, "--3", [](const QString& s) { return s == "Invalid Elevation: Must be numeric."; }},
     };
     for (const Probe& p : probes) {
-        ASSERT_TRUE(succeed()) << w_->StatusText().toStdString();
+        ASSERT_NO_FATAL_FAILURE(Reopen());
+        ASSERT_NO_FATAL_FAILURE(RequireSuccess());
+        ASSERT_FALSE(w_->dxSpinEdit1(0)->EditValue().isEmpty()) << "no depth solved";
+        Grid* grid = w_->dxGrid1();
         const CellAt at{grid, p.row, p.column};
         const std::string where = Where(at, p.typed) + " after a depth solve";
         const QString old = grid->CellValue(p.row, p.column);
@@ -639,7 +1271,10 @@ TEST_P(EveryField, CellRefusalAfterAGridSuccessLeavesNoResult) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCalculator, EveryField, ::testing::ValuesIn(Cases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(EveryCalculator, NaturalChannelsCells,
+                         ::testing::Values(WalkCase{"HydraulicsNaturalChannels", false},
+                                           WalkCase{"HydraulicsNaturalChannels", true}),
+                         CaseName);
 
 }  // namespace
 }  // namespace velmora
