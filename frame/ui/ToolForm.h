@@ -417,9 +417,9 @@ private:
     void FieldLeaving(const QObject* field, bool changed);
     // The word ends; it leaves the status bar.
     void EndHeldWord();
-    // A refused value ended with the fix of its field: its message leaves the
-    // status bar (what the fixed field's leave runs then says its own).
-    void RefusalEnded(const QString& message);
+    // The entry's refused value ended with the fix of its field: its message
+    // leaves the status bar (what the fixed field's leave runs says its own).
+    void EndRefusalOf(const ValueEditor* editor);
     // Where a refusal emptied what a calculation showed and nothing refused
     // stands any longer, a window that calculates as its entries are left
     // calculates again: its fields hold what the user typed.

@@ -197,20 +197,19 @@ EntryCheck ToolForm::CheckOf(const ValueEditor* editor) const {
 
 bool ToolForm::ValidateEntry(ValueEditor* editor) {
     if (ValidationBusy()) return true;
+    // A field that no longer holds what it refused is fixed, whatever its
+    // check makes of the new text (a kind without a check of its own says nothing).
+    if (const auto refused = refusals_.find(editor);
+        refused != refusals_.end() && refused->second.value != editor->EditValue())
+        EndRefusalOf(editor);
     if (editor->EditValue().isEmpty()) return true;
     FlagScope busy(ValidationBusy());
     const EntryCheck check = CheckOf(editor);
     switch (check.outcome) {
-    case EntryCheck::Accepted: {
+    case EntryCheck::Accepted:
+        EndRefusalOf(editor);
         editor->SetEditValue(Qs(check.newValue));
-        const auto refused = refusals_.find(editor);
-        if (refused != refusals_.end()) {
-            const QString message = refused->second.message;
-            refusals_.erase(refused);
-            RefusalEnded(message);
-        }
         return true;
-    }
     case EntryCheck::Refused:
         RefuseEntry(editor, check.tooLarge ? TooLargeText(editor) : Qs(check.message));
         return false;
@@ -310,11 +309,7 @@ void ToolForm::EntryLeft(ValueEditor* editor, Qt::FocusReason reason) {
                 return;
             }
             // A value that replaced a refused one ends the refusal.
-            if (const auto old = self->refusals_.find(left); old != self->refusals_.end()) {
-                const QString message = old->second.message;
-                self->refusals_.erase(old);
-                self->RefusalEnded(message);
-            }
+            self->EndRefusalOf(left);
             self->ShowResultsAgain();
         });
         return;

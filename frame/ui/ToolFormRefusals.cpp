@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPointer>
@@ -75,7 +76,11 @@ QString ToolForm::RefusalHeldBy(const ValueEditor* editor) const {
     return refused->second.message;
 }
 
-void ToolForm::RefusalEnded(const QString& message) {
+void ToolForm::EndRefusalOf(const ValueEditor* editor) {
+    const auto refused = refusals_.find(editor);
+    if (refused == refusals_.end()) return;
+    const QString message = refused->second.message;
+    refusals_.erase(refused);
     // Never a stale refusal: the window says what it says for the values now in its fields.
     if (StatusText() == message) SetStatusText({});
 }
@@ -147,6 +152,9 @@ void ToolForm::WatchForHeldWordEnds() {
     // A button's press is a new step of the user's: the word has been read.
     for (QAbstractButton* button : findChildren<QAbstractButton*>())
         connect(button, &QAbstractButton::pressed, this, [this] { EndHeldWord(); });
+    // So is a choice from a pick list, which edits that field.
+    for (QComboBox* pick : findChildren<QComboBox*>())
+        connect(pick, &QComboBox::activated, this, [this, pick] { FieldEdited(pick); });
 }
 
 bool ToolForm::HeldWordEvent(QObject* watched, QEvent* event) {

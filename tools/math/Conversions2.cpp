@@ -152,9 +152,9 @@ void Conversions2::CategoryChosen(int i) {
 
 void Conversions2::Convert() {
     SetStatusText(QString());
-    // A from value beyond the largest shown is the entry's refusal, never a
-    // conversion shown beside it.
-    if (BeyondLargestShown(Std(spinFrom_->EditValue()))) {
+    // A from value beyond the largest shown is the entry's refusal, and one a
+    // refused key cut is not what the user typed: no conversion beside either.
+    if (BeyondLargestShown(Std(spinFrom_->EditValue())) || ResultsWithheld()) {
         spinTo_->SetWrittenText(QString());
         return;
     }

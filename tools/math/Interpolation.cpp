@@ -148,6 +148,24 @@ void Interpolation::SolveFocusedRow(int row, int column) {
 
 void Interpolation::RecalculateTable() {
     const QString refusal = PointRefusal();
+    QStringList points;
+    for (int i = 0; i < kPointCount; ++i) points << dxSpinEdit1(i)->EditValue();
+    if (refusal.isEmpty()) {
+        if (points == tablePoints_) {
+            // No point changed: the table stays, and rows worked on this line
+            // are its answer again (a refusal since may have taken Print away).
+            LockOrOpenGrid();
+            const Grid& grid = *dxGrid1();
+            for (int r = 0; r < grid.RowCount(); ++r) {
+                if (ReadNumericText(Std(grid.CellValue(r, 0))) && ReadNumericText(Std(grid.CellValue(r, 1)))) {
+                    if (!families_->Locked()) CalculationSucceeded(InterpolationOkText);
+                    break;
+                }
+            }
+            return;
+        }
+        tablePoints_ = points;
+    }
     SetStatusText(InterpolationWaitingText);
     Grid& grid = *dxGrid1();
     bool anyData = false;

@@ -52,6 +52,9 @@ private:
     // leaving it accepts the cell unchanged: such an edit is no edit and solves nothing.
     void KeepCells();
     std::vector<MathTextRow> cells_;
+    // The points the table was last worked with: a point entry left with its
+    // value as it was (the focus passing through) changes no row.
+    QStringList tablePoints_;
     // The row solve RunCalculation is asked for; -1 for the table step.
     int solveRow_ = -1;
     int solveColumn_ = -1;

@@ -246,35 +246,9 @@ struct OpenFault {
     Check check;
 };
 const OpenFault kOpenFaults[] = {
-    // The fix of a refused malformed number in an entry whose kind has no
-    // check of its own (SilentFalse) leaves the refusal's word standing where
-    // the leave runs no calculation to write over it.
-    {"HydraulicsSewerPipes", "dxSpinEdit1(2)", Check::WordGoesWithTheFix},
-    {"HydraulicsOrifices", "dxSpinEdit1(2)", Check::WordGoesWithTheFix},
-    {"HydraulicsWeirs", "dxSpinEdit1(2)", Check::WordGoesWithTheFix},
-    {"HydraulicsManMadeChannels", "dxSpinEdit1(5)", Check::WordGoesWithTheFix},
-    // Leaving a point entry unchanged empties the table ("None (Clears
-    // Table)"), the rows the user typed included: neither focus alone nor a
-    // fix leaves the results as they were.
-    {"MathInterpolation", "dxSpinEdit1(0)", Check::FocusChangesNothing},
-    {"MathInterpolation", "dxSpinEdit1(1)", Check::FocusChangesNothing},
-    {"MathInterpolation", "dxSpinEdit1(2)", Check::FocusChangesNothing},
-    {"MathInterpolation", "dxSpinEdit1(3)", Check::FocusChangesNothing},
-    {"MathInterpolation", "dxSpinEdit1(0)", Check::ResultsComeBackWithTheFix},
-    {"MathInterpolation", "dxSpinEdit1(1)", Check::ResultsComeBackWithTheFix},
-    {"MathInterpolation", "dxSpinEdit1(2)", Check::ResultsComeBackWithTheFix},
-    {"MathInterpolation", "dxSpinEdit1(3)", Check::ResultsComeBackWithTheFix},
-    // A click into a row of the table copies it into the entries, and that
-    // change turns Print off.
+    // A click into a row of the table copies it into the entries, and in this
+    // window a change of an entry turns Print off: the window's own rule.
     {"HydraulicsOrifices", "dxGrid1[*]", Check::FocusChangesNothing},
-    // From converts at each key: the value a refused key cut shows its
-    // conversion beside the key's word.
-    {"MathConversions", "dxSpinFrom", Check::NothingFromACutValue},
-    // A cell whose value a refused key cut is formatted by the calculation
-    // only, which the word withholds: it shows as typed.
-    {"StreetsHorizontalSightDistance", "dxGrid1[1]", Check::CutValueFormatted},
-    {"CogoAreaByBearings", "dxGrid1[1]", Check::CutValueFormatted},
-    {"CogoAreaByBearings", "dxGrid1[2]", Check::CutValueFormatted},
 };
 
 std::string FieldOf(const ValueEditor* e) { return e->objectName().toStdString(); }

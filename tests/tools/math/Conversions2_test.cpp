@@ -113,7 +113,9 @@ TEST_F(ConverterWindow, ConvertsAtEveryKeystrokeToTheGeneralText) {
 TEST_F(ConverterWindow, MinusOnlyForTemperatures) {
     Convert("Distance", "m", "cm", "-5");
     EXPECT_EQ(w->dxSpinFrom()->EditValue(), "5");
-    EXPECT_EQ(Result(), "500");
+    // The refused minus cut the value: 5 is not what was typed, and nothing is converted from it.
+    EXPECT_TRUE(w->StatusText().contains("takes only")) << w->StatusText().toStdString();
+    EXPECT_EQ(Result(), "");
     Convert("Temperature", kDeg + "C", kDeg + "K", "-5");
     EXPECT_EQ(w->dxSpinFrom()->EditValue(), "-5");
     EXPECT_EQ(Result(), "268.15");
