@@ -142,6 +142,7 @@ protected:
 
     // An editor still open is left with Escape, so the next probe starts closed.
     void CloseCellEditor(const CellAt& at) {
+        if (!w_) return;
         QWidget* focus = QApplication::focusWidget();
         if (focus && focus != at.grid && at.grid->isAncestorOf(focus)) QTest::keyClick(focus, Qt::Key_Escape);
         Settle(2);

@@ -22,6 +22,7 @@
 // refused value. Each window is its own test, so the walk runs in parallel.
 #include "EveryFieldFills.h"
 #include "WindowTestSupport.h"
+#include "WindowWalk.h"
 
 #include "frame/core/EntryRules.h"
 #include "frame/core/EntryText.h"
@@ -114,11 +115,8 @@ std::vector<ValueEditor*> InputEntries(ToolForm* w) {
     return found;
 }
 
-struct CellAt {
-    Grid* grid;
-    int row;
-    int column;
-};
+using test::CellAt;
+using test::WalkCase;
 
 // One cell of each column that takes typing (the first such row), in every
 // grid the window shows.
@@ -147,18 +145,6 @@ std::vector<QAbstractButton*> AddActions(ToolForm* w) {
         if (add && b->isVisibleTo(w)) found.push_back(b);
     }
     return found;
-}
-
-std::string Where(const ValueEditor* e, const QString& probe) {
-    return QStringLiteral("%1 (%2) given %3").arg(e->objectName(), e->Tag(), probe).toStdString();
-}
-std::string Where(const CellAt& at, const QString& probe) {
-    return QStringLiteral("%1 cell (%2, %3) \"%4\" given %5")
-        .arg(at.grid->objectName())
-        .arg(at.row)
-        .arg(at.column)
-        .arg(at.grid->ColumnCaption(at.column), probe)
-        .toStdString();
 }
 
 // What a calculator offers as it opens, read from the window.
@@ -194,11 +180,6 @@ const std::vector<std::pair<std::string, Offers>>& Offered() {
     return offered;
 }
 
-struct WalkCase {
-    std::string key;
-    bool metric;
-};
-
 // Both systems of every calculator the test applies to.
 std::vector<WalkCase> CasesWhere(const std::function<bool(const Offers&)>& applies) {
     std::vector<WalkCase> cases;
@@ -206,12 +187,6 @@ std::vector<WalkCase> CasesWhere(const std::function<bool(const Offers&)>& appli
         if (applies(offers))
             for (bool metric : {false, true}) cases.push_back({key, metric});
     return cases;
-}
-
-void PrintTo(const WalkCase& c, std::ostream* out) { *out << c.key << (c.metric ? " (Metric)" : " (English)"); }
-
-std::string CaseName(const ::testing::TestParamInfo<WalkCase>& info) {
-    return info.param.key + (info.param.metric ? "_Metric" : "_English");
 }
 
 // What the window shows as worked out: result fields and solved values,
@@ -256,28 +231,8 @@ std::string FieldOf(const CellAt& at) {
     return at.grid->objectName().toStdString() + "[" + std::to_string(at.column) + "]";
 }
 
-class Walk : public ::testing::TestWithParam<WalkCase> {
+class Walk : public test::WindowWalk {
 protected:
-    void SetUp() override {
-        system_ = FormServices().defaultSystem;
-        restart_ = FormServices().restartTool;
-        FormServices().restartTool = nullptr;
-        const bool metric = GetParam().metric;
-        FormServices().defaultSystem = [metric] { return metric ? 2 : 1; };
-        w_ = test::OpenByKey<ToolForm>(QString::fromStdString(GetParam().key));
-        // A modal box (a row solver's own refusal) is answered as a user would.
-        QObject::connect(&closer_, &QTimer::timeout, [] {
-            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-        });
-        closer_.start(20);
-    }
-    void TearDown() override {
-        closer_.stop();
-        delete w_.data();
-        FormServices().defaultSystem = system_;
-        FormServices().restartTool = restart_;
-    }
-
     // Whether the field is left out of the check for a fault the window still has.
     bool OpenFaultIn(const std::string& field, Check check) const {
         const std::string grid = field.substr(0, field.find('['));
@@ -415,28 +370,6 @@ protected:
         return e->EditValue();
     }
 
-    // Pastes with Ctrl+V over the entry's whole text; the focus stays in it.
-    void PasteIntoEntry(ValueEditor* e, const QString& text) {
-        QApplication::clipboard()->setText(text);
-        ASSERT_NO_FATAL_FAILURE(test::FocusEntry(e));
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
-        test::Settle(4);
-    }
-
-    // Puts an entry back as it was before a probe, the refusal gone with it.
-    void Restore(ValueEditor* e, const QString& old) {
-        if (e->EditValue() != old) e->SetEditValue(old);
-        test::Settle(2);
-    }
-
-    void OpenCell(const CellAt& at) {
-        at.grid->setFocus(Qt::OtherFocusReason);
-        at.grid->SetFocusedRow(at.row);
-        at.grid->SetFocusedColumn(at.column);
-        test::Settle(2);
-    }
-
     // Clicks into the cell, as choosing it with the mouse does.
     void ClickCell(const CellAt& at) {
         at.grid->scrollTo(at.grid->model()->index(at.row, at.column));
@@ -495,17 +428,6 @@ protected:
         CloseCellEditor(at);
     }
 
-    // An editor still open is left with Escape, so the next probe starts closed.
-    void CloseCellEditor(const CellAt& at) {
-        if (!w_) return;
-        QWidget* focus = QApplication::focusWidget();
-        if (focus && focus != at.grid && at.grid->isAncestorOf(focus)) QTest::keyClick(focus, Qt::Key_Escape);
-        test::Settle(2);
-    }
-
-    void RestoreCell(const CellAt& at, const QString& old) {
-        if (at.grid->CellValue(at.row, at.column) != old) at.grid->SetCellValue(at.row, at.column, old);
-    }
 
     // Each cell of the window given the text one way: a refusal's word, the cell as it was.
     // `is` tells the refusal's own word; what it names it.
@@ -677,10 +599,6 @@ protected:
         return "a press of " + button->objectName().toStdString();
     }
 
-    QPointer<ToolForm> w_;
-    QTimer closer_;
-    std::function<int()> system_;
-    std::function<void(QWidget*)> restart_;
 };
 
 // ---------------------------------------------------------------------------
@@ -753,7 +671,7 @@ TEST_P(EveryEntry, RefusesMalformedNumbers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCalculator, EveryEntry,
-                         ::testing::ValuesIn(CasesWhere([](const Offers& o) { return o.entries; })), CaseName);
+                         ::testing::ValuesIn(CasesWhere([](const Offers& o) { return o.entries; })), test::WalkCaseName);
 
 // ---------------------------------------------------------------------------
 // The cells, as the window opens.
@@ -836,7 +754,7 @@ TEST_P(EveryCell, EditingKeysWork) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCalculator, EveryCell,
-                         ::testing::ValuesIn(CasesWhere([](const Offers& o) { return o.cells; })), CaseName);
+                         ::testing::ValuesIn(CasesWhere([](const Offers& o) { return o.cells; })), test::WalkCaseName);
 
 class EveryAngleCell : public Walk {};
 
@@ -857,7 +775,7 @@ TEST_P(EveryAngleCell, RefusesSixtyMinutes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCalculator, EveryAngleCell,
-                         ::testing::ValuesIn(CasesWhere([](const Offers& o) { return o.angleCells; })), CaseName);
+                         ::testing::ValuesIn(CasesWhere([](const Offers& o) { return o.angleCells; })), test::WalkCaseName);
 
 // ---------------------------------------------------------------------------
 // Every field open after a success, in every calculator.
@@ -1143,7 +1061,7 @@ TEST_P(AfterASuccess, FocusAloneChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCalculator, AfterASuccess,
-                         ::testing::ValuesIn(CasesWhere([](const Offers&) { return true; })), CaseName);
+                         ::testing::ValuesIn(CasesWhere([](const Offers&) { return true; })), test::WalkCaseName);
 
 // ---------------------------------------------------------------------------
 // An action that copies or calculates from the entries (an Add, an Add to
@@ -1204,7 +1122,7 @@ TEST_P(AddAction, TakesOnlyAcceptedValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCalculator, AddAction,
-                         ::testing::ValuesIn(CasesWhere([](const Offers& o) { return o.adds; })), CaseName);
+                         ::testing::ValuesIn(CasesWhere([](const Offers& o) { return o.adds; })), test::WalkCaseName);
 
 // ---------------------------------------------------------------------------
 // Natural Channels solved for its depth from its grid: each refusal in a cell
@@ -1248,7 +1166,7 @@ TEST_P(NaturalChannelsCells, RefusalsAfterADepthSolveLeaveNoDepth) {
 INSTANTIATE_TEST_SUITE_P(EveryCalculator, NaturalChannelsCells,
                          ::testing::Values(WalkCase{"HydraulicsNaturalChannels", false},
                                            WalkCase{"HydraulicsNaturalChannels", true}),
-                         CaseName);
+                         test::WalkCaseName);
 
 }  // namespace
 }  // namespace velmora
