@@ -182,6 +182,25 @@ TEST_F(TriangleWindow, ModeChangeAfterASuccessClearsEntriesAndResults) {
     EXPECT_EQ(Column(0)[6], "Area");
 }
 
+// A side typed as digits and points that make no number is refused in its
+// own word, which no triangle failure replaces: also where a refused minus
+// left only a point behind it.
+TEST_F(TriangleWindow, AMalformedSideTypedIsRefusedOverTheTrianglesOwnFailure) {
+    for (const QString& typed : {QString("0.."), QString(".."), QString("."), QString("-.")}) {
+        SCOPED_TRACE(typed.toStdString());
+        Solve(0, {"3", "4", "5"});
+        ASSERT_TRUE(w->btnPrint()->isEnabled());
+        for (const Qt::Key leave : {Qt::Key_Tab, Qt::Key_Return}) {
+            Type(2, typed, leave, test::OldText::Selected);
+            EXPECT_EQ(w->StatusText(), "Invalid value: must be positive and numeric.");
+            EXPECT_FALSE(w->btnPrint()->isEnabled());
+            EXPECT_EQ(Column(1), Empty7());
+        }
+        Type(2, "5", Qt::Key_Tab, test::OldText::Selected);
+        EXPECT_EQ(w->StatusText(), "Data entry okay");
+    }
+}
+
 TEST_F(TriangleWindow, HostileEntriesNeverHangOrShowInfNanAndDisablePrint) {
     const QString kNotPositive = "Invalid value: must be positive and numeric.";
     struct Hostile {
