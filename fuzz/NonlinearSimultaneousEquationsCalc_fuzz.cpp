@@ -14,76 +14,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <string>
-#include <vector>
-
-namespace {
 
 using namespace velmora;
-
-// Half a unit of the last digit an unknown's text shows (the last decimal it
-// is rounded to, or from 1e10 the fifteenth significant digit where that is
-// the coarser), with some
-// units in the last place of the double for a root a double cannot hold more
-// closely.
-double ShownHalfUnit(double x, int decimals) {
-    const double size = std::fabs(x);
-    double half = 0.5 * std::pow(10.0, -decimals);
-    if (size >= 1e10) half = std::max(half, 0.5 * std::pow(10.0, std::floor(std::log10(size)) - 14));
-    return half + 16 * std::fabs(std::nextafter(x, HUGE_VAL) - x);
-}
-
-// Each unknown's root lies within half a unit of its shown value, so each
-// term at the shown value differs from its value at the root by no more than
-// its largest change across that span (x^p is monotonic on each side of 0);
-// the residual at the shown values is bounded by the sum of those changes
-// and the rounding of the sums. The window confirms its roots in long
-// double, so the check is made in long double too, with long double's
-// rounding: a near miss that doubles could not tell from a root (sums of
-// 1E+09 cancelling to 0.05) fails it. An equation whose terms are unbounded
-// or undefined across the span has no such bound and is not checked.
-void CheckShownValuesSatisfyTheEquations(const EquationTexts& texts, const EquationSolution& s) {
-    using Wide = long double;
-    const int n = texts.n;
-    constexpr Wide unit = std::numeric_limits<Wide>::epsilon();
-    for (int i = 0; i < n; ++i) {
-        const Wide b = ReadEquationNumber(texts.rightSides[static_cast<std::size_t>(i)]);
-        Wide residual = -b, bound = 0, size = std::fabs(b);
-        bool bounded = true;
-        for (int j = 0; j < n && bounded; ++j) {
-            const EquationTerm t = ReadEquationTerm(texts.Coefficient(i, j));
-            const Wide x = s.values[static_cast<std::size_t>(j)];
-            const Wide half = ShownHalfUnit(s.values[static_cast<std::size_t>(j)], s.decimals[static_cast<std::size_t>(j)]);
-            const Wide c = t.coefficient, p = t.power;
-            const Wide at = c * std::pow(x, p);
-            if (!std::isfinite(at)) {
-                bounded = false;
-                break;
-            }
-            residual += at;
-            std::vector<Wide> ends = {x - half, x + half};
-            if (x - half < 0 && x + half > 0) ends.push_back(0);
-            Wide change = 0, largest = std::fabs(at);
-            for (Wide y : ends) {
-                const Wide there = c * std::pow(y, p);
-                if (std::isnan(there)) continue;  // a negative base with a fractional power: no root there
-                if (!std::isfinite(there)) bounded = false;
-                change = std::max(change, std::fabs(there - at));
-                largest = std::max(largest, std::fabs(there));
-            }
-            bound += change;
-            size += largest;
-        }
-        if (!bounded) continue;
-        const Wide slack = 64 * (n + 2) * unit * size;
-        if (!(std::fabs(residual) <= bound + slack))
-            fuzz::Fail("shown unknowns miss an equation by more than their digits allow",
-                       texts.rightSides[static_cast<std::size_t>(i)]);
-    }
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Input in(data, size);
@@ -103,13 +36,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if (s.decimals[j] < 0 || s.decimals[j] > 5 || RoundHalfEven(s.values[j], s.decimals[j]) != s.values[j])
                     fuzz::Fail("unknown not rounded to its decimals", s.texts[j]);
             // A root the search found after a first solve that failed.
-            if (s.passes == 0 && s.searchSteps > 0) CheckShownValuesSatisfyTheEquations(texts, s);
+            if (s.passes == 0 && s.searchSteps > 0) fuzz::CheckShownValuesSatisfyTheEquations(texts, s.values, s.decimals);
         }
         for (double v : s.values)
             if (RoundHalfEven(v, 5) != v) fuzz::Fail("unknown not rounded to five decimals", GeneralText(v));
         // A linear system is answered by one direct solve (no passes) and is left to the linear
         // solver's checks; a system settled in passes must satisfy its equations at the shown digits.
-        if (s.outcome == EquationSolution::Solved && s.passes > 0) CheckShownValuesSatisfyTheEquations(texts, s);
+        if (s.outcome == EquationSolution::Solved && s.passes > 0) fuzz::CheckShownValuesSatisfyTheEquations(texts, s.values, s.decimals);
         if (s.outcome == EquationSolution::Solved && texts.n == 1) {
             const EquationTerm t = ReadEquationTerm(texts.Coefficient(0, 0));
             const double ratio = ReadEquationNumber(texts.rightSides[0]) / t.coefficient;
