@@ -84,7 +84,7 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     grid_->Stamp(cell);
     CellChanged(index.row(), index.column());
     // Typed edits are announced once the cell holds its value.
-    emit grid_->CellEditAccepted(index.row(), index.column());
+    if (!grid_->quietCommit_) emit grid_->CellEditAccepted(index.row(), index.column());
     return true;
 }
 
@@ -141,6 +141,8 @@ Grid::Grid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { LayoutBands(); });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { LayoutBands(); });
 }
+
+std::int32_t Grid::UnitSystem() const { return unitSystem ? unitSystem() : EnglishSystem; }
 
 bool Grid::ValidRow(int row) const { return row >= 0 && row < RowCount(); }
 bool Grid::ValidColumn(int column) const { return column >= 0 && column < ColumnCount(); }
@@ -216,6 +218,7 @@ void Grid::mousePressEvent(QMouseEvent* event) {
             // The button's cell becomes the focused one (an editor open elsewhere commits), then the button acts.
             setCurrentIndex(index);
             event->accept();
+            emit CellEditButtonPressing(index.row(), index.column());
             emit CellEditButtonClicked(index.row(), index.column());
             return;
         }

@@ -185,6 +185,15 @@ public:
     // format from the commit on, whether or not a calculation follows. The
     // value is kept as typed; none shows the value itself.
     std::function<std::optional<QString>(int row, int column, const QString& value)> committedText;
+    // The unit system of the window the grid serves (1 English, 2 Metric): a
+    // station cell takes stations as that system writes them. English when unset.
+    std::function<std::int32_t()> unitSystem;
+    std::int32_t UnitSystem() const;
+    // Whether what an open editor commits is withheld from the window's rules
+    // (a value a refused key cut stands in the window): the cell takes it, in
+    // its column's format, but no CellEditAccepted announces it, so no rule of
+    // the window copies it or works from it.
+    std::function<bool(const QObject* editor)> commitWithheld;
 
     QSize minimumSizeHint() const override;
 
@@ -199,11 +208,14 @@ protected:
     void changeEvent(QEvent* event) override;
 
 signals:
-    void CellEditAccepted(int row, int column);  // after the cell holds its new value
+    // After the cell holds a value the user committed (never one commitWithheld holds back).
+    void CellEditAccepted(int row, int column);
     void FocusedRowChanged(int oldRow, int newRow);
     void FocusedColumnChanged(int oldColumn, int newColumn);
     // A cell editor is about to open on the cell (its value not yet changed).
     void CellEditStarting(int row, int column);
+    // The edit button of a cell is being pressed (before CellEditButtonClicked acts on it).
+    void CellEditButtonPressing(int row, int column);
     // The edit button of a cell was clicked.
     void CellEditButtonClicked(int row, int column);
     // A key that edits (a character, Backspace, Delete, a cut or paste)
@@ -234,6 +246,8 @@ private:
     int batchDepth_ = 0;
     std::uint64_t writeMark_ = 0;
     std::uint64_t lastChangeMark_ = 0;
+    // The commit under way is withheld from CellEditAccepted.
+    bool quietCommit_ = false;
     int lastRow_ = -1;
     int lastColumn_ = -1;
 };

@@ -6,7 +6,6 @@
 #include "frame/core/Units.h"
 #include "frame/ui/Grid.h"
 #include "frame/ui/QtText.h"
-#include "frame/ui/ToolForm.h"
 #include "frame/ui/UiHooks.h"
 
 #include <QAction>
@@ -21,18 +20,13 @@
 #include <QStyleOptionButton>
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace velmora {
 
 namespace {
-
-// The system of the window the grid sits in: a station cell takes stations
-// in the form that system writes them.
-std::int32_t SystemOf(const Grid* grid) {
-    for (const QWidget* at = grid; at; at = at->parentWidget())
-        if (const auto* form = qobject_cast<const ToolForm*>(at)) return form->mese;
-    return EnglishSystem;
-}
 
 bool IsStationColumn(const Grid* grid, int column) { return IsStationKind(Std(ColumnKind(*grid, column))); }
 
@@ -54,6 +48,7 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
         QObject::connect(editor, &QObject::destroyed, this, [this, editor] {
             editorColumns_.erase(editor);
             editedEditors_.erase(editor);
+            withheldEditors_.erase(editor);
         });
         editor->installEventFilter(const_cast<GridCellDelegate*>(this));
         // Pasted text passes the column's key filter too.
@@ -119,15 +114,21 @@ void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, 
             QCoreApplication::sendEvent(grid_, &refused);
             return;
         }
-        // A station typed with its "+" is kept as the number it names.
-        if (IsStationColumn(grid_, index.column())) {
-            if (const auto station = StationAsNumber(Std(line->text()), SystemOf(grid_))) {
-                model->setData(index, Qs(*station), Qt::EditRole);
-                return;
-            }
-        }
     }
-    QStyledItemDelegate::setModelData(editor, model, index);
+    // A value a refused key cut goes into the cell unannounced, however often its editor commits it.
+    const bool withheld =
+        withheldEditors_.count(editor) > 0 || (grid_->commitWithheld && grid_->commitWithheld(editor));
+    if (withheld) withheldEditors_.insert(editor);
+    const bool wasQuiet = std::exchange(grid_->quietCommit_, withheld);
+    // A station typed with its "+" is kept as the number it names.
+    const std::optional<std::string> station =
+        changed && IsStationColumn(grid_, index.column()) ? StationAsNumber(Std(line->text()), grid_->UnitSystem())
+                                                          : std::nullopt;
+    if (station)
+        model->setData(index, Qs(*station), Qt::EditRole);
+    else
+        QStyledItemDelegate::setModelData(editor, model, index);
+    grid_->quietCommit_ = wasQuiet;
 }
 
 // The keys a cell of the column takes: its value kind's, where it has
@@ -152,7 +153,7 @@ PasteRule GridCellDelegate::PasteRuleFor(Grid* grid, int column) {
     // A number copied with thousands commas pastes as that number, a shown
     // angle as its d.mmss, a station of the window's system as its number.
     paste.normalize = [grid, kind = Std(ColumnKind(*grid, column))](const QString& text) {
-        return Qs(PastedEntryText(kind, Std(text), SystemOf(grid)));
+        return Qs(PastedEntryText(kind, Std(text), grid->UnitSystem()));
     };
     paste.fieldName = [grid, column] { return QuantityNameOf(grid->ColumnCaption(column)); };
     paste.refused = [grid](const QString& message) {
@@ -168,8 +169,8 @@ QString GridCellDelegate::CellRefusal(Grid* grid, int row, int column, const QSt
     const std::string kind = Std(ColumnKind(*grid, column));
     // A station is judged as the number it names; one in another form is no number.
     const bool station = IsStationKind(kind);
-    const bool malformedStation = station && IsMalformedStation(typed, SystemOf(grid));
-    if (station) typed = StationAsNumber(typed, SystemOf(grid)).value_or(typed);
+    const bool malformedStation = station && IsMalformedStation(typed, grid->UnitSystem());
+    if (station) typed = StationAsNumber(typed, grid->UnitSystem()).value_or(typed);
     if (IsAngleKind(kind)) {
         // An angle column's range and form are its window's (a leg's
         // angle may be 360); minutes and seconds below 60 hold in every one.
@@ -296,6 +297,8 @@ void GridCellDelegate::AddEditorButton(QWidget* editor, const QModelIndex& index
     const int row = index.row();
     const int column = index.column();
     QObject::connect(action, &QAction::triggered, line, [grid, row, column] {
+        if (!grid) return;
+        emit grid->CellEditButtonPressing(row, column);
         if (grid) emit grid->CellEditButtonClicked(row, column);
     });
 }

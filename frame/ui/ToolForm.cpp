@@ -139,6 +139,11 @@ ToolForm::~ToolForm() {
     // longer a ToolForm. No handler of this window may run then.
     emit Destroying();
     for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+    // An editor still open commits while the children are destroyed: no grid asks this window then.
+    for (Grid* grid : findChildren<Grid*>()) {
+        grid->unitSystem = nullptr;
+        grid->commitWithheld = nullptr;
+    }
 }
 
 QString ToolForm::Tag() const { return property("Tag").toString(); }
@@ -281,7 +286,7 @@ void ToolForm::BuildBody(QVBoxLayout* root) {
         grid_->setObjectName("dxGrid1");
         grid_->setAccessibleName(decl_.caption + " table");
         // A cell's refused paste is told in the status bar (see eventFilter).
-        grid_->installEventFilter(this);
+        WatchGrid(grid_);
         for (const auto& c : decl_.gridColumns) {
             const int column = grid_->AddColumn(c.caption, c.width);
             grid_->SetColumnReadOnly(column, c.readOnly);
@@ -472,8 +477,7 @@ void ToolForm::Load() {
     OnLoad();
     // Every grid of the window tells its refusals in the status bar, not only
     // the first: the window's own grids are all in place by now.
-    for (Grid* grid : findChildren<Grid*>()) grid->installEventFilter(this);
-    WatchForHeldWordEnds();
+    WatchForSteps();
     // Tab follows what the window shows: every panel top to bottom, a row's
     // controls left to right, then the command strip.
     OrderTabsByLayout();
@@ -672,7 +676,7 @@ void ToolForm::Print() {
 }
 
 bool ToolForm::eventFilter(QObject* watched, QEvent* event) {
-    if (HeldWordEvent(watched, event)) return true;
+    if (RefusalEvent(watched, event)) return true;
     if (watched == btnPrint_ && event->type() == QEvent::MouseButtonPress && decl_.printShiftCapture) {
         // Shift held on the Print button forces a preview; a Print pressed
         // from the keyboard keeps the last value.

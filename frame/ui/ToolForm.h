@@ -261,25 +261,25 @@ public:
     // The refusal steps: beep, the message in the status bar, Print disabled,
     // the focus back in the entry with its text selected. Windows' own checks
     // use it too. While the entry holds the refused text, every calculation
-    // ends on its failure path with this message; once the entry takes a
-    // value it accepts, the message leaves the status bar.
+    // ends on its failure path with this message; once the entry no longer
+    // holds it, the message leaves the status bar.
     void RefuseEntry(ValueEditor* editor, const QString& message);
     // The message of a refused value an input entry still holds; "" for none.
     QString HeldRefusal() const;
     // The message of the refused value this entry still holds; "" for none.
     QString RefusalHeldBy(const ValueEditor* editor) const;
-    // The word of a refusal (a refused key or paste in an entry, a refused
-    // key, paste or value in a cell); "" for none. It stands in the status bar
-    // over whatever the leave that follows runs, until the user edits another
-    // field, edits the refusing field again once it was left, or presses a
-    // button; then it leaves the status bar. Focus alone ends nothing.
-    QString HeldWord() const { return heldWord_ ? heldWord_->text : QString(); }
-    // A held word stands over a value the user did not type whole (a refused
-    // key cut it, or a cell refused the value): nothing is worked from the
-    // fields while it stands, and Print stays disabled. Where the refusal left
-    // the field as the user typed it (a refused paste), the window calculates
-    // as usual beside the word.
-    bool ResultsWithheld() const { return heldWord_ && heldWord_->cut; }
+    // The refusal standing over the fields holds back a value the user did not
+    // type whole (a refused key cut it, or a cell refused the value): nothing
+    // is worked from the fields while it stands, and Print stays disabled.
+    // Where the refusal left the field as the user typed it (a refused paste),
+    // the window calculates as usual beside its word.
+    bool ResultsWithheld() const;
+    // Whether the entry holds a value a refused key cut, which no rule of the
+    // window copies (a copy of the entry among the results shows none).
+    bool HoldsCutValue(const ValueEditor* editor) const;
+    // Print follows `on`, but never while results are withheld: nothing worked
+    // from a value the user did not type whole is to report.
+    void EnablePrint(bool on = true);
     // Whether an action that copies or calculates from these entries (an Add,
     // an Add to List) may take what they hold: each is checked as leaving it
     // would check it; false, with the refusal steps, when one holds a value
@@ -287,6 +287,9 @@ public:
     bool EntriesAccepted(const std::vector<ValueEditor*>& entries);
     bool AnyEntryEmpty(int first, int last) const;
     bool AnyEntryInvalid(int first, int last) const;
+    // A grid of the window tells its refusals and its edits to the window,
+    // and takes the window's unit system and withheld commits from it.
+    void WatchGrid(Grid* grid);
     // An editor outside the two arrays that the units and clearing walks reach.
     void RegisterEditor(ValueEditor* editor);
     // A named entry outside the array: registered, and handled like the array's entries.
@@ -330,8 +333,9 @@ signals:
     // Emitted first thing in ~ToolForm: what holds this window must stop
     // reaching into it, since ~QWidget then destroys the children.
     void Destroying();
-    // An entry's value was refused (the refusal steps have run).
-    void EntryRefused(ValueEditor* editor);
+    // A refusal began or ended: what follows the entries' values (a copy
+    // among the results) looks again at which values it may show.
+    void RefusalChanged();
 
 protected:
     // Renames the entries and results, with their description and unit labels,
@@ -393,45 +397,79 @@ private:
     // form, while the user has not changed it.
     void RestoreShownForm(ValueEditor* editor);
     // The refusal of a number beyond the largest shown, in the entry's own form.
-    QString TooLargeText(ValueEditor* editor);
+    QString TooLargeText(const ValueEditor* editor) const;
     // The entry's check (the window's own, else its kind's) on what it holds; nothing is rewritten.
     EntryCheck CheckOf(const ValueEditor* editor) const;
     // The frame's refusal of what an entry holds, whatever its leaving runs:
-    // a number beyond the largest shown, or (where the window has no check of
-    // its own for it) a malformed number; "" when neither.
-    QString FrameRefusal(ValueEditor* editor);
-    // The first input entry that still holds a value its check refused.
-    const ValueEditor* EntryHoldingRefusal() const;
-    // What was refused, for the held word.
+    // a number beyond the largest shown, or a malformed number; "" when neither.
+    QString FrameRefusal(const ValueEditor* editor) const;
+    // The entry's check as its leave runs it. Where the user left it without
+    // an edit, an accepted value is not written back: focus alone changes
+    // nothing, not even the digits the entry holds.
+    bool CheckLeftEntry(ValueEditor* editor, bool edited);
+
+    // The record of a refusal: what was refused where, its word, and what it
+    // left in the field; one a field. One rule ends it (Step): the user's
+    // next step ends it; a refused value its entry still holds then stays,
+    // without its word, until the entry no longer holds it.
     enum class Refused { Key, Paste, Value };
-    // The held word's steps: the word holds from `field` (an entry or an open
-    // cell editor, still being typed in; none for a cell's refused value,
-    // which is left already), in the status bar, with nothing shown beside
-    // it. `row` is the grid row of a cell's refusal.
-    void HoldWord(const QString& word, const QObject* field, Refused what, int row = -1);
-    // A key or paste that edits `field`: ends a word held from another field,
-    // or from this one once it was left.
-    void FieldEdited(const QObject* field);
+    struct Refusal {
+        QString word;
+        Refused what = Refused::Value;
+        // The entry, or a cell's open editor; the grid for a paste on a
+        // selected cell; none for a cell's refused value (its editor closed).
+        const QObject* field = nullptr;
+        // A refused value in an entry: the text it holds, which nothing reads.
+        QString heldText;
+        bool left = true;   // the field has been left since the refusal
+        bool cut = false;   // the field holds a value the user did not type whole
+        int row = -1;       // the row of a refusal in a cell of dxGrid1
+        bool speaks = true; // its word stands in the status bar over anything else
+    };
+    // A refusal of a key, a paste or a cell's value: the record, its word in
+    // the status bar and, unless it left the field as the user typed it (a
+    // paste refused whole, which changes nothing), no result beside it.
+    void Hold(Refusal refusal);
+    // Keeps the record, in place of what the field's last refusal said.
+    void Record(Refusal refusal);
+    Refusal* RefusalOf(const QObject* field);
+    const Refusal* RefusalOf(const QObject* field) const;
+    // The newest refusal whose word still stands; none.
+    const Refusal* Speaking() const;
+    // A refused value its entry still holds.
+    bool StillHeld(const Refusal& refusal) const;
+    // The first input entry that still holds a value it refused.
+    const ValueEditor* EntryHoldingRefusal() const;
+    // Its word has been read: it leaves the status bar.
+    void Silence(Refusal& refusal);
+    // The one end rule. A step of the user's (`field`: an edit of that field;
+    // none: a button or a choice) ends the refusal, unless it is an edit of
+    // the field still being typed in; a refused value its entry still holds
+    // only loses its word.
+    void Step(const QObject* field);
     // The refusing field is being left; `changed`: the user changed its text
     // while editing it (else a refused key cut nothing).
     void FieldLeaving(const QObject* field, bool changed);
-    // The word ends; it leaves the status bar.
-    void EndHeldWord();
-    // The entry's refused value ended with the fix of its field: its message
-    // leaves the status bar (what the fixed field's leave runs says its own).
-    void EndRefusalOf(const ValueEditor* editor);
+    // The field's refusal ends: its word leaves the status bar.
+    void EndRefusal(const QObject* field);
+    // A refused value whose entry no longer holds it ends, however the entry changed.
+    void EntryChanged(const ValueEditor* editor);
     // Where a refusal emptied what a calculation showed and nothing refused
     // stands any longer, a window that calculates as its entries are left
     // calculates again: its fields hold what the user typed.
     void ShowResultsAgain();
-    // Whether the entry's leave runs the calculation; whether any entry's does.
-    bool LeaveCalculates(const ValueEditor* editor) const;
-    bool LeavingCalculates() const;
-    // Follows every grid's and button's part in the held word (at the load).
-    void WatchForHeldWordEnds();
-    // The held word's part in the window's event filter: a cell's refusal,
-    // a key that opens a cell's editor, Print enabled under a withheld word.
-    bool HeldWordEvent(QObject* watched, QEvent* event);
+    // Whether leaving this entry runs the calculation; whether leaving any entry does.
+    bool EntryLeaveCalculates(const ValueEditor* editor) const;
+    bool AnyEntryLeaveCalculates() const;
+    // Follows every button's and pick list's part in a refusal (at the load).
+    void WatchForSteps();
+    // The refusal's part in the window's event filter: a cell's refusal, a
+    // key that opens a cell's editor.
+    bool RefusalEvent(QObject* watched, QEvent* event);
+    // Whether the cell is a figure a calculation worked out: in a result
+    // column of dxGrid1, or in a column the user cannot type into of a grid
+    // whose other columns take typing, written by a calculation.
+    bool IsResultCell(const Grid& grid, int row, int column) const;
     // Empties every field, cell and custom station too large to show; true when there was one.
     bool ClearUnshowableValues();
     void Load();
@@ -456,8 +494,10 @@ private:
         RunMode mode = RunMode::Plain;
         QString refusal;  // the message that ends the run in every mode but Plain
         int row = -1;     // Withheld by a cell's word: the row it empties in a window that works row by row
+        // An entry holding what the frame refuses, not refused yet: the run refuses it.
+        ValueEditor* refuse = nullptr;
     };
-    RunPlan PlanRun();
+    RunPlan PlanRun() const;
     // How the run under way has ended so far (the last ending it reached).
     enum class RunOutcome { None, Succeeded, Failed, FailedKeepingShown };
     // After a failed run: empties every figure an earlier run showed that this
@@ -495,20 +535,8 @@ private:
     // The fields the run under way has written.
     std::set<const ValueEditor*> writtenThisRun_;
     std::map<const ValueEditor*, EntryCheckRule> entryChecks_;
-    // The text each entry's last refusal refused, with its message.
-    struct Refusal {
-        QString value;
-        QString message;
-    };
-    std::map<const ValueEditor*, Refusal> refusals_;
-    struct HeldRefusalWord {
-        QString text;
-        const QObject* field = nullptr;  // the refusing entry or cell editor; none once a cell refused its value
-        bool fieldLeft = true;
-        bool cut = false;  // the field holds a value the user did not type whole
-        int row = -1;      // the grid row of a cell's refusal
-    };
-    std::optional<HeldRefusalWord> heldWord_;
+    // The refusals standing, oldest first; one a field.
+    std::vector<Refusal> refusals_;
     // A refusal emptied what the window showed, and no calculation has run since.
     bool refusalEmptiedResults_ = false;
     // The entries the user has changed since the focus came in.

@@ -92,13 +92,13 @@ void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
     // However the text was changed (typed, pasted, dropped, undone): an edit of the field.
     connect(editor, &QLineEdit::textEdited, this, [this, editor] {
         editedSinceFocus_.insert(editor);
-        FieldEdited(editor);
+        Step(editor);
     });
     connect(editor, &ValueEditor::LostFocus, this,
             [this, editor](Qt::FocusReason reason) { EntryLeft(editor, reason); });
     editor->keyHook = [this, editor](QKeyEvent* event) {
         const EntryHandling& h = handling_[editor];
-        if (IsEditingKey(event)) FieldEdited(editor);
+        if (IsEditingKey(event)) Step(editor);
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
             if (h.enterMovesOn) HandleEnterKey(editor, KeyEnter);
             return true;
@@ -119,7 +119,7 @@ void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
             // A key the entry does not take is never swallowed without a word.
             if (!nested)
                 RefuseKey(key, KeysOf(handling_, editor), FieldWord::Entry,
-                          [this, editor](const QString& m) { HoldWord(m, editor, Refused::Key); });
+                          [this, editor](const QString& m) { Hold({m, Refused::Key, editor, {}, false, true}); });
             return true;
         }
         return false;
@@ -137,7 +137,9 @@ void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
     };
     paste.fieldName = [editor] { return editor->accessibleName(); };
     // The entry keeps its value; the message says why, and stands as a refused key's does.
-    paste.refused = [this, editor](const QString& message) { HoldWord(message, editor, Refused::Paste); };
+    paste.refused = [this, editor](const QString& message) {
+        Hold({message, Refused::Paste, editor, {}, false, false});
+    };
     InstallPasteGuard(editor, std::move(paste));
     editor->installEventFilter(new InputMethodGuard(editor));
 }
@@ -195,20 +197,16 @@ EntryCheck ToolForm::CheckOf(const ValueEditor* editor) const {
                                      : CheckEntry(kind, text, Std(FieldNameOf(editor->accessibleName())), mese);
 }
 
-bool ToolForm::ValidateEntry(ValueEditor* editor) {
+bool ToolForm::ValidateEntry(ValueEditor* editor) { return CheckLeftEntry(editor, true); }
+
+bool ToolForm::CheckLeftEntry(ValueEditor* editor, bool edited) {
     if (ValidationBusy()) return true;
-    // A field that no longer holds what it refused is fixed, whatever its
-    // check makes of the new text (a kind without a check of its own says nothing).
-    if (const auto refused = refusals_.find(editor);
-        refused != refusals_.end() && refused->second.value != editor->EditValue())
-        EndRefusalOf(editor);
     if (editor->EditValue().isEmpty()) return true;
     FlagScope busy(ValidationBusy());
     const EntryCheck check = CheckOf(editor);
     switch (check.outcome) {
     case EntryCheck::Accepted:
-        EndRefusalOf(editor);
-        editor->SetEditValue(Qs(check.newValue));
+        if (edited) editor->SetEditValue(Qs(check.newValue));
         return true;
     case EntryCheck::Refused:
         RefuseEntry(editor, check.tooLarge ? TooLargeText(editor) : Qs(check.message));
@@ -219,24 +217,26 @@ bool ToolForm::ValidateEntry(ValueEditor* editor) {
     return false;
 }
 
-QString ToolForm::TooLargeText(ValueEditor* editor) {
+QString ToolForm::TooLargeText(const ValueEditor* editor) const {
     // The bound as the entry shows its values, for the signs its keys take.
     const QString format = IsAngleKind(Std(editor->Tag())) ? QString() : editor->DisplayFormat();
     return Qs(TooLargeMessage(Std(format), TakesMinus(KeysOf(handling_, editor)), FieldWord::Entry));
 }
 
-QString ToolForm::FrameRefusal(ValueEditor* editor) {
+QString ToolForm::FrameRefusal(const ValueEditor* editor) const {
     const std::string held = Std(editor->EditValue());
     // A station field's station is judged as the number it names.
     const bool stations = HoldsStations(handling_, editor);
     const std::string text = stations ? StationAsNumber(held, mese).value_or(held) : held;
     if (BeyondLargestShown(text)) return TooLargeText(editor);
-    // A window's own check reads its entry's texts its own way.
-    if (entryChecks_.count(editor) || !(stations ? IsMalformedStation(held, mese) : IsMalformedNumber(held))) return {};
-    // In the kind's own words where it has them.
-    const EntryCheck check = CheckOf(editor);
-    return check.outcome == EntryCheck::Refused ? Qs(check.message)
-                                                : Qs(NotANumberMessage(Std(FieldNameOf(editor->accessibleName()))));
+    // A text that is no number means nothing in any window, whatever a
+    // window's own check reads.
+    if (!(stations ? IsMalformedStation(held, mese) : IsMalformedNumber(held))) return {};
+    // In the words of the window's check where it refuses it, else in the kind's.
+    if (const EntryCheck own = CheckOf(editor); own.outcome == EntryCheck::Refused) return Qs(own.message);
+    const std::string name = Std(FieldNameOf(editor->accessibleName()));
+    const EntryCheck kind = CheckEntry(Std(editor->Tag()), held, name, mese);
+    return kind.outcome == EntryCheck::Refused ? Qs(kind.message) : Qs(NotANumberMessage(name));
 }
 
 bool ToolForm::EntriesAccepted(const std::vector<ValueEditor*>& entries) {
@@ -274,30 +274,51 @@ void ToolForm::EntryLeft(ValueEditor* editor, Qt::FocusReason reason) {
         RestoreShownForm(editor);
         return;
     }
-    editingForm_.erase(editor);
-    FieldLeaving(editor, editedSinceFocus_.count(editor) > 0);
+    // Left without an edit, the entry keeps what it held, digit for digit:
+    // focus alone changes nothing.
+    const bool edited = editedSinceFocus_.count(editor) > 0;
+    FieldLeaving(editor, edited);
     const auto it = handling_.find(editor);
-    if (it == handling_.end()) return;
+    if (it == handling_.end()) {
+        editingForm_.erase(editor);
+        return;
+    }
+    const auto check = [this, editor, edited] {
+        // Unedited, an angle the focus showed in d.mmss goes back to the form it was accepted in.
+        if (!edited && editingForm_.count(editor)) {
+            RestoreShownForm(editor);
+            return true;
+        }
+        editingForm_.erase(editor);
+        return CheckLeftEntry(editor, edited);
+    };
     switch (it->second.leave) {
     case LeaveRule::CheckThenCalculate:
-        ValidateEntry(editor);
+        check();
         RunCalculation();
         break;
-    case LeaveRule::CalculateThenCheck:
+    case LeaveRule::CalculateThenCheck: {
+        // Unedited, an angle goes back to the form it was accepted in before the calculation reads it.
+        const bool asBefore = !edited && editingForm_.count(editor) > 0;
+        if (asBefore) RestoreShownForm(editor);
         RunCalculation();
-        ValidateEntry(editor);
+        if (!asBefore) check();
         break;
+    }
     case LeaveRule::CheckOnly:
     case LeaveRule::RefuseKeepsFocus:
-        ValidateEntry(editor);
+        check();
         break;
     case LeaveRule::CalculateIfAccepted:
-        if (ValidateEntry(editor)) RunCalculation();
+        if (check()) RunCalculation();
         break;
     case LeaveRule::CalculateOnly:
+        if (!edited) RestoreShownForm(editor);
+        editingForm_.erase(editor);
         RunCalculation();
         break;
     case LeaveRule::Nothing: {
+        editingForm_.erase(editor);
         // The window handles the leaving; a number beyond the largest shown
         // is still the frame's refusal, once the window's own steps have run.
         QPointer<ValueEditor> left(editor);
@@ -308,17 +329,15 @@ void ToolForm::EntryLeft(ValueEditor* editor, Qt::FocusReason reason) {
                 self->RefuseEntry(left, refusal);
                 return;
             }
-            // A value that replaced a refused one ends the refusal.
-            self->EndRefusalOf(left);
             self->ShowResultsAgain();
         });
         return;
     }
     }
-    if (!LeaveCalculates(editor)) ShowResultsAgain();
+    if (!EntryLeaveCalculates(editor)) ShowResultsAgain();
 }
 
-bool ToolForm::LeaveCalculates(const ValueEditor* editor) const {
+bool ToolForm::EntryLeaveCalculates(const ValueEditor* editor) const {
     const auto it = handling_.find(editor);
     if (it == handling_.end()) return false;
     switch (it->second.leave) {
@@ -335,9 +354,9 @@ bool ToolForm::LeaveCalculates(const ValueEditor* editor) const {
     return false;
 }
 
-bool ToolForm::LeavingCalculates() const {
+bool ToolForm::AnyEntryLeaveCalculates() const {
     return std::any_of(handling_.begin(), handling_.end(),
-                       [this](const auto& h) { return LeaveCalculates(h.first); });
+                       [this](const auto& h) { return EntryLeaveCalculates(h.first); });
 }
 
 bool ToolForm::AnyEntryEmpty(int first, int last) const {

@@ -1,7 +1,13 @@
-// A refusal's word in the calculator windows: the refusal steps of an entry,
-// the word of a refused key, paste or cell value held over the leave that
-// follows, what ends it, and what the window shows again once the fields hold
-// what the user typed.
+// A refusal in the calculator windows: the one record of what was refused
+// where, its word in the status bar, the one rule that ends it, and what the
+// window shows again once the fields hold what the user typed.
+//
+// Every path to a refusal comes here: a refused value (an entry's check, the
+// frame's), a refused key, a paste refused whole (into an entry, a cell's open
+// editor or a selected cell), a cell's refused value. The record ends with
+// the user's next step (an edit of another field, an edit of its own once
+// left, a button, a choice from a list), unless its field still holds the
+// text it refused; focus alone and Escape are no steps.
 #include "frame/ui/ToolForm.h"
 #include "frame/ui/ToolFormInternal.h"
 
@@ -17,21 +23,19 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace velmora {
 
 void ToolForm::RefuseEntry(ValueEditor* editor, const QString& message) {
     Beep();
-    refusals_[editor] = {editor->EditValue(), message};
-    // The refused value's own word replaces any held one; it is held as the
-    // entry's refusal (HeldRefusal) for as long as the entry holds the value.
-    heldWord_.reset();
+    Record(Refusal{message, Refused::Value, editor, editor->EditValue()});
     // What is shown no longer goes with the entries: nothing stays on screen
     // that was worked from the refused value, and nothing is to report.
     // Emptied first: a window's own emptying may clear the status line too.
     if (calculated_) refusalEmptiedResults_ = true;
     ClearShownResults();
     CalculationFailed(message);
-    emit EntryRefused(editor);
     // The focus comes back once the move that left the entry has finished.
     // The field that loses the focus to it is not checked for it, so two
     // refused fields never pass the focus back and forth.
@@ -44,19 +48,57 @@ void ToolForm::RefuseEntry(ValueEditor* editor, const QString& message) {
             back->setFocus(Qt::OtherFocusReason);
         }
         back->SelectAll();
-        // However the entry was left, the refusal is said: a click into another
-        // field runs that field's own handlers first, and one that empties the
-        // status line must not leave the refusal without a word. A text the
-        // window wrote after the refusal (its calculation's own) stands.
-        const QString held = self->RefusalHeldBy(back);
-        if (!held.isEmpty() && self->StatusText().isEmpty()) self->CalculationFailed(held);
+        // However the entry was left, the refusal is said as it takes the focus
+        // back: a click into another field runs that field's own handlers first,
+        // and one that empties the status line must not leave the refusal
+        // without a word. A text the window wrote after the refusal stands.
+        Refusal* refusal = self->RefusalOf(back);
+        if (refusal && self->StillHeld(*refusal) && self->StatusText().isEmpty()) {
+            refusal->speaks = true;
+            self->CalculationFailed(refusal->word);
+        }
     });
+}
+
+ToolForm::Refusal* ToolForm::RefusalOf(const QObject* field) {
+    const auto found = std::find_if(refusals_.begin(), refusals_.end(), [field](const Refusal& r) { return r.field == field; });
+    return found != refusals_.end() ? &*found : nullptr;
+}
+
+const ToolForm::Refusal* ToolForm::RefusalOf(const QObject* field) const {
+    return const_cast<ToolForm*>(this)->RefusalOf(field);
+}
+
+const ToolForm::Refusal* ToolForm::Speaking() const {
+    const auto found = std::find_if(refusals_.rbegin(), refusals_.rend(), [](const Refusal& r) { return r.speaks; });
+    return found != refusals_.rend() ? &*found : nullptr;
+}
+
+bool ToolForm::StillHeld(const Refusal& refusal) const {
+    if (refusal.what != Refused::Value) return false;
+    const auto entry = std::find(editors_.begin(), editors_.end(), refusal.field);
+    return entry != editors_.end() && (*entry)->EditValue() == refusal.heldText;
+}
+
+void ToolForm::Record(Refusal refusal) {
+    // One record a field: the newest refusal in it replaces what it said before.
+    if (Refusal* before = RefusalOf(refusal.field); before && refusal.field) {
+        // A paste refused after a key that cut the same editing keeps the cut.
+        if (refusal.what == Refused::Paste && !before->left) refusal.cut = refusal.cut || before->cut;
+        refusals_.erase(refusals_.begin() + (before - refusals_.data()));
+    }
+    refusals_.push_back(std::move(refusal));
+    emit RefusalChanged();
+}
+
+QString ToolForm::RefusalHeldBy(const ValueEditor* editor) const {
+    const Refusal* refusal = RefusalOf(editor);
+    return refusal && editor && StillHeld(*refusal) ? refusal->word : QString();
 }
 
 const ValueEditor* ToolForm::EntryHoldingRefusal() const {
     for (const ValueEditor* editor : editors_) {
-        const auto refused = refusals_.find(editor);
-        if (refused == refusals_.end() || editor->EditValue() != refused->second.value) continue;
+        if (RefusalHeldBy(editor).isEmpty()) continue;
         // A field that is no input of the calculation stops none.
         const auto handling = handling_.find(editor);
         if (handling != handling_.end() && handling->second.leave == LeaveRule::CheckOnly) continue;
@@ -67,71 +109,106 @@ const ValueEditor* ToolForm::EntryHoldingRefusal() const {
 
 QString ToolForm::HeldRefusal() const {
     const ValueEditor* editor = EntryHoldingRefusal();
-    return editor ? refusals_.at(editor).message : QString();
+    return editor ? RefusalHeldBy(editor) : QString();
 }
 
-QString ToolForm::RefusalHeldBy(const ValueEditor* editor) const {
-    const auto refused = refusals_.find(editor);
-    if (refused == refusals_.end() || !editor || editor->EditValue() != refused->second.value) return {};
-    return refused->second.message;
+bool ToolForm::ResultsWithheld() const {
+    return std::any_of(refusals_.begin(), refusals_.end(), [](const Refusal& r) { return r.cut; });
 }
 
-void ToolForm::EndRefusalOf(const ValueEditor* editor) {
-    const auto refused = refusals_.find(editor);
-    if (refused == refusals_.end()) return;
-    const QString message = refused->second.message;
-    refusals_.erase(refused);
-    // Never a stale refusal: the window says what it says for the values now in its fields.
-    if (StatusText() == message) SetStatusText({});
+bool ToolForm::HoldsCutValue(const ValueEditor* editor) const {
+    const Refusal* refusal = RefusalOf(editor);
+    return editor && refusal && refusal->cut;
 }
 
-void ToolForm::ShowResultsAgain() {
-    if (!refusalEmptiedResults_ || calculating_ || ResultsWithheld() || !LeavingCalculates()) return;
-    // Not while any field, input or not, still holds what it refused.
-    for (const auto& [editor, refused] : refusals_)
-        if (editor->EditValue() == refused.value) return;
-    RunCalculation();
-}
-
-void ToolForm::HoldWord(const QString& word, const QObject* field, Refused what, int row) {
-    // A paste refused whole leaves the field as the user typed it; a refused
-    // key may have cut it (decided when the field is left), and a cell's
-    // refused value is not in the cell at all.
-    const bool sameEditing = heldWord_ && field && heldWord_->field == field && !heldWord_->fieldLeft;
-    const bool cut = what != Refused::Paste || (sameEditing && heldWord_->cut);
-    heldWord_ = HeldRefusalWord{word, field, field == nullptr, cut, row};
-    // Nothing stays on screen, nor is to report, beside the refusal.
+void ToolForm::Hold(Refusal refusal) {
+    Record(refusal);
+    const Refusal& held = refusals_.back();
+    if (!held.cut) {
+        // The field is as the user typed it: nothing changed but the word.
+        SetStatusText(held.word);
+        return;
+    }
+    // A value the user did not type whole: nothing stays on screen, nor is to
+    // report, beside it.
     if (calculated_) refusalEmptiedResults_ = true;
-    ClearResultsOfRefusal(row);
-    CalculationFailed(word);
-    if (field && !qobject_cast<const ValueEditor*>(field)) {
+    ClearResultsOfRefusal(held.row);
+    CalculationFailed(held.word);
+    if (held.field && !qobject_cast<const ValueEditor*>(held.field) && !held.left) {
         // A cell's editor closed without taking its text (Escape) leaves the cell as it was.
+        const QObject* field = held.field;
         connect(field, &QObject::destroyed, this, [this, field] { FieldLeaving(field, false); });
     }
 }
 
-void ToolForm::FieldEdited(const QObject* field) {
-    if (heldWord_ && (heldWord_->field != field || heldWord_->fieldLeft)) EndHeldWord();
+void ToolForm::Step(const QObject* field) {
+    const std::vector<Refusal> before = refusals_;
+    for (const Refusal& refusal : before) {
+        if (field && field == refusal.field && !refusal.left) continue;
+        Refusal* record = RefusalOf(refusal.field);
+        if (!record) continue;
+        // Its word has been read. A refused value is still no input for as
+        // long as its entry holds it.
+        if (StillHeld(*record)) {
+            Silence(*record);
+            continue;
+        }
+        EndRefusal(refusal.field);
+    }
+}
+
+void ToolForm::Silence(Refusal& refusal) {
+    if (!refusal.speaks) return;
+    refusal.speaks = false;
+    if (StatusText() == refusal.word) SetStatusText({});
 }
 
 void ToolForm::FieldLeaving(const QObject* field, bool changed) {
-    if (!heldWord_ || heldWord_->fieldLeft || heldWord_->field != field) return;
-    heldWord_->fieldLeft = true;
+    Refusal* refusal = RefusalOf(field);
+    if (!refusal || refusal->left) return;
+    refusal->left = true;
     // A refused key that left the value as it was cut nothing.
-    if (!changed) heldWord_->cut = false;
+    if (!changed && refusal->what == Refused::Key && refusal->cut) {
+        refusal->cut = false;
+        emit RefusalChanged();
+    }
 }
 
-void ToolForm::EndHeldWord() {
-    if (!heldWord_) return;
-    const QString word = heldWord_->text;
-    heldWord_.reset();
+void ToolForm::EndRefusal(const QObject* field) {
+    Refusal* refusal = RefusalOf(field);
+    if (!refusal) return;
+    const QString word = refusal->word;
+    refusals_.erase(refusals_.begin() + (refusal - refusals_.data()));
     if (StatusText() == word) SetStatusText({});
+    emit RefusalChanged();
+}
+
+void ToolForm::EntryChanged(const ValueEditor* editor) {
+    if (const Refusal* refusal = RefusalOf(editor); refusal && refusal->what == Refused::Value && !StillHeld(*refusal))
+        EndRefusal(editor);
+}
+
+void ToolForm::ShowResultsAgain() {
+    if (!refusalEmptiedResults_ || calculating_ || ResultsWithheld() || !AnyEntryLeaveCalculates()) return;
+    // Not while any field, input or not, still holds what it refused.
+    if (std::any_of(refusals_.begin(), refusals_.end(), [this](const Refusal& r) { return StillHeld(r); })) return;
+    RunCalculation();
 }
 
 void ToolForm::SetStatusText(const QString& text) {
     // Nothing the leave of a refusing field runs (a wait, a success, a
     // window's own line) covers the word on what it refused.
-    status_->SetSimpleText(heldWord_ ? heldWord_->text : text);
+    const Refusal* speaking = Speaking();
+    status_->SetSimpleText(speaking ? speaking->word : text);
+}
+
+void ToolForm::EnablePrint(bool on) { btnPrint_->setEnabled(on && !ResultsWithheld()); }
+
+bool ToolForm::IsResultCell(const Grid& grid, int row, int column) const {
+    if (&grid == grid_ &&
+        std::find(decl_.gridResultColumns.begin(), decl_.gridResultColumns.end(), column) != decl_.gridResultColumns.end())
+        return true;
+    return grid.Column(column).readOnly && grid.HasEditableColumn() && grid.CellMark(row, column) != 0;
 }
 
 void ToolForm::ClearResultsOfRefusal(int row) {
@@ -139,44 +216,61 @@ void ToolForm::ClearResultsOfRefusal(int row) {
         ClearShownResults();
         return;
     }
-    for (int column : decl_.gridResultColumns)
-        if (!grid_->CellValue(row, column).isEmpty()) grid_->SetCellText(row, column, QString());
+    for (int column = 0; column < grid_->ColumnCount(); ++column)
+        if (IsResultCell(*grid_, row, column) && !grid_->CellValue(row, column).isEmpty())
+            grid_->SetCellText(row, column, QString());
 }
 
-void ToolForm::WatchForHeldWordEnds() {
-    for (Grid* grid : findChildren<Grid*>()) {
-        connect(grid, &Grid::CellEditKey, this, [this](QObject* editor) { FieldEdited(editor); });
-        connect(grid, &Grid::CellEditLeaving, this,
-                [this](QObject* editor, bool changed) { FieldLeaving(editor, changed); });
-    }
+void ToolForm::WatchForSteps() {
+    for (Grid* grid : findChildren<Grid*>()) WatchGrid(grid);
     // A button's press is a new step of the user's: the word has been read.
     for (QAbstractButton* button : findChildren<QAbstractButton*>())
-        connect(button, &QAbstractButton::pressed, this, [this] { EndHeldWord(); });
+        connect(button, &QAbstractButton::pressed, this, [this] { Step(nullptr); });
     // So is a choice from a pick list, which edits that field.
     for (QComboBox* pick : findChildren<QComboBox*>())
-        connect(pick, &QComboBox::activated, this, [this, pick] { FieldEdited(pick); });
+        connect(pick, &QComboBox::activated, this, [this, pick] { Step(pick); });
 }
 
-bool ToolForm::HeldWordEvent(QObject* watched, QEvent* event) {
-    if (event->type() == CellRefusedEvent::Kind() && qobject_cast<Grid*>(watched)) {
+void ToolForm::WatchGrid(Grid* grid) {
+    if (!grid || grid->property("velmoraWatched").toBool()) return;
+    grid->setProperty("velmoraWatched", true);
+    grid->installEventFilter(this);
+    connect(grid, &Grid::CellEditKey, this, [this](QObject* editor) { Step(editor); });
+    connect(grid, &Grid::CellEditLeaving, this, [this](QObject* editor, bool changed) { FieldLeaving(editor, changed); });
+    // A cell's edit button is a button of the user's.
+    connect(grid, &Grid::CellEditButtonPressing, this, [this] { Step(nullptr); });
+    grid->unitSystem = [this] { return mese; };
+    // While a cut value stands, no commit reaches the window's rules: not the
+    // cut value's own, nor another cell's that the focus alone passed through.
+    grid->commitWithheld = [this](const QObject*) { return ResultsWithheld(); };
+}
+
+bool ToolForm::RefusalEvent(QObject* watched, QEvent* event) {
+    auto* grid = qobject_cast<Grid*>(watched);
+    if (!grid) return false;
+    if (event->type() == CellRefusedEvent::Kind()) {
         const auto* refused = static_cast<CellRefusedEvent*>(event);
-        // A refused value is refused as its editor closes (the cell is left);
-        // a refused key or paste is said while the editor stays open.
-        const bool value = refused->Refused() == CellRefusedEvent::What::Value;
-        const Refused what = value ? Refused::Value
-                             : refused->Refused() == CellRefusedEvent::What::Paste ? Refused::Paste
-                                                                                    : Refused::Key;
-        HoldWord(refused->Text(), value ? nullptr : QApplication::focusWidget(), what,
-                 watched == grid_ ? refused->Row() : -1);
+        const int row = grid == grid_ ? refused->Row() : -1;
+        switch (refused->Refused()) {
+        case CellRefusedEvent::What::Value:
+            // Refused as its editor closes: the cell keeps a value the user did not type.
+            Hold({refused->Text(), Refused::Value, nullptr, {}, true, true, row});
+            break;
+        case CellRefusedEvent::What::Key:
+            // Said while the editor stays open; whether it cut the value is told as it is left.
+            Hold({refused->Text(), Refused::Key, QApplication::focusWidget(), {}, false, true, row});
+            break;
+        case CellRefusedEvent::What::Paste: {
+            // Into the open editor, or onto the selected cell: either way the cell is as the user typed it.
+            QObject* field = QApplication::focusWidget();
+            Hold({refused->Text(), Refused::Paste, field, {}, field == grid, false, row});
+            break;
+        }
+        }
         return true;
     }
-    if (qobject_cast<Grid*>(watched) && event->type() == QEvent::KeyPress &&
-        IsEditingKey(static_cast<QKeyEvent*>(event)))
-        FieldEdited(watched);  // a key that opens a cell's editor with it
-    if (watched == btnPrint_ && event->type() == QEvent::EnabledChange && ResultsWithheld() && btnPrint_->isEnabled()) {
-        // Nothing worked from a value the user did not type whole is to report.
-        btnPrint_->setEnabled(false);
-    }
+    if (event->type() == QEvent::KeyPress && IsEditingKey(static_cast<QKeyEvent*>(event)))
+        Step(grid);  // a key that opens a cell's editor with it
     return false;
 }
 

@@ -15,12 +15,11 @@
 
 namespace velmora {
 
-ToolForm::RunPlan ToolForm::PlanRun() {
+ToolForm::RunPlan ToolForm::PlanRun() const {
     // What the frame refuses in every window (a number beyond the largest
-    // shown, a malformed number where the window has no check of its own),
-    // also where the entry's leaving runs no check or its kind has none: it
-    // is refused here if nothing refused it yet, and never read. A refusal
-    // said before speaks first.
+    // shown, a malformed number), also where the entry's leaving runs no
+    // check or its kind has none: it is refused if nothing refused it yet,
+    // and never read. A refusal said before speaks first.
     const QString said = HeldRefusal();
     for (ValueEditor* editor : editors_) {
         if (editor->IsResult() || editor->IsSolved() || editor->IsLocked() || !editor->isEnabled() ||
@@ -28,8 +27,9 @@ ToolForm::RunPlan ToolForm::PlanRun() {
             continue;
         const QString frameRefusal = FrameRefusal(editor);
         if (frameRefusal.isEmpty()) continue;
-        if (RefusalHeldBy(editor).isEmpty()) RefuseEntry(editor, frameRefusal);
-        return {RunMode::Withheld, said.isEmpty() ? RefusalHeldBy(editor) : said};
+        const QString held = RefusalHeldBy(editor);
+        const QString word = !said.isEmpty() ? said : !held.isEmpty() ? held : frameRefusal;
+        return {RunMode::Withheld, word, -1, held.isEmpty() ? editor : nullptr};
     }
     // A value an entry's check refused is no input. A window that reads such
     // a text its own way may run on it, but a malformed number or one too
@@ -39,10 +39,11 @@ ToolForm::RunPlan ToolForm::PlanRun() {
         const bool meaningless = IsMalformedNumber(value) || BeyondLargestShown(value);
         const RunMode mode = decl_.refusedEntriesReachCalculation && !meaningless ? RunMode::RefusedTextRead
                                                                                   : RunMode::Withheld;
-        return {mode, refusals_.at(refusing).message};
+        return {mode, said};
     }
-    // A held word over a value the user did not type whole.
-    if (ResultsWithheld()) return {RunMode::Withheld, heldWord_->text, heldWord_->row};
+    // A refusal over a value the user did not type whole.
+    for (const Refusal& refusal : refusals_)
+        if (refusal.cut) return {RunMode::Withheld, refusal.word, refusal.row};
     return {};
 }
 
@@ -50,12 +51,21 @@ void ToolForm::RunCalculation() {
     if (calculating_) return;
     FlagScope busy(calculating_);
     const RunPlan plan = PlanRun();
+    if (plan.refuse) {
+        RefuseEntry(plan.refuse, FrameRefusal(plan.refuse));
+        // A refusal said before speaks first.
+        if (Refusal* refused = RefusalOf(plan.refuse); refused && refused->word != plan.refusal) Silence(*refused);
+    }
     if (plan.mode == RunMode::Withheld) {
         ClearResultsOfRefusal(plan.row);
         CalculationFailed(plan.refusal);
         return;
     }
     refusalEmptiedResults_ = false;
+    // A window that reads refused texts its own way says its own failure on them.
+    if (plan.mode == RunMode::RefusedTextRead)
+        for (Refusal& refusal : refusals_)
+            if (StillHeld(refusal)) Silence(refusal);
     const bool wasCalculated = calculated_;
     runOutcome_ = RunOutcome::None;
     writtenThisRun_.clear();
@@ -112,11 +122,11 @@ void ToolForm::ClearShownResults() {
     ClearComputedFields();
     for (const QString& name : decl_.calculatedTables)
         if (Grid* table = findChild<Grid*>(name)) table->ClearRows();
-    if (!grid_) return;
-    for (int column : decl_.gridResultColumns) {
-        for (int row = 0; row < grid_->RowCount(); ++row)
-            if (!grid_->CellValue(row, column).isEmpty()) grid_->SetCellText(row, column, QString());
-    }
+    for (Grid* grid : findChildren<Grid*>())
+        for (int row = 0; row < grid->RowCount(); ++row)
+            for (int column = 0; column < grid->ColumnCount(); ++column)
+                if (IsResultCell(*grid, row, column) && !grid->CellValue(row, column).isEmpty())
+                    grid->SetCellText(row, column, QString());
 }
 
 bool ToolForm::ShowsComputed(const ValueEditor* editor) const {
@@ -146,20 +156,20 @@ void ToolForm::ClearEarlierFigures() {
         Grid* table = findChild<Grid*>(name);
         if (table && table->LastChangeMark() != runMark_ && earlierFigures(*table)) table->ClearRows();
     }
-    if (!grid_) return;
     // Result cells on rows the calculation does not make: those an earlier
     // run wrote and this one did not. What the user typed carries no mark.
-    for (int column : decl_.gridResultColumns) {
-        for (int row = 0; row < grid_->RowCount(); ++row) {
-            const std::uint64_t mark = grid_->CellMark(row, column);
-            if (mark != 0 && mark != runMark_ && !grid_->CellValue(row, column).isEmpty())
-                grid_->SetCellText(row, column, QString());
-        }
-    }
+    for (Grid* grid : findChildren<Grid*>())
+        for (int row = 0; row < grid->RowCount(); ++row)
+            for (int column = 0; column < grid->ColumnCount(); ++column) {
+                const std::uint64_t mark = grid->CellMark(row, column);
+                if (mark != 0 && mark != runMark_ && IsResultCell(*grid, row, column) &&
+                    !grid->CellValue(row, column).isEmpty())
+                    grid->SetCellText(row, column, QString());
+            }
 }
 
 void ToolForm::TrackComputed(ValueEditor* editor) {
-    connect(editor, &ValueEditor::ValueChanged, this, [this, editor] {
+    const auto changed = [this, editor] {
         // A heading or mode text a window writes itself is no result.
         if (calculating_) {
             computed_.insert(editor);
@@ -167,14 +177,16 @@ void ToolForm::TrackComputed(ValueEditor* editor) {
         } else if (!switchingUnits_) {
             computed_.erase(editor);
         }
-    });
+        EntryChanged(editor);
+    };
+    connect(editor, &ValueEditor::ValueChanged, this, changed);
 }
 
 void ToolForm::ShowCalculationError() { CalculationFailed(QString::fromUtf8(CalculationErrorText)); }
 
 void ToolForm::CalculationSucceeded(const QString& text) {
     runOutcome_ = RunOutcome::Succeeded;
-    btnPrint_->setEnabled(true);
+    EnablePrint();
     if (decl_.recalculateCaption) btnCalculate_->setText("Recalculate");
     calculated_ = true;
     SetStatusText(text.isEmpty() ? decl_.successText : text);

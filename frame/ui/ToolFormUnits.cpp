@@ -41,9 +41,7 @@ void ToolForm::SetToolUnits(const QString& key) {
         // A value that cannot be shown in the new system is not shown at all.
         if (switched.outcome == SwitchedValue::Outcome::OutOfRange) switchOutOfRange_ = true;
         // A refused value stays refused in the other system.
-        const auto refused = refusals_.find(editor);
-        if (refused != refusals_.end() && refused->second.value == editor->EditValue())
-            refused->second.value = Qs(switched.text);
+        if (!RefusalHeldBy(editor).isEmpty()) RefusalOf(editor)->heldText = Qs(switched.text);
         editor->SetEditValue(Qs(switched.text));
     }
 }

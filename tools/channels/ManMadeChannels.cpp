@@ -105,7 +105,7 @@ void ManMadeChannels::OnUnitsSwitching(const QString& /*key*/) { printWasEnabled
 void ManMadeChannels::OnUnitsSwitched(const QString& /*key*/) {
     SetOwnDisplayFormats();
     // Converting the entries solved nothing: the converted results still belong to them.
-    btnPrint()->setEnabled(printWasEnabled_);
+    EnablePrint(printWasEnabled_);
 }
 
 void ManMadeChannels::Solve(int i) {

@@ -145,7 +145,7 @@ NaturalChannels::NaturalChannels(QWidget* parent) : ToolForm(NaturalChannelsDecl
     families_ = new GridFamilies(*this, *grid, std::move(families));
     families_->AddDeleteRowButton();
     // A typed point shows the row's format from its commit on, not only once its row is left.
-    ShowCommittedCellsThrough(*this, *grid, SectionCellPattern);
+    ShowCommittedCellsThrough(*grid, SectionCellPattern);
     connect(grid, &Grid::CellEditAccepted, this, [this] { GridRecalculate(); });
     connect(grid, &Grid::FocusedColumnChanged, this, [this] {
         calculated_ = false;
@@ -158,7 +158,7 @@ NaturalChannels::NaturalChannels(QWidget* parent) : ToolForm(NaturalChannelsDecl
     });
 
     DisablePrintOnEntryChanges();
-    connect(this, &ToolForm::EntryRefused, this, [this] {
+    connect(this, &ToolForm::RefusalChanged, this, [this] {
         for (int i = 0; i < 3; ++i) SyncMirror(i);
     });
     for (int i = 0; i < 3; ++i) {
@@ -194,10 +194,11 @@ void NaturalChannels::OnLoad() {
 
 QString NaturalChannels::MirroredValue(int i) const {
     // A copy among the results shows only a value the entry took: never a
-    // refused one, nor a text that is no number a field can show.
+    // refused one or one a refused key cut, nor a text that is no number a
+    // field can show.
     const ValueEditor* entry = dxSpinEdit1(i);
     const QString value = entry->EditValue();
-    if (!RefusalHeldBy(entry).isEmpty()) return {};
+    if (!RefusalHeldBy(entry).isEmpty() || HoldsCutValue(entry)) return {};
     const std::optional<double> v = ReadNumericText(Std(value));
     return v && std::fabs(*v) <= LargestShownValue ? value : QString();
 }

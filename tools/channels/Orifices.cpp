@@ -57,7 +57,7 @@ Orifices::Orifices(QWidget* parent) : SolveTableTool(OrificesDeclaration(), Orif
     grid->setMinimumWidth(tableWidth);
     AttachFamilies();
     // A typed cell shows the format Add writes its column in.
-    ShowCommittedCellsThrough(*this, *grid, OrificeCellFormat);
+    ShowCommittedCellsThrough(*grid, OrificeCellFormat);
 }
 
 SolveTableTool::SolveOutcome Orifices::SolveQuantity(int quantity) {

@@ -214,7 +214,7 @@ void SolveTableTool::AddToTable() {
     // With no row to go to, the focus stays on the written row.
     if (next) grid->SetFocusedRow(*next);
     SetAddingRow(false);
-    btnPrint()->setEnabled(true);
+    EnablePrint();
 }
 
 void SolveTableTool::RowCopy(int row) {
@@ -269,7 +269,7 @@ void SolveTableTool::ConvertGrid(const QString& key) {
 
 void SolveTableTool::OnUnitsSwitched(const QString& /*key*/) {
     SetGridUnits();
-    btnPrint()->setEnabled(printBeforeSwitch_);
+    EnablePrint(printBeforeSwitch_);
 }
 
 void SolveTableTool::WriteReport(ReportWriter& writer) {

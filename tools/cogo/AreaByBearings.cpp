@@ -145,7 +145,7 @@ AreaByBearings::AreaByBearings(QWidget* parent) : ToolForm(AreaByBearingsDeclara
         if (!degrees) return std::nullopt;
         return Qs(DegreesToDmsDisplay(*degrees));
     };
-    ShowCommittedCells(*this, *dxGrid1(), shown);
+    ShowCommittedCells(*dxGrid1(), shown);
 }
 
 QRadioButton* AreaByBearings::optDir(int index) const {

@@ -360,7 +360,7 @@ void Offsets::CalculateRow(int row) {
         grid->SetCellValue(row, kDirection, Qs(r.sideText));
         break;
     }
-    btnPrint()->setEnabled(true);
+    EnablePrint();
     SetStatusText(QString::fromLatin1(OffsetsOkText));
 }
 

@@ -4,6 +4,7 @@
 #include "frame/core/Checked.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/Units.h"
+#include "frame/ui/EditGuard.h"
 #include "frame/ui/Headings.h"
 #include "frame/ui/QtText.h"
 #include "frame/ui/UiHooks.h"
@@ -160,7 +161,8 @@ TraversesInverses::TraversesInverses(QWidget* parent) : ToolForm(TraversesInvers
         auto filter = e->keyHook;
         e->keyHook = [this, filter](QKeyEvent* event) {
             const bool eaten = filter && filter(event);
-            if (!event->text().isEmpty()) SetStatusText(QString());
+            // Escape, Tab and the arrows type nothing: they clear nothing.
+            if (IsEditingKey(event)) SetStatusText(QString());
             return eaten;
         };
     }
@@ -568,7 +570,7 @@ void TraversesInverses::Calculate() {
     }
     // The ending: the direction in force, its reset row, and Print only when the log grew or a direction was set.
     ShowCurrentDirection(state_.azimuth, step.outcome == TraverseOutcome::Reset);
-    btnPrint()->setEnabled(step.Changed());
+    EnablePrint(step.Changed());
     if (step.Changed()) dxGrid1()->scrollToBottom();
 }
 

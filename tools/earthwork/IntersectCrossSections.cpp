@@ -174,7 +174,7 @@ void IntersectCrossSections::BuildLayout() {
         families.deleteRow = DeleteRowRule::DeleteOnly;
         families_[static_cast<size_t>(i)] = new GridFamilies(*this, *grid, families);
         // A typed point is kept as typed and shown as a length of the system.
-        ShowCommittedCellsThrough(*this, *grid,
+        ShowCommittedCellsThrough(*grid,
                                   [](int, MeasurementSystem system) { return DisplayFormatFor(system, "Length"); });
         // Deleting the focused row moves the focus, which must not re-sort or recalculate.
         connect(del, &QPushButton::clicked, this, [this, i] {

@@ -193,7 +193,7 @@ void Volumes::LockFactors() {
     locked_ = true;
     for (int c = 0; c <= 2; ++c) grid->SetColumnReadOnly(c, false);
     for (int i = 0; i < EntryCount(); ++i) dxSpinEdit1(i)->setEnabled(false);
-    btnPrint()->setEnabled(true);
+    EnablePrint();
     if (grid->RowCount() == 0) grid->AppendRow();
     const QString begin = dxSpinEdit1(0)->EditValue();
     grid->SetCellValue(0, 0, begin.isEmpty() ? QStringLiteral("0") : begin);

@@ -73,7 +73,7 @@ HorizontalSightDistance::HorizontalSightDistance(QWidget* parent)
     families.deleteRow = DeleteRowRule::None;
     families_ = new GridFamilies(*this, *grid, std::move(families));
     // A typed radius or distance shows the calculation's format at once, also where no calculation follows.
-    ShowCommittedCellsThrough(*this, *grid, [](int column, MeasurementSystem) {
+    ShowCommittedCellsThrough(*grid, [](int column, MeasurementSystem) {
         return column < 2 ? HorizontalSightCellPattern : "";
     });
     connect(grid, &Grid::CellEditAccepted, this, &HorizontalSightDistance::CellEdited);

@@ -214,7 +214,7 @@ void SpiralCalculation::Calculate() {
     // With an empty Total Delta only the smallest delta is shown: nothing to print.
     const bool printWas = btnPrint()->isEnabled();
     CalculationSucceeded(Qs(res.status));
-    btnPrint()->setEnabled(res.printEnabled.value_or(printWas));
+    EnablePrint(res.printEnabled.value_or(printWas));
 }
 
 std::array<std::string, SpiralBandCount> SpiralCalculation::BandCaptionTexts() const {

@@ -172,7 +172,7 @@ void Conversions2::AddToList() {
     grid->SetCellValue(row, 0, spinFrom_->EditValue() + " " + pickFrom_->EditValue());
     grid->SetCellValue(row, 1, spinTo_->DisplayText() + " " + pickTo_->EditValue());
     grid->scrollTo(grid->model()->index(row, 0));
-    btnPrint()->setEnabled(true);
+    EnablePrint();
 }
 
 void Conversions2::WriteReport(ReportWriter& writer) {

@@ -113,7 +113,7 @@ IntersectTangents::IntersectTangents(QWidget* parent) : ToolForm(IntersectTangen
 void IntersectTangents::SwitchUnits(const QString& key) {
     const bool printEnabled = btnPrint()->isEnabled();
     UnitsSwitch(key);
-    btnPrint()->setEnabled(printEnabled);
+    EnablePrint(printEnabled);
 }
 
 void IntersectTangents::OnLoad() {

@@ -37,12 +37,22 @@ GridFamilies::GridFamilies(ToolForm& form, Grid& grid, GridFamilyDecl decl)
     // Asked whenever a cell is about to be edited or Tab looks for the next
     // input cell, so a row's lock follows its kind as it is now.
     if (!decl_.rowLocks.empty()) grid_.cellEditable = [this](int row, int column) { return RowLetsEdit(row, column); };
+    // A committed amount shows its money form, and whole years theirs, from
+    // the commit on: also a value no rule of the window may read further.
+    if (decl_.afterEdit == AfterEdit::MoneyRowThenCalculate && !grid_.committedText)
+        grid_.committedText = [this](int, int column, const QString& value) -> std::optional<QString> {
+            if (value.isEmpty() || !ReadNumericText(value.toStdString())) return std::nullopt;
+            if (column == 0) return QString::fromStdString(FormatMoney(value.toStdString()));
+            if ((column == 1 || column == 2) && decl_.yearsAsWholeNumbers)
+                return QString::fromStdString(FormatPattern(value.toStdString(), "0"));
+            return std::nullopt;
+        };
     connect(&grid_, &Grid::CellEditAccepted, this, &GridFamilies::EditAccepted);
     connect(&grid_, &Grid::FocusedColumnChanged, this, &GridFamilies::FocusedColumnChanged);
     connect(&grid_, &Grid::FocusedRowChanged, this, &GridFamilies::FocusedRowChanged);
     connect(&form, &ToolForm::Destroying, this, [this] { formGone_ = true; });
     // A grid made after the window's load still tells its refusals there.
-    grid_.installEventFilter(&form);
+    form.WatchGrid(&grid_);
 }
 
 bool GridFamilies::FormAlive() const {

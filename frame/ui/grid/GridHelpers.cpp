@@ -6,7 +6,6 @@
 #include "frame/core/Units.h"
 #include "frame/ui/Grid.h"
 #include "frame/ui/QtText.h"
-#include "frame/ui/ToolForm.h"
 
 #include <QStringList>
 
@@ -160,18 +159,14 @@ std::optional<QString> PatternCellText(const QString& value, std::string_view pa
     return Qs(FormatPattern(*v, pattern));
 }
 
-void ShowCommittedCells(ToolForm& form, Grid& grid, CommittedCellText shown) {
-    grid.committedText = [&form, shown = std::move(shown)](int, int column, const QString& value) {
-        return shown(column, value, form.mese);
+void ShowCommittedCells(Grid& grid, CommittedCellText shown) {
+    grid.committedText = [&grid, shown = std::move(shown)](int, int column, const QString& value) {
+        return shown(column, value, grid.UnitSystem());
     };
-    // An editor still open commits while the window's children are destroyed,
-    // when there is no window left to take a system from.
-    QObject::connect(&form, &ToolForm::Destroying, &grid, [&grid] { grid.committedText = nullptr; });
 }
 
-void ShowCommittedCellsThrough(ToolForm& form, Grid& grid,
-                               std::function<std::string(int column, MeasurementSystem system)> pattern) {
-    ShowCommittedCells(form, grid,
+void ShowCommittedCellsThrough(Grid& grid, std::function<std::string(int column, MeasurementSystem system)> pattern) {
+    ShowCommittedCells(grid,
                        [pattern = std::move(pattern)](int column, const QString& value, MeasurementSystem system) {
                            return PatternCellText(value, pattern(column, system));
                        });

@@ -65,12 +65,11 @@ std::optional<QString> PatternCellText(const QString& value, std::string_view pa
 // How a value the user commits in a column is shown in a system; none: as typed.
 using CommittedCellText =
     std::function<std::optional<QString>(int column, const QString& value, MeasurementSystem system)>;
-// The window's grid shows each value the user commits as `shown` gives it in
-// the window's system of the moment, and keeps the value as typed
-// (Grid::committedText); from the window's destruction on, as typed.
-void ShowCommittedCells(ToolForm& form, Grid& grid, CommittedCellText shown);
+// The grid shows each value the user commits as `shown` gives it in the
+// grid's unit system of the moment (Grid::UnitSystem), and keeps the value as
+// typed (Grid::committedText).
+void ShowCommittedCells(Grid& grid, CommittedCellText shown);
 // The same through a display pattern by column and system ("" for as typed).
-void ShowCommittedCellsThrough(ToolForm& form, Grid& grid,
-                               std::function<std::string(int column, MeasurementSystem system)> pattern);
+void ShowCommittedCellsThrough(Grid& grid, std::function<std::string(int column, MeasurementSystem system)> pattern);
 
 }  // namespace velmora

@@ -25,7 +25,7 @@ GridRowSolver::GridRowSolver(ToolForm& form, Grid& grid, InGridRowInstance insta
         form_ = nullptr;
     });
     // A typed cell shows the format a solve writes its column in, whether or not the row solves.
-    if (instance_.cellFormat) ShowCommittedCellsThrough(form, grid, instance_.cellFormat);
+    if (instance_.cellFormat) ShowCommittedCellsThrough(grid, instance_.cellFormat);
     connect(&grid, &Grid::CellEditStarting, this, [this](int row, int) { EditStarting(row); });
     connect(&grid, &Grid::CellEditAccepted, this, [this](int row, int) { EditAccepted(row); });
     connect(&grid, &Grid::CellEditButtonClicked, this, &GridRowSolver::EditButtonClicked);
@@ -77,7 +77,7 @@ void GridRowSolver::SolveRowIfOneBlank() {
     if (row >= 0) {
         if (const std::optional<int> column = CellToSolve(Row(row))) SolveGridRow(*column);
     }
-    if (instance_.rowCheckEnablesPrint && form_) form_->btnPrint()->setEnabled(true);
+    if (instance_.rowCheckEnablesPrint && form_) form_->EnablePrint();
 }
 
 bool GridRowSolver::SolveGridRow(int column) {
@@ -103,7 +103,7 @@ bool GridRowSolver::SolveGridRow(int column) {
         if (const auto& write = outcome.writes[static_cast<size_t>(c)])
             grid_.SetCell(row, c, Qs(write->value), Qs(write->text));
     solving_ = false;
-    form_->btnPrint()->setEnabled(true);
+    form_->EnablePrint();
     return true;
 }
 

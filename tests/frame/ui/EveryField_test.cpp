@@ -448,7 +448,9 @@ protected:
 
     // A success: something to print, and no refusal or held word standing.
     bool Succeeded() const {
-        return w_ && w_->btnPrint()->isEnabled() && w_->HeldRefusal().isEmpty() && w_->HeldWord().isEmpty();
+        if (!w_ || !w_->btnPrint()->isEnabled() || !w_->HeldRefusal().isEmpty()) return false;
+        const QString status = w_->StatusText();
+        return !IsKeysWord(status) && !status.startsWith("The pasted text \"");
     }
 
     void RunFill(const test::Fill& fill) {
@@ -945,7 +947,11 @@ TEST_P(AfterASuccess, ARefusedKeysWordStandsUntilAnotherEdit) {
         at = CellAtIndex(j);
         if (OpenFaultIn(FieldOf(*at), Check::CutValueFormatted)) continue;
         ASSERT_NO_FATAL_FAILURE(TypeIntoCell(*at, kCutValue));
-        EXPECT_EQ(cut, at->grid->CellText(at->row, at->column))
+        // Typed whole, the value may take its row elsewhere (a table kept in order): it is found there.
+        int typedRow = at->row;
+        for (int r = 0; r < at->grid->RowCount(); ++r)
+            if (at->grid->CellValue(r, at->column) == kCutValue) typedRow = r;
+        EXPECT_EQ(cut, at->grid->CellText(typedRow, at->column))
             << where << ": the cut value shows otherwise than " << kCutValue.toStdString() << " typed whole";
         ASSERT_NO_FATAL_FAILURE(BackTo(before, [&] { TypeIntoCell(*CellAtIndex(j), old); }));
     }

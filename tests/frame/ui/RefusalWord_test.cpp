@@ -111,9 +111,9 @@ TEST_F(RefusalWord, TheWordLeavesWithTheFix) {
     }
 }
 
-// A paste refused whole leaves the field as it was: leaving it calculates as
-// leaving always does, and the user's own values' results come back beside
-// the word, with Print.
+// A paste refused whole leaves the field as it was and changes nothing else:
+// the results and Print stay beside the word, and leaving the field
+// calculates as leaving always does.
 TEST_F(RefusalWord, ARefusedPasteLeavesTheFieldAsTypedAndItsLeaveCalculates) {
     ASSERT_NO_FATAL_FAILURE(Open("StreetsVerticalCurves"));
     ASSERT_NO_FATAL_FAILURE(TypeAll({"1000", "100", "2", "-2", "400", "50"}));
@@ -124,8 +124,8 @@ TEST_F(RefusalWord, ARefusedPasteLeavesTheFieldAsTypedAndItsLeaveCalculates) {
     Paste(Entry(0), kLongNumber);
     const QString word = w->StatusText();
     EXPECT_TRUE(word.startsWith("The pasted text \"")) << word.toStdString();
-    EXPECT_FALSE(w->btnPrint()->isEnabled());
-    EXPECT_TRUE(ShowsNoResult());
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+    EXPECT_EQ(Shown(), before);
     QTest::keyClick(Entry(0), Qt::Key_Tab);
     Settle(6);
     EXPECT_EQ(w->StatusText(), word);
@@ -182,7 +182,8 @@ TEST_F(RefusalWord, ARefusedPasteIntoACellLeavesItAsTypedAndItsLeaveCalculates) 
         Paste(editor, kLongNumber);
         const QString word = w->StatusText();
         EXPECT_TRUE(word.startsWith("The pasted text \"")) << word.toStdString();
-        EXPECT_FALSE(w->btnPrint()->isEnabled());
+        EXPECT_TRUE(w->btnPrint()->isEnabled());
+        EXPECT_EQ(Shown(), before);
         QTest::keyClick(editor, Qt::Key_Return);
         Settle(6);
         EXPECT_EQ(w->StatusText(), word);

@@ -130,7 +130,7 @@ TEST_F(RateWindow, HostileCellsNeverHangOrShowInfNan) {
     const QString kept = w->dxGrid1()->CellValue(1, 0);
     ASSERT_NO_FATAL_FAILURE(test::TypeCell(w->dxGrid1(), 1, 0, QString(400, '9')));
     EXPECT_EQ(w->StatusText(),
-              "Invalid value: too large. Values this cell takes lie between -1,000,000,000,000 and 1,000,000,000,000.");
+              "Invalid value: too large. Values this cell takes lie between -1,000,000,000,000.00 and 1,000,000,000,000.00.");
     EXPECT_EQ(w->dxGrid1()->CellValue(1, 0), kept);
     EXPECT_EQ(Rate(), "");
     EXPECT_FALSE(w->btnPrint()->isEnabled());

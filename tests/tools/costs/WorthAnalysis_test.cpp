@@ -261,13 +261,13 @@ TEST_F(WorthWindow, HostileInputNeverHangsOrShowsInfNan) {
     TypeEntries({"5", "10"});
     ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(w->dxGrid1(), 0, 0, digits400, Qt::Key_Tab));
     EXPECT_EQ(w->StatusText(),
-              "Invalid value: too large. Values this cell takes lie between -1,000,000,000,000 and 1,000,000,000,000.");
+              "Invalid value: too large. Values this cell takes lie between -1,000,000,000,000.00 and 1,000,000,000,000.00.");
     EXPECT_EQ(w->dxGrid1()->CellValue(0, 0), "");
     // The next edit ends the word: no stale refusal stands beside the row.
     ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(w->dxGrid1(), 0, 1, "0", Qt::Key_Tab));
     ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(w->dxGrid1(), 0, 2, "0", Qt::Key_Tab));
     EXPECT_NE(w->StatusText(),
-              "Invalid value: too large. Values this cell takes lie between -1,000,000,000,000 and 1,000,000,000,000.");
+              "Invalid value: too large. Values this cell takes lie between -1,000,000,000,000.00 and 1,000,000,000,000.00.");
     test::ExpectSoundResults(w.data(), {2, 3, 4});
 }
 

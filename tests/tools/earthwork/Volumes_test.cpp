@@ -226,7 +226,9 @@ TEST_F(VolumesWindow, FailuresShowTheirTextAndDisablePrint) {
     EXPECT_EQ(Status(), "Stations must be greater than beginning station");
     EXPECT_FALSE(PrintEnabled());
     EXPECT_EQ(G()->CellValue(0, 0), "990");
-    EXPECT_EQ(Computed(2)[0], "203.7");  // nothing written
+    // No figure of the earlier run stands beside the failure, in the grid as in the totals.
+    for (int r = 0; r < 5; ++r) EXPECT_EQ(Computed(r), QStringList(6, QString())) << r;
+    EXPECT_EQ(Boxes(), QStringList(5, QString()));
     w->DeleteRowButton()->setFocus();
     G()->SetFocusedRow(0);
     QTest::mouseClick(w->DeleteRowButton(), Qt::LeftButton);
