@@ -99,6 +99,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // Digits, points and minus signs that make no number are no value of any kind.
         if (IsMalformedNumber(text) && check.outcome != EntryCheck::Refused)
             fuzz::Fail("a malformed number was not refused", text);
+        // An angle field says so in its word for a text that is no angle.
+        if (IsMalformedNumber(text) && IsAngleKind(kind) && check.message != NotAnAngleMessage())
+            fuzz::Fail("a malformed angle refused with another word", text);
         switch (check.outcome) {
         case EntryCheck::Accepted:
             if (!text.empty() && check.newValue.empty()) fuzz::Fail("an accepted entry was emptied", text);

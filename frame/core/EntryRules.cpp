@@ -37,12 +37,15 @@ EntryCheck Accept(std::string value) {
 }
 
 EntryCheck CheckAngle(std::string_view text) {
+    const std::optional<double> v = ReadNumericText(text);
+    // Digits beyond a double's range are still a number, and too large an angle.
+    const bool beyondRange = !v && std::isinf(ParseNumber(text));
+    if (!v && !beyondRange) return Refuse(NotAnAngleMessage());
     const std::size_t dot = text.find('.');
     const std::size_t len = text.size();
     const bool formRight = dot == std::string_view::npos || dot + 1 == len - 2 || dot + 1 == len - 4;
-    if (!formRight) return Refuse("Invalid Angle: Must be in d.mmss format.");
-    const std::optional<double> v = ReadNumericText(text);
-    if (!v || !(std::fabs(LeadingNumber(text)) < 360)) return Refuse("Invalid Angle: Must be less than 360.");
+    if (!formRight) return Refuse(NotAnAngleMessage());
+    if (!v || !(std::fabs(*v) < 360)) return Refuse("Invalid Angle: Must be less than 360.");
     if (EntryCheck sixty = CheckAngleMinutesAndSeconds(text); sixty.outcome == EntryCheck::Refused) return sixty;
     return Accept(DmsEntryToDisplay(ShortestText(RoundHalfEven(*v, 6))));
 }
@@ -113,6 +116,8 @@ bool IsMalformedStation(std::string_view text, std::int32_t system) {
             return false;
     return !IsNumericText(text) && !StationAsNumber(text, system);
 }
+
+std::string NotAnAngleMessage() { return "Invalid Angle: Must be in d.mmss format."; }
 
 std::string NotANumberMessage(std::string_view fieldName) {
     return "Invalid " + std::string(fieldName.empty() ? std::string_view("value") : fieldName) + ": Must be numeric.";

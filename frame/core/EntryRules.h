@@ -72,6 +72,10 @@ bool IsMalformedStation(std::string_view text, std::int32_t system);
 // The refusal of a text that is no number in the named field, worded as the
 // number kinds word theirs: "Invalid Manning's N: Must be numeric.".
 std::string NotANumberMessage(std::string_view fieldName);
+// The refusal of a text that is no angle in an angle field, entry or cell
+// ("4..5", ".", "12.3" where d.mmss is asked): "Invalid Angle: Must be in
+// d.mmss format.". A number of 360 or more is an angle out of range instead.
+std::string NotAnAngleMessage();
 
 // The one angle rule every angle field keeps, whatever range its window
 // allows: a d.mmss text with minutes or seconds of 60 or more is refused.

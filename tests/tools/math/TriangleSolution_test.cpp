@@ -215,7 +215,7 @@ TEST_F(TriangleWindow, HostileEntriesNeverHangOrShowInfNanAndDisablePrint) {
         {0, 0, "abc", kNoSolution},           {0, 1, "-", kNotPositive},         {0, 2, digits400, test::kTooLargeRefusal},
         {0, 0, "0..", kNotPositive},          {0, 0, "..", kNotPositive},        {0, 0, ".", kNotPositive},
         {0, 0, "1E+300", test::kTooLargeRefusal},           {0, 1, "0", kNoSolution},          {0, 2, "-5", kNoSolution},
-        {1, 0, "abc", kWaiting},              {1, 2, "-", "Invalid Angle: Must be less than 360."},  {1, 0, digits400, "Invalid Angle: Must be less than 360."},
+        {1, 0, "abc", kWaiting},              {1, 2, "-", "Invalid Angle: Must be in d.mmss format."},  {1, 0, digits400, "Invalid Angle: Must be less than 360."},
         {1, 1, "1E+300", test::kTooLargeRefusal},           {1, 2, "0", kNoSolution},          {3, 1, "0", kNoSolution},
         {4, 0, "0", kNoSolution},             {2, 1, "0", kNoSolution},          {4, 1, "1E+300", test::kTooLargeRefusal},
         {2, 0, "1000000000000", kWaiting},
