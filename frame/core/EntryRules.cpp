@@ -29,6 +29,11 @@ EntryCheck Refuse(std::string message) {
     return r;
 }
 
+// A number kind's word for a text that is no number: "Invalid station: Must be numeric.".
+std::string KindNotANumberMessage(const ValueKindInfo& info) {
+    return "Invalid " + std::string(info.noun) + ": Must be numeric.";
+}
+
 EntryCheck Accept(std::string value) {
     EntryCheck r;
     r.outcome = EntryCheck::Accepted;
@@ -131,10 +136,11 @@ EntryCheck CheckEntry(std::string_view kind, std::string_view text, std::string_
     if (IsBlankText(text)) return silent;
 
     // A station goes in as it comes out: checked as the number it names. A
-    // number text ("1e+5") is read whole, as in every other field.
+    // number text ("1e+5") is read whole, as in every other field. Any other
+    // text is no station, "10+5" as much as "4..5", and gets the kind's one word.
     if (info.keys == KeySet::Station && text.find('+') != std::string_view::npos && !IsNumericText(text)) {
         const std::optional<std::string> station = StationAsNumber(text, system);
-        if (!station) return Refuse(NotANumberMessage(fieldName));
+        if (!station) return Refuse(KindNotANumberMessage(info));
         return CheckEntry(kind, *station, fieldName, system);
     }
 
@@ -166,7 +172,7 @@ EntryCheck CheckEntry(std::string_view kind, std::string_view text, std::string_
             if (!v || !(*v >= 0) || *v != std::trunc(*v)) return Refuse("Invalid value: must be positive and integer.");
             return Accept(std::string(text));
         case EntryCheckKind::Number:
-            if (!v) return Refuse("Invalid " + std::string(info.noun) + ": Must be numeric.");
+            if (!v) return Refuse(KindNotANumberMessage(info));
             return Accept(rounded(*v));
         case EntryCheckKind::Money:
             if (!v) return Refuse("Invalid " + std::string(text) + ": Must be numeric.");
