@@ -148,6 +148,27 @@ TEST(StationEntry, APlusIsTypedOnlyWhereItCanMakeAStation) {
     // The word on a key a station field refuses names the "+" among the keys it takes.
     EXPECT_EQ(KeysTakenMessage([](char16_t k) { return FilterKey("Station", k); }, FieldWord::Entry),
               "This entry takes only digits, \"+\", \"-\" and \".\".");
+    // A "+" it refuses for its place says where it goes, with a station the field takes.
+    struct Word {
+        FieldWord field;
+        int system;
+        const char* message;
+    };
+    const Word words[] = {
+        {FieldWord::Entry, E, "This entry takes \"+\" only where a station writes it, as in \"10+50\"."},
+        {FieldWord::Entry, M, "This entry takes \"+\" only where a station writes it, as in \"1+050\"."},
+        {FieldWord::Cell, E, "This cell takes \"+\" only where a station writes it, as in \"10+50\"."},
+        {FieldWord::Cell, M, "This cell takes \"+\" only where a station writes it, as in \"1+050\"."},
+    };
+    for (const Word& w : words) {
+        const std::string message = MisplacedPlusMessage(w.field, w.system);
+        EXPECT_EQ(message, w.message);
+        // Its example is a station of that system, typed "+" and all.
+        const std::size_t open = message.rfind(" \"") + 2;
+        const std::string example = message.substr(open, message.size() - open - 2);
+        EXPECT_TRUE(StationAsNumber(example, w.system)) << example;
+        EXPECT_TRUE(StationPlusFits(example)) << example;
+    }
     EXPECT_TRUE(IsStationKind("Station"));
     EXPECT_FALSE(IsStationKind("Length"));
 
