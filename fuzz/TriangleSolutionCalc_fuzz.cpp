@@ -2,6 +2,7 @@
 // mode, only CalcError escapes, and a solved triangle shows plain numbers,
 // angles from 0 to 180 degrees, and a second triangle only when it differs.
 #include "FuzzSupport.h"
+#include "frame/core/EntryRules.h"
 #include "frame/core/NumberText.h"
 #include "tools/math/TriangleSolutionCalc.h"
 
@@ -40,6 +41,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (auto& e : entries) e = Entry(in);
     fuzz::OnlyCalcError([&] {
         const TriangleResult result = SolveTriangle(mode, entries);
+        // An angle that is no number ("." "4..5") is never read, as 0 or as anything else.
+        const TriangleModeInfo& info = TriangleModes()[static_cast<std::size_t>(mode)];
+        for (std::size_t i = 0; i < 3; ++i)
+            if (std::string_view(info.entries[i].kind) == "PositiveAngle" && IsMalformedNumber(entries[i]) &&
+                result.outcome != TriangleResult::AngleUnreadable)
+                fuzz::Fail("a malformed angle read", entries[i]);
         if (result.outcome != TriangleResult::Solved) {
             if (result.second) fuzz::Fail("second triangle without a first", entries[0]);
             return;

@@ -58,8 +58,10 @@ void CheckTooLargeMessage(const std::string& message, bool takesMinus, const cha
 void CheckStationEntry(const std::string& text, const std::string& name, int system) {
     using namespace velmora;
     const EntryCheck check = CheckEntry("Station", text, name, system);
-    if (IsMalformedStation(text, system) && check.outcome != EntryCheck::Refused)
-        fuzz::Fail("a malformed station was not refused", text);
+    // One word for every text that is no station, "10+5" as "4..5".
+    if (IsMalformedStation(text, system) &&
+        (check.outcome != EntryCheck::Refused || check.message != "Invalid station: Must be numeric."))
+        fuzz::Fail("a malformed station was not refused with the station's word", text);
     const bool blanks = text.find_first_of(" \t") != std::string::npos;
     if (const std::optional<std::string> station = StationAsNumber(text, system)) {
         // Digits beyond a double's range read as an infinity either way.
@@ -74,8 +76,8 @@ void CheckStationEntry(const std::string& text, const std::string& name, int sys
         if (!blanks && !StationPlusFits(text.substr(0, text.find('+') + 1)))
             fuzz::Fail("the \"+\" of a station refused at the key", text);
     } else if (text.find('+') != std::string::npos && !IsNumericText(text) &&
-               (check.outcome != EntryCheck::Refused || check.message != NotANumberMessage(name))) {
-        fuzz::Fail("a text with \"+\" that is no station not refused as no number", text);
+               (check.outcome != EntryCheck::Refused || check.message != "Invalid station: Must be numeric.")) {
+        fuzz::Fail("a text with \"+\" that is no station not refused with the station's word", text);
     }
     // A "+" refused at the key makes no station, whatever is typed after it.
     if (!blanks && text.find('+') != std::string::npos && !StationPlusFits(text)) {
@@ -99,6 +101,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // Digits, points and minus signs that make no number are no value of any kind.
         if (IsMalformedNumber(text) && check.outcome != EntryCheck::Refused)
             fuzz::Fail("a malformed number was not refused", text);
+        // An angle field says so in its word for a text that is no angle.
+        if (IsMalformedNumber(text) && IsAngleKind(kind) && check.message != NotAnAngleMessage())
+            fuzz::Fail("a malformed angle refused with another word", text);
         switch (check.outcome) {
         case EntryCheck::Accepted:
             if (!text.empty() && check.newValue.empty()) fuzz::Fail("an accepted entry was emptied", text);

@@ -29,6 +29,11 @@ EntryCheck Refuse(std::string message) {
     return r;
 }
 
+// A number kind's word for a text that is no number: "Invalid station: Must be numeric.".
+std::string KindNotANumberMessage(const ValueKindInfo& info) {
+    return "Invalid " + std::string(info.noun) + ": Must be numeric.";
+}
+
 EntryCheck Accept(std::string value) {
     EntryCheck r;
     r.outcome = EntryCheck::Accepted;
@@ -37,12 +42,15 @@ EntryCheck Accept(std::string value) {
 }
 
 EntryCheck CheckAngle(std::string_view text) {
+    const std::optional<double> v = ReadNumericText(text);
+    // Digits beyond a double's range are still a number, and too large an angle.
+    const bool beyondRange = !v && std::isinf(ParseNumber(text));
+    if (!v && !beyondRange) return Refuse(NotAnAngleMessage());
     const std::size_t dot = text.find('.');
     const std::size_t len = text.size();
     const bool formRight = dot == std::string_view::npos || dot + 1 == len - 2 || dot + 1 == len - 4;
-    if (!formRight) return Refuse("Invalid Angle: Must be in d.mmss format.");
-    const std::optional<double> v = ReadNumericText(text);
-    if (!v || !(std::fabs(LeadingNumber(text)) < 360)) return Refuse("Invalid Angle: Must be less than 360.");
+    if (!formRight) return Refuse(NotAnAngleMessage());
+    if (!v || !(std::fabs(*v) < 360)) return Refuse("Invalid Angle: Must be less than 360.");
     if (EntryCheck sixty = CheckAngleMinutesAndSeconds(text); sixty.outcome == EntryCheck::Refused) return sixty;
     return Accept(DmsEntryToDisplay(ShortestText(RoundHalfEven(*v, 6))));
 }
@@ -114,6 +122,8 @@ bool IsMalformedStation(std::string_view text, std::int32_t system) {
     return !IsNumericText(text) && !StationAsNumber(text, system);
 }
 
+std::string NotAnAngleMessage() { return "Invalid Angle: Must be in d.mmss format."; }
+
 std::string NotANumberMessage(std::string_view fieldName) {
     return "Invalid " + std::string(fieldName.empty() ? std::string_view("value") : fieldName) + ": Must be numeric.";
 }
@@ -126,10 +136,11 @@ EntryCheck CheckEntry(std::string_view kind, std::string_view text, std::string_
     if (IsBlankText(text)) return silent;
 
     // A station goes in as it comes out: checked as the number it names. A
-    // number text ("1e+5") is read whole, as in every other field.
+    // number text ("1e+5") is read whole, as in every other field. Any other
+    // text is no station, "10+5" as much as "4..5", and gets the kind's one word.
     if (info.keys == KeySet::Station && text.find('+') != std::string_view::npos && !IsNumericText(text)) {
         const std::optional<std::string> station = StationAsNumber(text, system);
-        if (!station) return Refuse(NotANumberMessage(fieldName));
+        if (!station) return Refuse(KindNotANumberMessage(info));
         return CheckEntry(kind, *station, fieldName, system);
     }
 
@@ -161,7 +172,7 @@ EntryCheck CheckEntry(std::string_view kind, std::string_view text, std::string_
             if (!v || !(*v >= 0) || *v != std::trunc(*v)) return Refuse("Invalid value: must be positive and integer.");
             return Accept(std::string(text));
         case EntryCheckKind::Number:
-            if (!v) return Refuse("Invalid " + std::string(info.noun) + ": Must be numeric.");
+            if (!v) return Refuse(KindNotANumberMessage(info));
             return Accept(rounded(*v));
         case EntryCheckKind::Money:
             if (!v) return Refuse("Invalid " + std::string(text) + ": Must be numeric.");

@@ -54,8 +54,9 @@ std::string TooLargeMessage(std::string_view displayFormat, bool takesMinus);
 // which its window judges: such a text got past the window's own keys.
 // A station kind takes a station as the window's system (1 English, 2 Metric)
 // writes it ("10+50", "1+050.000") as the number it names, checked and
-// accepted as that number; any other text with a "+" that is no number is
-// refused as no number in the field (NotANumberMessage).
+// accepted as that number; any other text with a "+" that is no number
+// ("10+5" in English) is refused with the kind's own word for a text that is
+// no number, as "4..5" is: "Invalid station: Must be numeric.".
 EntryCheck CheckEntry(std::string_view kind, std::string_view text, std::string_view fieldName = {},
                       std::int32_t system = 1);
 
@@ -72,6 +73,10 @@ bool IsMalformedStation(std::string_view text, std::int32_t system);
 // The refusal of a text that is no number in the named field, worded as the
 // number kinds word theirs: "Invalid Manning's N: Must be numeric.".
 std::string NotANumberMessage(std::string_view fieldName);
+// The refusal of a text that is no angle in an angle field, entry or cell
+// ("4..5", ".", "12.3" where d.mmss is asked): "Invalid Angle: Must be in
+// d.mmss format.". A number of 360 or more is an angle out of range instead.
+std::string NotAnAngleMessage();
 
 // The one angle rule every angle field keeps, whatever range its window
 // allows: a d.mmss text with minutes or seconds of 60 or more is refused.

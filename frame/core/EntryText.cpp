@@ -151,4 +151,11 @@ std::string KeysTakenMessage(const KeyFilter& filter, FieldWord field) {
     return "This " + word + " takes only " + list + ".";
 }
 
+std::string MisplacedPlusMessage(FieldWord field, std::int32_t system) {
+    const std::string word = field == FieldWord::Cell ? "cell" : "entry";
+    // The example is one the field itself takes: a station of its own system.
+    const std::string example = system == EnglishSystem ? "10+50" : "1+050";
+    return "This " + word + " takes \"+\" only where a station writes it, as in \"" + example + "\".";
+}
+
 }  // namespace velmora

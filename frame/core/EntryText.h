@@ -68,4 +68,11 @@ std::string TooLargeMessage(std::string_view displayFormat, bool takesMinus, Fie
 // ("This entry takes only digits, "." and "-".").
 std::string KeysTakenMessage(const KeyFilter& filter, FieldWord field);
 
+// The word for a "+" typed where a station cannot have it ("47++50", "+4620",
+// "48+7+5"): a station field takes it once, after the station's leading
+// digits, as a station of the system (1 English, any other Metric) writes it:
+// "This entry takes "+" only where a station writes it, as in "10+50".".
+// The key list would mislead here, for it names the "+".
+std::string MisplacedPlusMessage(FieldWord field, std::int32_t system);
+
 }  // namespace velmora

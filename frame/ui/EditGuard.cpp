@@ -2,6 +2,7 @@
 
 #include "frame/core/EntryRules.h"
 #include "frame/core/EntryText.h"
+#include "frame/core/Units.h"
 #include "frame/ui/UiHooks.h"
 
 #include <QAction>
@@ -100,11 +101,27 @@ QString FieldNameOf(const QString& caption) {
     return field.trimmed();
 }
 
+namespace {
+
+// A unit label of some value kind in either system ("ft", "sq m", "d.mmss").
+bool IsUnitLabel(const QString& text) {
+    const std::string label = text.trimmed().toStdString();
+    if (label.empty()) return false;
+    for (const ValueKindInfo& info : ValueKindTable())
+        if (label == info.englishLabel || label == info.metricLabel) return true;
+    return false;
+}
+
+}  // namespace
+
 QString QuantityNameOf(const QString& caption) {
     const QString field = FieldNameOf(caption);
     if (!field.endsWith(QLatin1Char(')'))) return field;
-    const qsizetype open = field.lastIndexOf(QLatin1String(" ("));
-    if (open <= 0) return field;
+    if (const qsizetype open = field.lastIndexOf(QLatin1String(" (")); open > 0) return field.left(open).trimmed();
+    // A unit written straight after the name ("Headwater Elevation(ft)") goes
+    // too; a bracket that is part of the name ("S(p)") stays.
+    const qsizetype open = field.lastIndexOf(QLatin1Char('('));
+    if (open <= 0 || !IsUnitLabel(field.mid(open + 1, field.size() - open - 2))) return field;
     return field.left(open).trimmed();
 }
 

@@ -3,6 +3,7 @@
 #include "frame/core/AngleText.h"
 #include "frame/core/Checked.h"
 #include "frame/core/Constants.h"
+#include "frame/core/EntryRules.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/SurveyGeometry.h"
 
@@ -60,6 +61,8 @@ const std::array<const char*, TriangleRowCount>& TriangleRowNames() {
 }
 
 std::optional<double> TriangleAngleDegrees(std::string_view text) {
+    // "." and "4..5" are no angle, though the d.mmss reading would make 0 or 4 of them.
+    if (IsMalformedNumber(text)) return std::nullopt;
     return DmsEntryToDegrees(NormalizeAngleText(text), 180.0);
 }
 

@@ -50,6 +50,7 @@ struct TriangleResult {
 TriangleResult SolveTriangle(TriangleMode mode, const std::array<std::string, 3>& entries);
 
 // The degrees of an angle entry (a d.mmss text or a shown angle), at most 180.
+// A text that is no number ("." "-." "4..5" "1-2") gives nothing.
 std::optional<double> TriangleAngleDegrees(std::string_view text);
 
 }  // namespace velmora

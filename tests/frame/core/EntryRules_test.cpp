@@ -103,7 +103,7 @@ TEST(EntryRules, CheckOnLeaving) {
         {"Angle", "12.304", O::Refused, "Invalid Angle: Must be in d.mmss format."},
         {"Angle", "12.3", O::Refused, "Invalid Angle: Must be in d.mmss format."},
         {"Angle", "360", O::Refused, "Invalid Angle: Must be less than 360."},
-        {"Angle", "1.2.30", O::Refused, "Invalid Angle: Must be less than 360."},
+        {"Angle", "1.2.30", O::Refused, "Invalid Angle: Must be in d.mmss format."},
         {"Angle", "-359.5959", O::Accepted, "-359\u00B059'59\""},
         {"Bearing", "-359.5959", O::Accepted, "-359\u00B059'59\""},
         {"Angle", "12.5959", O::Accepted, "12\u00B059'59\""},
@@ -129,11 +129,12 @@ TEST(EntryRules, CheckOnLeaving) {
 }
 
 // Digits, points and minus signs that make no number, in every shape, are one
-// refusal: a number kind says it in its own words, a kind without a check of
-// its own names the field. The windows' walk types two of these shapes; the
-// others take the same path.
+// refusal: a number kind says it in its own words, an angle kind in its word
+// for a text that is no angle (though some shapes pass its d.mmss form test),
+// a kind without a check of its own names the field. The windows' walk types
+// two of these shapes; the others take the same path.
 TEST(EntryRules, MalformedNumbersAreRefusedWhateverTheirShape) {
-    for (const char* text : {"4..5", "12.312.3", "1-2", "-", ".", "1.2.", "--3", "-.", "1.-2", " 4..5 "}) {
+    for (const char* text : {"4..5", "12.312.3", "1-2", "-", ".", "1.2.", "--3", "-.", "1.-2", " 4..5 ", "0.."}) {
         SCOPED_TRACE(text);
         EXPECT_TRUE(IsMalformedNumber(text));
         const EntryCheck friction = CheckEntry("Friction", text, "Manning's N");
@@ -142,6 +143,11 @@ TEST(EntryRules, MalformedNumbersAreRefusedWhateverTheirShape) {
         const EntryCheck grade = CheckEntry("Grade", text, "Beginning Grade");
         EXPECT_EQ(grade.outcome, EntryCheck::Refused);
         EXPECT_EQ(grade.message, "Invalid grade: Must be numeric.");
+        for (const char* kind : {"Angle", "PositiveAngle", "Bearing"}) {
+            const EntryCheck angle = CheckEntry(kind, text, "Delta");
+            EXPECT_EQ(angle.outcome, EntryCheck::Refused) << kind;
+            EXPECT_EQ(angle.message, NotAnAngleMessage()) << kind;
+        }
     }
     // Numbers, blanks, and texts with other characters (read their own way by
     // the fields that let them through) are not malformed numbers.
@@ -149,6 +155,33 @@ TEST(EntryRules, MalformedNumbersAreRefusedWhateverTheirShape) {
         EXPECT_FALSE(IsMalformedNumber(text)) << text;
     }
     EXPECT_EQ(CheckEntry("Friction", "1..2").message, "Invalid value: Must be numeric.");
+}
+
+// An angle field has one word for a text that is no angle, and keeps its
+// range word for a number, however large, and its word for 60 minutes.
+TEST(EntryRules, AnAngleFieldTellsNoAngleFromAnAngleOutOfRange) {
+    const std::string notAnAngle = "Invalid Angle: Must be in d.mmss format.";
+    const std::string tooLarge = "Invalid Angle: Must be less than 360.";
+    const std::string sixty = "Invalid Angle: Minutes and seconds must be less than 60.";
+    EXPECT_EQ(NotAnAngleMessage(), notAnAngle);
+    const std::string digits400(400, '9');
+    struct Row {
+        const char* kind;
+        std::string text;
+        std::string message;
+    };
+    const Row rows[] = {
+        {"Angle", "abc", notAnAngle},          {"Bearing", "12.3", notAnAngle},
+        {"PositiveAngle", "4..5", notAnAngle}, {"Angle", "360", tooLarge},
+        {"PositiveAngle", "1e3", tooLarge},    {"Bearing", "-400", tooLarge},
+        {"Angle", "1e400", tooLarge},          {"Angle", digits400, tooLarge},
+        {"Bearing", "12.60", sixty},           {"PositiveAngle", "0.5960", sixty},
+    };
+    for (const Row& r : rows) {
+        const EntryCheck c = CheckEntry(r.kind, r.text);
+        EXPECT_EQ(c.outcome, EntryCheck::Refused) << r.kind << " \"" << r.text.substr(0, 12) << '"';
+        EXPECT_EQ(c.message, r.message) << r.kind << " \"" << r.text.substr(0, 12) << '"';
+    }
 }
 
 TEST(EntryRules, TooLargeSaysSoWithTheBoundInTheFieldsForm) {

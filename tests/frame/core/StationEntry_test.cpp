@@ -84,7 +84,8 @@ TEST(StationEntry, AStationOfTheSystemIsTheNumberItNamesDigitForDigit) {
 
 TEST(StationEntry, AStationEntryChecksAStationAsTheNumberItNamesAndRefusesOtherForms) {
     using O = EntryCheck::Outcome;
-    const std::string notANumber = "Invalid Occupied Station: Must be numeric.";
+    // One word for every text that is no station, whatever its shape.
+    const std::string noStation = "Invalid station: Must be numeric.";
     struct Row {
         int system;
         const char* text;
@@ -101,20 +102,21 @@ TEST(StationEntry, AStationEntryChecksAStationAsTheNumberItNamesAndRefusesOtherF
         {M, "1+050.125", O::Accepted, "1050.125"},
         {M, "-2+345.6785", O::Accepted, "-2345.678"},
         {E, "1050", O::Accepted, "1050"},
-        // Finished in another form: no number in the field's own words.
-        {E, "1+5", O::Refused, notANumber},
-        {E, "10+5", O::Refused, notANumber},
-        {E, "10+505", O::Refused, notANumber},
-        {E, "10+", O::Refused, notANumber},
-        {E, "1+050", O::Refused, notANumber},
-        {M, "10+50", O::Refused, notANumber},
-        {M, "1+05.5", O::Refused, notANumber},
-        {E, "10++50", O::Refused, notANumber},
-        {E, "10.5+50", O::Refused, notANumber},
-        // A number text is read whole, exponent included; a malformed number keeps the kind's word.
+        // Finished in another form, or no number at all: the kind's word.
+        {E, "1+5", O::Refused, noStation},
+        {E, "10+5", O::Refused, noStation},
+        {E, "10+505", O::Refused, noStation},
+        {E, "10+", O::Refused, noStation},
+        {E, "1+050", O::Refused, noStation},
+        {M, "10+50", O::Refused, noStation},
+        {M, "1+05.5", O::Refused, noStation},
+        {E, "10++50", O::Refused, noStation},
+        {E, "10.5+50", O::Refused, noStation},
+        // A number text is read whole, exponent included.
         {E, "1e+3", O::Accepted, "1000"},
         {M, "-2.5E+2", O::Accepted, "-250"},
-        {E, "1-2.3.4", O::Refused, "Invalid station: Must be numeric."},
+        {E, "1-2.3.4", O::Refused, noStation},
+        {M, "4..5", O::Refused, noStation},
         {E, "", O::Accepted, ""},
     };
     for (const Row& r : rows) {
@@ -146,6 +148,27 @@ TEST(StationEntry, APlusIsTypedOnlyWhereItCanMakeAStation) {
     // The word on a key a station field refuses names the "+" among the keys it takes.
     EXPECT_EQ(KeysTakenMessage([](char16_t k) { return FilterKey("Station", k); }, FieldWord::Entry),
               "This entry takes only digits, \"+\", \"-\" and \".\".");
+    // A "+" it refuses for its place says where it goes, with a station the field takes.
+    struct Word {
+        FieldWord field;
+        int system;
+        const char* message;
+    };
+    const Word words[] = {
+        {FieldWord::Entry, E, "This entry takes \"+\" only where a station writes it, as in \"10+50\"."},
+        {FieldWord::Entry, M, "This entry takes \"+\" only where a station writes it, as in \"1+050\"."},
+        {FieldWord::Cell, E, "This cell takes \"+\" only where a station writes it, as in \"10+50\"."},
+        {FieldWord::Cell, M, "This cell takes \"+\" only where a station writes it, as in \"1+050\"."},
+    };
+    for (const Word& w : words) {
+        const std::string message = MisplacedPlusMessage(w.field, w.system);
+        EXPECT_EQ(message, w.message);
+        // Its example is a station of that system, typed "+" and all.
+        const std::size_t open = message.rfind(" \"") + 2;
+        const std::string example = message.substr(open, message.size() - open - 2);
+        EXPECT_TRUE(StationAsNumber(example, w.system)) << example;
+        EXPECT_TRUE(StationPlusFits(example)) << example;
+    }
     EXPECT_TRUE(IsStationKind("Station"));
     EXPECT_FALSE(IsStationKind("Length"));
 

@@ -376,5 +376,31 @@ TEST(FieldRulesInAWindow, AClickOutOfARefusedEntryShowsTheRefusal) {
     delete w.data();
 }
 
+// A cell's word names its column's quantity without the unit, whether the
+// caption puts a blank before the unit or not; a bracket that belongs to the
+// name stays. The captions are the windows' own.
+TEST(FieldRulesNames, ACellIsNamedByItsQuantityWithoutItsUnit) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"Amount ($)", "Amount"},
+        {"Headwater Elevation(ft)", "Headwater Elevation"},  // Orifices
+        {"Headwater Elevation(m)", "Headwater Elevation"},
+        {"Center Elevation (ft)", "Center Elevation"},
+        {"Area (sq ft)", "Area"},
+        {"Intersection Elevation(m)", "Intersection Elevation"},
+        {"Intersect Area ( sq ft)", "Intersect Area"},
+        {"Horiz Angles(d.mmss)", "Horiz Angles"},  // Thrust Forces
+        {"Vert Angles(d.mmss)", "Vert Angles"},
+        {"S(p)", "S(p)"},  // Backwater Flow, before its units are set
+        {"S(p) (ft/ft)", "S(p)"},
+        {"Velocity (m/s)", "Velocity"},
+        {"Superelevation (V:H)", "Superelevation"},
+        {"Weight/Area (kg/sm)", "Weight/Area"},
+        {"Begin (Year)", "Begin"},
+        {"Manning's N", "Manning's N"},
+        {"Cut/Fill", "Cut/Fill"},
+    };
+    for (const auto& [caption, name] : rows) EXPECT_EQ(QuantityNameOf(caption), name) << caption;
+}
+
 }  // namespace
 }  // namespace velmora

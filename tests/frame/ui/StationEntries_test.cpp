@@ -3,7 +3,7 @@
 // the window writes stations ("12+34.56" in English, "1+234.56" in Metric)
 // and reads it as the station it names, shown in the field's station form
 // with no refusal word. A station in the other system's form is refused as no
-// number, and a "+" that can never make a station with the word on the keys
+// station, and a "+" that can never make a station with the word on the keys
 // the field takes, which names the "+". Each window is its own test, so the
 // walk runs in parallel.
 #include "WindowWalk.h"
@@ -36,6 +36,9 @@ struct Station {
 // Stations as each system writes them, one of them negative.
 const Station kEnglish[] = {{"12+34.56", 1234.56}, {"-0+50", -50}};
 const Station kMetric[] = {{"1+234.56", 1234.56}, {"-0+050", -50}};
+
+// A station entry's word for a text that is no station.
+const QString kNoStation = QStringLiteral("Invalid station: Must be numeric.");
 
 // The word on the keys a station field takes.
 QString KeysWord(const char* field) {
@@ -90,12 +93,12 @@ protected:
     }
 
     // No refusal is said of the field, named as its refusals name it: no word
-    // on its keys, no "not a number", no too-large or paste refusal.
+    // on its keys, no "not a number" nor "no station", no too-large or paste refusal.
     void ExpectNoRefusalWord(const QString& fieldName, const std::string& where) const {
         const QString status = w_->StatusText();
         const QString notANumber = Qs(NotANumberMessage(Std(fieldName)));
         EXPECT_FALSE(status.startsWith("This entry takes ") || status.startsWith("This cell takes ") ||
-                     status == notANumber || status.startsWith("Invalid value: too large") ||
+                     status == notANumber || status == kNoStation || status.startsWith("Invalid value: too large") ||
                      status.startsWith("The pasted text"))
             << where << ": the status bar says \"" << Std(status) << "\"";
     }
@@ -135,6 +138,7 @@ protected:
     struct Field {
         std::string where;
         QString name;        // what its refusals call it
+        QString noStation;   // its word for a text that is no station
         const char* word;    // "entry" or "cell"
         std::function<void(const QString&)> type;   // typed over, then left
         std::function<void(const QString&)> paste;  // pasted over, then left
@@ -144,7 +148,7 @@ protected:
     };
 
     // Stations typed and pasted are taken; the other system's form is no
-    // number here, and a "+" first, which can never make a station, is
+    // station here, and a "+" first, which can never make a station, is
     // refused with the word on the keys, which names it.
     void WalkField(const Field& f) {
         for (const Station* s = Stations(); s != Stations() + 2; ++s) {
@@ -161,7 +165,7 @@ protected:
 
         w_->SetStatusText({});
         ASSERT_NO_FATAL_FAILURE(f.type(OtherForm()));
-        EXPECT_EQ(w_->StatusText(), Qs(NotANumberMessage(Std(f.name)))) << f.where << ": " << Std(OtherForm());
+        EXPECT_EQ(w_->StatusText(), f.noStation) << f.where << ": " << Std(OtherForm());
         EXPECT_TRUE(f.kept(OtherForm())) << f.where << ": " << Std(OtherForm());
         f.restore();
         w_->SetStatusText({});
@@ -193,6 +197,9 @@ TEST_P(StationEntries, EveryStationFieldTakesStationsAsTheWindowWritesThem) {
         ASSERT_NO_FATAL_FAILURE(WalkField({
             Where(e, "stations"),
             FieldNameOf(e->accessibleName()),
+            // A station entry says it in its kind's one word; the list entry
+            // of Curve Staking, which has no kind, names the field.
+            e->Tag() == "Station" ? kNoStation : Qs(NotANumberMessage(Std(FieldNameOf(e->accessibleName())))),
             "entry",
             [this, e](const QString& text) { TypeIntoEntry(e, text); },
             [this, e](const QString& text) {
@@ -212,6 +219,7 @@ TEST_P(StationEntries, EveryStationFieldTakesStationsAsTheWindowWritesThem) {
         ASSERT_NO_FATAL_FAILURE(WalkField({
             Where(at, "stations"),
             QuantityNameOf(at.grid->ColumnCaption(at.column)),
+            Qs(NotANumberMessage(Std(QuantityNameOf(at.grid->ColumnCaption(at.column))))),
             "cell",
             [this, at](const QString& text) { TypeIntoCell(at, text); },
             [this, at](const QString& text) { PasteIntoCell(at, text); },

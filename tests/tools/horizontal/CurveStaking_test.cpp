@@ -78,11 +78,11 @@ protected:
         EXPECT_EQ(Everything(), expected);
         EXPECT_TRUE(cs->btnPrint()->isEnabled());
     }
-    // A station finished in another form is refused in the field's words,
+    // A station finished in another form is refused in the station's word,
     // kept for mending, with no result beside it.
     void ExpectOccupiedStationRefused(const QString& typed) {
         Type(7, typed, Qt::Key_Tab);
-        EXPECT_EQ(cs->StatusText(), "Invalid Occupied Station: Must be numeric.");
+        EXPECT_EQ(cs->StatusText(), "Invalid station: Must be numeric.");
         EXPECT_EQ(F(7)->EditValue(), typed);
         EXPECT_EQ(cs->dxGrid1()->RowCount(), 0);
         EXPECT_FALSE(cs->btnPrint()->isEnabled());

@@ -101,10 +101,14 @@ TEST(TriangleSolutionCalc, ReadsAngleTextsUpTo180Degrees) {
     EXPECT_DOUBLE_EQ(*TriangleAngleDegrees("12."), 12);
     EXPECT_DOUBLE_EQ(*TriangleAngleDegrees("180"), 180);
     EXPECT_DOUBLE_EQ(*TriangleAngleDegrees("12\xC2\xB0" "30'00\""), 12.5);
-    for (const char* refused : {"200", "180.0001", "12.75", "12.3060", "", "-5", "abc", "12.34567", "1.2.3"})
+    for (const char* refused : {"200", "180.0001", "12.75", "12.3060", "", "-5", "abc", "12.34567", "1.2.3", ".", "-.",
+                                "4..5", "1-2", "0.."})
         EXPECT_FALSE(TriangleAngleDegrees(refused).has_value()) << refused;
     const auto unreadable = SolveTriangle(TriangleMode::SAA, {"10", "200", "30"});
     EXPECT_EQ(unreadable.outcome, TriangleResult::AngleUnreadable);
+    // A point alone is no angle of 0, which would make no triangle: it is not read at all.
+    EXPECT_EQ(SolveTriangle(TriangleMode::ASA, {".", "10", "60"}).outcome, TriangleResult::AngleUnreadable);
+    EXPECT_EQ(SolveTriangle(TriangleMode::SAS, {"3", "4..5", "5"}).outcome, TriangleResult::AngleUnreadable);
 }
 
 TEST(TriangleSolutionCalc, ResultsTooLargeToShowFailAsCalcErrors) {

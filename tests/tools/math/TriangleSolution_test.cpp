@@ -182,22 +182,34 @@ TEST_F(TriangleWindow, ModeChangeAfterASuccessClearsEntriesAndResults) {
     EXPECT_EQ(Column(0)[6], "Area");
 }
 
-// A side typed as digits and points that make no number is refused in its
-// own word, which no triangle failure replaces: also where a refused minus
-// left only a point behind it.
-TEST_F(TriangleWindow, AMalformedSideTypedIsRefusedOverTheTrianglesOwnFailure) {
-    for (const QString& typed : {QString("0.."), QString(".."), QString("."), QString("-.")}) {
-        SCOPED_TRACE(typed.toStdString());
-        Solve(0, {"3", "4", "5"});
-        ASSERT_TRUE(w->btnPrint()->isEnabled());
-        for (const Qt::Key leave : {Qt::Key_Tab, Qt::Key_Return}) {
-            Type(2, typed, leave, test::OldText::Selected);
-            EXPECT_EQ(w->StatusText(), "Invalid value: must be positive and numeric.");
-            EXPECT_FALSE(w->btnPrint()->isEnabled());
-            EXPECT_EQ(Column(1), Empty7());
+// A side or an angle typed as digits and points that make no number is
+// refused in its own word, which no triangle failure replaces (an angle of
+// "." is no angle of 0): also where a refused minus left only a point behind it.
+TEST_F(TriangleWindow, AMalformedSideOrAngleTypedIsRefusedOverTheTrianglesOwnFailure) {
+    struct Field {
+        int mode;
+        int entry;
+        QStringList solved;  // the mode's entries, a triangle
+        QString word;
+    };
+    const Field fields[] = {
+        {0, 2, {"3", "4", "5"}, "Invalid value: must be positive and numeric."},
+        {1, 0, {"30", "10", "60"}, "Invalid Angle: Must be in d.mmss format."},
+    };
+    for (const Field& f : fields) {
+        for (const QString& typed : {QString("0.."), QString(".."), QString("."), QString("-."), QString("4..5")}) {
+            SCOPED_TRACE(QString("mode %1 entry %2: %3").arg(f.mode).arg(f.entry).arg(typed).toStdString());
+            Solve(f.mode, f.solved);
+            ASSERT_TRUE(w->btnPrint()->isEnabled());
+            for (const Qt::Key leave : {Qt::Key_Tab, Qt::Key_Return}) {
+                Type(f.entry, typed, leave, test::OldText::Selected);
+                EXPECT_EQ(w->StatusText(), f.word);
+                EXPECT_FALSE(w->btnPrint()->isEnabled());
+                EXPECT_EQ(Column(1), Empty7());
+            }
+            Type(f.entry, f.solved[f.entry], Qt::Key_Tab, test::OldText::Selected);
+            EXPECT_EQ(w->StatusText(), "Data entry okay");
         }
-        Type(2, "5", Qt::Key_Tab, test::OldText::Selected);
-        EXPECT_EQ(w->StatusText(), "Data entry okay");
     }
 }
 
@@ -215,7 +227,7 @@ TEST_F(TriangleWindow, HostileEntriesNeverHangOrShowInfNanAndDisablePrint) {
         {0, 0, "abc", kNoSolution},           {0, 1, "-", kNotPositive},         {0, 2, digits400, test::kTooLargeRefusal},
         {0, 0, "0..", kNotPositive},          {0, 0, "..", kNotPositive},        {0, 0, ".", kNotPositive},
         {0, 0, "1E+300", test::kTooLargeRefusal},           {0, 1, "0", kNoSolution},          {0, 2, "-5", kNoSolution},
-        {1, 0, "abc", kWaiting},              {1, 2, "-", "Invalid Angle: Must be less than 360."},  {1, 0, digits400, "Invalid Angle: Must be less than 360."},
+        {1, 0, "abc", kWaiting},              {1, 2, "-", "Invalid Angle: Must be in d.mmss format."},  {1, 0, digits400, "Invalid Angle: Must be less than 360."},
         {1, 1, "1E+300", test::kTooLargeRefusal},           {1, 2, "0", kNoSolution},          {3, 1, "0", kNoSolution},
         {4, 0, "0", kNoSolution},             {2, 1, "0", kNoSolution},          {4, 1, "1E+300", test::kTooLargeRefusal},
         {2, 0, "1000000000000", kWaiting},

@@ -126,9 +126,9 @@ TEST_F(VerticalCurvesWindow, StationsPastedOrTypedWithTheirPlusAreTheStationsThe
     EXPECT_EQ(Entry(0)->EditValue(), "1030");
     EXPECT_EQ(Result(0)->text(), "8+30.00");
     EXPECT_EQ(vc->StatusText(), "Data entry okay");
-    // A station in another form adds nothing and is refused in the entry's words.
+    // A station in another form adds nothing and is refused in the station's word.
     ClickAdd("9+5");
-    EXPECT_EQ(vc->StatusText(), "Invalid Additional Stations: Must be numeric.");
+    EXPECT_EQ(vc->StatusText(), "Invalid station: Must be numeric.");
     EXPECT_EQ(ListItems(), QStringList{"8+35.00"});
 }
 
