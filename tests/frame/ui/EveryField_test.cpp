@@ -41,6 +41,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -49,6 +50,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,6 +71,11 @@ const QStringList kMalformed = {"4..5", "--3"};
 // A key no number field takes between two it takes: "13" is left.
 const QString kRefusedKey = QStringLiteral("1e3");
 const QString kCutValue = QStringLiteral("13");
+// A paste no number column takes whole: its "$" is no key of any.
+const QString kNoNumberPaste = QStringLiteral("$8000");
+// Texts that are no angle, and the angle kind's word on them.
+const QStringList kMalformedAngles = {"4..5", "."};
+const QString kNoAngleMessage = QStringLiteral("Invalid Angle: Must be in d.mmss format.");
 
 // The word on a key the field does not take.
 bool IsKeysWord(const QString& status) {
@@ -97,6 +104,12 @@ bool IsNumberText(const QString& text) {
     return ok;
 }
 
+// A figure as a table shows it: a number, or a station ("12+12.13").
+bool IsFigureText(const QString& text) {
+    static const QRegularExpression station(QStringLiteral("^-?\\d+\\+\\d+(\\.\\d*)?$"));
+    return IsNumberText(text) || station.match(text.trimmed()).hasMatch();
+}
+
 bool IsAngleKind(const QString& kind) { return kind == "Angle" || kind == "PositiveAngle" || kind == "Bearing"; }
 
 // A cell of a column whose caption names an angle holds one.
@@ -106,6 +119,9 @@ bool IsAngleColumn(const Grid* grid, int column) {
         if (caption.contains(QLatin1String(word), Qt::CaseInsensitive)) return true;
     return false;
 }
+
+// A cell of a column of an angle kind holds one.
+bool IsAngleCell(const Grid* grid, int column) { return IsAngleKind(ColumnKind(*grid, column)); }
 
 // The entries a user types into, in the window's order.
 std::vector<ValueEditor*> InputEntries(ToolForm* w) {
@@ -152,6 +168,7 @@ struct Offers {
     bool entries = false;
     bool cells = false;
     bool angleCells = false;
+    bool angles = false;  // an entry or a cell of an angle kind
     bool adds = false;
 };
 
@@ -167,11 +184,15 @@ const std::vector<std::pair<std::string, Offers>>& Offered() {
             if (!w) continue;
             w->EnsureLoaded();
             Offers o;
-            o.entries = !InputEntries(w).empty();
+            const std::vector<ValueEditor*> entries = InputEntries(w);
+            o.entries = !entries.empty();
             const std::vector<CellAt> cells = InputCells(w);
             o.cells = !cells.empty();
             o.angleCells = std::any_of(cells.begin(), cells.end(),
                                        [](const CellAt& at) { return IsAngleColumn(at.grid, at.column); });
+            o.angles = std::any_of(entries.begin(), entries.end(), [](ValueEditor* e) { return IsAngleKind(e->Tag()); }) ||
+                       std::any_of(cells.begin(), cells.end(),
+                                   [](const CellAt& at) { return IsAngleCell(at.grid, at.column); });
             o.adds = !AddActions(w).empty();
             all.emplace_back(info.key, o);
         }
@@ -271,7 +292,10 @@ protected:
     // With copiesAllowed, a result field showing what an entry holds (a
     // window's copy of its entries) is no result, unless the entry holds a
     // value it refused. The records an Add wrote (a traverse's log, a list of
-    // conversions) stand: only what a calculation shows goes.
+    // conversions) stand: only what a calculation shows goes. In a grid the
+    // user types into, what its read-only columns show beside the typed ones
+    // (volumes beside stations and areas) is worked from the fields and goes
+    // too; a row's label there is no figure.
     void ExpectNoResult(const std::string& where, bool copiesAllowed = false) const {
         EXPECT_FALSE(w_->btnPrint()->isEnabled()) << where << ": Print enabled";
         QStringList entered;
@@ -288,14 +312,25 @@ protected:
         }
         const bool records = !AddActions(w_).empty();
         for (Grid* g : w_->findChildren<Grid*>()) {
-            if (g->HasEditableColumn()) continue;
             if (records && !w_->Declaration().calculatedTables.contains(g->objectName())) continue;
-            for (int r = 0; r < g->RowCount(); ++r)
-                for (int c = 0; c < g->ColumnCount(); ++c)
-                    EXPECT_FALSE(IsNumberText(g->CellText(r, c)))
-                        << where << ": " << g->objectName().toStdString() << " cell (" << r << ", " << c
-                        << ") still shows \"" << g->CellText(r, c).toStdString() << "\"";
+            const bool typed = g->HasEditableColumn();
+            for (int c = 0; c < g->ColumnCount(); ++c) {
+                if (typed && !IsWorkedColumn(g, c)) continue;
+                for (int r = 0; r < g->RowCount(); ++r) ExpectNoFigureIn(g, r, c, where);
+            }
         }
+    }
+
+    // A read-only column shown beside the columns the user types into.
+    static bool IsWorkedColumn(const Grid* g, int column) {
+        return g->Column(column).readOnly && g->ColumnShown(column);
+    }
+
+    static void ExpectNoFigureIn(const Grid* g, int row, int column, const std::string& where) {
+        EXPECT_FALSE(IsFigureText(g->CellText(row, column)))
+            << where << ": " << g->objectName().toStdString() << " cell (" << row << ", " << column << ") \""
+            << g->ColumnCaption(column).toStdString() << "\" still shows \"" << g->CellText(row, column).toStdString()
+            << "\"";
     }
 
     // Whether the cell is in the grid of a window that works row by row.
@@ -310,9 +345,13 @@ protected:
             return;
         }
         EXPECT_FALSE(w_->btnPrint()->isEnabled()) << where << ": Print enabled";
-        for (int column : w_->Declaration().gridResultColumns) {
+        const std::vector<int>& results = w_->Declaration().gridResultColumns;
+        for (int column : results) {
             EXPECT_EQ(at.grid->CellText(at.row, column), "") << where << ": the row's result in column " << column;
         }
+        for (int column = 0; column < at.grid->ColumnCount(); ++column)
+            if (IsWorkedColumn(at.grid, column) && std::find(results.begin(), results.end(), column) == results.end())
+                ExpectNoFigureIn(at.grid, at.row, column, where);
         bool others = false;
         for (int r = 0; r < at.grid->RowCount() && r < rows.size(); ++r) {
             if (r == at.row) continue;
