@@ -1039,6 +1039,52 @@ TEST_P(AfterASuccess, ARefusedPasteLeavesAnOrdinaryLeave) {
     }
 }
 
+// A paste refused whole changes nothing, whichever way it arrives: onto a
+// cell chosen but not opened (Ctrl+V on the grid), it is refused with its
+// word, the cell keeps its value, and after the Tab that follows the window
+// shows what it showed, its word standing.
+TEST_P(AfterASuccess, ARefusedPasteOnAChosenCellChangesNothing) {
+    const Shown before = ShownNow();
+    const auto pasteThenTab = [this](const CellAt& at, const QString& text) {
+        QApplication::clipboard()->setText(text);
+        OpenCell(at);
+        ASSERT_EQ(QApplication::focusWidget(), at.grid) << Where(at, text) << ": the cell is not chosen";
+        if (!text.isEmpty()) QTest::keyClick(at.grid, Qt::Key_V, Qt::ControlModifier);
+        test::Settle(4);
+    };
+    for (int j = 0; j < cells_; ++j) {
+        std::optional<CellAt> at = CellAtIndex(j);
+        ASSERT_TRUE(at);
+        // Where choosing the cell is a window's own step (a row copied into the
+        // entries), the paste is held to what choosing it and Tab show.
+        Shown expected = before;
+        if (OpenFaultIn(FieldOf(*at), Check::FocusChangesNothing)) {
+            ASSERT_NO_FATAL_FAILURE(pasteThenTab(*at, {}));
+            QTest::keyClick(at->grid, Qt::Key_Tab);
+            test::Settle(6);
+            expected = ShownNow();
+            ASSERT_NO_FATAL_FAILURE(BackTo(before, [] {}));
+            at = CellAtIndex(j);
+        }
+        const std::string where = Where(*at, kNoNumberPaste) + " pasted on the chosen cell after a success";
+        const QString value = at->grid->CellValue(at->row, at->column);
+        const QString word = QStringLiteral("The pasted text \"%1\" is not a number for %2.")
+                                 .arg(kNoNumberPaste, QuantityNameOf(at->grid->ColumnCaption(at->column)));
+        ASSERT_NO_FATAL_FAILURE(pasteThenTab(*at, kNoNumberPaste));
+        ASSERT_TRUE(w_);
+        EXPECT_EQ(w_->StatusText(), word) << where;
+        EXPECT_EQ(at->grid->CellValue(at->row, at->column), value) << where;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        test::Settle(6);
+        ASSERT_TRUE(w_);
+        EXPECT_EQ(w_->StatusText(), word) << where << ", then Tab";
+        EXPECT_EQ(at->grid->CellValue(at->row, at->column), value) << where << ", then Tab";
+        EXPECT_EQ(ShownNow(), expected) << where << ", then Tab";
+        CloseCellEditor(*at);
+        ASSERT_NO_FATAL_FAILURE(BackTo(before, [] {}));
+    }
+}
+
 // Focus alone is no edit: clicking or tabbing into a field and out again
 // leaves the results, Print and the status bar as they were.
 TEST_P(AfterASuccess, FocusAloneChangesNothing) {
