@@ -392,6 +392,42 @@ protected:
         return shown;
     }
 
+    // What the user's fields hold, by field: every entry typed into and every
+    // cell of the columns typed into, on every row.
+    using Held = std::map<std::string, QString>;
+    Held InputsNow() const {
+        Held held;
+        for (ValueEditor* e : InputEntries(w_)) held[FieldOf(e)] = e->EditValue();
+        for (Grid* g : w_->findChildren<Grid*>()) {
+            if (!g->isVisibleTo(w_) || !g->isEnabled()) continue;
+            for (int c = 0; c < g->ColumnCount(); ++c)
+                if (!g->Column(c).readOnly && g->ColumnShown(c))
+                    for (int r = 0; r < g->RowCount(); ++r) held[CellName({g, r, c})] = g->CellValue(r, c);
+        }
+        return held;
+    }
+    static std::string CellName(const CellAt& at) {
+        return at.grid->objectName().toStdString() + " cell (" + std::to_string(at.row) + ", " +
+               std::to_string(at.column) + ")";
+    }
+
+    // Every field but `own` holds what it held in `before` (a row added since holds nothing).
+    void ExpectOthersAsTheyWere(const Held& before, const std::string& own, const std::string& where) const {
+        const Held now = InputsNow();
+        for (const auto& [field, value] : before) {
+            if (field == own) continue;
+            const auto it = now.find(field);
+            EXPECT_TRUE(it != now.end() && it->second == value)
+                << where << ": " << field << " held \"" << value.toStdString() << "\", now "
+                << (it == now.end() ? std::string("no longer taken") : "\"" + it->second.toStdString() + "\"");
+        }
+        for (const auto& [field, value] : now) {
+            if (!before.count(field)) {
+                EXPECT_EQ(value, "") << where << ": " << field << " is new";
+            }
+        }
+    }
+
     // Tabs into the entry and types the text over what it holds (an empty text
     // erases it), then leaves it with Tab.
     void TypeIntoEntry(ValueEditor* e, const QString& text) {
@@ -1082,6 +1118,68 @@ TEST_P(AfterASuccess, ARefusedPasteOnAChosenCellChangesNothing) {
         EXPECT_EQ(ShownNow(), expected) << where << ", then Tab";
         CloseCellEditor(*at);
         ASSERT_NO_FATAL_FAILURE(BackTo(before, [] {}));
+    }
+}
+
+// A value a refused key cut ("1e3" left as 13) changes only its own field:
+// no rule of the window (a cell that takes another's value when it is
+// greater, a row kept in order, an entry or result copied from it) reads it,
+// and typing the old value back leaves the others as they were too. The
+// other fields are held to what the same keys with the field's own value
+// leave them (where the focus moves on to another row, a window may show that
+// row in its entries).
+TEST_P(AfterASuccess, ACutValueChangesOnlyItsField) {
+    const Shown before = ShownNow();
+    const auto results = [this] {
+        Held held;
+        for (ValueEditor* r : w_->findChildren<ValueEditor*>())
+            if (r->IsResult()) held[FieldOf(r)] = r->EditValue();
+        return held;
+    };
+    for (int i = 0; i < entries_; ++i) {
+        ValueEditor* e = EntryAt(i);
+        ASSERT_TRUE(e);
+        const QString old = EditingText(e);
+        const std::string field = FieldOf(e);
+        ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(e, old));
+        const Held plain = InputsNow();
+        const Held shown = results();
+        ASSERT_NO_FATAL_FAILURE(BackTo(before, [] {}));
+        const std::string where = Where(EntryAt(i), kRefusedKey) + " after a success";
+        ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(EntryAt(i), kRefusedKey));
+        ASSERT_TRUE(w_);
+        // Only a cut is walked: a field that takes the whole text or refuses it cuts nothing.
+        if (IsKeysWord(w_->StatusText())) {
+            ExpectOthersAsTheyWere(plain, field, where);
+            for (const auto& [result, value] : results()) {
+                const auto was = shown.find(result);
+                if (was == shown.end() || was->second != value) {
+                    EXPECT_FALSE(IsNumberText(value)) << where << ": " << result << " shows \"" << value.toStdString()
+                                                      << "\", worked from the cut value";
+                }
+            }
+            ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(EntryAt(i), old));
+            ExpectOthersAsTheyWere(plain, field, where + ", then " + old.toStdString());
+        }
+        ASSERT_NO_FATAL_FAILURE(BackTo(before, [&] { TypeIntoEntry(EntryAt(i), old); }));
+    }
+    for (int j = 0; j < cells_; ++j) {
+        std::optional<CellAt> at = CellAtIndex(j);
+        ASSERT_TRUE(at);
+        const QString old = CellEditingText(*at);
+        const std::string field = CellName(*at);
+        ASSERT_NO_FATAL_FAILURE(TypeIntoCell(*at, old));
+        const Held plain = InputsNow();
+        ASSERT_NO_FATAL_FAILURE(BackTo(before, [] {}));
+        at = CellAtIndex(j);
+        const std::string where = Where(*at, kRefusedKey) + " after a success";
+        ASSERT_NO_FATAL_FAILURE(TypeIntoCell(*at, kRefusedKey));
+        ASSERT_TRUE(w_);
+        ExpectWord(IsKeysWord, "the word on the refused key", where);
+        ExpectOthersAsTheyWere(plain, field, where);
+        ASSERT_NO_FATAL_FAILURE(TypeIntoCell(*at, old));
+        ExpectOthersAsTheyWere(plain, field, where + ", then " + old.toStdString());
+        ASSERT_NO_FATAL_FAILURE(BackTo(before, [&] { TypeIntoCell(*CellAtIndex(j), old); }));
     }
 }
 
