@@ -79,6 +79,8 @@ inline const std::map<std::string, Fill>& OwnFills() {
             .Click("Check1(2)")
             .Entries({{2, "30"}});
         f["StreetsCurveStaking"].Entries({{0, "500"}, {1, "10.0000"}, {2, "1080"}, {3, "50"}, {4, "0"}, {7, "1100"}});
+        // Two unequal spirals: every entry open, the total delta among them.
+        f["StreetsSpiralCalculation"].Click("optMode(3)").Entries({{0, "1000"}, {1, "200"}, {2, "250"}, {3, "30"}});
         f["StreetsSpiralStaking"].Entries({{0, "200"}, {1, "500"}, {2, "1000"}, {3, "50"}, {4, "0"}, {7, "1000"}});
         f["StreetsSuperelevations"].Entries({{0, "50"}, {1, "0.15"}});
         // Earthwork.

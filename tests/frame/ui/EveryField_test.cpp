@@ -168,7 +168,8 @@ struct Offers {
     bool entries = false;
     bool cells = false;
     bool angleCells = false;
-    bool angles = false;  // an entry or a cell of an angle kind
+    bool angles = false;       // an entry or a cell of an angle kind to type into
+    bool angleFields = false;  // the same, or an angle entry a mode or a lock opens
     bool adds = false;
 };
 
@@ -193,6 +194,10 @@ const std::vector<std::pair<std::string, Offers>>& Offered() {
             o.angles = std::any_of(entries.begin(), entries.end(), [](ValueEditor* e) { return IsAngleKind(e->Tag()); }) ||
                        std::any_of(cells.begin(), cells.end(),
                                    [](const CellAt& at) { return IsAngleCell(at.grid, at.column); });
+            const QList<ValueEditor*> editors = w->findChildren<ValueEditor*>();
+            o.angleFields = o.angles || std::any_of(editors.begin(), editors.end(), [w](ValueEditor* e) {
+                                return !e->IsResult() && e->isVisibleTo(w) && IsAngleKind(e->Tag());
+                            });
             o.adds = !AddActions(w).empty();
             all.emplace_back(info.key, o);
         }
@@ -851,6 +856,107 @@ TEST_P(EveryAngleCell, RefusesSixtyMinutes) {
 
 INSTANTIATE_TEST_SUITE_P(EveryCalculator, EveryAngleCell,
                          ::testing::ValuesIn(CasesWhere([](const Offers& o) { return o.angleCells; })), test::WalkCaseName);
+
+// ---------------------------------------------------------------------------
+// A text that is no angle ("4..5", ".") is refused in every angle entry and
+// angle cell with the angle kind's word, as the window opens and after a
+// success: the field keeps its value (an entry may hold the refused text for
+// correction, its refusal standing) and no result stands.
+
+class EveryAngleField : public Walk {
+protected:
+    // The entries and cells of an angle kind, by their index among the fields
+    // typed into, so that they are found again in a window opened anew.
+    std::vector<int> AngleEntries() const {
+        std::vector<int> found;
+        const std::vector<ValueEditor*> entries = InputEntries(w_);
+        for (int i = 0; i < static_cast<int>(entries.size()); ++i)
+            if (IsAngleKind(entries[static_cast<size_t>(i)]->Tag())) found.push_back(i);
+        return found;
+    }
+    std::vector<int> AngleCells() const {
+        std::vector<int> found;
+        const std::vector<CellAt> cells = InputCells(w_);
+        for (int j = 0; j < static_cast<int>(cells.size()); ++j)
+            if (IsAngleCell(cells[static_cast<size_t>(j)].grid, cells[static_cast<size_t>(j)].column))
+                found.push_back(j);
+        return found;
+    }
+
+    // Each angle field open to typing given each text that is no angle;
+    // `success` is what the window showed before, to come back to after each
+    // probe (none as it opens).
+    void WalkMalformedAngles(const std::optional<Shown>& success) {
+        const std::vector<int> entries = AngleEntries();
+        const std::vector<int> cells = AngleCells();
+        const std::string after = success ? " after a success" : "";
+        for (int i : entries) {
+            for (const QString& text : kMalformedAngles) {
+                ValueEditor* e = EntryAt(i);
+                ASSERT_TRUE(e);
+                const QString old = success ? EditingText(e) : QString();
+                const QString kept = e->EditValue();
+                const std::string where = Where(e, text) + after;
+                w_->SetStatusText({});
+                ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(e, text));
+                ASSERT_TRUE(w_);
+                EXPECT_EQ(w_->StatusText(), kNoAngleMessage) << where;
+                ExpectEntryKept(e, kept, where);
+                ExpectNoResult(where, true);
+                if (success) {
+                    ASSERT_NO_FATAL_FAILURE(BackTo(*success, [&] { TypeIntoEntry(EntryAt(i), old); }));
+                } else {
+                    Restore(e, kept);
+                }
+            }
+        }
+        for (int j : cells) {
+            for (const QString& text : kMalformedAngles) {
+                std::optional<CellAt> at = CellAtIndex(j);
+                ASSERT_TRUE(at);
+                const QString old = success ? CellEditingText(*at) : QString();
+                const QString kept = at->grid->CellValue(at->row, at->column);
+                const QList<QStringList> rows = RowsOf(at->grid);
+                const std::string where = Where(*at, text) + after;
+                w_->SetStatusText({});
+                ASSERT_NO_FATAL_FAILURE(TypeIntoCell(*at, text));
+                ASSERT_TRUE(w_);
+                EXPECT_EQ(w_->StatusText(), kNoAngleMessage) << where;
+                EXPECT_EQ(at->grid->CellValue(at->row, at->column), kept) << where;
+                if (success) {
+                    ExpectNoResultBeside(*at, rows, where);
+                    ASSERT_NO_FATAL_FAILURE(BackTo(*success, [&] { TypeIntoCell(*CellAtIndex(j), old); }));
+                } else {
+                    ExpectNoResult(where, true);
+                    RestoreCell(*at, kept);
+                }
+            }
+        }
+    }
+};
+
+TEST_P(EveryAngleField, RefusesMalformedAngles) {
+    ASSERT_TRUE(w_);
+    ASSERT_FALSE(AngleEntries().empty() && AngleCells().empty()) << "no angle field to type into";
+    WalkMalformedAngles(std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCalculator, EveryAngleField,
+                         ::testing::ValuesIn(CasesWhere([](const Offers& o) { return o.angles; })), test::WalkCaseName);
+
+// After a success, the angle fields it leaves open: a mode may open one the
+// window opened without, a lock close one (Offsets' line, locked for its
+// points, leaves none).
+class AngleFieldsAfterASuccess : public EveryAngleField {};
+
+TEST_P(AngleFieldsAfterASuccess, RefuseMalformedAngles) {
+    ASSERT_NO_FATAL_FAILURE(RequireSuccess());
+    WalkMalformedAngles(ShownNow());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCalculator, AngleFieldsAfterASuccess,
+                         ::testing::ValuesIn(CasesWhere([](const Offers& o) { return o.angleFields; })),
+                         test::WalkCaseName);
 
 // ---------------------------------------------------------------------------
 // Every field open after a success, in every calculator.
