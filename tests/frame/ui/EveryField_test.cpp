@@ -1289,6 +1289,63 @@ TEST_P(AfterASuccess, ACutValueChangesOnlyItsField) {
     }
 }
 
+// Escape is no fix: after a refused value, Escape in the entry the focus came
+// back to, or on the grid, leaves the refusal's word, the field as the
+// refusal left it, and no result.
+TEST_P(AfterASuccess, EscapeIsNoFix) {
+    const Shown before = ShownNow();
+    const QString text = kMalformed.front();
+    for (int i = 0; i < entries_; ++i) {
+        ValueEditor* e = EntryAt(i);
+        ASSERT_TRUE(e);
+        const QString old = EditingText(e);
+        const std::string where = Where(e, text) + " after a success, then Escape";
+        ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(e, text));
+        ASSERT_TRUE(w_);
+        ExpectNotANumberWord(e, text, where);
+        const QString word = w_->StatusText();
+        // A key it does not take cuts the text, which is left as any value is.
+        if (!IsKeysWord(word)) {
+            EXPECT_TRUE(e->hasFocus()) << where << ": the focus did not come back";
+        }
+        const QString held = e->EditValue();
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus) << where;
+        QTest::keyClick(focus, Qt::Key_Escape);
+        test::Settle(4);
+        ASSERT_TRUE(w_);
+        EXPECT_EQ(w_->StatusText(), word) << where;
+        EXPECT_EQ(e->EditValue(), held) << where;
+        ExpectNoResult(where, true);
+        ASSERT_NO_FATAL_FAILURE(BackTo(before, [&] { TypeIntoEntry(EntryAt(i), old); }));
+    }
+    for (int j = 0; j < cells_; ++j) {
+        std::optional<CellAt> at = CellAtIndex(j);
+        ASSERT_TRUE(at);
+        const QString old = CellEditingText(*at);
+        const QString value = at->grid->CellValue(at->row, at->column);
+        const QList<QStringList> rows = RowsOf(at->grid);
+        const std::string where = Where(*at, text) + " after a success, then Escape";
+        OpenCell(*at);
+        ASSERT_NO_FATAL_FAILURE(test::TypeKeysIntoFocus(text, Qt::Key_Return));
+        ASSERT_TRUE(w_);
+        ExpectCellNotANumberWord(*at, where);
+        const QString word = w_->StatusText();
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || (focus != at->grid && !at->grid->isAncestorOf(focus))) focus = at->grid;
+        QTest::keyClick(focus, Qt::Key_Escape);
+        test::Settle(4);
+        ASSERT_TRUE(w_);
+        EXPECT_EQ(w_->StatusText(), word) << where;
+        if (!IsKeysWord(word)) {
+            EXPECT_EQ(at->grid->CellValue(at->row, at->column), value) << where;
+        }
+        ExpectNoResultBeside(*at, rows, where);
+        CloseCellEditor(*at);
+        ASSERT_NO_FATAL_FAILURE(BackTo(before, [&] { TypeIntoCell(*CellAtIndex(j), old); }));
+    }
+}
+
 // Focus alone is no edit: clicking or tabbing into a field and out again
 // leaves the results, Print and the status bar as they were.
 TEST_P(AfterASuccess, FocusAloneChangesNothing) {
