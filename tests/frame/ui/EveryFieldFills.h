@@ -118,7 +118,8 @@ inline const std::map<std::string, Fill>& OwnFills() {
             .Entries({{0, "5000"}, {1, "5000"}, {2, "1000"}, {3, "45"}, {5, "500"}})
             .Click("btnLock")
             .Rows("dxGrid1", {{"5100", "5200"}});
-        // Hydraulics.
+        // Hydraulics. The solving windows end with a solved value standing in
+        // an entry, whose digits the focus walk holds.
         f["HydraulicsSewerPipes"]
             .Entries({{1, "12"}, {2, "0.013"}, {3, "1"}})
             .Click("cmdSolve(0)")

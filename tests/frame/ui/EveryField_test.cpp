@@ -239,7 +239,8 @@ enum class Check {
     ResultsComeBackWithTheFix,
     NothingFromACutValue,
     CutValueFormatted,
-    FocusChangesNothing
+    FocusChangesNothing,
+    FocusKeepsEntries
 };
 struct OpenFault {
     const char* key;
@@ -250,6 +251,13 @@ const OpenFault kOpenFaults[] = {
     // A click into a row of the table copies it into the entries, and in this
     // window a change of an entry turns Print off: the window's own rule.
     {"HydraulicsOrifices", "dxGrid1[*]", Check::FocusChangesNothing},
+    // A click into a row of the table shows that row in the entries, to be
+    // edited and solved again: the windows' own rule.
+    {"HydraulicsSewerPipes", "dxGrid1[*]", Check::FocusKeepsEntries},
+    {"HydraulicsWeirs", "dxGrid1[*]", Check::FocusKeepsEntries},
+    {"HydraulicsEquivalentLengths", "dxGrid1[*]", Check::FocusKeepsEntries},
+    {"HydraulicsBuoyantForces", "dxGrid1[*]", Check::FocusKeepsEntries},
+    {"HydraulicsBuoyantForces", "dxGridCylinders[*]", Check::FocusKeepsEntries},
 };
 
 std::string FieldOf(const ValueEditor* e) { return e->objectName().toStdString(); }
@@ -1347,36 +1355,39 @@ TEST_P(AfterASuccess, EscapeIsNoFix) {
 }
 
 // Focus alone is no edit: clicking or tabbing into a field and out again
-// leaves the results, Print and the status bar as they were.
+// leaves the results, Print and the status bar as they were, and every entry
+// and result field its value and shown text, a solved value's full digits
+// among them (Man-made Channels' flow holds 131.32686095058, shown 131.327).
+// The entries are walked first, from the success as it stands, its solved
+// values among them.
 TEST_P(AfterASuccess, FocusAloneChangesNothing) {
     const Shown before = ShownNow();
     const QString status = w_->StatusText();
+    // Each field is read while another has the focus (the one being edited
+    // shows its value in its editing form): an entry that has the focus as
+    // the walk begins is first read once it is left.
+    std::map<std::string, QString> fields;
+    const auto expectFieldsKept = [&](const std::string& where) {
+        for (ValueEditor* f : w_->findChildren<ValueEditor*>()) {
+            if (!f->isVisibleTo(w_) || f->hasFocus()) continue;
+            const QString now = f->EditValue() + " shown as " + f->text();
+            const auto [seen, first] = fields.emplace(FieldOf(f), now);
+            if (!first && now != seen->second) {
+                ADD_FAILURE() << where << ": " << FieldOf(f) << " held \"" << seen->second.toStdString()
+                              << "\", now \"" << now.toStdString() << "\"";
+                // Told once, where it changed.
+                seen->second = now;
+            }
+        }
+    };
+    expectFieldsKept("as the walk begins");
     const auto expectUnchanged = [&](const std::string& field, const std::string& where) {
         if (OpenFaultIn(field, Check::FocusChangesNothing)) return;
         EXPECT_TRUE(w_->btnPrint()->isEnabled()) << where << ": Print disabled";
         EXPECT_EQ(ShownNow(), before) << where;
         EXPECT_EQ(w_->StatusText(), status) << where;
+        if (!OpenFaultIn(field, Check::FocusKeepsEntries)) expectFieldsKept(where);
     };
-    for (int j = 0; j < cells_; ++j) {
-        const std::optional<CellAt> at = CellAtIndex(j);
-        ASSERT_TRUE(at);
-        const std::string where = Where(*at, "nothing");
-        ClickCell(*at);
-        ASSERT_TRUE(w_);
-        expectUnchanged(FieldOf(*at), where + ", clicked into");
-        // Out by a click into another field.
-        if (cells_ > 1) {
-            ClickCell(*CellAtIndex((j + 1) % cells_));
-        } else if (entries_ > 0) {
-            QTest::mouseClick(EntryAt(0), Qt::LeftButton);
-        }
-        test::Settle(4);
-        expectUnchanged(FieldOf(*at), where + ", clicked out of");
-        // Where it is left out, the next field starts from the success again.
-        if (OpenFaultIn(FieldOf(*at), Check::FocusChangesNothing)) {
-            ASSERT_NO_FATAL_FAILURE(BackTo(before, [] {}));
-        }
-    }
     for (int i = 0; i < entries_; ++i) {
         ValueEditor* e = EntryAt(i);
         ASSERT_TRUE(e);
@@ -1402,6 +1413,30 @@ TEST_P(AfterASuccess, FocusAloneChangesNothing) {
         expectUnchanged(FieldOf(e), where + " tabbed out of");
         if (OpenFaultIn(FieldOf(e), Check::FocusChangesNothing)) {
             ASSERT_NO_FATAL_FAILURE(BackTo(before, [] {}));
+            fields.clear();
+            expectFieldsKept("back at the success");
+        }
+    }
+    for (int j = 0; j < cells_; ++j) {
+        const std::optional<CellAt> at = CellAtIndex(j);
+        ASSERT_TRUE(at);
+        const std::string where = Where(*at, "nothing");
+        ClickCell(*at);
+        ASSERT_TRUE(w_);
+        expectUnchanged(FieldOf(*at), where + ", clicked into");
+        // Out by a click into another field.
+        if (cells_ > 1) {
+            ClickCell(*CellAtIndex((j + 1) % cells_));
+        } else if (entries_ > 0) {
+            QTest::mouseClick(EntryAt(0), Qt::LeftButton);
+        }
+        test::Settle(4);
+        expectUnchanged(FieldOf(*at), where + ", clicked out of");
+        // Where it is left out, the next field starts from the success again.
+        if (OpenFaultIn(FieldOf(*at), Check::FocusChangesNothing)) {
+            ASSERT_NO_FATAL_FAILURE(BackTo(before, [] {}));
+            fields.clear();
+            expectFieldsKept("back at the success");
         }
     }
 }
