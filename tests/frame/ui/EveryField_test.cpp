@@ -2,12 +2,14 @@
 // same rules. Each test runs for the windows it applies to, told from the
 // windows themselves (built and loaded once, before the tests are
 // registered): the entry walks for windows with entries to type into, the
-// cell walks for windows with cells, the Add walk for windows with an Add.
+// cell walks for windows with cells, the angle walks for windows with an
+// angle entry or cell, the Add walk for windows with an Add.
 //
 // Walked as the window opens: a number beyond the largest shown, a paste
 // longer than a field takes, typed letters and malformed numbers ("4..5") are
 // refused, each with its own word in the status bar, and the field keeps its
-// value; an angle with 60 minutes is refused with the angle message.
+// value; an angle with 60 minutes is refused with the angle message, a text
+// that is no angle ("4..5", ".") with the angle kind's word.
 //
 // Walked after a success (each window brought to one by its fill, see
 // EveryFieldFills.h; a window its fill does not satisfy fails): a refusal
@@ -18,8 +20,12 @@
 // column's format; the fix of a refused field takes the word away and, where
 // the window calculates as its fields are left, brings the results back; a
 // paste refused whole leaves the field as typed, so its leave calculates as
-// usual beside the word; focus alone changes nothing; an Add never copies a
-// refused value. Each window is its own test, so the walk runs in parallel.
+// usual beside the word, and one on a chosen cell changes nothing; a value a
+// refused key cut changes no other field; Escape is no fix; focus alone
+// changes nothing, not even a solved value's digits; an Add never copies a
+// refused value. No figure stands beside a refusal or a cut value, nor do
+// those a grid works beside its typed columns. Each window is its own test,
+// so the walk runs in parallel.
 #include "EveryFieldFills.h"
 #include "WindowTestSupport.h"
 #include "WindowWalk.h"
