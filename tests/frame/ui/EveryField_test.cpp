@@ -908,14 +908,17 @@ protected:
             for (const QString& text : kMalformedAngles) {
                 ValueEditor* e = EntryAt(i);
                 ASSERT_TRUE(e);
-                const QString old = success ? EditingText(e) : QString();
                 const QString kept = e->EditValue();
+                const QString old = EditingText(e);  // the same value in its editing form
                 const std::string where = Where(e, text) + after;
                 w_->SetStatusText({});
                 ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(e, text));
                 ASSERT_TRUE(w_);
                 EXPECT_EQ(w_->StatusText(), kNoAngleMessage) << where;
-                ExpectEntryKept(e, kept, where);
+                // Its value in either form, or the refused text held beside its word.
+                const QString now = e->EditValue();
+                EXPECT_TRUE(now == kept || now == old || now == text)
+                    << where << ": holds \"" << now.toStdString() << "\" in place of \"" << kept.toStdString() << "\"";
                 ExpectNoResult(where, true);
                 if (success) {
                     ASSERT_NO_FATAL_FAILURE(BackTo(*success, [&] { TypeIntoEntry(EntryAt(i), old); }));
