@@ -79,6 +79,8 @@ inline const std::map<std::string, Fill>& OwnFills() {
             .Click("Check1(2)")
             .Entries({{2, "30"}});
         f["StreetsCurveStaking"].Entries({{0, "500"}, {1, "10.0000"}, {2, "1080"}, {3, "50"}, {4, "0"}, {7, "1100"}});
+        // Two unequal spirals: every entry open, the total delta among them.
+        f["StreetsSpiralCalculation"].Click("optMode(3)").Entries({{0, "1000"}, {1, "200"}, {2, "250"}, {3, "30"}});
         f["StreetsSpiralStaking"].Entries({{0, "200"}, {1, "500"}, {2, "1000"}, {3, "50"}, {4, "0"}, {7, "1000"}});
         f["StreetsSuperelevations"].Entries({{0, "50"}, {1, "0.15"}});
         // Earthwork.
@@ -116,7 +118,8 @@ inline const std::map<std::string, Fill>& OwnFills() {
             .Entries({{0, "5000"}, {1, "5000"}, {2, "1000"}, {3, "45"}, {5, "500"}})
             .Click("btnLock")
             .Rows("dxGrid1", {{"5100", "5200"}});
-        // Hydraulics.
+        // Hydraulics. The solving windows end with a solved value standing in
+        // an entry, whose digits the focus walk holds.
         f["HydraulicsSewerPipes"]
             .Entries({{1, "12"}, {2, "0.013"}, {3, "1"}})
             .Click("cmdSolve(0)")

@@ -2,12 +2,14 @@
 // same rules. Each test runs for the windows it applies to, told from the
 // windows themselves (built and loaded once, before the tests are
 // registered): the entry walks for windows with entries to type into, the
-// cell walks for windows with cells, the Add walk for windows with an Add.
+// cell walks for windows with cells, the angle walks for windows with an
+// angle entry or cell, the Add walk for windows with an Add.
 //
 // Walked as the window opens: a number beyond the largest shown, a paste
 // longer than a field takes, typed letters and malformed numbers ("4..5") are
 // refused, each with its own word in the status bar, and the field keeps its
-// value; an angle with 60 minutes is refused with the angle message.
+// value; an angle with 60 minutes is refused with the angle message, a text
+// that is no angle ("4..5", ".") with the angle kind's word.
 //
 // Walked after a success (each window brought to one by its fill, see
 // EveryFieldFills.h; a window its fill does not satisfy fails): a refusal
@@ -18,8 +20,12 @@
 // column's format; the fix of a refused field takes the word away and, where
 // the window calculates as its fields are left, brings the results back; a
 // paste refused whole leaves the field as typed, so its leave calculates as
-// usual beside the word; focus alone changes nothing; an Add never copies a
-// refused value. Each window is its own test, so the walk runs in parallel.
+// usual beside the word, and one on a chosen cell changes nothing; a value a
+// refused key cut changes no other field; Escape is no fix; focus alone
+// changes nothing, not even a solved value's digits; an Add never copies a
+// refused value. No figure stands beside a refusal or a cut value, nor do
+// those a grid works beside its typed columns. Each window is its own test,
+// so the walk runs in parallel.
 #include "EveryFieldFills.h"
 #include "WindowTestSupport.h"
 #include "WindowWalk.h"
@@ -41,6 +47,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -49,6 +56,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,6 +77,11 @@ const QStringList kMalformed = {"4..5", "--3"};
 // A key no number field takes between two it takes: "13" is left.
 const QString kRefusedKey = QStringLiteral("1e3");
 const QString kCutValue = QStringLiteral("13");
+// A paste no number column takes whole: its "$" is no key of any.
+const QString kNoNumberPaste = QStringLiteral("$8000");
+// Texts that are no angle, and the angle kind's word on them.
+const QStringList kMalformedAngles = {"4..5", "."};
+const QString kNoAngleMessage = QStringLiteral("Invalid Angle: Must be in d.mmss format.");
 
 // The word on a key the field does not take.
 bool IsKeysWord(const QString& status) {
@@ -97,6 +110,12 @@ bool IsNumberText(const QString& text) {
     return ok;
 }
 
+// A figure as a table shows it: a number, or a station ("12+12.13").
+bool IsFigureText(const QString& text) {
+    static const QRegularExpression station(QStringLiteral("^-?\\d+\\+\\d+(\\.\\d*)?$"));
+    return IsNumberText(text) || station.match(text.trimmed()).hasMatch();
+}
+
 bool IsAngleKind(const QString& kind) { return kind == "Angle" || kind == "PositiveAngle" || kind == "Bearing"; }
 
 // A cell of a column whose caption names an angle holds one.
@@ -106,6 +125,9 @@ bool IsAngleColumn(const Grid* grid, int column) {
         if (caption.contains(QLatin1String(word), Qt::CaseInsensitive)) return true;
     return false;
 }
+
+// A cell of a column of an angle kind holds one.
+bool IsAngleCell(const Grid* grid, int column) { return IsAngleKind(ColumnKind(*grid, column)); }
 
 // The entries a user types into, in the window's order.
 std::vector<ValueEditor*> InputEntries(ToolForm* w) {
@@ -152,6 +174,8 @@ struct Offers {
     bool entries = false;
     bool cells = false;
     bool angleCells = false;
+    bool angles = false;       // an entry or a cell of an angle kind to type into
+    bool angleFields = false;  // the same, or an angle entry a mode or a lock opens
     bool adds = false;
 };
 
@@ -167,11 +191,19 @@ const std::vector<std::pair<std::string, Offers>>& Offered() {
             if (!w) continue;
             w->EnsureLoaded();
             Offers o;
-            o.entries = !InputEntries(w).empty();
+            const std::vector<ValueEditor*> entries = InputEntries(w);
+            o.entries = !entries.empty();
             const std::vector<CellAt> cells = InputCells(w);
             o.cells = !cells.empty();
             o.angleCells = std::any_of(cells.begin(), cells.end(),
                                        [](const CellAt& at) { return IsAngleColumn(at.grid, at.column); });
+            o.angles = std::any_of(entries.begin(), entries.end(), [](ValueEditor* e) { return IsAngleKind(e->Tag()); }) ||
+                       std::any_of(cells.begin(), cells.end(),
+                                   [](const CellAt& at) { return IsAngleCell(at.grid, at.column); });
+            const QList<ValueEditor*> editors = w->findChildren<ValueEditor*>();
+            o.angleFields = o.angles || std::any_of(editors.begin(), editors.end(), [w](ValueEditor* e) {
+                                return !e->IsResult() && e->isVisibleTo(w) && IsAngleKind(e->Tag());
+                            });
             o.adds = !AddActions(w).empty();
             all.emplace_back(info.key, o);
         }
@@ -213,7 +245,8 @@ enum class Check {
     ResultsComeBackWithTheFix,
     NothingFromACutValue,
     CutValueFormatted,
-    FocusChangesNothing
+    FocusChangesNothing,
+    FocusKeepsEntries
 };
 struct OpenFault {
     const char* key;
@@ -224,6 +257,13 @@ const OpenFault kOpenFaults[] = {
     // A click into a row of the table copies it into the entries, and in this
     // window a change of an entry turns Print off: the window's own rule.
     {"HydraulicsOrifices", "dxGrid1[*]", Check::FocusChangesNothing},
+    // A click into a row of the table shows that row in the entries, to be
+    // edited and solved again: the windows' own rule.
+    {"HydraulicsSewerPipes", "dxGrid1[*]", Check::FocusKeepsEntries},
+    {"HydraulicsWeirs", "dxGrid1[*]", Check::FocusKeepsEntries},
+    {"HydraulicsEquivalentLengths", "dxGrid1[*]", Check::FocusKeepsEntries},
+    {"HydraulicsBuoyantForces", "dxGrid1[*]", Check::FocusKeepsEntries},
+    {"HydraulicsBuoyantForces", "dxGridCylinders[*]", Check::FocusKeepsEntries},
 };
 
 std::string FieldOf(const ValueEditor* e) { return e->objectName().toStdString(); }
@@ -271,7 +311,10 @@ protected:
     // With copiesAllowed, a result field showing what an entry holds (a
     // window's copy of its entries) is no result, unless the entry holds a
     // value it refused. The records an Add wrote (a traverse's log, a list of
-    // conversions) stand: only what a calculation shows goes.
+    // conversions) stand: only what a calculation shows goes. In a grid the
+    // user types into, what its read-only columns show beside the typed ones
+    // (volumes beside stations and areas) is worked from the fields and goes
+    // too; a row's label there is no figure.
     void ExpectNoResult(const std::string& where, bool copiesAllowed = false) const {
         EXPECT_FALSE(w_->btnPrint()->isEnabled()) << where << ": Print enabled";
         QStringList entered;
@@ -288,14 +331,25 @@ protected:
         }
         const bool records = !AddActions(w_).empty();
         for (Grid* g : w_->findChildren<Grid*>()) {
-            if (g->HasEditableColumn()) continue;
             if (records && !w_->Declaration().calculatedTables.contains(g->objectName())) continue;
-            for (int r = 0; r < g->RowCount(); ++r)
-                for (int c = 0; c < g->ColumnCount(); ++c)
-                    EXPECT_FALSE(IsNumberText(g->CellText(r, c)))
-                        << where << ": " << g->objectName().toStdString() << " cell (" << r << ", " << c
-                        << ") still shows \"" << g->CellText(r, c).toStdString() << "\"";
+            const bool typed = g->HasEditableColumn();
+            for (int c = 0; c < g->ColumnCount(); ++c) {
+                if (typed && !IsWorkedColumn(g, c)) continue;
+                for (int r = 0; r < g->RowCount(); ++r) ExpectNoFigureIn(g, r, c, where);
+            }
         }
+    }
+
+    // A read-only column shown beside the columns the user types into.
+    static bool IsWorkedColumn(const Grid* g, int column) {
+        return g->Column(column).readOnly && g->ColumnShown(column);
+    }
+
+    static void ExpectNoFigureIn(const Grid* g, int row, int column, const std::string& where) {
+        EXPECT_FALSE(IsFigureText(g->CellText(row, column)))
+            << where << ": " << g->objectName().toStdString() << " cell (" << row << ", " << column << ") \""
+            << g->ColumnCaption(column).toStdString() << "\" still shows \"" << g->CellText(row, column).toStdString()
+            << "\"";
     }
 
     // Whether the cell is in the grid of a window that works row by row.
@@ -310,9 +364,13 @@ protected:
             return;
         }
         EXPECT_FALSE(w_->btnPrint()->isEnabled()) << where << ": Print enabled";
-        for (int column : w_->Declaration().gridResultColumns) {
+        const std::vector<int>& results = w_->Declaration().gridResultColumns;
+        for (int column : results) {
             EXPECT_EQ(at.grid->CellText(at.row, column), "") << where << ": the row's result in column " << column;
         }
+        for (int column = 0; column < at.grid->ColumnCount(); ++column)
+            if (IsWorkedColumn(at.grid, column) && std::find(results.begin(), results.end(), column) == results.end())
+                ExpectNoFigureIn(at.grid, at.row, column, where);
         bool others = false;
         for (int r = 0; r < at.grid->RowCount() && r < rows.size(); ++r) {
             if (r == at.row) continue;
@@ -351,6 +409,42 @@ protected:
         for (QListWidget* list : w_->findChildren<QListWidget*>()) shown.texts << test::ItemTexts(list);
         shown.print = w_->btnPrint()->isEnabled();
         return shown;
+    }
+
+    // What the user's fields hold, by field: every entry typed into and every
+    // cell of the columns typed into, on every row.
+    using Held = std::map<std::string, QString>;
+    Held InputsNow() const {
+        Held held;
+        for (ValueEditor* e : InputEntries(w_)) held[FieldOf(e)] = e->EditValue();
+        for (Grid* g : w_->findChildren<Grid*>()) {
+            if (!g->isVisibleTo(w_) || !g->isEnabled()) continue;
+            for (int c = 0; c < g->ColumnCount(); ++c)
+                if (!g->Column(c).readOnly && g->ColumnShown(c))
+                    for (int r = 0; r < g->RowCount(); ++r) held[CellName({g, r, c})] = g->CellValue(r, c);
+        }
+        return held;
+    }
+    static std::string CellName(const CellAt& at) {
+        return at.grid->objectName().toStdString() + " cell (" + std::to_string(at.row) + ", " +
+               std::to_string(at.column) + ")";
+    }
+
+    // Every field but `own` holds what it held in `before` (a row added since holds nothing).
+    void ExpectOthersAsTheyWere(const Held& before, const std::string& own, const std::string& where) const {
+        const Held now = InputsNow();
+        for (const auto& [field, value] : before) {
+            if (field == own) continue;
+            const auto it = now.find(field);
+            EXPECT_TRUE(it != now.end() && it->second == value)
+                << where << ": " << field << " held \"" << value.toStdString() << "\", now "
+                << (it == now.end() ? std::string("no longer taken") : "\"" + it->second.toStdString() + "\"");
+        }
+        for (const auto& [field, value] : now) {
+            if (!before.count(field)) {
+                EXPECT_EQ(value, "") << where << ": " << field << " is new";
+            }
+        }
     }
 
     // Tabs into the entry and types the text over what it holds (an empty text
@@ -780,6 +874,110 @@ INSTANTIATE_TEST_SUITE_P(EveryCalculator, EveryAngleCell,
                          ::testing::ValuesIn(CasesWhere([](const Offers& o) { return o.angleCells; })), test::WalkCaseName);
 
 // ---------------------------------------------------------------------------
+// A text that is no angle ("4..5", ".") is refused in every angle entry and
+// angle cell with the angle kind's word, as the window opens and after a
+// success: the field keeps its value (an entry may hold the refused text for
+// correction, its refusal standing) and no result stands.
+
+class EveryAngleField : public Walk {
+protected:
+    // The entries and cells of an angle kind, by their index among the fields
+    // typed into, so that they are found again in a window opened anew.
+    std::vector<int> AngleEntries() const {
+        std::vector<int> found;
+        const std::vector<ValueEditor*> entries = InputEntries(w_);
+        for (int i = 0; i < static_cast<int>(entries.size()); ++i)
+            if (IsAngleKind(entries[static_cast<size_t>(i)]->Tag())) found.push_back(i);
+        return found;
+    }
+    std::vector<int> AngleCells() const {
+        std::vector<int> found;
+        const std::vector<CellAt> cells = InputCells(w_);
+        for (int j = 0; j < static_cast<int>(cells.size()); ++j)
+            if (IsAngleCell(cells[static_cast<size_t>(j)].grid, cells[static_cast<size_t>(j)].column))
+                found.push_back(j);
+        return found;
+    }
+
+    // Each angle field open to typing given each text that is no angle;
+    // `success` is what the window showed before, to come back to after each
+    // probe (none as it opens).
+    void WalkMalformedAngles(const std::optional<Shown>& success) {
+        const std::vector<int> entries = AngleEntries();
+        const std::vector<int> cells = AngleCells();
+        const std::string after = success ? " after a success" : "";
+        for (int i : entries) {
+            for (const QString& text : kMalformedAngles) {
+                ValueEditor* e = EntryAt(i);
+                ASSERT_TRUE(e);
+                const QString kept = e->EditValue();
+                const QString old = EditingText(e);  // the same value in its editing form
+                const std::string where = Where(e, text) + after;
+                w_->SetStatusText({});
+                ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(e, text));
+                ASSERT_TRUE(w_);
+                EXPECT_EQ(w_->StatusText(), kNoAngleMessage) << where;
+                // Its value in either form, or the refused text held beside its word.
+                const QString now = e->EditValue();
+                EXPECT_TRUE(now == kept || now == old || now == text)
+                    << where << ": holds \"" << now.toStdString() << "\" in place of \"" << kept.toStdString() << "\"";
+                ExpectNoResult(where, true);
+                if (success) {
+                    ASSERT_NO_FATAL_FAILURE(BackTo(*success, [&] { TypeIntoEntry(EntryAt(i), old); }));
+                } else {
+                    Restore(e, kept);
+                }
+            }
+        }
+        for (int j : cells) {
+            for (const QString& text : kMalformedAngles) {
+                std::optional<CellAt> at = CellAtIndex(j);
+                ASSERT_TRUE(at);
+                const QString old = success ? CellEditingText(*at) : QString();
+                const QString kept = at->grid->CellValue(at->row, at->column);
+                const QList<QStringList> rows = RowsOf(at->grid);
+                const std::string where = Where(*at, text) + after;
+                w_->SetStatusText({});
+                ASSERT_NO_FATAL_FAILURE(TypeIntoCell(*at, text));
+                ASSERT_TRUE(w_);
+                EXPECT_EQ(w_->StatusText(), kNoAngleMessage) << where;
+                EXPECT_EQ(at->grid->CellValue(at->row, at->column), kept) << where;
+                if (success) {
+                    ExpectNoResultBeside(*at, rows, where);
+                    ASSERT_NO_FATAL_FAILURE(BackTo(*success, [&] { TypeIntoCell(*CellAtIndex(j), old); }));
+                } else {
+                    ExpectNoResult(where, true);
+                    RestoreCell(*at, kept);
+                }
+            }
+        }
+    }
+};
+
+TEST_P(EveryAngleField, RefusesMalformedAngles) {
+    ASSERT_TRUE(w_);
+    ASSERT_FALSE(AngleEntries().empty() && AngleCells().empty()) << "no angle field to type into";
+    WalkMalformedAngles(std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCalculator, EveryAngleField,
+                         ::testing::ValuesIn(CasesWhere([](const Offers& o) { return o.angles; })), test::WalkCaseName);
+
+// After a success, the angle fields it leaves open: a mode may open one the
+// window opened without, a lock close one (Offsets' line, locked for its
+// points, leaves none).
+class AngleFieldsAfterASuccess : public EveryAngleField {};
+
+TEST_P(AngleFieldsAfterASuccess, RefuseMalformedAngles) {
+    ASSERT_NO_FATAL_FAILURE(RequireSuccess());
+    WalkMalformedAngles(ShownNow());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCalculator, AngleFieldsAfterASuccess,
+                         ::testing::ValuesIn(CasesWhere([](const Offers& o) { return o.angleFields; })),
+                         test::WalkCaseName);
+
+// ---------------------------------------------------------------------------
 // Every field open after a success, in every calculator.
 
 class AfterASuccess : public Walk {
@@ -1006,37 +1204,205 @@ TEST_P(AfterASuccess, ARefusedPasteLeavesAnOrdinaryLeave) {
     }
 }
 
+// A paste refused whole changes nothing, whichever way it arrives: onto a
+// cell chosen but not opened (Ctrl+V on the grid), it is refused with its
+// word, the cell keeps its value, and after the Tab that follows the window
+// shows what it showed, its word standing.
+TEST_P(AfterASuccess, ARefusedPasteOnAChosenCellChangesNothing) {
+    const Shown before = ShownNow();
+    const auto pasteThenTab = [this](const CellAt& at, const QString& text) {
+        QApplication::clipboard()->setText(text);
+        OpenCell(at);
+        ASSERT_EQ(QApplication::focusWidget(), at.grid) << Where(at, text) << ": the cell is not chosen";
+        if (!text.isEmpty()) QTest::keyClick(at.grid, Qt::Key_V, Qt::ControlModifier);
+        test::Settle(4);
+    };
+    for (int j = 0; j < cells_; ++j) {
+        std::optional<CellAt> at = CellAtIndex(j);
+        ASSERT_TRUE(at);
+        // Where choosing the cell is a window's own step (a row copied into the
+        // entries), the paste is held to what choosing it and Tab show.
+        Shown expected = before;
+        if (OpenFaultIn(FieldOf(*at), Check::FocusChangesNothing)) {
+            ASSERT_NO_FATAL_FAILURE(pasteThenTab(*at, {}));
+            QTest::keyClick(at->grid, Qt::Key_Tab);
+            test::Settle(6);
+            expected = ShownNow();
+            ASSERT_NO_FATAL_FAILURE(BackTo(before, [] {}));
+            at = CellAtIndex(j);
+        }
+        const std::string where = Where(*at, kNoNumberPaste) + " pasted on the chosen cell after a success";
+        const QString value = at->grid->CellValue(at->row, at->column);
+        const QString word = QStringLiteral("The pasted text \"%1\" is not a number for %2.")
+                                 .arg(kNoNumberPaste, QuantityNameOf(at->grid->ColumnCaption(at->column)));
+        ASSERT_NO_FATAL_FAILURE(pasteThenTab(*at, kNoNumberPaste));
+        ASSERT_TRUE(w_);
+        EXPECT_EQ(w_->StatusText(), word) << where;
+        EXPECT_EQ(at->grid->CellValue(at->row, at->column), value) << where;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        test::Settle(6);
+        ASSERT_TRUE(w_);
+        EXPECT_EQ(w_->StatusText(), word) << where << ", then Tab";
+        EXPECT_EQ(at->grid->CellValue(at->row, at->column), value) << where << ", then Tab";
+        EXPECT_EQ(ShownNow(), expected) << where << ", then Tab";
+        CloseCellEditor(*at);
+        ASSERT_NO_FATAL_FAILURE(BackTo(before, [] {}));
+    }
+}
+
+// A value a refused key cut ("1e3" left as 13) changes only its own field:
+// no rule of the window (a cell that takes another's value when it is
+// greater, a row kept in order, an entry or result copied from it) reads it,
+// and typing the old value back leaves the others as they were too. The
+// other fields are held to what the same keys with the field's own value
+// leave them (where the focus moves on to another row, a window may show that
+// row in its entries).
+TEST_P(AfterASuccess, ACutValueChangesOnlyItsField) {
+    const Shown before = ShownNow();
+    const auto results = [this] {
+        Held held;
+        for (ValueEditor* r : w_->findChildren<ValueEditor*>())
+            if (r->IsResult()) held[FieldOf(r)] = r->EditValue();
+        return held;
+    };
+    for (int i = 0; i < entries_; ++i) {
+        ValueEditor* e = EntryAt(i);
+        ASSERT_TRUE(e);
+        const QString old = EditingText(e);
+        const std::string field = FieldOf(e);
+        ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(e, old));
+        const Held plain = InputsNow();
+        const Held shown = results();
+        ASSERT_NO_FATAL_FAILURE(BackTo(before, [] {}));
+        const std::string where = Where(EntryAt(i), kRefusedKey) + " after a success";
+        ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(EntryAt(i), kRefusedKey));
+        ASSERT_TRUE(w_);
+        // Only a cut is walked: a field that takes the whole text or refuses it cuts nothing.
+        if (IsKeysWord(w_->StatusText())) {
+            ExpectOthersAsTheyWere(plain, field, where);
+            for (const auto& [result, value] : results()) {
+                const auto was = shown.find(result);
+                if (was == shown.end() || was->second != value) {
+                    EXPECT_FALSE(IsNumberText(value)) << where << ": " << result << " shows \"" << value.toStdString()
+                                                      << "\", worked from the cut value";
+                }
+            }
+            ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(EntryAt(i), old));
+            ExpectOthersAsTheyWere(plain, field, where + ", then " + old.toStdString());
+        }
+        ASSERT_NO_FATAL_FAILURE(BackTo(before, [&] { TypeIntoEntry(EntryAt(i), old); }));
+    }
+    for (int j = 0; j < cells_; ++j) {
+        std::optional<CellAt> at = CellAtIndex(j);
+        ASSERT_TRUE(at);
+        const QString old = CellEditingText(*at);
+        const std::string field = CellName(*at);
+        ASSERT_NO_FATAL_FAILURE(TypeIntoCell(*at, old));
+        const Held plain = InputsNow();
+        ASSERT_NO_FATAL_FAILURE(BackTo(before, [] {}));
+        at = CellAtIndex(j);
+        const std::string where = Where(*at, kRefusedKey) + " after a success";
+        ASSERT_NO_FATAL_FAILURE(TypeIntoCell(*at, kRefusedKey));
+        ASSERT_TRUE(w_);
+        ExpectWord(IsKeysWord, "the word on the refused key", where);
+        ExpectOthersAsTheyWere(plain, field, where);
+        ASSERT_NO_FATAL_FAILURE(TypeIntoCell(*at, old));
+        ExpectOthersAsTheyWere(plain, field, where + ", then " + old.toStdString());
+        ASSERT_NO_FATAL_FAILURE(BackTo(before, [&] { TypeIntoCell(*CellAtIndex(j), old); }));
+    }
+}
+
+// Escape is no fix: after a refused value, Escape in the entry the focus came
+// back to, or on the grid, leaves the refusal's word, the field as the
+// refusal left it, and no result.
+TEST_P(AfterASuccess, EscapeIsNoFix) {
+    const Shown before = ShownNow();
+    const QString text = kMalformed.front();
+    for (int i = 0; i < entries_; ++i) {
+        ValueEditor* e = EntryAt(i);
+        ASSERT_TRUE(e);
+        const QString old = EditingText(e);
+        const std::string where = Where(e, text) + " after a success, then Escape";
+        ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(e, text));
+        ASSERT_TRUE(w_);
+        ExpectNotANumberWord(e, text, where);
+        const QString word = w_->StatusText();
+        // A key it does not take cuts the text, which is left as any value is.
+        if (!IsKeysWord(word)) {
+            EXPECT_TRUE(e->hasFocus()) << where << ": the focus did not come back";
+        }
+        const QString held = e->EditValue();
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus) << where;
+        QTest::keyClick(focus, Qt::Key_Escape);
+        test::Settle(4);
+        ASSERT_TRUE(w_);
+        EXPECT_EQ(w_->StatusText(), word) << where;
+        EXPECT_EQ(e->EditValue(), held) << where;
+        ExpectNoResult(where, true);
+        ASSERT_NO_FATAL_FAILURE(BackTo(before, [&] { TypeIntoEntry(EntryAt(i), old); }));
+    }
+    for (int j = 0; j < cells_; ++j) {
+        std::optional<CellAt> at = CellAtIndex(j);
+        ASSERT_TRUE(at);
+        const QString old = CellEditingText(*at);
+        const QString value = at->grid->CellValue(at->row, at->column);
+        const QList<QStringList> rows = RowsOf(at->grid);
+        const std::string where = Where(*at, text) + " after a success, then Escape";
+        OpenCell(*at);
+        ASSERT_NO_FATAL_FAILURE(test::TypeKeysIntoFocus(text, Qt::Key_Return));
+        ASSERT_TRUE(w_);
+        ExpectCellNotANumberWord(*at, where);
+        const QString word = w_->StatusText();
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || (focus != at->grid && !at->grid->isAncestorOf(focus))) focus = at->grid;
+        QTest::keyClick(focus, Qt::Key_Escape);
+        test::Settle(4);
+        ASSERT_TRUE(w_);
+        EXPECT_EQ(w_->StatusText(), word) << where;
+        if (!IsKeysWord(word)) {
+            EXPECT_EQ(at->grid->CellValue(at->row, at->column), value) << where;
+        }
+        ExpectNoResultBeside(*at, rows, where);
+        CloseCellEditor(*at);
+        ASSERT_NO_FATAL_FAILURE(BackTo(before, [&] { TypeIntoCell(*CellAtIndex(j), old); }));
+    }
+}
+
 // Focus alone is no edit: clicking or tabbing into a field and out again
-// leaves the results, Print and the status bar as they were.
+// leaves the results, Print and the status bar as they were, and every entry
+// and result field its value and shown text, a solved value's full digits
+// among them (Man-made Channels' flow holds 131.32686095058, shown 131.327).
+// The entries are walked first, from the success as it stands, its solved
+// values among them.
 TEST_P(AfterASuccess, FocusAloneChangesNothing) {
     const Shown before = ShownNow();
     const QString status = w_->StatusText();
+    // Each field is read while another has the focus (the one being edited
+    // shows its value in its editing form): an entry that has the focus as
+    // the walk begins is first read once it is left.
+    std::map<std::string, QString> fields;
+    const auto expectFieldsKept = [&](const std::string& where) {
+        for (ValueEditor* f : w_->findChildren<ValueEditor*>()) {
+            if (!f->isVisibleTo(w_) || f->hasFocus()) continue;
+            const QString now = f->EditValue() + " shown as " + f->text();
+            const auto [seen, first] = fields.emplace(FieldOf(f), now);
+            if (!first && now != seen->second) {
+                ADD_FAILURE() << where << ": " << FieldOf(f) << " held \"" << seen->second.toStdString()
+                              << "\", now \"" << now.toStdString() << "\"";
+                // Told once, where it changed.
+                seen->second = now;
+            }
+        }
+    };
+    expectFieldsKept("as the walk begins");
     const auto expectUnchanged = [&](const std::string& field, const std::string& where) {
         if (OpenFaultIn(field, Check::FocusChangesNothing)) return;
         EXPECT_TRUE(w_->btnPrint()->isEnabled()) << where << ": Print disabled";
         EXPECT_EQ(ShownNow(), before) << where;
         EXPECT_EQ(w_->StatusText(), status) << where;
+        if (!OpenFaultIn(field, Check::FocusKeepsEntries)) expectFieldsKept(where);
     };
-    for (int j = 0; j < cells_; ++j) {
-        const std::optional<CellAt> at = CellAtIndex(j);
-        ASSERT_TRUE(at);
-        const std::string where = Where(*at, "nothing");
-        ClickCell(*at);
-        ASSERT_TRUE(w_);
-        expectUnchanged(FieldOf(*at), where + ", clicked into");
-        // Out by a click into another field.
-        if (cells_ > 1) {
-            ClickCell(*CellAtIndex((j + 1) % cells_));
-        } else if (entries_ > 0) {
-            QTest::mouseClick(EntryAt(0), Qt::LeftButton);
-        }
-        test::Settle(4);
-        expectUnchanged(FieldOf(*at), where + ", clicked out of");
-        // Where it is left out, the next field starts from the success again.
-        if (OpenFaultIn(FieldOf(*at), Check::FocusChangesNothing)) {
-            ASSERT_NO_FATAL_FAILURE(BackTo(before, [] {}));
-        }
-    }
     for (int i = 0; i < entries_; ++i) {
         ValueEditor* e = EntryAt(i);
         ASSERT_TRUE(e);
@@ -1062,6 +1428,30 @@ TEST_P(AfterASuccess, FocusAloneChangesNothing) {
         expectUnchanged(FieldOf(e), where + " tabbed out of");
         if (OpenFaultIn(FieldOf(e), Check::FocusChangesNothing)) {
             ASSERT_NO_FATAL_FAILURE(BackTo(before, [] {}));
+            fields.clear();
+            expectFieldsKept("back at the success");
+        }
+    }
+    for (int j = 0; j < cells_; ++j) {
+        const std::optional<CellAt> at = CellAtIndex(j);
+        ASSERT_TRUE(at);
+        const std::string where = Where(*at, "nothing");
+        ClickCell(*at);
+        ASSERT_TRUE(w_);
+        expectUnchanged(FieldOf(*at), where + ", clicked into");
+        // Out by a click into another field.
+        if (cells_ > 1) {
+            ClickCell(*CellAtIndex((j + 1) % cells_));
+        } else if (entries_ > 0) {
+            QTest::mouseClick(EntryAt(0), Qt::LeftButton);
+        }
+        test::Settle(4);
+        expectUnchanged(FieldOf(*at), where + ", clicked out of");
+        // Where it is left out, the next field starts from the success again.
+        if (OpenFaultIn(FieldOf(*at), Check::FocusChangesNothing)) {
+            ASSERT_NO_FATAL_FAILURE(BackTo(before, [] {}));
+            fields.clear();
+            expectFieldsKept("back at the success");
         }
     }
 }
