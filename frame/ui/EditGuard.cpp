@@ -142,6 +142,11 @@ void RefuseKey(char16_t key, const CharFilter& filter, FieldWord field, const st
     if (say) say(QString::fromStdString(KeysTakenMessage(filter, field)));
 }
 
+void RefuseMisplacedPlus(FieldWord field, std::int32_t system, const std::function<void(const QString&)>& say) {
+    Beep();
+    if (say) say(QString::fromStdString(MisplacedPlusMessage(field, system)));
+}
+
 bool StationFieldTakes(const QLineEdit* edit, const QString& typed) {
     if (!typed.contains(QLatin1Char('+'))) return true;
     QString held = edit->text();

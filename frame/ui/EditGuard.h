@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -105,6 +106,11 @@ private:
 // answered with a beep and `say` gets the word on which characters the field
 // takes; control characters are swallowed without a word.
 void RefuseKey(char16_t key, const CharFilter& filter, FieldWord field, const std::function<void(const QString&)>& say);
+
+// The steps for a "+" typed into a station field where no station has one
+// ("47++50", "+4620"): a beep, and `say` gets the word on where it goes in
+// the system's stations.
+void RefuseMisplacedPlus(FieldWord field, std::int32_t system, const std::function<void(const QString&)>& say);
 
 // Whether a station field takes text typed at its cursor (over its
 // selection): a "+" only where it can make a station (StationPlusFits).

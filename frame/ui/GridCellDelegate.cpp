@@ -173,9 +173,12 @@ QString GridCellDelegate::CellRefusal(Grid* grid, int row, int column, const QSt
     if (station) typed = StationAsNumber(typed, grid->UnitSystem()).value_or(typed);
     if (IsAngleKind(kind)) {
         // An angle column's range and form are its window's (a leg's
-        // angle may be 360); minutes and seconds below 60 hold in every one.
+        // angle may be 360); minutes and seconds below 60 hold in every one,
+        // and a text that is no number is no angle.
         const EntryCheck check = CheckAngleMinutesAndSeconds(typed);
         if (check.outcome == EntryCheck::Refused) return Qs(check.message);
+        if (IsMalformedNumber(typed) || (grid->cellMalformed && grid->cellMalformed(column, text)))
+            return Qs(NotAnAngleMessage());
     }
     // Digits, points and minus signs that make no number ("4..5", "1-2")
     // are refused in a number column, as letters are at its keys, and so is
@@ -232,7 +235,7 @@ bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {
                 return true;
             }
             if (!StationCellTakes(object, column, text)) {
-                RefuseKey(u'+', filter, FieldWord::Cell, [this](const QString& message) { SayRefused(message); });
+                RefuseMisplacedPlus(FieldWord::Cell, grid_->UnitSystem(), [this](const QString& message) { SayRefused(message); });
                 return true;
             }
             const char16_t typed = text.at(0).unicode();
@@ -254,7 +257,7 @@ bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {
             return true;
         }
         if (!StationCellTakes(object, ColumnOf(object), input->commitString())) {
-            RefuseKey(u'+', filter, FieldWord::Cell, [this](const QString& message) { SayRefused(message); });
+            RefuseMisplacedPlus(FieldWord::Cell, grid_->UnitSystem(), [this](const QString& message) { SayRefused(message); });
             return true;
         }
     }

@@ -114,12 +114,15 @@ void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
             const char16_t key = c.unicode();
             const bool nested = KeyPressBusy();
             const char16_t typed = h.keyFilter ? h.keyFilter(key) : FilterKeyPress(editor, key);
-            if (typed != 0 && (typed != u'+' || !HoldsStations(handling_, editor) || StationFieldTakes(editor, text)))
-                continue;
+            const bool misplacedPlus = typed == u'+' && HoldsStations(handling_, editor) && !StationFieldTakes(editor, text);
+            if (typed != 0 && !misplacedPlus) continue;
             // A key the entry does not take is never swallowed without a word.
-            if (!nested)
-                RefuseKey(key, KeysOf(handling_, editor), FieldWord::Entry,
-                          [this, editor](const QString& m) { Hold({m, Refused::Key, editor, {}, false, true}); });
+            const auto say = [this, editor](const QString& m) { Hold({m, Refused::Key, editor, {}, false, true}); };
+            if (nested) return true;
+            if (misplacedPlus)
+                RefuseMisplacedPlus(FieldWord::Entry, mese, say);
+            else
+                RefuseKey(key, KeysOf(handling_, editor), FieldWord::Entry, say);
             return true;
         }
         return false;
@@ -232,10 +235,11 @@ QString ToolForm::FrameRefusal(const ValueEditor* editor) const {
     // A text that is no number means nothing in any window, whatever a
     // window's own check reads.
     if (!(stations ? IsMalformedStation(held, mese) : IsMalformedNumber(held))) return {};
-    // In the words of the window's check where it refuses it, else in the kind's.
+    // In the words of the window's check where it refuses it, else in the
+    // kind's: a station field's are the station kind's, whatever its own kind.
     if (const EntryCheck own = CheckOf(editor); own.outcome == EntryCheck::Refused) return Qs(own.message);
     const std::string name = Std(FieldNameOf(editor->accessibleName()));
-    const EntryCheck kind = CheckEntry(Std(editor->Tag()), held, name, mese);
+    const EntryCheck kind = CheckEntry(stations ? std::string("Station") : Std(editor->Tag()), held, name, mese);
     return kind.outcome == EntryCheck::Refused ? Qs(kind.message) : Qs(NotANumberMessage(name));
 }
 

@@ -38,6 +38,9 @@ ToolDeclaration SolveTableDeclaration(const char* caption, const char* toolKey, 
     d.entryHeading = "";
     d.entries = std::move(entries);
     d.gridColumns = std::move(columns);
+    // A column the user cannot type into holds what the row's solve worked out.
+    for (int c = 0; c < static_cast<int>(d.gridColumns.size()); ++c)
+        if (d.gridColumns[static_cast<std::size_t>(c)].readOnly) d.gridResultColumns.push_back(c);
     d.hasGrid = true;
     // Each row is a record of its own: a refusal in one leaves the others.
     d.worksRowByRow = true;

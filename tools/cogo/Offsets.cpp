@@ -76,6 +76,9 @@ ToolDeclaration OffsetsDeclaration() {
     d.gridColumns = {{"Northing", "Station"}, {"Easting", "Station"}, {"Station", "Station"},
                      {"Offset", "Station"}, {"Direction"}};
     d.hasGrid = true;
+    // Each row locates its own point: a refusal in one leaves the others theirs.
+    d.gridResultColumns = {2, 3, 4};
+    d.worksRowByRow = true;
     d.unitsRecalculation = Recalculation::Never;
     d.guardText = kWaiting;
     d.successText = OffsetsOkText;

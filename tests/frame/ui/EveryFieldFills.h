@@ -117,7 +117,7 @@ inline const std::map<std::string, Fill>& OwnFills() {
             .Click("Option2(2)")
             .Entries({{0, "5000"}, {1, "5000"}, {2, "1000"}, {3, "45"}, {5, "500"}})
             .Click("btnLock")
-            .Rows("dxGrid1", {{"5100", "5200"}});
+            .Rows("dxGrid1", {{"5100", "5200"}, {"5150", "5150"}});
         // Hydraulics. The solving windows end with a solved value standing in
         // an entry, whose digits the focus walk holds.
         f["HydraulicsSewerPipes"]

@@ -301,9 +301,12 @@ protected:
                    where);
     }
     // The same for a cell: the word names its column's quantity.
+    // An angle column's word is the angle kind's for a text that is no angle.
     void ExpectCellNotANumberWord(const CellAt& at, const std::string& where) {
         const QString word = QString::fromStdString(
-            NotANumberMessage(QuantityNameOf(at.grid->ColumnCaption(at.column)).toStdString()));
+            IsAngleKind(ColumnKind(*at.grid, at.column))
+                ? NotAnAngleMessage()
+                : NotANumberMessage(QuantityNameOf(at.grid->ColumnCaption(at.column)).toStdString()));
         ExpectWord([&](const QString& s) { return IsKeysWord(s) || s == word; }, "that it is not a number", where);
     }
 
@@ -1233,8 +1236,7 @@ TEST_P(AfterASuccess, ARefusedPasteOnAChosenCellChangesNothing) {
         }
         const std::string where = Where(*at, kNoNumberPaste) + " pasted on the chosen cell after a success";
         const QString value = at->grid->CellValue(at->row, at->column);
-        const QString word = QStringLiteral("The pasted text \"%1\" is not a number for %2.")
-                                 .arg(kNoNumberPaste, QuantityNameOf(at->grid->ColumnCaption(at->column)));
+        const QString word = PasteRefusalText(kNoNumberPaste, QuantityNameOf(at->grid->ColumnCaption(at->column)));
         ASSERT_NO_FATAL_FAILURE(pasteThenTab(*at, kNoNumberPaste));
         ASSERT_TRUE(w_);
         EXPECT_EQ(w_->StatusText(), word) << where;

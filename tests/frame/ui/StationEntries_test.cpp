@@ -40,9 +40,10 @@ const Station kMetric[] = {{"1+234.56", 1234.56}, {"-0+050", -50}};
 // A station entry's word for a text that is no station.
 const QString kNoStation = QStringLiteral("Invalid station: Must be numeric.");
 
-// The word on the keys a station field takes.
-QString KeysWord(const char* field) {
-    return QStringLiteral("This %1 takes only digits, \"+\", \"-\" and \".\".").arg(QLatin1String(field));
+// The word on a "+" where no station of the system has one: it says where the "+" goes.
+QString MisplacedPlusWord(const char* field, int system) {
+    return QStringLiteral("This %1 takes \"+\" only where a station writes it, as in \"%2\".")
+        .arg(QLatin1String(field), system == 1 ? QStringLiteral("10+50") : QStringLiteral("1+050"));
 }
 
 // A station's number read from a field's shown text in the system's form.
@@ -148,8 +149,8 @@ protected:
     };
 
     // Stations typed and pasted are taken; the other system's form is no
-    // station here, and a "+" first, which can never make a station, is
-    // refused with the word on the keys, which names it.
+    // station here, and a "+" where no station has one ("+5", "4++5") is
+    // refused with the word on where the "+" goes.
     void WalkField(const Field& f) {
         for (const Station* s = Stations(); s != Stations() + 2; ++s) {
             w_->SetStatusText({});
@@ -169,9 +170,14 @@ protected:
         EXPECT_TRUE(f.kept(OtherForm())) << f.where << ": " << Std(OtherForm());
         f.restore();
         w_->SetStatusText({});
-        ASSERT_NO_FATAL_FAILURE(f.type("+5"));
-        EXPECT_EQ(w_->StatusText(), KeysWord(f.word)) << f.where << ": +5";
-        f.restore();
+        // Each leaves a station once the "+" is refused.
+        const QString station = System() == 1 ? QStringLiteral("47+50") : QStringLiteral("1+050");
+        for (const QString& misplaced : {QStringLiteral("+5"), QString(station).replace("+", "++"), station + "+"}) {
+            w_->SetStatusText({});
+            ASSERT_NO_FATAL_FAILURE(f.type(misplaced));
+            EXPECT_EQ(w_->StatusText(), MisplacedPlusWord(f.word, System())) << f.where << ": " << Std(misplaced);
+            f.restore();
+        }
     }
 
     // A grid that takes typing only after a step of its window's own is
@@ -197,9 +203,9 @@ TEST_P(StationEntries, EveryStationFieldTakesStationsAsTheWindowWritesThem) {
         ASSERT_NO_FATAL_FAILURE(WalkField({
             Where(e, "stations"),
             FieldNameOf(e->accessibleName()),
-            // A station entry says it in its kind's one word; the list entry
-            // of Curve Staking, which has no kind, names the field.
-            e->Tag() == "Station" ? kNoStation : Qs(NotANumberMessage(Std(FieldNameOf(e->accessibleName())))),
+            // Every field that takes stations says it in the station kind's
+            // one word, also Curve Staking's list entry, which has no kind.
+            kNoStation,
             "entry",
             [this, e](const QString& text) { TypeIntoEntry(e, text); },
             [this, e](const QString& text) {

@@ -273,9 +273,9 @@ TEST_F(VolumesWindow, StationsTypedWithTheirPlusAreTheStationsTheyName) {
     EXPECT_EQ(Computed(1), (QStringList{"203.7", "244.4", "27.8", "30.6", "173.1", "173.1"}));
     EXPECT_EQ(Status(), "Data Entry OK");
 
-    // A second "+" is refused with the cell's word on its keys, which names the "+".
+    // A second "+" is refused with the word on where a station's "+" goes.
     ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(G(), 2, 0, "11++00", Qt::Key_Return));
-    EXPECT_EQ(Status(), "This cell takes only digits, \"+\", \"-\" and \".\".");
+    EXPECT_EQ(Status(), "This cell takes \"+\" only where a station writes it, as in \"10+50\".");
     EXPECT_EQ(G()->CellValue(2, 0), "1100");
     // Another form is no number; the cell keeps its value.
     ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(G(), 2, 0, "11+0", Qt::Key_Return));

@@ -329,9 +329,9 @@ TEST_F(CurveStakingWindow, InMetricAStationTakesThreeDigitsAfterItsPlus) {
     ExpectOccupiedStationRefused("3+50");
 }
 
-TEST_F(CurveStakingWindow, APlusThatCanMakeNoStationIsRefusedWithTheKeysWord) {
+TEST_F(CurveStakingWindow, APlusThatCanMakeNoStationIsRefusedWithTheWordOnWhereItGoes) {
     TypeExample();
-    const QString word = "This entry takes only digits, \"+\", \"-\" and \".\".";
+    const QString word = "This entry takes \"+\" only where a station writes it, as in \"10+50\".";
     ValueEditor* e = F(7);
     ASSERT_NO_FATAL_FAILURE(test::FocusEntry(e));
     // Typed over the whole selected text, the "+" would stand first.
@@ -370,9 +370,9 @@ TEST_F(CurveStakingWindow, AdditionalStationsTypedWithTheirPlusAreListed) {
     EXPECT_EQ(ListItems(), QStringList{"11+10.00"});
     ASSERT_GE(cs->dxGrid1()->RowCount(), 3);
     EXPECT_EQ(Row(2)[0], "11+10.00");
-    // Another form is refused in the entry's words and nothing is listed.
+    // Another form is refused in the station kind's word and nothing is listed.
     Add("11+1");
-    EXPECT_EQ(cs->StatusText(), "Invalid Additional Stations: Must be numeric.");
+    EXPECT_EQ(cs->StatusText(), "Invalid station: Must be numeric.");
     EXPECT_EQ(cs->Stations().edtAdditionalStations()->EditValue(), "11+1");
     EXPECT_EQ(ListItems(), QStringList{"11+10.00"});
     cs->Stations().edtAdditionalStations()->SetEditValue(QString());
