@@ -8,6 +8,7 @@
 #include "WindowTestSupport.h"
 
 #include "frame/core/EntryRules.h"
+#include "frame/core/NumberText.h"
 #include "frame/ui/EditGuard.h"
 #include "frame/ui/Grid.h"
 #include "frame/ui/ToolForm.h"
@@ -19,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -312,6 +315,167 @@ TEST_F(RefusalWord, AFixedAdditionalStationBringsTheResultsBack) {
         }
         delete w.data();
     }
+}
+
+// A paste refused whole changes nothing, whichever way it arrives: onto a
+// selected cell (no editor open) as into an open editor, the results and
+// Print stay beside the word, and the Tab that follows changes nothing either.
+TEST_F(RefusalWord, APasteRefusedOnASelectedCellChangesNothing) {
+    struct Case {
+        const char* key;
+        QStringList entries;
+        QList<QStringList> rows;
+        int row, column;
+    };
+    const Case cases[] = {
+        {"CostsWorthAnalysis", {"6", "10"}, {{"-50000", "0", "0"}, {"8000", "1", "10"}}, 1, 0},
+        {"StreetsHorizontalSightDistance", {}, {{"800", "30"}, {"950", "30"}}, 1, 1},
+        {"CogoAreaByCoordinates", {}, {{"0", "0"}, {"0", "100"}, {"100", "0"}}, 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        ASSERT_NO_FATAL_FAILURE(Open(c.key));
+        ASSERT_NO_FATAL_FAILURE(TypeAll(c.entries));
+        Grid* grid = w->dxGrid1();
+        for (int r = 0; r < c.rows.size(); ++r)
+            for (int col = 0; col < c.rows[r].size(); ++col)
+                ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(grid, r, col, c.rows[r][col], Qt::Key_Tab));
+        ASSERT_TRUE(w->btnPrint()->isEnabled()) << w->StatusText().toStdString();
+        const QStringList before = Shown();
+        const QString held = grid->CellValue(c.row, c.column);
+        grid->setFocus(Qt::OtherFocusReason);
+        grid->SetFocusedRow(c.row);
+        grid->SetFocusedColumn(c.column);
+        Settle();
+        Paste(grid, "$8000");
+        const QString word = w->StatusText();
+        EXPECT_TRUE(word.startsWith("The pasted text \"$8000\" is not a number for ")) << word.toStdString();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        Settle(6);
+        EXPECT_EQ(w->StatusText(), word);
+        EXPECT_EQ(grid->CellValue(c.row, c.column), held);
+        EXPECT_EQ(Shown(), before);
+        EXPECT_TRUE(w->btnPrint()->isEnabled());
+        delete w.data();
+    }
+}
+
+// A value a refused key cut changes its own cell and nothing else: the row's
+// rule "End takes Begin when Begin is greater" does not read it, and the
+// user's End is still there once Begin is typed again.
+TEST_F(RefusalWord, ACutValueIsReadByNoRuleOfTheWindow) {
+    struct Case {
+        const char* key;
+        QStringList entries;
+        QString typed, cut;
+    };
+    const Case cases[] = {
+        {"CostsRateOfReturn", {}, "1e3", "13"},
+        {"CostsWorthAnalysis", {"5", "10"}, "2e1", "21"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        ASSERT_NO_FATAL_FAILURE(Open(c.key));
+        ASSERT_NO_FATAL_FAILURE(TypeAll(c.entries));
+        Grid* grid = w->dxGrid1();
+        const QList<QStringList> rows = {{"-100", "0", "0"}, {"30", "1", "5"}};
+        for (int r = 0; r < 2; ++r)
+            for (int col = 0; col < 3; ++col)
+                ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(grid, r, col, rows[r][col], Qt::Key_Tab));
+        ASSERT_TRUE(w->btnPrint()->isEnabled()) << w->StatusText().toStdString();
+        const QStringList before = Shown();
+        ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(grid, 1, 1, c.typed, Qt::Key_Tab));
+        EXPECT_TRUE(w->StatusText().startsWith("This cell takes only ")) << w->StatusText().toStdString();
+        EXPECT_EQ(grid->CellValue(1, 1), c.cut);
+        EXPECT_EQ(grid->CellValue(1, 2), "5");
+        EXPECT_TRUE(ShowsNoResult());
+        EXPECT_FALSE(w->btnPrint()->isEnabled());
+        // The focus passing through End on the way commits nothing that reads Begin.
+        ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(grid, 1, 1, "1", Qt::Key_Tab));
+        EXPECT_EQ(grid->CellValue(1, 2), "5");
+        EXPECT_EQ(Shown(), before);
+        EXPECT_TRUE(w->btnPrint()->isEnabled());
+        delete w.data();
+    }
+}
+
+// Every figure worked from a changed field goes, in its row too: a station a
+// refused "+" cut empties Earth Volume's row volumes and balances with its totals.
+TEST_F(RefusalWord, ACutStationEmptiesEveryVolumeWorkedFromTheStations) {
+    ASSERT_NO_FATAL_FAILURE(Open("EarthworkVolumes"));
+    ASSERT_NO_FATAL_FAILURE(TypeAll({"1000", "0", "50", "0", "0"}));
+    QTest::mouseClick(w->findChild<QAbstractButton*>("btnLockFactors"), Qt::LeftButton, {}, QPoint(6, 6));
+    Settle(6);
+    Grid* grid = w->dxGrid1();
+    const QList<QStringList> rows = {{"1000", "42.5", "8"}, {"1050", "55", "3.5"}, {"1100", "61.2", "0"}, {"1175.5", "38", "12.4"}};
+    for (int r = 0; r < rows.size(); ++r)
+        for (int col = 0; col < 3; ++col)
+            ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(grid, r, col, rows[r][col], Qt::Key_Return));
+    ASSERT_EQ(w->FieldAt(5)->text(), "336.6");
+    ASSERT_EQ(grid->CellText(2, 3), "107.6");
+    ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(grid, 2, 0, "+1150", Qt::Key_Return));
+    EXPECT_FALSE(w->StatusText().isEmpty());
+    EXPECT_EQ(grid->CellText(2, 0), "11+50.00");
+    for (int r = 0; r < rows.size(); ++r)
+        for (int col = 3; col < grid->ColumnCount(); ++col) EXPECT_EQ(grid->CellText(r, col), "") << r << ", " << col;
+    EXPECT_TRUE(ShowsNoResult());
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+}
+
+// Escape is no fix: the refusal's word stays while the entry holds what it refused.
+TEST_F(RefusalWord, EscapeLeavesTheRefusalStanding) {
+    ASSERT_NO_FATAL_FAILURE(Open("CogoTraversesInverses"));
+    auto* north = w->findChild<ValueEditor*>("dxSpinEdit1");
+    auto* east = w->findChild<ValueEditor*>("dxSpinEdit2");
+    ASSERT_NO_FATAL_FAILURE(Type(north, "1000"));
+    ASSERT_NO_FATAL_FAILURE(Type(east, "2000"));
+    QTest::mouseClick(w->findChild<QAbstractButton*>("Command2"), Qt::LeftButton, {}, QPoint(6, 6));
+    Settle(6);
+    auto* angle = w->findChild<ValueEditor*>("dxSpinEdit3(0)");
+    ASSERT_NO_FATAL_FAILURE(Type(angle, "45"));
+    ASSERT_NO_FATAL_FAILURE(Type(w->findChild<ValueEditor*>("dxSpinEdit3(1)"), "100"));
+    QTest::mouseClick(w->findChild<QAbstractButton*>("Command1"), Qt::LeftButton, {}, QPoint(6, 6));
+    Settle(6);
+    ASSERT_TRUE(w->btnPrint()->isEnabled()) << w->StatusText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(Type(angle, "4..5"));
+    const QString word = w->StatusText();
+    EXPECT_EQ(word, "Invalid Angle: Must be in d.mmss format.");
+    for (int escape = 0; escape < 2; ++escape) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        Settle(4);
+        EXPECT_EQ(w->StatusText(), word);
+        EXPECT_EQ(angle->EditValue(), "4..5");
+        EXPECT_FALSE(w->btnPrint()->isEnabled());
+    }
+}
+
+// Focus alone changes nothing, not even the digits a solved value holds: a
+// click into Man-made Channels' solved flow and Tab keep its full value, and a
+// Solve for the depth from it gives back the depth it was solved from.
+TEST_F(RefusalWord, FocusAloneKeepsASolvedValuesDigits) {
+    ASSERT_NO_FATAL_FAILURE(Open("HydraulicsManMadeChannels"));
+    for (const auto& [entry, text] : std::vector<std::pair<int, QString>>{
+             {0, "2"}, {2, "10"}, {3, "2"}, {4, "0.001"}, {5, "0.013"}})
+        ASSERT_NO_FATAL_FAILURE(Type(Entry(entry), text));
+    auto* solveFlow = w->findChild<QAbstractButton*>("btnSolve(1)");
+    QTest::mouseClick(solveFlow, Qt::LeftButton, {}, QPoint(6, 6));
+    Settle(6);
+    ValueEditor* flow = Entry(1);
+    const QString held = flow->EditValue(), shown = flow->text();
+    ASSERT_GT(held.size(), shown.size()) << held.toStdString();
+    ASSERT_TRUE(w->btnPrint()->isEnabled());
+    QTest::mouseClick(flow, Qt::LeftButton);
+    Settle(4);
+    QTest::keyClick(flow, Qt::Key_Tab);
+    Settle(6);
+    EXPECT_EQ(flow->EditValue(), held);
+    EXPECT_EQ(flow->text(), shown);
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+    QTest::mouseClick(w->findChild<QAbstractButton*>("btnSolve(0)"), Qt::LeftButton, {}, QPoint(6, 6));
+    Settle(6);
+    const std::optional<double> depth = ReadNumericText(Entry(0)->EditValue().toStdString());
+    ASSERT_TRUE(depth);
+    EXPECT_NEAR(*depth, 2.0, 1e-9) << Entry(0)->EditValue().toStdString();
 }
 
 }  // namespace

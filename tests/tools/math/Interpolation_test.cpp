@@ -132,6 +132,34 @@ TEST_F(InterpolationWindow, APointChangeRecomputesOrClearsEvenAOneRowTable) {
     EXPECT_EQ(Stored(0), (QStringList{"", ""}));
 }
 
+// Focus alone is no change of a point: tabbing or clicking through the point
+// entries with "None (Clears Table)" chosen keeps every row and Print; another
+// point clears the table.
+TEST_F(InterpolationWindow, LeavingAPointUnchangedKeepsTheTable) {
+    Points({"0", "0", "10", "100"});
+    Cell(0, 0, "2.5");
+    Cell(1, 1, "70");
+    ASSERT_TRUE(w->optNone()->isChecked());
+    ASSERT_TRUE(w->btnPrint()->isEnabled());
+    const QStringList first = Stored(0), second = Stored(1);
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_NO_FATAL_FAILURE(test::FocusEntry(Entry(i)));
+        QTest::keyClick(Entry(i), Qt::Key_Tab);
+        test::Settle();
+        QTest::mouseClick(Entry(i), Qt::LeftButton);
+        test::Settle();
+    }
+    QTest::mouseClick(Entry(0), Qt::LeftButton);
+    test::Settle();
+    EXPECT_EQ(Stored(0), first);
+    EXPECT_EQ(Stored(1), second);
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+    EXPECT_EQ(w->StatusText(), "Data Entry OK");
+    test::TypeInto(Entry(2), "20", Qt::Key_Return, test::OldText::Erased);
+    EXPECT_EQ(Stored(0), (QStringList{"", ""}));
+    EXPECT_EQ(Stored(1), (QStringList{"", ""}));
+}
+
 TEST_F(InterpolationWindow, AnEmptiedPointLocksTheGridWhateverTheOption) {
     Points({"0", "0", "10", "100"});
     Cell(0, 0, "2.5");
