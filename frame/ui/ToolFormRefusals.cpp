@@ -6,8 +6,9 @@
 // frame's), a refused key, a paste refused whole (into an entry, a cell's open
 // editor or a selected cell), a cell's refused value. The record ends with
 // the user's next step (an edit of another field, an edit of its own once
-// left, a button, a choice from a list), unless its field still holds the
-// text it refused; focus alone and Escape are no steps.
+// left, a button, a choice from a list); a refused value its entry still
+// holds then only loses its word, and ends once the entry no longer holds
+// it. Focus alone and Escape are no steps.
 #include "frame/ui/ToolForm.h"
 #include "frame/ui/ToolFormInternal.h"
 
@@ -82,7 +83,7 @@ bool ToolForm::StillHeld(const Refusal& refusal) const {
 
 void ToolForm::Record(Refusal refusal) {
     // One record a field: the newest refusal in it replaces what it said before.
-    if (Refusal* before = RefusalOf(refusal.field); before && refusal.field) {
+    if (Refusal* before = RefusalOf(refusal.field)) {
         // A paste refused after a key that cut the same editing keeps the cut.
         if (refusal.what == Refused::Paste && !before->left) refusal.cut = refusal.cut || before->cut;
         refusals_.erase(refusals_.begin() + (before - refusals_.data()));
