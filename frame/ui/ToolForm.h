@@ -466,9 +466,12 @@ private:
     // The refusal's part in the window's event filter: a cell's refusal, a
     // key that opens a cell's editor.
     bool RefusalEvent(QObject* watched, QEvent* event);
-    // Whether the cell is a figure a calculation worked out: in a result
-    // column of dxGrid1, or in a column the user cannot type into of a grid
-    // whose other columns take typing, written by a calculation.
+    // Which cells of a grid's column are figures a calculation worked out:
+    // all of a result column of dxGrid1; those a calculation wrote of a
+    // column the user cannot type into in a grid whose other columns take
+    // typing; else none.
+    enum class ResultCells { None, All, Written };
+    ResultCells ResultCellsOf(const Grid& grid, int column) const;
     bool IsResultCell(const Grid& grid, int row, int column) const;
     // Empties every field, cell and custom station too large to show; true when there was one.
     bool ClearUnshowableValues();

@@ -205,11 +205,20 @@ void ToolForm::SetStatusText(const QString& text) {
 
 void ToolForm::EnablePrint(bool on) { btnPrint_->setEnabled(on && !ResultsWithheld()); }
 
-bool ToolForm::IsResultCell(const Grid& grid, int row, int column) const {
+ToolForm::ResultCells ToolForm::ResultCellsOf(const Grid& grid, int column) const {
     if (&grid == grid_ &&
         std::find(decl_.gridResultColumns.begin(), decl_.gridResultColumns.end(), column) != decl_.gridResultColumns.end())
-        return true;
-    return grid.Column(column).readOnly && grid.HasEditableColumn() && grid.CellMark(row, column) != 0;
+        return ResultCells::All;
+    return grid.Column(column).readOnly && grid.HasEditableColumn() ? ResultCells::Written : ResultCells::None;
+}
+
+bool ToolForm::IsResultCell(const Grid& grid, int row, int column) const {
+    switch (ResultCellsOf(grid, column)) {
+    case ResultCells::All: return true;
+    case ResultCells::Written: return grid.CellMark(row, column) != 0;
+    case ResultCells::None: break;
+    }
+    return false;
 }
 
 void ToolForm::ClearResultsOfRefusal(int row) {

@@ -123,10 +123,12 @@ void ToolForm::ClearShownResults() {
     for (const QString& name : decl_.calculatedTables)
         if (Grid* table = findChild<Grid*>(name)) table->ClearRows();
     for (Grid* grid : findChildren<Grid*>())
-        for (int row = 0; row < grid->RowCount(); ++row)
-            for (int column = 0; column < grid->ColumnCount(); ++column)
+        for (int column = 0; column < grid->ColumnCount(); ++column) {
+            if (ResultCellsOf(*grid, column) == ResultCells::None) continue;
+            for (int row = 0; row < grid->RowCount(); ++row)
                 if (IsResultCell(*grid, row, column) && !grid->CellValue(row, column).isEmpty())
                     grid->SetCellText(row, column, QString());
+        }
 }
 
 bool ToolForm::ShowsComputed(const ValueEditor* editor) const {
@@ -159,13 +161,14 @@ void ToolForm::ClearEarlierFigures() {
     // Result cells on rows the calculation does not make: those an earlier
     // run wrote and this one did not. What the user typed carries no mark.
     for (Grid* grid : findChildren<Grid*>())
-        for (int row = 0; row < grid->RowCount(); ++row)
-            for (int column = 0; column < grid->ColumnCount(); ++column) {
+        for (int column = 0; column < grid->ColumnCount(); ++column) {
+            if (ResultCellsOf(*grid, column) == ResultCells::None) continue;
+            for (int row = 0; row < grid->RowCount(); ++row) {
                 const std::uint64_t mark = grid->CellMark(row, column);
-                if (mark != 0 && mark != runMark_ && IsResultCell(*grid, row, column) &&
-                    !grid->CellValue(row, column).isEmpty())
+                if (mark != 0 && mark != runMark_ && !grid->CellValue(row, column).isEmpty())
                     grid->SetCellText(row, column, QString());
             }
+        }
 }
 
 void ToolForm::TrackComputed(ValueEditor* editor) {

@@ -199,6 +199,9 @@ void Offsets::BuildLayout() {
     connect(grid, &Grid::CellEditAccepted, this, &Offsets::CellEdited);
     for (int i = 0; i < EntryCount(); ++i)
         connect(dxSpinEdit1(i), &ValueEditor::ValueChanged, this, &Offsets::EntryValueChanged);
+    connect(this, &ToolForm::RefusalChanged, this, [this] {
+        if (!locked_) ShowCurveHint();
+    });
 }
 
 QRadioButton* Offsets::Option2(int i) const { return i >= 0 && i < 3 ? types_[static_cast<size_t>(i)] : nullptr; }
@@ -263,7 +266,8 @@ void Offsets::EntryValueChanged() {
 }
 
 void Offsets::ShowCurveHint() {
-    const QString radius = dxSpinEdit1(4)->EditValue();
+    // No bound is worked from a radius a refused key cut.
+    const QString radius = HoldsCutValue(dxSpinEdit1(4)) ? QString() : dxSpinEdit1(4)->EditValue();
     curveMsg_->setText(Kind() == BaselineKind::CircularCurve ? Qs(CurveLengthHint(Std(radius), mese)) : QString());
 }
 
