@@ -53,6 +53,12 @@ public:
     void TypeAll(const QStringList& values) {
         for (int i = 0; i < values.size(); ++i) ASSERT_NO_FATAL_FAILURE(Type(Entry(i), values[i]));
     }
+    // The rows typed into dxGrid1 from its first row on, each cell left with the key.
+    void TypeRows(const QList<QStringList>& rows, Qt::Key leave = Qt::Key_Tab) {
+        for (int r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < rows[r].size(); ++c)
+                ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(w->dxGrid1(), r, c, rows[r][c], leave));
+    }
     // A paste from the clipboard with Ctrl+V, as the user pastes.
     void Paste(QWidget* field, const QString& text) {
         QApplication::clipboard()->setText(text);
@@ -336,10 +342,8 @@ TEST_F(RefusalWord, APasteRefusedOnASelectedCellChangesNothing) {
         SCOPED_TRACE(c.key);
         ASSERT_NO_FATAL_FAILURE(Open(c.key));
         ASSERT_NO_FATAL_FAILURE(TypeAll(c.entries));
+        ASSERT_NO_FATAL_FAILURE(TypeRows(c.rows));
         Grid* grid = w->dxGrid1();
-        for (int r = 0; r < c.rows.size(); ++r)
-            for (int col = 0; col < c.rows[r].size(); ++col)
-                ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(grid, r, col, c.rows[r][col], Qt::Key_Tab));
         ASSERT_TRUE(w->btnPrint()->isEnabled()) << w->StatusText().toStdString();
         const QStringList before = Shown();
         const QString held = grid->CellValue(c.row, c.column);
@@ -377,11 +381,8 @@ TEST_F(RefusalWord, ACutValueIsReadByNoRuleOfTheWindow) {
         SCOPED_TRACE(c.key);
         ASSERT_NO_FATAL_FAILURE(Open(c.key));
         ASSERT_NO_FATAL_FAILURE(TypeAll(c.entries));
+        ASSERT_NO_FATAL_FAILURE(TypeRows({{"-100", "0", "0"}, {"30", "1", "5"}}));
         Grid* grid = w->dxGrid1();
-        const QList<QStringList> rows = {{"-100", "0", "0"}, {"30", "1", "5"}};
-        for (int r = 0; r < 2; ++r)
-            for (int col = 0; col < 3; ++col)
-                ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(grid, r, col, rows[r][col], Qt::Key_Tab));
         ASSERT_TRUE(w->btnPrint()->isEnabled()) << w->StatusText().toStdString();
         const QStringList before = Shown();
         ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(grid, 1, 1, c.typed, Qt::Key_Tab));
@@ -406,11 +407,9 @@ TEST_F(RefusalWord, ACutStationEmptiesEveryVolumeWorkedFromTheStations) {
     ASSERT_NO_FATAL_FAILURE(TypeAll({"1000", "0", "50", "0", "0"}));
     QTest::mouseClick(w->findChild<QAbstractButton*>("btnLockFactors"), Qt::LeftButton, {}, QPoint(6, 6));
     Settle(6);
-    Grid* grid = w->dxGrid1();
     const QList<QStringList> rows = {{"1000", "42.5", "8"}, {"1050", "55", "3.5"}, {"1100", "61.2", "0"}, {"1175.5", "38", "12.4"}};
-    for (int r = 0; r < rows.size(); ++r)
-        for (int col = 0; col < 3; ++col)
-            ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(grid, r, col, rows[r][col], Qt::Key_Return));
+    ASSERT_NO_FATAL_FAILURE(TypeRows(rows, Qt::Key_Return));
+    Grid* grid = w->dxGrid1();
     ASSERT_EQ(w->FieldAt(5)->text(), "336.6");
     ASSERT_EQ(grid->CellText(2, 3), "107.6");
     ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(grid, 2, 0, "+1150", Qt::Key_Return));
