@@ -48,7 +48,6 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
         QObject::connect(editor, &QObject::destroyed, this, [this, editor] {
             editorColumns_.erase(editor);
             editedEditors_.erase(editor);
-            withheldEditors_.erase(editor);
         });
         editor->installEventFilter(const_cast<GridCellDelegate*>(this));
         // Pasted text passes the column's key filter too.
@@ -115,10 +114,8 @@ void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, 
             return;
         }
     }
-    // A value a refused key cut goes into the cell unannounced, however often its editor commits it.
-    const bool withheld =
-        withheldEditors_.count(editor) > 0 || (grid_->commitWithheld && grid_->commitWithheld(editor));
-    if (withheld) withheldEditors_.insert(editor);
+    // A value a refused key cut goes into the cell unannounced.
+    const bool withheld = grid_->commitWithheld && grid_->commitWithheld(editor);
     const bool wasQuiet = std::exchange(grid_->quietCommit_, withheld);
     // A station typed with its "+" is kept as the number it names.
     const std::optional<std::string> station =

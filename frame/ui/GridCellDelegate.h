@@ -66,8 +66,6 @@ private:
     mutable std::map<const QObject*, int> editorColumns_;
     // The open editors whose text the user has changed.
     mutable std::set<const QObject*> editedEditors_;
-    // The open editors whose value a refused key cut: their commits are withheld.
-    mutable std::set<const QObject*> withheldEditors_;
 };
 
 }  // namespace velmora

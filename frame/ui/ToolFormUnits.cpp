@@ -109,6 +109,9 @@ void ToolForm::UnitsSwitch(const QString& key) {
     OnUnitsSwitching(key);
     // A cell being typed is taken in the system it was typed in.
     if (grid_) grid_->CommitOpenEditor();
+    // However it was asked for (its button, its action), the switch is a step
+    // of the user's: the refusal's word has been read.
+    Step(nullptr);
     const bool wasEnglish = isEnglish_;
     if (QAction* a = UnitsAction(key); a && !a->isChecked()) a->setChecked(true);
     switch (decl_.unitsOrder) {
