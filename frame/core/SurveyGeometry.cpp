@@ -62,6 +62,10 @@ double AngleEntryRadians(std::string_view text) {
     return *degrees * Pi / 180;
 }
 
+double RoundingOf(double magnitude) {
+    return 8 * std::numeric_limits<double>::epsilon() * std::fabs(Finite(magnitude));
+}
+
 Course InverseCourse(double dN, double dE) {
     RequireFinite({dN, dE});
     Course c;
@@ -69,12 +73,21 @@ Course InverseCourse(double dN, double dE) {
     // Below the smallest normal double the squares lose their digits, or
     // vanish for two points a hair apart; hypot keeps the distance there.
     c.Distance = squares < std::numeric_limits<double>::min() ? std::hypot(dN, dE) : CheckedSqrt(squares);
-    // A zero distance has no direction: the division fails here.
-    double az = ClampedArcCos(CheckedDiv(dN, c.Distance), HalfPiOfPi);
-    if (dE < 0) az = 2 * Pi - az;
-    if (az < 0) az = az + 2 * Pi;
-    // A course a hair west of North rounds its cosine to 1 and would come out
-    // as exactly 2*Pi; the direction is North, and callers rely on az < 2*Pi.
+    // A zero distance has no direction.
+    if (c.Distance == 0) throw CalcError("coincident points have no direction");
+    // The angle from the meridian by an arc tangent of the smaller ratio of
+    // the two differences: it keeps the digits of a course a hair off North
+    // or South, where dN/distance rounds to +-1 and an arc cosine would give
+    // exactly 0 or 180 degrees. Measured from the nearer axis, the quarter
+    // turns come out as exact multiples of the program's Pi/2.
+    const double n = std::fabs(dN), e = std::fabs(dE);
+    const double t = e <= n ? std::atan(e / n) : HalfPiOfPi - std::atan(n / e);
+    double az = 0;
+    if (dN < 0) az = dE < 0 ? Pi + t : Pi - t;
+    else az = dE < 0 ? 2 * Pi - t : t;
+    // A course a hair west of North (beyond the last digit of a turn) comes
+    // out as exactly 2*Pi: the direction is North, and callers rely on
+    // 0 <= az < 2*Pi.
     if (az >= 2 * Pi) az = 0;
     c.Azimuth = az;
     return c;

@@ -35,9 +35,16 @@ struct Course {
     double Distance = 0;  // >= 0
 };
 
-// Direction and distance from a first point to a second, given
-// dN = N2 - N1 and dE = E2 - E1. Coincident points have no direction: CalcError.
+// Direction (by the arc tangent of both differences) and distance from a first
+// point to a second, given dN = N2 - N1 and dE = E2 - E1. Coincident points
+// have no direction: CalcError.
 Course InverseCourse(double dN, double dE);
+
+// The rounding a plane construction leaves on values of this magnitude: a few
+// units in the last place. Two computed figures closer than the rounding of
+// the largest magnitude a problem works with are one figure (a point on a
+// point, a circle touching another).
+double RoundingOf(double magnitude);
 
 // Clothoid spiral quantities for a spiral of length Ls joining a tangent to a
 // circular curve of radius R (degrees of curve per 100 units of arc).

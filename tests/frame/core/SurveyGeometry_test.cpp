@@ -55,11 +55,31 @@ TEST(InverseCourse, GivesAzimuthAndDistanceInEveryQuadrant) {
 }
 
 TEST(InverseCourse, CourseAHairWestOfNorthStaysBelowFullCircle) {
-    // The cosine rounds to exactly 1 while dE < 0: without care this is 2*Pi.
+    // A tilt beyond the last digit of a turn is North, not 2*Pi.
+    const Course north = InverseCourse(1e10, -1e-8);
+    EXPECT_EQ(north.Azimuth, 0.0);
+    // One the turn can still hold keeps its digits, below 2*Pi.
     const Course c = InverseCourse(1e10, -1e-3);
-    EXPECT_GE(c.Azimuth, 0.0);
     EXPECT_LT(c.Azimuth, 2 * Pi);
-    EXPECT_EQ(c.Azimuth, 0.0);
+    EXPECT_NEAR(2 * Pi - c.Azimuth, 1e-13, 1e-15);
+}
+
+TEST(InverseCourse, CoursesAHairOffTheMeridianKeepTheirTilt) {
+    // dN/distance rounds to +-1 for these; the tilt is still in the azimuth.
+    struct Case {
+        double dN, dE, azimuth;
+    };
+    const Case cases[] = {
+        {-131609.0, 0.002, Pi - 0.002 / 131609.0},
+        {-131609.0, -0.002, Pi + 0.002 / 131609.0},
+        {131609.0, 0.002, 0.002 / 131609.0},
+        {131609.0, -0.002, 2 * Pi - 0.002 / 131609.0},
+        {1e-9, 5000.0, Pi / 2 - 1e-9 / 5000.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.dN) + ", " + std::to_string(c.dE));
+        EXPECT_NEAR(InverseCourse(c.dN, c.dE).Azimuth, c.azimuth, 1e-15 * c.azimuth + 1e-20);
+    }
 }
 
 TEST(InverseCourse, CoincidentPointsFail) {
