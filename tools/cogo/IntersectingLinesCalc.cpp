@@ -8,6 +8,7 @@
 #include "frame/core/PlaneGeometry.h"
 #include "frame/core/SurveyGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <string_view>
@@ -16,6 +17,9 @@ namespace velmora {
 
 namespace {
 
+
+// Half a unit of the three decimals every distance and coordinate shows.
+constexpr double kShownHalfUnit = 0.0005;
 
 std::string ShownNumber(double value) {
     if (!(std::fabs(Finite(value)) <= LargestShownValue)) throw CalcError("result out of range");
@@ -38,7 +42,7 @@ struct ShownCourse {
     double distance = 0;
 };
 
-ShownCourse Inverse(double dN, double dE) {
+ShownCourse CourseOf(double dN, double dE) {
     const Course c = InverseCourse(dN, dE);
     ShownCourse s;
     s.azimuth = DegreesToDmsDisplay(c.Azimuth * 180 / Pi);
@@ -100,25 +104,34 @@ private:
         const double n2 = Finite(ParseNumber(Entry(2)));
         const double e2 = Finite(ParseNumber(Entry(3)));
         if (n1 == n2 && e1 == e2) return Stop(IntersectPointText);
-        const Course base = InverseCourse(n2 - n1, e2 - e1);
-        const double az = base.Azimuth;
+        // Everything is worked relative to the beginning point, with the
+        // base line's own unit vector: coordinates far from the origin then
+        // lose no digits, and no angle is taken back from a cosine near 1.
+        const double dN = n2 - n1;
+        const double dE = e2 - e1;
+        const Course base = InverseCourse(dN, dE);
         const double d = base.Distance;
         const std::string begText = NormalizeAngleText(Entry(4));
+        largest_ = std::max({std::fabs(n1), std::fabs(e1), std::fabs(n2), std::fabs(e2), d});
 
         IntersectPoint s1;
         IntersectPoint s2;
         const bool second = mode != IntersectMode::BearingBearing;
         bool single = false;
         double az1 = 0;
+        const auto at = [&](double along, double uN, double uE) {
+            return IntersectPoint{Finite(n1 + Finite(along * uN)), Finite(e1 + Finite(along * uE))};
+        };
         switch (mode) {
         case IntersectMode::BearingBearing: {
             az1 = AngleEntryRadians(begText);
             const double az2 = AngleEntryRadians(endText);
             if (std::fabs(std::sin(az2 - az1)) < 0.00001) return Stop(IntersectParallelText);
-            const double t1 = std::tan(az1);
-            const double t2 = std::tan(az2);
-            s1.north = Finite(CheckedDiv(t1 * n1 - t2 * n2 + e2 - e1, t1 - t2));
-            s1.east = Finite(CheckedDiv(t1 * t2 * n1 - t1 * t2 * n2 + t1 * e2 - t2 * e1, t1 - t2));
+            // Beginning + s*u1 = end + t*u2: s from the cross products.
+            const double u1N = std::cos(az1), u1E = std::sin(az1);
+            const double u2N = std::cos(az2), u2E = std::sin(az2);
+            const double s = CheckedDiv(dN * u2E - dE * u2N, u1N * u2E - u1E * u2N);
+            s1 = at(s, u1N, u1E);
             break;
         }
         case IntersectMode::BearingDistance: {
@@ -126,17 +139,34 @@ private:
             const double d2 = Finite(ParseNumber(endText));
             // A refused negative distance left in the entry is no circle either.
             if (d2 <= 0) return Stop(IntersectWaitingText);
-            const double beta = ClampedArcCos(std::cos(az1 - az), HalfPiOfPi);
+            largest_ = std::max(largest_, d2);
+            const double uN = std::cos(az1), uE = std::sin(az1);
+            // The end point's distance along the ray and its distance off it.
+            const double along = dN * uN + dE * uE;
+            const double off = std::fabs(dN * uE - dE * uN);
             // The ray misses the circle by more than 0.001.
-            if (d2 + 0.001 < std::fabs(d * std::sin(beta))) return Stop(IntersectWaitingText);
-            const double gamma = ClampedArcSin(CheckedDiv(d * std::sin(beta), d2));
-            const double delta = (Pi - beta) - gamma;
-            const double l1 = Finite(CheckedDiv(std::sin(delta) * d, std::sin(gamma)));
-            s1 = {Finite(n1 + l1 * std::cos(az1)), Finite(e1 + l1 * std::sin(az1))};
-            const double gamma2 = Pi - gamma;
-            const double delta2 = (Pi - beta) - gamma2;
-            const double l2 = Finite(CheckedDiv(std::sin(delta2) * d, std::sin(gamma2)));
-            s2 = {Finite(n1 + l2 * std::cos(az1)), Finite(e1 + l2 * std::sin(az1))};
+            if (d2 + 0.001 < off) return Stop(IntersectWaitingText);
+            // A ray aimed at the circle's centre meets it at two points the
+            // window has no form for: it fails, as an exact aim always has.
+            if (off <= RoundingOf(largest_) && along > 0) throw CalcError("ray through the circle's centre");
+            // The two crossings along the ray, the farther first. A ray that
+            // misses by less than 0.001 touches: both are the foot.
+            double l1 = along, l2 = along;
+            if (d2 > off) {
+                const double half = CheckedSqrt((d2 - off) * (d2 + off));
+                // The crossing nearer the beginning point from the product of
+                // the two, (d - d2)(d + d2), not from a difference that cancels.
+                const double product = (d - d2) * (d + d2);
+                if (along >= 0) {
+                    l1 = along + half;
+                    l2 = CheckedDiv(product, l1);
+                } else {
+                    l2 = along - half;
+                    l1 = CheckedDiv(product, l2);
+                }
+            }
+            s1 = at(Finite(l1), uN, uE);
+            s2 = at(Finite(l2), uN, uE);
             break;
         }
         case IntersectMode::DistanceDistance: {
@@ -144,17 +174,29 @@ private:
             if (d1 <= 0) return Stop(IntersectWaitingText);
             const double d2 = Finite(ParseNumber(endText));
             if (d2 <= 0) return Stop(IntersectWaitingText);
-            single = d1 + d2 == d || std::fabs(d1 - d2) >= d;
-            if (!(d1 + d2 >= d && std::fabs(d1 - d2) <= d)) return Stop(IntersectWaitingText);
-            const double alpha = ClampedArcCos(CheckedDiv(d1 * d1 + d * d - d2 * d2, 2 * d1 * d), HalfPiOfPi);
-            s1 = {Finite(n1 + d1 * std::cos(az - alpha)), Finite(e1 + d1 * std::sin(az - alpha))};
-            s2 = {Finite(n1 + d1 * std::cos(az + alpha)), Finite(e1 + d1 * std::sin(az + alpha))};
+            largest_ = std::max({largest_, d1, d2});
+            // Circles apart or one inside the other by more than the rounding
+            // do not meet; within it they touch, at one point.
+            const double tolerance = RoundingOf(largest_);
+            const double apart = d - (d1 + d2);
+            const double inside = std::fabs(d1 - d2) - d;
+            if (apart > tolerance || inside > tolerance) return Stop(IntersectWaitingText);
+            single = std::fabs(apart) <= tolerance || std::fabs(inside) <= tolerance;
+            // The crossing's distance along the base line and its offset, each
+            // from products of sums and differences, which do not cancel.
+            const double along = Finite(CheckedDiv((d1 - d2) * (d1 + d2), 2 * d) + d / 2);
+            const double rest = single ? 0.0 : (d1 - along) * (d1 + along);
+            const double offset = rest > 0 ? std::sqrt(rest) : 0.0;
+            const double uN = dN / d, uE = dE / d;
+            // The first to the left of the line from the beginning to the end.
+            s1 = {Finite(n1 + Finite(along * uN + offset * uE)), Finite(e1 + Finite(along * uE - offset * uN))};
+            s2 = {Finite(n1 + Finite(along * uN - offset * uE)), Finite(e1 + Finite(along * uE + offset * uN))};
             break;
         }
         }
 
         if (second) r_.cells[0][0] = "1st Solution";
-        const ShownCourse a = Inverse(s1.north - n1, s1.east - e1);
+        const ShownCourse a = Inverse(s1, n1, e1, false);
         // The first solution must lie ahead on the beginning ray.
         if (Rays() && Mod360(std::floor(a.number)) != Mod360(std::floor(AngleNumber(begText))))
             return Stop(IntersectNoMeetText);
@@ -162,7 +204,7 @@ private:
         r_.hasFirst = true;
         r_.first = s1;
 
-        const ShownCourse toEnd = Inverse(n2 - s1.north, e2 - s1.east);
+        const ShownCourse toEnd = Inverse(s1, n2, e2, true);
         if (mode == IntersectMode::BearingBearing) {
             // ... and ahead on the end ray: the course from it to the end
             // point is the end azimuth as typed, reversed.
@@ -182,7 +224,7 @@ private:
 
     void ShowSecond(double n1, double e1, double n2, double e2, double az1, IntersectPoint s1, IntersectPoint s2,
                     const std::string& begText) {
-        const ShownCourse a2 = Inverse(s2.north - n1, s2.east - e1);
+        const ShownCourse a2 = Inverse(s2, n1, e1, false);
         if (in_.mode == IntersectMode::BearingDistance) {
             // Behind the beginning point: the course differs from the ray's by a half turn.
             double diff = Mod360(a2.number - AngleNumber(begText));
@@ -191,7 +233,7 @@ private:
             if (!IsAheadOnAzimuth(n1, e1, s2.north, s2.east, az1)) return;
         }
         if (s2.north == s1.north && s2.east == s1.east) return;
-        const ShownCourse toEnd = Inverse(n2 - s2.north, e2 - s2.east);
+        const ShownCourse toEnd = Inverse(s2, n2, e2, true);
         // Formatted whole before the rows are written.
         IntersectGrid cells = r_.cells;
         cells[4][0] = "2nd Solution";
@@ -202,8 +244,21 @@ private:
         r_.second = s2;
     }
 
+    // The course between a solution and a given point (from the point, or to
+    // it). A solution on the point has none, and one within rounding of it is
+    // on it: the direction of what is left is rounding alone. Within rounding
+    // is nearer than the rounding of the largest magnitude of the problem, or
+    // so near that the three decimals shown are the point's own.
+    ShownCourse Inverse(IntersectPoint s, double n, double e, bool toPoint) const {
+        const double dN = s.north - n, dE = s.east - e;
+        if (std::hypot(dN, dE) < std::max(kShownHalfUnit, RoundingOf(largest_)))
+            throw CalcError("solution on a given point");
+        return toPoint ? CourseOf(-dN, -dE) : CourseOf(dN, dE);
+    }
+
     const IntersectingLinesInput& in_;
     IntersectingLinesResult r_;
+    double largest_ = 0;  // the largest magnitude of the problem: coordinates and distances
 };
 
 }  // namespace
