@@ -89,10 +89,19 @@ private:
     }
     static SpiralIntersectValue Written(const std::string& text) { return {text, text}; }
 
-    // A course from a first point to a second: azimuth, length, and the second point.
+    // A course from a first point to a second, both relative to the spiral's
+    // start: azimuth, length, and the second point where it really lies.
     SpiralIntersectRow CourseRow(const std::string& label, double n1, double e1, double n2, double e2) const {
         const Course c = InverseCourse(n2 - n1, e2 - e1);
-        return {Written(label), Written(DmsText(c.Azimuth)), Shown(c.Distance), Shown(n2), Shown(e2)};
+        return {Written(label), Written(DmsText(c.Azimuth)), Shown(c.Distance), Shown(startN_ + n2),
+                Shown(startE_ + e2)};
+    }
+    // The same to the external point, which shows as typed.
+    SpiralIntersectRow CourseToExternal(const std::string& label, double n1, double e1) const {
+        SpiralIntersectRow row = CourseRow(label, n1, e1, s_.nx, s_.ex);
+        row[3] = Shown(externalN_);
+        row[4] = Shown(externalE_);
+        return row;
     }
 
     // How far the point at l misses the condition, as a smooth signed
@@ -262,14 +271,19 @@ private:
         for (int i = 0; i < 9; ++i) {
             if (IsEntryEmpty(Entry(i))) return End(SpiralIntersectOutcome::Missing, SpiralIntersectWaitingText);
         }
-        s_.n0 = Length(Entry(0));
-        s_.e0 = Length(Entry(1));
+        // The spiral is worked with its start at the origin and the external
+        // point relative to it: far from the origin (survey coordinates) the
+        // spiral's offsets near its start are below the coordinates' rounding.
+        startN_ = Length(Entry(0));
+        startE_ = Length(Entry(1));
         s_.azT = AngleEntryRadians(Entry(2));
         const double radius = Length(Entry(3));
         const double ls = Length(Entry(4));
         s_.o = OffsetNumber(Entry(5));
-        s_.nx = Length(Entry(6));
-        s_.ex = Length(Entry(7));
+        externalN_ = Length(Entry(6));
+        externalE_ = Length(Entry(7));
+        s_.nx = Finite(externalN_ - startN_);
+        s_.ex = Finite(externalE_ - startE_);
         if (Distance()) {
             d_ = Length(Entry(8));
         } else {
@@ -316,17 +330,17 @@ private:
         r_.length = length;
 
         const SpiralPoint p = s_.At(length);
-        r_.rows[0] = {SpiralIntersectValue{}, Written(DmsText(s_.azT)), SpiralIntersectValue{}, Shown(s_.n0), Shown(s_.e0)};
+        r_.rows[0] = {SpiralIntersectValue{}, Written(DmsText(s_.azT)), SpiralIntersectValue{}, Shown(startN_), Shown(startE_)};
         r_.fields = {Shown(length), Shown(radius), Written(DegreesToDmsDisplay(Finite(p.T * 180 / Pi))), Shown(p.X),
                      Shown(p.Y)};
         r_.side = s_.a > 0 ? "Right" : "Left";
         r_.rows[1] = CourseRow("", s_.n0, s_.e0, p.SpiralNorth, p.SpiralEast);
         if (s_.o == 0) {
-            r_.rows[2] = CourseRow("Centerline to Ext Pt", p.North, p.East, s_.nx, s_.ex);
+            r_.rows[2] = CourseToExternal("Centerline to Ext Pt", p.North, p.East);
         } else {
             r_.rows[2] = CourseRow(std::string("C/L To Offset ") + (s_.o < 0 ? "Left" : "Right"), p.SpiralNorth,
                                    p.SpiralEast, p.North, p.East);
-            r_.rows[3] = CourseRow("Offset to External Pt", p.North, p.East, s_.nx, s_.ex);
+            r_.rows[3] = CourseToExternal("Offset to External Pt", p.North, p.East);
         }
         r_.outcome = SpiralIntersectOutcome::Found;
         r_.status = SpiralIntersectOkText;
@@ -337,6 +351,8 @@ private:
     Spiral s_;
     double d_ = 0;
     double azX_ = 0;
+    double startN_ = 0, startE_ = 0;        // the spiral's start as typed
+    double externalN_ = 0, externalE_ = 0;  // the external point as typed
 };
 
 }  // namespace

@@ -40,8 +40,9 @@ struct SpiralFoot {
     double along = 0;     // the point's distance ahead of the spiral point along its tangent
 };
 
+// The point (north, east) is relative to the baseline's start, as the spiral point is.
 SpiralFoot FootAt(const Baseline& b, double north, double east, double l) {
-    const SpiralPoint p = SpiralPointOffset(b.north, b.east, b.azimuth, b.spiralA, l, 0);
+    const SpiralPoint p = SpiralPointOffset(0, 0, b.azimuth, b.spiralA, l, 0);
     const double turn = b.spiralA < 0 ? -1.0 : 1.0;
     SpiralFoot f;
     f.l = l;
@@ -95,7 +96,14 @@ OffsetRow ComputeStationOffset(const Baseline& b, std::string_view northText, st
     row.eastText = FormatPattern(row.east, lengthFormat);
 
     const double az = b.azimuth;
-    const Course toPoint = InverseCourse(row.north - b.north, row.east - b.east);
+    // Everything is worked relative to the baseline's start: far from the
+    // origin (survey coordinates) a spiral's offset near its start is below
+    // the coordinates' rounding, and the difference of two such points would
+    // be rounding alone. The difference of the typed point and the start
+    // keeps every digit the two share.
+    const double dN = Finite(row.north - b.north);
+    const double dE = Finite(row.east - b.east);
+    const Course toPoint = InverseCourse(dN, dE);
     if (toPoint.Distance * std::cos(toPoint.Azimuth - az) < -kBehindTolerance) {
         MarkOutOfRange(row, OffsetOutcome::OutOfRange);
         return row;
@@ -109,16 +117,20 @@ OffsetRow ComputeStationOffset(const Baseline& b, std::string_view northText, st
         break;
     case BaselineKind::CircularCurve: {
         const double R = b.radius;
-        const double centreNorth = b.north + R * std::cos(az + HalfPiOfPi);
-        const double centreEast = b.east + R * std::sin(az + HalfPiOfPi);
-        const double backToStart = az - HalfPiOfPi * (R < 0 ? -1.0 : R > 0 ? 1.0 : 0.0);
-        const Course fromCentre = InverseCourse(row.north - centreNorth, row.east - centreEast);
+        const double centreNorth = R * std::cos(az + HalfPiOfPi);
+        const double centreEast = R * std::sin(az + HalfPiOfPi);
+        const Course fromCentre = InverseCourse(dN - centreNorth, dE - centreEast);
         // The centre itself has no direction from the centre; the last bits of the
         // centre's cosines must not pick one.
         if (fromCentre.Distance <= kCentreTolerance * std::fabs(R)) throw CalcError("point on the curve's centre");
-        const double turned = fromCentre.Azimuth - backToStart;
-        double delta = std::fabs(ClampedArcSin(std::sin(turned)));
-        if (std::cos(turned) < 0) delta = Pi - delta;
+        // The angle at the centre from the start to the point, 0 to a half
+        // turn, by the arc tangent of the cross and dot products of the two
+        // radii: an arc sine of a sine near 1 would lose the digits of a
+        // point near a quarter turn round.
+        const double toStartN = -centreNorth, toStartE = -centreEast;
+        const double toPointN = dN - centreNorth, toPointE = dE - centreEast;
+        const double delta = std::fabs(std::atan2(toStartN * toPointE - toStartE * toPointN,
+                                                  toStartN * toPointN + toStartE * toPointE));
         s = std::fabs(R) * delta;
         o = std::fabs(R) - fromCentre.Distance;
         if (R < 0) o = -o;
@@ -131,7 +143,7 @@ OffsetRow ComputeStationOffset(const Baseline& b, std::string_view northText, st
         for (int pass = 1; pass <= kSearchPasses && !converged; ++pass) {
             row.passes = pass;
             l = std::fabs(l);
-            const SpiralFoot f = FootAt(b, row.north, row.east, l);
+            const SpiralFoot f = FootAt(b, dN, dE, l);
             if (std::fabs(std::sin(f.azimuth - f.normal)) < CheckedDiv(kFootTolerance, f.distance)) {
                 found = f;
                 converged = true;
@@ -143,7 +155,7 @@ OffsetRow ComputeStationOffset(const Baseline& b, std::string_view northText, st
             MarkOutOfRange(row, OffsetOutcome::OutOfRange);
             return row;
         }
-        const SpiralFoot foot = Settle(b, row.north, row.east, found);
+        const SpiralFoot foot = Settle(b, dN, dE, found);
         s = foot.l;
         // The side: the normal to the right points at the point, within a hundredth of a radian.
         const bool right = std::fabs(std::remainder(foot.normal - foot.azimuth, 2 * Pi)) <= kRightTolerance;
