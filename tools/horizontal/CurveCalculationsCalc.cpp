@@ -124,7 +124,12 @@ CurveCalcResult CalculateCurve(const CurveTicks& ticked, const CurveEntryTexts& 
                 if (chord > 2.0 * R) throw Refusal{CurveStatusAwaiting, false};
                 delta = 2.0 * ClampedArcSin(CheckedDiv(chord, 2.0 * R));
             } else {
-                delta = 2.0 * ClampedArcCos(CheckedDiv(R, R + external));
+                const double cosHalf = CheckedDiv(R, R + external);
+                // cos(delta/2) = R/(R+E) lies near 1 for a small external, and its
+                // arc cosine would lose the angle; the half angle's tangent,
+                // sqrt(E*(2R+E))/R, keeps it.
+                delta = R > 0 && external > 0 ? 2.0 * std::atan2(std::sqrt(external * (2.0 * R + external)), R)
+                                              : 2.0 * ClampedArcCos(cosHalf);
             }
         } else {
             delta = deltaDeg * Pi / 180.0;

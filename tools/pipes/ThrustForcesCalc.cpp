@@ -91,9 +91,13 @@ ThrustResult CalculateThrust(std::string_view pressureText, const std::vector<Th
     }
     double R = CheckedSqrt(Finite(Y * Y + X * X + Z * Z));
     double H = CheckedSqrt(Finite(Y * Y + X * X));
-    double ah = ClampedArcCos(CheckedDiv(Y, H), HalfPiOfPi);
-    if (X < 0) ah = 2.0 * Pi - ah;
-    double av = ClampedArcCos(CheckedDiv(H, R), HalfPiOfPi);
+    // A resultant with no horizontal part has no horizontal direction.
+    if (H == 0) throw CalcError("no horizontal force");
+    // The directions by the arc tangent of the parts: the arc cosine of Y/H or
+    // H/R near 1 would lose a direction a hair off an axis.
+    double ah = std::atan2(X, Y);
+    if (ah < 0) ah = ah + 2.0 * Pi;
+    double av = std::atan2(std::fabs(Z), H);
     if (Z < 0) av = -av;
     if (system == MetricSystem) {
         const double scale = ThrustKgPerNewton / 1000.0;
