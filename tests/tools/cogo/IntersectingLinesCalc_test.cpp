@@ -243,3 +243,98 @@ TEST(IntersectingLinesCalc, HugeAndTinyValuesNeverShowUnprintableNumbers) {
         }
     }
 }
+
+// Long lines a hair off the meridian (or the parallel): the base line's
+// direction keeps its tilt, and every figure is that of the exact solution.
+// The expected rows were worked independently to 50 digits.
+TEST(IntersectingLinesCalc, LongLinesNearAnAxisKeepEveryDigit) {
+    struct Case {
+        const char* what;
+        IntersectMode mode;
+        std::array<std::string, 6> entries;
+        Row first, firstFromEnd;
+        Row second, secondFromEnd;  // blank: no second solution
+    };
+    const Case cases[] = {
+        {"distances, nearly north-south",
+         DD,
+         {"3003970.540", "1029395.339", "2872361.540", "1029395.341", "140575.540", "153044.062"},
+         {"From Beginning", Dms(111, 39, 51), "140575.540", "2952074.675", "1160041.049"},
+         {"From End", Dms(58, 36, 38), "153044.062", "2952074.675", "1160041.049"},
+         {"From Begining", Dms(248, 20, 9), "140575.540", "2952074.671", "898749.630"},
+         {"From End", Dms(301, 23, 22), "153044.062", "2952074.671", "898749.630"}},
+        {"distances, nearly east-west",
+         DD,
+         {"0", "0", "0.002", "131609.000", "140575.540", "153044.062"},
+         {"From Beginning", Dms(21, 39, 51), "140575.540", "130645.710", "51895.865"},
+         {"From End", Dms(328, 36, 38), "153044.062", "130645.710", "51895.865"},
+         {"From Begining", Dms(158, 20, 9), "140575.540", "-130645.709", "51895.869"},
+         {"From End", Dms(211, 23, 22), "153044.062", "-130645.709", "51895.869"}},
+        {"bearing and distance, nearly north-south",
+         BD,
+         {"3003970.540", "1029395.339", "2872361.540", "1029395.341", "30", "153044.062"},
+         {"From Beginning", Dms(30, 0, 0), "24197.981", "3024926.606", "1041494.329"},
+         {"From End", Dms(4, 32, 3), "153044.062", "3024926.606", "1041494.329"},
+         kBlank,
+         kBlank},
+        {"bearing and distance, nearly south-north at survey coordinates",
+         BD,
+         {"5000000.000", "2000000.000", "4868391.000", "2000000.002", "150", "140575.540"},
+         {"From Beginning", Dms(150, 0, 0), "238199.323", "4793713.335", "2119099.661"},
+         {"From End", Dms(122, 5, 18), "140575.540", "4793713.335", "2119099.661"},
+         kBlank,
+         kBlank},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto r = Solve(c.mode, c.entries);
+        ASSERT_TRUE(r.solved) << r.status;
+        EXPECT_EQ(r.cells[1], c.first);
+        EXPECT_EQ(r.cells[2], c.firstFromEnd);
+        EXPECT_EQ(r.cells[5], c.second);
+        EXPECT_EQ(r.cells[6], c.secondFromEnd);
+    }
+}
+
+// A solution within rounding of the beginning point is on it, and fails as
+// one exactly on it does: the first solution stays, the run ends on the
+// waiting text. One a few thousandths away is still shown.
+TEST(IntersectingLinesCalc, ASolutionOnTheBeginningPointFailsAsAnExactOne) {
+    struct Case {
+        const char* what;
+        std::array<std::string, 6> entries;
+        Row first;
+    };
+    const Case onIt[] = {
+        {"exactly on it", {"0", "0", "0", "1000", "30", "1000"},
+         {"From Beginning", Dms(30, 0, 0), "1000.000", "866.025", "500.000"}},
+        // The exact second solution is 1e-9 ahead of the beginning point.
+        {"within rounding", {"1000.001", "1000.000", "1000.000", "2000.000", "30", "1000"},
+         {"From Beginning", Dms(30, 0, 0), "999.998", "1866.025", "1499.999"}},
+        {"within rounding, survey coordinates",
+         {"5001000.001", "2001000.000", "5001000.000", "2002000.000", "30", "1000"},
+         {"From Beginning", Dms(30, 0, 0), "999.998", "5001866.025", "2001499.999"}},
+    };
+    for (const Case& c : onIt) {
+        SCOPED_TRACE(c.what);
+        const auto r = Solve(BD, c.entries);
+        EXPECT_FALSE(r.solved);
+        EXPECT_EQ(r.status, "Awaiting valid data entry...");
+        EXPECT_EQ(r.cells[0][0], "1st Solution");
+        EXPECT_EQ(r.cells[1], c.first);
+        EXPECT_EQ(r.cells[2][0], "From End");
+        ExpectRowsBlank(r, {3, 4, 5, 6});
+        EXPECT_FALSE(r.hasSecond);
+    }
+    // The second solution 0.002 ahead of the beginning point.
+    for (const bool moved : {false, true}) {
+        SCOPED_TRACE(moved ? "survey coordinates" : "near the origin");
+        const std::string n = moved ? "5000000" : "0", e = moved ? "2000000" : "0";
+        const std::string endEast = moved ? "2001000" : "1000";
+        const auto r = Solve(BD, {n, e, n, endEast, "30", "999.999"});
+        ASSERT_TRUE(r.solved) << r.status;
+        const std::string north = moved ? "5000000.002" : "0.002", east = moved ? "2000000.001" : "0.001";
+        EXPECT_EQ(r.cells[5], (Row{"From Begining", Dms(30, 0, 0), "0.002", north, east}));
+        EXPECT_EQ(r.cells[6], (Row{"From End", Dms(270, 0, 0), "999.999", north, east}));
+    }
+}
