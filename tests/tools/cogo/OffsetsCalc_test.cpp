@@ -229,3 +229,43 @@ TEST(OffsetsCalc, HalfCircleLimitAndItsHint) {
     EXPECT_EQ(large.outcome, LockOutcome::Refused);
     EXPECT_EQ(large.focusEntry, 1);
 }
+
+// Near a baseline's start, far from the origin: a spiral's offset there is
+// below the coordinates' rounding, and the rows are worked relative to the
+// start, so every kind gives the figures it gives near the origin.
+TEST(OffsetsCalc, PointsNearTheStartAtSurveyCoordinates) {
+    struct Case {
+        const char* what;
+        BaselineKind kind;
+        const char* e4;
+        const char* e5;
+        const char* dN;  // the point relative to the start
+        const char* dE;
+        std::int32_t system;
+        Shown shown;
+    };
+    const Case cases[] = {
+        {"spiral, on its tangent", BaselineKind::Spiral, "100", "1000", "0.030", "0.000", 1, {"0+00.03", "0.00", "Left"}},
+        {"spiral, right of it", BaselineKind::Spiral, "100", "1000", "0.030", "0.010", 2,
+         {"0+000.030", "0.010", "Right"}},
+        {"spiral turning left", BaselineKind::Spiral, "100", "-1000", "0.040", "-0.004", 2,
+         {"0+000.040", "0.004", "Left"}},
+        {"tangent", BaselineKind::Tangent, "n/a", "100", "0.030", "0.000", 1, {"0+00.03", "0.00", "Right"}},
+        {"tangent, left of it", BaselineKind::Tangent, "n/a", "100", "0.030", "-0.002", 2,
+         {"0+000.030", "0.002", "Left"}},
+        {"curve, on its tangent", BaselineKind::CircularCurve, "1000", "300", "0.030", "0.000", 1,
+         {"0+00.03", "0.00", "Left"}},
+        {"curve, inside", BaselineKind::CircularCurve, "1000", "300", "0.030", "0.005", 2,
+         {"0+000.030", "0.005", "Right"}},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [north, east] : {std::pair{5000.0, 2000.0}, {5000000.0, 2000000.0}}) {
+            SCOPED_TRACE(std::string(c.what) + (north > 1e6 ? ", survey coordinates" : ", near the origin"));
+            const Baseline b =
+                Lock(c.kind, "0", c.e4, c.e5, true, std::to_string(north), std::to_string(east), "0");
+            const std::string n = std::to_string(north + std::stod(c.dN));
+            const std::string e = std::to_string(east + std::stod(c.dE));
+            EXPECT_EQ(Row(b, n, e, c.system), c.shown);
+        }
+    }
+}
