@@ -1,0 +1,359 @@
+// Coordinate geometry far from the origin: a problem moved to survey
+// coordinates (N 5,000,000, E 2,000,000 added to every typed point) gives the
+// same figures, moved. Seeded random problems near the origin for every
+// calculation that takes coordinates.
+#include "tools/cogo/AreaByCoordinatesCalc.h"
+#include "tools/cogo/IntersectingLinesCalc.h"
+#include "tools/cogo/IntersectingSpiralsCalc.h"
+#include "tools/cogo/OffsetsCalc.h"
+#include "tools/cogo/ThreePointCurveCalc.h"
+#include "tools/cogo/TraverseCalc.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace velmora;
+
+namespace {
+
+constexpr std::int64_t kNorth = 5000000;
+constexpr std::int64_t kEast = 2000000;
+
+// A shown or typed number text moved by a whole number, worked on its decimal
+// digits so the moved text has the digits of the original.
+std::string Moved(const std::string& text, std::int64_t by) {
+    if (text.empty()) return text;
+    const bool negative = text[0] == '-';
+    const std::string digits = negative ? text.substr(1) : text;
+    const size_t point = digits.find('.');
+    const size_t decimals = point == std::string::npos ? 0 : digits.size() - point - 1;
+    std::string whole = digits.substr(0, point);
+    if (point != std::string::npos) whole += digits.substr(point + 1);
+    std::int64_t scale = 1;
+    for (size_t i = 0; i < decimals; ++i) scale *= 10;
+    std::int64_t v = std::stoll(whole);
+    if (negative) v = -v;
+    v += by * scale;
+    const bool below = v < 0;
+    if (below) v = -v;
+    std::string out = std::to_string(v / scale);
+    if (decimals > 0) {
+        std::string frac = std::to_string(v % scale);
+        out += "." + std::string(decimals - frac.size(), '0') + frac;
+    }
+    return below ? "-" + out : out;
+}
+
+class Problems {
+public:
+    explicit Problems(std::uint64_t seed) : rng_(seed) {}
+    // A number with three decimals between lo and hi.
+    std::string Number(double lo, double hi) {
+        std::uniform_int_distribution<std::int64_t> d(static_cast<std::int64_t>(lo * 1000),
+                                                      static_cast<std::int64_t>(hi * 1000));
+        const std::int64_t v = d(rng_);
+        char buf[40];
+        std::snprintf(buf, sizeof buf, "%s%lld.%03lld", v < 0 ? "-" : "", static_cast<long long>(std::llabs(v) / 1000),
+                      static_cast<long long>(std::llabs(v) % 1000));
+        return buf;
+    }
+    double Real(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng_); }
+    int Whole(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+    // An azimuth as the entries take it, d.mmss.
+    std::string Azimuth() {
+        char buf[24];
+        std::snprintf(buf, sizeof buf, "%d.%02d%02d", Whole(0, 359), Whole(0, 59), Whole(0, 59));
+        return buf;
+    }
+
+private:
+    std::mt19937_64 rng_;
+};
+
+std::string Text(double v) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.3f", v);
+    return buf;
+}
+
+}  // namespace
+
+TEST(SurveyCoordinates, MovedTextsKeepTheirDigits) {
+    EXPECT_EQ(Moved("33.166", kNorth), "5000033.166");
+    EXPECT_EQ(Moved("-33.166", kNorth), "4999966.834");
+    EXPECT_EQ(Moved("-0.000", kEast), "2000000.000");
+    EXPECT_EQ(Moved("12.5", 0), "12.5");
+}
+
+TEST(SurveyCoordinates, IntersectingLinesInEveryMode) {
+    Problems p(62031);
+    int solved[3] = {0, 0, 0};
+    for (int i = 0; i < 600; ++i) {
+        IntersectingLinesInput here;
+        here.mode = static_cast<IntersectMode>(i % 3);
+        auto& t = here.entries;
+        t = {p.Number(-500, 500), p.Number(-500, 500), p.Number(-500, 500), p.Number(-500, 500), "", ""};
+        if (i % 6 == 1) {
+            // The beginning point on the end's circle, or within a thousandth
+            // of it across: one crossing lies on (or within rounding of) the
+            // beginning point, and its direction would be rounding alone.
+            const std::string d2 = p.Number(10, 900);
+            const std::string across = "0.00" + std::to_string(p.Whole(0, 2));
+            const bool alongNorth = p.Whole(0, 1) == 1;
+            const double sign = p.Whole(0, 1) ? 1 : -1;
+            const double n = std::stod(t[0]) + (alongNorth ? sign * std::stod(d2) : std::stod(across));
+            const double e = std::stod(t[1]) + (alongNorth ? std::stod(across) : sign * std::stod(d2));
+            t[2] = Text(n);
+            t[3] = Text(e);
+            t[5] = d2;
+        }
+        switch (here.mode) {
+        case IntersectMode::BearingBearing:
+            t[4] = p.Azimuth();
+            t[5] = p.Azimuth();
+            break;
+        case IntersectMode::BearingDistance:
+            t[4] = p.Azimuth();
+            if (t[5].empty()) t[5] = p.Number(10, 1500);
+            break;
+        case IntersectMode::DistanceDistance:
+            t[4] = p.Number(10, 900);
+            if (t[5].empty()) t[5] = p.Number(10, 900);
+            break;
+        }
+        IntersectingLinesInput there = here;
+        for (int k : {0, 2}) there.entries[static_cast<size_t>(k)] = Moved(t[static_cast<size_t>(k)], kNorth);
+        for (int k : {1, 3}) there.entries[static_cast<size_t>(k)] = Moved(t[static_cast<size_t>(k)], kEast);
+        SCOPED_TRACE("problem " + std::to_string(i) + ": " + t[0] + " " + t[1] + " " + t[2] + " " + t[3] + " " + t[4] +
+                     " " + t[5]);
+
+        const IntersectingLinesResult a = CalculateIntersectingLines(here);
+        const IntersectingLinesResult b = CalculateIntersectingLines(there);
+        ASSERT_EQ(a.status, b.status);
+        ASSERT_EQ(a.solved, b.solved);
+        if (a.solved) ++solved[i % 3];
+        for (size_t row = 0; row < a.cells.size(); ++row) {
+            const auto& x = a.cells[row];
+            const auto& y = b.cells[row];
+            EXPECT_EQ(x[0], y[0]) << "row " << row;
+            EXPECT_EQ(x[1], y[1]) << "row " << row;
+            EXPECT_EQ(x[2], y[2]) << "row " << row;
+            EXPECT_EQ(Moved(x[3], kNorth), y[3]) << "row " << row;
+            EXPECT_EQ(Moved(x[4], kEast), y[4]) << "row " << row;
+        }
+    }
+    // Every mode met problems with solutions, not only refusals.
+    for (int mode = 0; mode < 3; ++mode) EXPECT_GT(solved[mode], 20) << "mode " << mode;
+}
+
+TEST(SurveyCoordinates, OffsetsOnEveryBaselineKind) {
+    Problems p(62041);
+    int located[3] = {0, 0, 0};
+    for (int i = 0; i < 90; ++i) {
+        BaselineEntries here;
+        here.kind = static_cast<BaselineKind>(i % 3);
+        here.increasing = p.Whole(0, 1) == 1;
+        const double radius = (p.Whole(0, 1) ? 1 : -1) * p.Real(400, 3000);
+        // Every other baseline runs along an axis, so points can lie exactly
+        // on its tangent.
+        const bool alongAxis = i % 2 == 0;
+        const std::string azimuth = alongAxis ? std::to_string(90 * p.Whole(0, 3)) : p.Azimuth();
+        switch (here.kind) {
+        case BaselineKind::Tangent:
+            here.texts = {p.Number(-100, 100), p.Number(-100, 100), p.Number(0, 5000), azimuth, "n/a", "400"};
+            break;
+        case BaselineKind::CircularCurve:
+            here.texts = {p.Number(-100, 100), p.Number(-100, 100), p.Number(0, 5000), azimuth, Text(radius),
+                          Text(std::fabs(radius) * p.Real(0.05, 0.5))};
+            break;
+        case BaselineKind::Spiral:
+            here.texts = {p.Number(-100, 100), p.Number(-100, 100), p.Number(0, 5000), azimuth, p.Number(50, 300),
+                          Text(radius)};
+            break;
+        }
+        BaselineEntries there = here;
+        there.texts[0] = Moved(here.texts[0], kNorth);
+        there.texts[1] = Moved(here.texts[1], kEast);
+        const LockResult lockHere = LockBaseline(here);
+        const LockResult lockThere = LockBaseline(there);
+        ASSERT_EQ(lockHere.outcome, LockOutcome::Locked) << lockHere.status;
+        ASSERT_EQ(lockThere.outcome, LockOutcome::Locked) << lockThere.status;
+
+        const double n0 = std::stod(here.texts[0]), e0 = std::stod(here.texts[1]);
+        const double az = lockHere.baseline.azimuth;
+        for (int k = 0; k < 8; ++k) {
+            // Points about the element: some near its start, where a spiral's
+            // offset is below the rounding of survey coordinates.
+            const double along = k < 3 ? p.Real(0.001, 0.1) : p.Real(-10, 350);
+            const double off = k == 0 && alongAxis ? 0.0 : k < 3 ? p.Real(-0.05, 0.05) : p.Real(-80, 80);
+            const std::string n = Text(n0 + along * std::cos(az) - off * std::sin(az));
+            const std::string e = Text(e0 + along * std::sin(az) + off * std::cos(az));
+            SCOPED_TRACE("baseline " + std::to_string(i) + " point " + n + ", " + e);
+            OffsetRow a, b;
+            ASSERT_NO_THROW(a = ComputeStationOffset(lockHere.baseline, n, e, 2));
+            ASSERT_NO_THROW(b = ComputeStationOffset(lockThere.baseline, Moved(n, kNorth), Moved(e, kEast), 2));
+            EXPECT_EQ(a.outcome, b.outcome);
+            EXPECT_EQ(a.stationText, b.stationText);
+            EXPECT_EQ(a.offsetText, b.offsetText);
+            EXPECT_EQ(a.sideText, b.sideText);
+            EXPECT_EQ(Moved(a.northText, kNorth), b.northText);
+            EXPECT_EQ(Moved(a.eastText, kEast), b.eastText);
+            if (a.outcome == OffsetOutcome::Located) ++located[i % 3];
+        }
+    }
+    for (int kind = 0; kind < 3; ++kind) EXPECT_GT(located[kind], 40) << "kind " << kind;
+}
+
+TEST(SurveyCoordinates, IntersectingSpiralsInBothModes) {
+    Problems p(62051);
+    int found = 0;
+    for (int i = 0; i < 60; ++i) {
+        SpiralIntersectionInput here;
+        here.mode = static_cast<SpiralSearchMode>(i % 2);
+        here.system = 2;
+        const double n0 = std::stod(p.Number(-100, 100)), e0 = std::stod(p.Number(-100, 100));
+        const std::string azimuth = p.Azimuth();
+        const double az = std::stod(azimuth.substr(0, azimuth.find('.'))) * 3.14159265358979 / 180;
+        const double ls = std::stod(p.Number(100, 300));
+        const double radius = (p.Whole(0, 1) ? 1 : -1) * std::stod(p.Number(400, 2000));
+        // An external point about a point of the spiral's tangent.
+        const double l = p.Real(30, ls - 30);
+        const double pn = n0 + l * std::cos(az), pe = e0 + l * std::sin(az);
+        const double away = p.Real(60, 250), toward = p.Real(0, 2 * 3.14159265358979);
+        const double nx = pn + away * std::cos(toward), ex = pe + away * std::sin(toward);
+        here.entries = {Text(n0), Text(e0), azimuth, Text(radius), Text(ls), i % 4 < 2 ? "0" : p.Number(-15, 15),
+                        Text(nx), Text(ex), ""};
+        if (here.mode == SpiralSearchMode::Distance) {
+            here.entries[8] = Text(away);
+        } else {
+            char buf[24];
+            const double deg = std::fmod(toward * 180 / 3.14159265358979 + 180, 360);
+            std::snprintf(buf, sizeof buf, "%d.%02d", static_cast<int>(deg), static_cast<int>(std::fmod(deg, 1) * 60));
+            here.entries[8] = buf;
+        }
+        SpiralIntersectionInput there = here;
+        there.entries[0] = Moved(here.entries[0], kNorth);
+        there.entries[1] = Moved(here.entries[1], kEast);
+        there.entries[6] = Moved(here.entries[6], kNorth);
+        there.entries[7] = Moved(here.entries[7], kEast);
+        SCOPED_TRACE("problem " + std::to_string(i));
+
+        const SpiralIntersectionResult a = CalculateSpiralIntersection(here);
+        const SpiralIntersectionResult b = CalculateSpiralIntersection(there);
+        ASSERT_EQ(a.status, b.status);
+        ASSERT_EQ(a.outcome, b.outcome);
+        if (a.outcome == SpiralIntersectOutcome::Found) ++found;
+        EXPECT_EQ(a.side, b.side);
+        for (size_t f = 0; f < a.fields.size(); ++f) EXPECT_EQ(a.fields[f].text, b.fields[f].text) << "field " << f;
+        for (size_t row = 0; row < a.rows.size(); ++row) {
+            for (size_t c = 0; c < 3; ++c) EXPECT_EQ(a.rows[row][c].text, b.rows[row][c].text) << "row " << row;
+            EXPECT_EQ(Moved(a.rows[row][3].text, kNorth), b.rows[row][3].text) << "row " << row;
+            EXPECT_EQ(Moved(a.rows[row][4].text, kEast), b.rows[row][4].text) << "row " << row;
+        }
+    }
+    EXPECT_GT(found, 20);
+}
+
+TEST(SurveyCoordinates, ThreePointCurves) {
+    Problems p(62061);
+    for (int i = 0; i < 300; ++i) {
+        ThreePointCurveInput here;
+        for (std::string& t : here.entries) t = p.Number(-300, 300);
+        ThreePointCurveInput there = here;
+        for (size_t k = 0; k < 6; ++k) there.entries[k] = Moved(here.entries[k], k % 2 == 0 ? kNorth : kEast);
+        SCOPED_TRACE("problem " + std::to_string(i));
+        const ThreePointCurveResult a = CalculateThreePointCurve(here);
+        const ThreePointCurveResult b = CalculateThreePointCurve(there);
+        ASSERT_EQ(a.status, b.status);
+        ASSERT_TRUE(a.solved);
+        EXPECT_EQ(Moved(a.texts[0], kNorth), b.texts[0]);
+        EXPECT_EQ(Moved(a.texts[1], kEast), b.texts[1]);
+        EXPECT_EQ(a.texts[2], b.texts[2]);
+    }
+}
+
+TEST(SurveyCoordinates, TraversesAndInverses) {
+    Problems p(62071);
+    for (int i = 0; i < 40; ++i) {
+        TraverseState here;
+        here.north = std::stod(p.Number(-100, 100));
+        here.east = std::stod(p.Number(-100, 100));
+        here.bearings = i % 2 == 0;
+        TraverseState there = here;
+        there.north = std::stod(Moved(Text(here.north), kNorth));
+        there.east = std::stod(Moved(Text(here.east), kEast));
+        for (int k = 0; k < 12; ++k) {
+            std::string tag;
+            TraverseEntries e, moved;
+            switch (k % 3) {
+            case 0:
+                tag = "5";
+                e = {p.Azimuth(), p.Number(1, 400), ""};
+                moved = e;
+                break;
+            case 1:
+                tag = "I";
+                e = {p.Number(-500, 500), p.Number(-500, 500), ""};
+                moved = {Moved(e.first, kNorth), Moved(e.second, kEast), ""};
+                break;
+            default:
+                tag = "C";
+                e = {std::to_string(p.Whole(1, 170)), (p.Whole(0, 1) ? "" : "-") + p.Number(50, 900), ""};
+                moved = e;
+                break;
+            }
+            SCOPED_TRACE("traverse " + std::to_string(i) + " step " + std::to_string(k) + " " + tag + " " + e.first +
+                         " " + e.second);
+            const TraverseStep a = AddCourseStep(here, tag, e);
+            const TraverseStep b = AddCourseStep(there, tag, moved);
+            ASSERT_EQ(a.status, b.status);
+            ASSERT_EQ(a.rows.size(), b.rows.size());
+            for (size_t r = 0; r < a.rows.size(); ++r) {
+                for (size_t c = 0; c < a.rows[r].texts.size(); ++c)
+                    EXPECT_EQ(a.rows[r].texts[c], b.rows[r].texts[c]) << "row " << r << " column " << c;
+                const auto& x = a.rows[r].values;
+                const auto& y = b.rows[r].values;
+                ASSERT_EQ(x[0].has_value(), y[0].has_value());
+                if (!x[0]) continue;
+                // A point's row ("N=", "E=") moves; a curve's own row (R, L, T) does not.
+                const bool point = a.rows[r].texts[5] == "N=";
+                EXPECT_EQ(TraverseValueText(*x[0], 2), TraverseValueText(*y[0], 2));
+                EXPECT_EQ(Moved(TraverseValueText(*x[1], 2), point ? kNorth : 0), TraverseValueText(*y[1], 2));
+                EXPECT_EQ(Moved(TraverseValueText(*x[2], 2), point ? kEast : 0), TraverseValueText(*y[2], 2));
+            }
+            here = a.state;
+            there = b.state;
+        }
+    }
+}
+
+TEST(SurveyCoordinates, AreasByCoordinates) {
+    Problems p(62081);
+    int measured = 0, crossing = 0;
+    for (int i = 0; i < 300; ++i) {
+        std::vector<std::pair<std::string, std::string>> here, there;
+        const int corners = p.Whole(3, 7);
+        for (int k = 0; k < corners; ++k) {
+            here.emplace_back(p.Number(-400, 400), p.Number(-400, 400));
+            there.emplace_back(Moved(here.back().first, kNorth), Moved(here.back().second, kEast));
+        }
+        SCOPED_TRACE("polygon " + std::to_string(i));
+        const CoordinateAreaResult a = CalculateCoordinateArea(here, 1);
+        const CoordinateAreaResult b = CalculateCoordinateArea(there, 1);
+        EXPECT_EQ(a.outcome, b.outcome);
+        EXPECT_EQ(a.status, b.status);
+        EXPECT_EQ(a.results[0], b.results[0]);
+        EXPECT_EQ(a.results[1], b.results[1]);
+        measured += a.outcome == CoordinateAreaOutcome::Measured;
+        crossing += a.outcome == CoordinateAreaOutcome::Crossing;
+    }
+    EXPECT_GT(measured, 50);
+    EXPECT_GT(crossing, 50);
+}
