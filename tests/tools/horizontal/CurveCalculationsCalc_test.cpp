@@ -117,6 +117,8 @@ TEST(CurveCalculations, KnownLengthsAreWorkedAsGivenAndShownRounded) {
         {CurveRadius, "1000", CurveExternal, "15.4754", 1, "15.48", CurveLength, "349.610"},
         {CurveRadius, "100.125", CurveChord, "100.125", 2, "100.125", CurveRadius, "100.125"},
         {CurveRadius, "100.125", CurveExternal, "4.7152564", 2, "4.715", CurveRadius, "100.125"},
+        // cos(delta/2) = R/(R+E) is within 1e-12 of 1: the angle keeps its digits.
+        {CurveRadius, "10000000", CurveExternal, "0.00001", 2, "0.000", CurveLength, "28.284"},
         {CurveRadius, "100.125", CurveLength, "104.7235", 1, "104.724", CurveRadius, "100.125"},
     };
     for (const auto& c : cases) {
