@@ -18,9 +18,6 @@ namespace velmora {
 namespace {
 
 
-// Half a unit of the three decimals every distance and coordinate shows.
-constexpr double kShownHalfUnit = 0.0005;
-
 std::string ShownNumber(double value) {
     if (!(std::fabs(Finite(value)) <= LargestShownValue)) throw CalcError("result out of range");
     return FormatPattern(value, "######0.000");
@@ -248,12 +245,13 @@ private:
     // it). A solution on the point has none, and one within rounding of it is
     // on it: the direction of what is left is rounding alone. Within rounding
     // is nearer than the rounding of the largest magnitude of the problem, or
-    // so near that the three decimals shown are the point's own.
+    // so near that the distance shows as 0.000 in the three decimals shown.
     ShownCourse Inverse(IntersectPoint s, double n, double e, bool toPoint) const {
         const double dN = s.north - n, dE = s.east - e;
-        if (std::hypot(dN, dE) < std::max(kShownHalfUnit, RoundingOf(largest_)))
+        const ShownCourse c = toPoint ? CourseOf(-dN, -dE) : CourseOf(dN, dE);
+        if (c.distance <= RoundingOf(largest_) || ShownNumber(c.distance) == ShownNumber(0))
             throw CalcError("solution on a given point");
-        return toPoint ? CourseOf(-dN, -dE) : CourseOf(dN, dE);
+        return c;
     }
 
     const IntersectingLinesInput& in_;
