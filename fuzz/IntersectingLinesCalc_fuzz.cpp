@@ -1,6 +1,7 @@
 // Intersecting lines: whatever the six entries hold and whichever the mode,
 // only the run's own texts come back, every cell is a plain short text, and
-// a solution shown is whole and lies where its lines say.
+// a solution shown is whole, lies where its lines say, and is on neither
+// given point.
 #include "FuzzSupport.h"
 #include "frame/core/NumberText.h"
 #include "tools/cogo/IntersectingLinesCalc.h"
@@ -41,6 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if (r.cells[static_cast<size_t>(row)][static_cast<size_t>(c)].empty()) fuzz::Fail("row not whole", s);
             const auto& cells = r.cells[static_cast<size_t>(row)];
             if (Cell(cells[2]) < 0) fuzz::Fail("negative distance", cells[2]);
+            // A solution on (or within rounding of) a given point has no course: it is never shown.
+            if (Cell(cells[2]) == 0) fuzz::Fail("solution on a given point", cells[2]);
             if (std::fabs(Cell(cells[3]) - p.north) > 0.0005 + 1e-12 * std::fabs(p.north)) fuzz::Fail("northing", cells[3]);
             if (std::fabs(Cell(cells[4]) - p.east) > 0.0005 + 1e-12 * std::fabs(p.east)) fuzz::Fail("easting", cells[4]);
         }
