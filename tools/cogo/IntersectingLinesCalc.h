@@ -53,7 +53,9 @@ struct IntersectingLinesResult {
 };
 
 // The whole run on the entries. Never throws: an arithmetic failure ends on
-// the waiting text with the rows written before it.
+// the waiting text with the rows written before it, and so does a solution on
+// a given point (or within rounding of it: its distance shows as 0.000), which
+// has no course.
 IntersectingLinesResult CalculateIntersectingLines(const IntersectingLinesInput& in);
 
 }  // namespace velmora
