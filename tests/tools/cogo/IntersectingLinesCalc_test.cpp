@@ -338,3 +338,17 @@ TEST(IntersectingLinesCalc, ASolutionOnTheBeginningPointFailsAsAnExactOne) {
         EXPECT_EQ(r.cells[6], (Row{"From End", Dms(270, 0, 0), "999.999", north, east}));
     }
 }
+
+// A ray leaving straight away from the centre of a circle that encloses the
+// beginning point meets it once ahead, at the circle's radius less the
+// distance between the points; near that aim the figures do not jump.
+TEST(IntersectingLinesCalc, ARayAwayFromTheCentreMeetsTheCircleAhead) {
+    auto r = Solve(BD, {"0", "0", "0", "100", "270", "150"});
+    ASSERT_TRUE(r.solved) << r.status;
+    EXPECT_EQ(r.cells[1], (Row{"From Beginning", Dms(270, 0, 0), "50.000", "0.000", "-50.000"}));
+    EXPECT_EQ(r.cells[2], (Row{"From End", Dms(270, 0, 0), "150.000", "0.000", "-50.000"}));
+    ExpectRowsBlank(r, {4, 5, 6});
+    r = Solve(BD, {"5000000", "2000000", "5000000", "2000100", "270.0001", "150"});
+    ASSERT_TRUE(r.solved) << r.status;
+    EXPECT_EQ(r.cells[1], (Row{"From Beginning", Dms(270, 0, 1), "50.000", "5000000.000", "1999950.000"}));
+}
