@@ -325,3 +325,26 @@ TEST(IntersectingSpiralsCalc, APointFoundOverTheWholeSpiralIsSettledToItsRoot) {
         EXPECT_EQ(c.row < 0 ? r.fields[column].text : r.rows[static_cast<size_t>(c.row)][column].text, c.text);
     }
 }
+
+// The worked spiral moved to survey coordinates: the spiral is worked from its
+// start, so every figure is the one near the origin, moved.
+TEST(IntersectingSpiralsCalc, WorkedExamplesAtSurveyCoordinates) {
+    const auto moved = [](std::string offset) {
+        return std::array<std::string, 9>{"5001000", "2002000", "0", "500", "200", offset, "5000900", "2002000", "250"};
+    };
+    const auto r = Solve(moved("0"));
+    ASSERT_EQ(r.outcome, SpiralIntersectOutcome::Found) << r.status;
+    EXPECT_EQ(Fields(r), (Row{"150.13", "500.00", Dms(6, 27, 24), "5.63", "149.94"}));
+    EXPECT_EQ(Texts(r.rows[0]), (Row{"", Dms(0, 0, 0), "", "5001000.00", "2002000.00"}));
+    EXPECT_EQ(Texts(r.rows[1]), (Row{"", Dms(2, 9, 7), "150.04", "5001149.94", "2002005.63"}));
+    EXPECT_EQ(Texts(r.rows[2]),
+              (Row{"Centerline to Ext Pt", Dms(181, 17, 29), "250.00", "5000900.00", "2002000.00"}));
+
+    const auto off = Solve(moved("10"));
+    ASSERT_EQ(off.outcome, SpiralIntersectOutcome::Found) << off.status;
+    EXPECT_EQ(off.fields[0].text, "150.84");
+    EXPECT_EQ(Texts(off.rows[1]), (Row{"", Dms(2, 10, 21), "150.75", "5001150.64", "2002005.71"}));
+    EXPECT_EQ(Texts(off.rows[2]), (Row{"C/L To Offset Right", Dms(96, 31, 5), "10.00", "5001149.51", "2002015.65"}));
+    EXPECT_EQ(Texts(off.rows[3]),
+              (Row{"Offset to External Pt", Dms(183, 35, 21), "250.00", "5000900.00", "2002000.00"}));
+}
