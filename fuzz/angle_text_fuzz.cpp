@@ -1,12 +1,15 @@
 // Angle texts: a valid d.mmss text reads to degrees, is shown as d°mm'ss" and
 // reads back to the same whole second; every other text is refused, never read
-// as 0; the shown form keeps its sign when it goes back to entry form.
+// as 0; the shown form keeps its sign when it goes back to entry form; half
+// of such an angle shows its half second rounded up.
 #include "FuzzSupport.h"
 #include "frame/core/AngleText.h"
+#include "frame/core/Constants.h"
 #include "frame/core/EntryRules.h"
 #include "frame/core/NumberText.h"
 
 #include <cmath>
+#include <cstdio>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace velmora;
@@ -29,6 +32,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const double size = std::fabs(*degrees);
         if (std::fabs(*again - size) > 0.5 / 3600 + 1e-9) fuzz::Fail("a shown angle reads back to another angle", shown);
         if (*degrees < 0 && shown[0] != '-') fuzz::Fail("a negative angle lost its sign", shown);
+        // Half of a whole-second angle (a curve's deflection to its PT) is a
+        // true half second when the seconds are odd: it shows the second above.
+        if (*degrees <= 360) {
+            const auto total = static_cast<long long>(std::llround(*degrees * 3600));
+            const long long half = (total + 1) / 2;
+            char expected[48];
+            std::snprintf(expected, sizeof expected, "%lld%s%02lld'%02lld\"", half / 3600, DegreeSign.data(),
+                          half % 3600 / 60, half % 60);
+            if (DegreesToDmsDisplay(*degrees / 2) != expected) fuzz::Fail("half an angle shows another second", typed);
+        }
     }
 
     // Any number of degrees is shown plainly, within the shown range.

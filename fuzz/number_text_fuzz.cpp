@@ -1,5 +1,6 @@
 // Number texts: whatever is typed or pasted, the numeric test and the readings
-// agree, and a value is rendered back without exponent, inf or nan.
+// agree, and a value is rendered back without exponent, inf or nan; the
+// rounding rule as a number agrees with the display.
 #include "FuzzSupport.h"
 #include "frame/core/NumberText.h"
 
@@ -59,6 +60,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (ParseNumber(text) != *value) fuzz::Fail("ParseNumber does not read a number text whole", text);
         if (FormatPattern(text, "0.000") != FormatPattern(ParseNumber(text), "0.000"))
             fuzz::Fail("the display and ParseNumber read different values", text);
+        // The rule as a number is the display's: rounded, it shows as the value does.
+        if (std::fabs(*value) <= 1e12) {
+            if (FormatPattern(RoundHalfAway(*value, 0), "0") != FormatPattern(*value, "0") ||
+                FormatPattern(RoundHalfAway(*value, 2), "0.00") != FormatPattern(*value, "0.00"))
+                fuzz::Fail("RoundHalfAway differs from the display", text);
+        }
+        // A difference on the typed decimals moves the binary one by no more
+        // than half the larger value's fifteenth digit.
+        if (const auto other = ReadNumericText(in.Text(40))) {
+            const double difference = DecimalDifference(*value, *other);
+            const double larger = std::max(std::fabs(*value), std::fabs(*other));
+            if (std::isfinite(*value - *other) &&
+                !(std::fabs(difference - (*value - *other)) <= 5.1e-15 * larger))
+                fuzz::Fail("DecimalDifference moves beyond the fifteenth digit", text);
+        }
     }
     // A text that is no number comes back as it is ("0e1E" too); one that is
     // a number is shown plainly.

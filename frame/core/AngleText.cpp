@@ -145,20 +145,28 @@ std::optional<double> DmsEntryToDegrees(std::string_view text, double upperBound
 std::string DegreesToDmsDisplay(double degrees) {
     if (!std::isfinite(degrees)) return {};
     if (degrees < 0) return "-" + DegreesToDmsDisplay(-degrees);
-    double d = std::trunc(degrees);
-    double m = std::trunc((degrees - d) * 60);
-    double s = std::trunc((degrees - d - m / 60) * 3600 + 0.5);
-    if (s >= 60) {
-        m += 1;
-        s -= 60;
+    // The whole angle in seconds is rounded, by the frame's rule: its binary
+    // error stays within the 15th digit, so a true half second (half of an
+    // odd-second angle) is that half. The seconds left after the degrees and
+    // minutes are taken off would carry the same error at a far larger share,
+    // and binary noise would decide the tie.
+    double d = 0;
+    std::int64_t rest = 0;  // whole seconds beyond d degrees
+    const double total = RoundHalfAway(degrees * 3600, 0);
+    if (total < 9007199254740992.0) {
+        const auto seconds = static_cast<std::int64_t>(total);
+        d = static_cast<double>(seconds / 3600);
+        rest = seconds % 3600;
+    } else {
+        // Beyond 2^53 seconds a double holds no fraction of a degree worth
+        // showing: the seconds of the fraction, carried into the degrees.
+        d = std::trunc(degrees);
+        rest = static_cast<std::int64_t>(RoundHalfAway((degrees - d) * 3600, 0));
+        if (rest >= 3600) {
+            d += 1;
+            rest -= 3600;
+        }
     }
-    if (m >= 60) {
-        d += 1;
-        m -= 60;
-    }
-    // Guard against a seconds or minutes value a tiny negative remainder left.
-    if (s < 0) s = 0;
-    if (m < 0) m = 0;
     // Written in place: a staking table writes one of these in every row.
     std::string out;
     if (d < 9007199254740992.0) {
@@ -170,8 +178,8 @@ std::string DegreesToDmsDisplay(double degrees) {
         out = FormatPattern(d, "0");
     }
     out += DegreeSign;
-    const auto minutes = static_cast<int>(m);
-    const auto seconds = static_cast<int>(s);
+    const auto minutes = static_cast<int>(rest / 60);
+    const auto seconds = static_cast<int>(rest % 60);
     out.push_back(static_cast<char>('0' + minutes / 10));
     out.push_back(static_cast<char>('0' + minutes % 10));
     out.push_back('\'');

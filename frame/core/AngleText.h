@@ -34,8 +34,11 @@ std::vector<std::string> ValidateDmsText(std::string_view text);
 std::optional<double> DmsEntryToDegrees(std::string_view text, double upperBound = 360.0);
 
 // Shown form of decimal degrees, seconds rounded to the whole second with
-// carries: 359.99999 gives 360°00'00". A negative angle gives "-" followed by
-// the text of its size; a non-finite one gives "".
+// carries: 359.99999 gives 360°00'00". The rounding is FormatPattern's, judged
+// on the whole angle in seconds, so an angle within its 15th digit of a half
+// second shows the second above: 15°00'01.5" gives 15°00'02", 0°59'59.5"
+// 1°00'00". A negative angle gives "-" followed by the text of its size; a
+// non-finite one gives "".
 std::string DegreesToDmsDisplay(double degrees);
 
 }  // namespace velmora

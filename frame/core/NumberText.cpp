@@ -517,9 +517,9 @@ std::string FormatPattern(std::string_view text, std::string_view pattern) {
 
 namespace {
 
-double RoundHalfEvenReading(double value, int decimals, bool readFurther) {
+double RoundReading(double value, int decimals, bool halfEven, bool readFurther) {
     if (!std::isfinite(value)) return value;
-    const Fixed f = ToFixed(std::fabs(value), decimals, /*halfEven=*/true, readFurther);
+    const Fixed f = ToFixed(std::fabs(value), decimals, halfEven, readFurther);
     std::string text = f.intPart.empty() ? "0" : f.intPart;
     if (!f.frac.empty()) text += "." + f.frac;
     const double magnitude = ReadUnsigned(text);
@@ -531,9 +531,30 @@ double RoundHalfEvenReading(double value, int decimals, bool readFurther) {
 
 }  // namespace
 
-double RoundHalfEven(double value, int decimals) { return RoundHalfEvenReading(value, decimals, false); }
+double RoundHalfEven(double value, int decimals) { return RoundReading(value, decimals, true, false); }
 
-double RoundHalfEvenReadFurther(double value, int decimals) { return RoundHalfEvenReading(value, decimals, true); }
+double RoundHalfEvenReadFurther(double value, int decimals) { return RoundReading(value, decimals, true, true); }
+
+double RoundHalfAway(double value, int decimals) { return RoundReading(value, decimals, false, false); }
+
+namespace {
+
+// The decimals that keep a magnitude's fifteenth significant digit.
+int FifteenthDigitDecimals(double magnitude) { return 14 - static_cast<int>(std::floor(std::log10(magnitude))); }
+
+}  // namespace
+
+double Decimal15(double value) {
+    if (value == 0 || !std::isfinite(value)) return value;
+    return RoundHalfEven(value, FifteenthDigitDecimals(std::fabs(value)));
+}
+
+double DecimalDifference(double a, double b) {
+    const double difference = a - b;
+    const double larger = std::max(std::fabs(a), std::fabs(b));
+    if (difference == 0 || !std::isfinite(difference) || !std::isfinite(larger)) return difference;
+    return RoundHalfEven(difference, FifteenthDigitDecimals(larger));
+}
 
 std::string ShortestText(double value) {
     if (!std::isfinite(value) || value == 0.0) return std::isfinite(value) ? "0" : "";

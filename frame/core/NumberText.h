@@ -69,6 +69,24 @@ double RoundHalfEven(double value, int decimals);
 // doubles apart. Elsewhere it is RoundHalfEven.
 double RoundHalfEvenReadFurther(double value, int decimals);
 
+// The number FormatPattern shows at the given decimals: a half goes away from
+// zero, judged on the value's 15-significant-digit text. Non-finite values
+// come back as they are, and so do values whose 15-digit text lies beyond the
+// largest double.
+double RoundHalfAway(double value, int decimals);
+
+// The decimal that a double read from a typed figure, or worked from such
+// figures by one product, stands for: the value rounded at its fifteenth
+// significant digit (halves to even), the place where the frame judges it.
+// Zero and non-finite values come back as they are.
+double Decimal15(double value);
+// a - b for doubles that stand for decimals (typed figures, Decimal15
+// values): the binary difference rounded at the fifteenth significant digit
+// of the larger, below which its digits are only the readings' binary error.
+// 390.07 - 387.32 gives 2.75 however the two were read; a difference that
+// cancels keeps the decimals it really has.
+double DecimalDifference(double a, double b);
+
 // The shortest text of at most 15 significant digits: no exponent, no
 // trailing zeros, no trailing point; -0 gives "0"; a non-finite value "".
 std::string ShortestText(double value);

@@ -1,6 +1,8 @@
 #pragma once
 // Rate of return: the rate per period at which a cash flow's present worth is
-// zero, found by bisection between 0.001 % and 200 % per period.
+// zero, found by bisection between 0.001 % and 200 % per period; a rate
+// between 0 and 0.001 %, which that bisection cannot reach, is found by the
+// settling search that follows it.
 #include "tools/costs/CashFlowCalc.h"
 
 #include <string>

@@ -114,22 +114,32 @@ CurveStakingResult CalculateCurveStaking(const CurveStakingInput& in) {
         }
         const double offsetRadius = CurveOffsetRadius(signedR, signedOffset);
 
-        double previous = pc;
+        // Arcs are measured from the PC, the PT's being the length itself: the
+        // deflection between PC and PT is then exactly half of Delta at any
+        // station, where pc + L taken apart again would keep the rounding of a
+        // large station (a second's tie decided by binary noise).
+        const auto arcFromPc = [&](double x) { return x == pt ? L : x - pc; };
+        const double occupiedArc = arcFromPc(occupied);
+        double previousArc = 0.0;
         auto writeRow = [&](double x, bool occupiedRow) {
-            const double thetaO = CheckedDiv(std::fabs(occupied - x), R);
-            const double thetaP = CheckedDiv(std::fabs(x - previous), R);
+            const double arc = arcFromPc(x);
+            const double arcO = std::fabs(occupiedArc - arc);
+            const double thetaO = CheckedDiv(arcO, R);
+            const double thetaP = CheckedDiv(std::fabs(arc - previousArc), R);
             StakingRow row;
             row.station = FormatStation(in.system, x);
             if (occupiedRow) {
                 row.deflection = "Occupied";
                 row.chordFromOccupied = "Station";
             } else {
-                row.deflection = DegreesToDmsDisplay(Finite(thetaO * 90.0 / Pi));
+                // Half the central angle, as its share of Delta: a share of 1 or
+                // 1/2 leaves Delta's own digits.
+                row.deflection = DegreesToDmsDisplay(L > 0.0 ? Finite(delta * (arcO / L) / 2.0) : 0.0);
                 row.chordFromOccupied = FormatLength(in.system, CheckedShown(2.0 * offsetRadius * std::sin(thetaO / 2.0)));
             }
             if (x != pc) row.chordFromPrevious = FormatLength(in.system, CheckedShown(2.0 * offsetRadius * std::sin(thetaP / 2.0)));
             res.rows.push_back(std::move(row));
-            previous = x;
+            previousArc = arc;
         };
 
         if (pt == pc) {

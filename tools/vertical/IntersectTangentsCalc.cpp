@@ -1,7 +1,6 @@
 #include "tools/vertical/IntersectTangentsCalc.h"
 
 #include "frame/core/Checked.h"
-#include "frame/core/Constants.h"
 #include "frame/core/NumberText.h"
 #include "tools/vertical/VerticalCurvesCalc.h"
 
@@ -12,13 +11,38 @@ namespace velmora {
 
 namespace {
 
-double RadiansToDegrees(double r) { return Finite(r * 180.0 / Pi); }
-double DegreesToRadians(double d) { return Finite(Pi * d / 180.0); }
+// The chord grade from the beginning point to the end point, taken as g2 or
+// g1 when it lies within GradeTolerance of it; nothing when it lies below
+// both grades or above both (the lines do not meet between the points).
+std::optional<double> MeetingChordGrade(double dx, double dy, double g1, double g2) {
+    double s = CheckedDiv(Finite(dy), Finite(dx));
+    // A point on a grade line must count as on it. The ending grade is tried
+    // first so that two equal grades on one line give the beginning point.
+    if (std::fabs(s - g2) <= GradeTolerance)
+        s = g2;
+    else if (std::fabs(s - g1) <= GradeTolerance)
+        s = g1;
+    if ((s < g1 && s < g2) || (s > g1 && s > g2)) return std::nullopt;
+    return s;
+}
 
 }  // namespace
 
+std::optional<GradeCrossing> GradeLineCrossing(double dx, double dy, double g1, double g2) {
+    for (double v : {dx, dy, g1, g2}) Finite(v);
+    const std::optional<double> s = MeetingChordGrade(dx, dy, g1, g2);
+    if (!s) return std::nullopt;
+    if (*s == g2) return GradeCrossing{0.0, dx, 0.0};  // the beginning point lies on the ahead line
+    if (*s == g1) return GradeCrossing{dx, 0.0, dy};   // the end point lies on the back line
+    // g1 and g2 differ here: the chord grade lies strictly between them.
+    const double closing = g1 - g2;
+    const double run = CheckedDiv(DecimalDifference(dy, Decimal15(Finite(g2 * dx))), closing);
+    const double runToEnd = CheckedDiv(DecimalDifference(Decimal15(Finite(g1 * dx)), dy), closing);
+    return GradeCrossing{run, runToEnd, Finite(g1 * run)};
+}
+
 std::optional<ProfilePoint> GradeLineIntersection(double x1, double y1, double g1, double x2, double y2,
-                                                  double g2, GradeAngleUnit unit) {
+                                                  double g2) {
     for (double v : {x1, y1, g1, x2, y2, g2}) Finite(v);
     // Measured from the lower station, so a PI behind the typed beginning is
     // found where the lines really cross.
@@ -27,43 +51,12 @@ std::optional<ProfilePoint> GradeLineIntersection(double x1, double y1, double g
         std::swap(y1, y2);
         std::swap(g1, g2);
     }
-    double s = CheckedDiv(Finite(y2 - y1), Finite(x2 - x1));
-    // A point on a grade line must count as on it. The ending grade is tried
-    // first so that two equal grades on one line give the beginning point.
-    if (std::fabs(s - g2) <= GradeTolerance)
-        s = g2;
-    else if (std::fabs(s - g1) <= GradeTolerance)
-        s = g1;
-    if ((s < g1 && s < g2) || (s > g1 && s > g2)) return std::nullopt;
-
-    const double dx = Finite(x2 - x1);
-    const double dy = Finite(y2 - y1);
-    const double c = CheckedSqrt(Finite(Finite(dy * dy) + Finite(dx * dx)));
-    ProfilePoint pi;
-    if (unit == GradeAngleUnit::Degrees) {
-        const double a1 = RadiansToDegrees(std::atan(g1));
-        const double a2 = RadiansToDegrees(std::atan(g2));
-        const double ac = RadiansToDegrees(std::atan(s));
-        const double alpha1 = std::fabs(ac - a1);
-        const double alpha2 = std::fabs(ac - a2);
-        const double gamma = 180.0 - alpha1 - alpha2;
-        const double r = std::fabs(CheckedDiv(c, std::sin(DegreesToRadians(gamma))));
-        const double d = Finite(std::sin(DegreesToRadians(alpha2)) * r);
-        pi.elevation = Finite(std::sin(DegreesToRadians(a1)) * d + y1);
-        pi.station = Finite(std::fabs(std::sin(DegreesToRadians(90.0 - a1)) * d) + x1);
-    } else {
-        const double a1 = std::atan(g1);
-        const double a2 = std::atan(g2);
-        const double ac = std::atan(s);
-        const double alpha1 = std::fabs(ac - a1);
-        const double alpha2 = std::fabs(ac - a2);
-        const double gamma = Pi - alpha1 - alpha2;
-        const double r = std::fabs(CheckedDiv(c, std::sin(gamma)));
-        const double d = Finite(r * std::sin(alpha2));
-        pi.elevation = Finite(d * std::sin(a1) + y1);
-        pi.station = Finite(std::fabs(d * std::cos(a1)) + x1);
-    }
-    return pi;
+    // Straight from the lines' equations: the triangle of their angles would
+    // bring the arc-tangents' and sines' noise into a PI on a decimal half.
+    const std::optional<GradeCrossing> crossing =
+        GradeLineCrossing(DecimalDifference(x2, x1), DecimalDifference(y2, y1), g1, g2);
+    if (!crossing) return std::nullopt;
+    return ProfilePoint{Finite(x1 + crossing->run), Finite(y1 + crossing->rise)};
 }
 
 IntersectTangentsResult CalculateIntersectTangents(const IntersectTangentsInput& in) {

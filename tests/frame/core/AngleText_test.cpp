@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <string>
@@ -105,4 +106,40 @@ TEST(AngleText, ValidateDmsTextListsEveryFault) {
               (V{"Entry Error: Invalid Character (X)", "Entry Error: Value cannot be 360 or greater"}));
     EXPECT_TRUE(ValidateDmsText("12.3045").empty());
     EXPECT_TRUE(ValidateDmsText("359.5959").empty());
+}
+
+// Seconds are rounded on the whole angle by the frame's rule: an angle within
+// its 15th digit of a half second shows the second above, with its carries,
+// whatever binary noise the angle's degrees carry.
+TEST(AngleText, HalfSecondsShowTheSecondAbove) {
+    struct Row { double degrees; const char* shown; };
+    const Row rows[] = {
+        {15 + 1.5 / 3600, "15\u00B000'02"},
+        {0.5 / 3600, "0\u00B000'01"},
+        {59.5 / 3600, "0\u00B001'00"},
+        {(59 * 60 + 59.5) / 3600, "1\u00B000'00"},
+        {359 + (59 * 60 + 59.5) / 3600, "360\u00B000'00"},
+        {-(15 + 1.5 / 3600), "-15\u00B000'02"},
+        {-(0.5 / 3600), "-0\u00B000'01"},
+        {15 + 1.4999 / 3600, "15\u00B000'01"},
+        {15 + 1.5001 / 3600, "15\u00B000'02"},
+    };
+    for (const Row& r : rows) EXPECT_EQ(DegreesToDmsDisplay(r.degrees), Dms(r.shown)) << r.degrees;
+
+    // Half of an odd-second angle read from its text, as a curve's deflection
+    // to its PT is half its Delta: the second above, by whole-second arithmetic.
+    std::vector<std::string> wrong;
+    for (int d = 0; d < 360; ++d) {
+        for (int m : {0, 29, 59}) {
+            for (int s = 1; s < 60; s += 2) {
+                char text[16];
+                std::snprintf(text, sizeof text, "%d.%02d%02d", d, m, s);
+                const int half = (d * 3600 + m * 60 + s + 1) / 2;
+                char shown[32];
+                std::snprintf(shown, sizeof shown, "%d\u00B0%02d'%02d\"", half / 3600, half % 3600 / 60, half % 60);
+                if (DegreesToDmsDisplay(*DmsEntryToDegrees(text) / 2) != shown) wrong.push_back(text);
+            }
+        }
+    }
+    EXPECT_TRUE(wrong.empty()) << wrong.size() << " halves shown a second low, first " << wrong.front();
 }

@@ -220,6 +220,34 @@ TEST(RateOfReturn, RatesOnAHalfHundredthShowTheRootsDigits) {
     }
 }
 
+// A flow that barely pays has its rate below the bisection's start of
+// 0.001 % a period: the search that follows reaches down to just above 0. The
+// rates are the roots of the same present worths in 60-digit arithmetic. Below
+// zero there is nothing to search: costs above the returns are a net loss.
+TEST(RateOfReturn, RatesBetweenZeroAndTheBisectionsStartAreFound) {
+    struct Case {
+        CashFlowTable rows;
+        double rate;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{{-100000, 0, 0}, {3333.59, 1, 30}}, 4.96762266228474529654e-06, "0.00%"},
+        {{{-100000, 0, 0}, {100000.9, 1, 1}}, 9.0e-06, "0.00%"},
+        {{{-1000, 0, 0}, {1000.01, 2, 2}}, 4.99998750006249955465e-06, "0.00%"},
+        {{{-1000000, 0, 0}, {1000000.01, 1, 1}}, 1.0e-08, "0.00%"},
+        {{{-100, 0, 0}, {100.0015, 1, 1}}, 1.5e-05, "0.00%"},  // above the start: the bisection's own
+    };
+    for (const Case& c : cases) {
+        const RateOfReturnResult r = SolveRateOfReturn(c.rows);
+        SCOPED_TRACE(c.rows.back().amount);
+        ASSERT_EQ(r.outcome, RateOfReturnResult::Rate);
+        // Within the binary reading of the amounts (1000000.01 moves its root by 4e-9 of itself).
+        EXPECT_NEAR(r.rate, c.rate, c.rate * 1e-7);
+        EXPECT_EQ(PercentText(r.rate), c.text);
+    }
+    EXPECT_EQ(SolveRateOfReturn({{-100000, 0, 0}, {3333.33, 1, 30}}).outcome, RateOfReturnResult::NetLoss);
+}
+
 // The 10^-6 T test accepts a rate beside 200 % where late flows leave the
 // worth small, although the only root lies above the range: no rate shows,
 // as for a worth that stays positive. A root inside the range still shows.

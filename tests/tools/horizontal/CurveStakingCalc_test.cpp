@@ -305,3 +305,63 @@ TEST(CurveStaking, RadiusTooLargeToStakeIsRefusedBeforeAnyStationIsShown) {
 }
 
 }  // namespace
+
+// The deflection between PC and PT is half of Delta. With an odd number of
+// seconds in Delta that is a true half second, which shows as the second
+// above (carried into minutes and degrees) at any station, seen from the PC
+// to the PT and from the PT back to the PC.
+TEST(CurveStaking, HalfOfAnOddSecondDeltaShowsTheSecondAbove) {
+    struct Case {
+        const char* radius;
+        const char* delta;
+        const char* pc;
+        const char* half;  // Delta / 2 rounded half up
+    };
+    const Case cases[] = {
+        {"500", "30.0003", "1000", "15" "\xC2\xB0" "00'02\""},
+        {"500", "30.0003", "990000", "15" "\xC2\xB0" "00'02\""},
+        {"885.56", "10.0001", "990000", "5" "\xC2\xB0" "00'01\""},
+        {"1000", "45.3059", "0", "22" "\xC2\xB0" "45'30\""},
+        {"250", "1.5959", "12345.67", "1" "\xC2\xB0" "00'00\""},  // 0°59'59.5"
+        {"5729.58", "0.5959", "990000", "0" "\xC2\xB0" "30'00\""},  // 0°29'59.5"
+        {"300.5", "89.5959", "999999", "45" "\xC2\xB0" "00'00\""},
+        {"1432.39", "120.0001", "990000", "60" "\xC2\xB0" "00'01\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.radius) + " " + c.delta + " " + c.pc);
+        CurveStakingInput in = Example();
+        in.radius = c.radius;
+        in.delta = c.delta;
+        in.beginningStation = c.pc;
+        in.occupiedStation = c.pc;
+        const auto fromPc = CalculateCurveStaking(in);
+        ASSERT_TRUE(fromPc.succeeded) << fromPc.status;
+        EXPECT_EQ(fromPc.rows.back().deflection, c.half);
+        // The PT as the window shows it, typed as the occupied station.
+        in.occupiedStation = *fromPc.fields.ptStation;
+        const auto fromPt = CalculateCurveStaking(in);
+        ASSERT_TRUE(fromPt.succeeded) << fromPt.status;
+        EXPECT_EQ(fromPt.rows.front().deflection, c.half);
+        EXPECT_EQ(fromPt.rows.back().deflection, "Occupied");
+    }
+}
+
+// Deflections and chords are worked from the arcs measured from the PC: the
+// same curve far along the line stakes the same figures.
+TEST(CurveStaking, TheSameCurveAtALargeStationStakesTheSameFigures) {
+    for (const char* offset : {"0", "-12.5"}) {
+        CurveStakingInput early = Example();
+        early.radius = "500";
+        early.delta = "30.0003";
+        early.offset = offset;
+        early.beginningStation = "1000";
+        early.occupiedStation = "1100";
+        CurveStakingInput late = early;
+        late.beginningStation = "991000";
+        late.occupiedStation = "991100";
+        const auto a = CalculateCurveStaking(early);
+        const auto b = CalculateCurveStaking(late);
+        ASSERT_TRUE(a.succeeded && b.succeeded) << offset;
+        for (int col = 1; col <= 3; ++col) EXPECT_EQ(Column(a, col), Column(b, col)) << offset << " column " << col;
+    }
+}

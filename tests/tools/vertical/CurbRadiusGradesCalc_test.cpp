@@ -219,3 +219,74 @@ TEST(CurbRadiusGradesCalc, ValuesTooLargeToShowToTheirLastDigitFail) {
     ASSERT_TRUE(r.solved);
     EXPECT_EQ(r.column1[6], "999999990+20.00");
 }
+
+// A figure on a decimal half of its shown hundredths shows the digit above, at
+// any station: the PI comes from the grade lines' equations and every figure
+// from the entries' decimals, measured from the PC. (Through the angles of the
+// lines, or from elevations' binary error, the noise decided the tie the other
+// way in each case here.) Expected texts: the exact figures of the typed
+// decimals, rounded half up.
+TEST(CurbRadiusGradesCalc, FiguresOnAHalfShowTheDigitAbove) {
+    struct Case {
+        double pc, pcElevation, beginGrade, length, ptElevation, endGrade;
+        CurbLayout layout;
+        std::array<std::string, 13> vc1, vc2;
+        std::array<std::string, 9> profile;
+    };
+    const Case cases[] = {
+        // Middle ordinate -0.485.
+        {4157.14, 387.32, 6.01, 100, 390.07, 0.81, CurbLayout::SingleCurve,
+         {"41+57.14", "387.32", "74.62", "-0.49", "6.01 %", "0.81 %", "41+94.45", "389.56", "389.08", "None", "None",
+          "42+31.76", "389.86"},
+         {},
+         {"387.32", "388.02", "388.60", "389.08", "389.45", "389.72", "389.87", "389.97", "390.07"}},
+        // Middle ordinate 0.665.
+        {4155.80, 527.30, -5.37, 100, 524.87, 0.23, CurbLayout::SingleCurve,
+         {"41+55.80", "527.30", "95.00", "0.67", "-5.37 %", "0.23 %", "42+03.30", "524.75", "525.41", "42+46.90",
+          "524.85", "42+50.80", "524.86"},
+         {},
+         {"527.30", "526.67", "526.14", "525.70", "525.35", "525.10", "524.93", "524.86", "524.87"}},
+        // Middle tangent -0.565 % at a large station.
+        {917359.26, 223.38, -7.73, 80, 220.87, -3.69, CurbLayout::QuarterPair,
+         {"9173+59.26", "223.38", "40.00", "0.36", "-7.73 %", "-0.57 %", "9173+79.26", "221.83", "222.19", "None", "None",
+          "9173+99.26", "221.72"},
+         {"9173+99.26", "221.72", "40.00", "-0.16", "-0.57 %", "-3.69 %", "9174+19.26", "221.61", "221.45", "None", "None",
+          "9174+39.26", "220.87"},
+         {"223.38", "222.70", "222.19", "221.87", "221.72", "221.63", "221.45", "221.20", "220.87"}},
+        // Middle tangent -9.065 % between the end curves.
+        {3833.27, 628.26, 7.06, 60, 623.70, -7.61, CurbLayout::EndPair,
+         {"38+33.27", "628.26", "10.00", "-0.20", "7.06 %", "-9.07 %", "38+38.27", "628.61", "628.41", "38+37.65",
+          "628.41", "38+43.27", "628.16"},
+         {"38+83.27", "624.53", "10.00", "0.02", "-9.07 %", "-7.61 %", "38+88.27", "624.08", "624.10", "None", "None",
+          "38+93.27", "623.70"},
+         {"628.26", "628.34", "627.71", "627.03", "626.35", "625.67", "624.99", "624.31", "623.70"}},
+        // Curve length 84.375, so its end station 10+12.125.
+        {927.75, 845.86, -1.99, 100, 842.39, -4.55, CurbLayout::SingleCurve,
+         {"9+27.75", "845.86", "84.38", "-0.27", "-1.99 %", "-4.55 %", "9+69.94", "845.02", "844.75", "None", "None",
+          "10+12.13", "843.10"},
+         {},
+         {"845.86", "845.59", "845.27", "844.90", "844.49", "844.02", "843.51", "842.96", "842.39"}},
+        // Middle ordinate -0.215 and PI correction 737.995 on a flat ending grade.
+        {629242.53, 737.35, 6.80, 50, 738.21, 0.00, CurbLayout::SingleCurve,
+         {"6292+42.53", "737.35", "25.29", "-0.22", "6.80 %", "0.00 %", "6292+55.18", "738.21", "738.00", "None", "None",
+          "6292+67.82", "738.21"},
+         {},
+         {"737.35", "737.72", "737.99", "738.15", "738.21", "738.21", "738.21", "738.21", "738.21"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pc);
+        CurbRadiusGradesInput in;
+        in.beginStation = c.pc;
+        in.beginElevation = c.pcElevation;
+        in.beginGrade = c.beginGrade;
+        in.length = c.length;
+        in.endElevation = c.ptElevation;
+        in.endGrade = c.endGrade;
+        const auto r = CalculateCurbRadiusGrades(in);
+        ASSERT_TRUE(r.solved) << r.status;
+        EXPECT_EQ(r.layout, c.layout);
+        EXPECT_EQ(r.column1, c.vc1);
+        EXPECT_EQ(r.column2, c.vc2);
+        EXPECT_EQ(r.profileElevations, c.profile);
+    }
+}

@@ -115,14 +115,31 @@ TEST(IntersectTangentsCalc, RefusalsClearTheGridAndDisablePrint) {
     }
 }
 
-TEST(IntersectTangentsCalc, RadiansAndDegreesAgreeOnThePi) {
-    const auto deg = GradeLineIntersection(1000, 100, 0.02, 1040, 100.65, -0.03, GradeAngleUnit::Degrees);
-    const auto rad = GradeLineIntersection(1000, 100, 0.02, 1040, 100.65, -0.03, GradeAngleUnit::Radians);
-    ASSERT_TRUE(deg && rad);
-    EXPECT_NEAR(rad->station, 1037.0, 1e-9);
-    EXPECT_NEAR(rad->elevation, 100.74, 1e-9);
-    EXPECT_NEAR(deg->station, rad->station, 1e-9);
-    EXPECT_NEAR(deg->elevation, rad->elevation, 1e-9);
+// The PI comes from the two lines' equations on the entries' decimals: a PI on
+// a decimal half of the shown hundredths shows the digit above, at any
+// station. (Through the angles of the lines, 1e-13 of noise decided these.)
+// Figures: the exact intersection of the typed decimals, rounded half up.
+TEST(IntersectTangentsCalc, APiOnAHalfShowsTheDigitAbove) {
+    struct Case {
+        IntersectTangentsInput in;
+        const char* station;
+        const char* elevation;
+    };
+    const Case cases[] = {
+        {Input(1000, 100, 2, 1040, 100.65, -3), "10+37.00", "100.74"},
+        {Input(7914.29, 309.93, 3.7, 8414.29, 317.096, -4.3), "82+72.62", "323.19"},  // PI 8272.615
+        {Input(14647.68, 356.79, 2.09, 15147.68, 364.193, 0.33), "149+74.56", "363.62"},  // 14974.555
+        {Input(7086.68, 634.42, 4.27, 7486.68, 640.414, -3.73), "73+48.11", "645.58"},  // 7348.105
+        {Input(2427.06, 193.57, 3.04, 2827.06, 188.664, -4.32), "25+95.19", "198.68"},  // 2595.185
+        {Input(9436.01, 829.69, -0.52, 9836.01, 828.025, 3.48), "98+25.64", "827.66"},  // 9825.635
+    };
+    for (const Case& c : cases) {
+        const auto r = CalculateIntersectTangents(c.in);
+        SCOPED_TRACE(*c.in.beginStation);
+        ASSERT_EQ(r.outcome, Outcome::Solved);
+        EXPECT_EQ(r.cells[2][0], c.station);
+        EXPECT_EQ(r.cells[2][2], c.elevation);
+    }
 }
 
 TEST(IntersectTangentsCalc, HostileEntriesNeverGiveNonFiniteResults) {
