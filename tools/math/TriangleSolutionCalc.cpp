@@ -94,8 +94,8 @@ public:
 
     bool Exact() const { return exact_; }
 
-    // The exact k0·x0 + k1·x1 + k2·x2 (|k| at most 2), rounded once; its sign
-    // is the exact sum's. Only where Exact().
+    // The exact k0·x0 + k1·x1 + k2·x2 (|k| at most 2), rounded once where it has
+    // at most 15 digits; its sign is the exact sum's. Only where Exact().
     double Sum(const std::array<int, 3>& k, int* sign = nullptr) const {
         return TimesPowerOfTen(Units(k, sign), exponent_);
     }
@@ -111,13 +111,14 @@ public:
 
     int Exponent() const { return exponent_; }
 
-    // x·10^power, rounded once where the power of ten is exact in a double.
+    // x·10^power in steps of powers of ten that are exact in a double: one
+    // rounding where |power| is at most 22, as it is for sides typed to 3 decimals.
     static double TimesPowerOfTen(double x, int power) {
         static constexpr double kExact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-        if (power >= 0 && power <= 22) return x * kExact[power];
-        if (power < 0 && power >= -22) return x / kExact[-power];
-        return x * std::pow(10.0, power);
+        for (; power > 22; power -= 22) x *= kExact[22];
+        for (; power < -22; power += 22) x /= kExact[22];
+        return power >= 0 ? x * kExact[power] : x / kExact[-power];
     }
 
 private:
@@ -287,7 +288,7 @@ TriangleResult SolveTriangle(TriangleMode mode, const std::array<std::string, 3>
             const double aLessB = TypedSum(a, b, 1, -1);
             // c^2 = (a - b)^2 + 4ab sin^2(C/2), and b - a cos C = (b - a) + 2a sin^2(C/2):
             // the cosine law's forms cancel where angle 3 is small or angle 1 is.
-            c = std::hypot(aLessB, 2 * sinHalfC * std::sqrt(a * b));
+            c = std::hypot(aLessB, 2 * sinHalfC * std::sqrt(a) * std::sqrt(b));
             A = std::atan2(a * sinC, 2 * a * sinHalfC * sinHalfC - aLessB);
             B = kPi - A - C;
             degA = Degrees(A), degB = Degrees(B), degC = DegreesOfSeconds(secC);
@@ -320,7 +321,7 @@ TriangleResult SolveTriangle(TriangleMode mode, const std::array<std::string, 3>
                 reach = (a - h) - std::fma(b, sinA, -h);  // with the rounding of h
             // Side 1 too short to reach the other side.
             if (reach < 0) return noTriangle();
-            const double foot = std::sqrt(reach * (a + h));  // a cos B
+            const double foot = std::sqrt(reach) * std::sqrt(a + h);  // a cos B
             B = std::atan2(h, foot);
             C = kPi - A - B;
             // Side 3 is b cos A + foot, and the second triangle's b cos A - foot;
