@@ -1,6 +1,7 @@
 // Triangle solution: whatever three texts are typed or pasted in whatever
 // mode, only CalcError escapes, and a solved triangle shows plain numbers,
-// angles from 0 to 180 degrees, and a second triangle only when it differs.
+// angles from 0 to 180 degrees that make 180 together, and a second triangle
+// only when it differs.
 #include "FuzzSupport.h"
 #include "frame/core/EntryRules.h"
 #include "frame/core/NumberText.h"
@@ -31,6 +32,22 @@ void CheckColumn(const velmora::TriangleColumnTexts& column) {
     }
 }
 
+// A shown angle d°mm'ss" in whole seconds.
+long ShownSeconds(const std::string& text) {
+    const std::size_t degree = text.find("\xC2\xB0");
+    if (degree == std::string::npos || text.size() != degree + 8) velmora::fuzz::Fail("angle text", text);
+    const auto two = [&text](std::size_t at) { return (text[at] - '0') * 10 + (text[at + 1] - '0'); };
+    return static_cast<long>(velmora::LeadingNumber(text)) * 3600 + two(degree + 2) * 60 + two(degree + 5);
+}
+
+// Each angle is shown to the nearest second, so the three shown make 180
+// degrees within a second: an angle that lost its digits (a needle's, or one
+// from an arc-cosine of a number near 1) shows here.
+void CheckAngleSum(const velmora::TriangleColumnTexts& column) {
+    const long sum = ShownSeconds(column[1]) + ShownSeconds(column[3]) + ShownSeconds(column[5]);
+    if (sum < 648000 - 1 || sum > 648000 + 1) velmora::fuzz::Fail("angles not 180 degrees", column[5]);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -52,8 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return;
         }
         CheckColumn(result.first);
+        CheckAngleSum(result.first);
         if (result.second) {
             CheckColumn(*result.second);
+            CheckAngleSum(*result.second);
             if ((*result.second)[4] == result.first[4]) fuzz::Fail("the same triangle twice", result.first[4]);
         }
     });

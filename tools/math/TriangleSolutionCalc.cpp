@@ -5,23 +5,135 @@
 #include "frame/core/Constants.h"
 #include "frame/core/EntryRules.h"
 #include "frame/core/NumberText.h"
-#include "frame/core/SurveyGeometry.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <limits>
+#include <numbers>
 
 namespace velmora {
 
 namespace {
 
-// Angles are whole seconds (1/3600 degree); sums of them are compared with this slack.
-constexpr double kDegreeSlack = 1e-9;
+// Every angle text names whole seconds (d.mmss), so sums and supplements of the
+// typed angles are taken exactly on them, and an angle near 180 degrees keeps the
+// digits of its small supplement.
+constexpr std::int64_t kHalfTurnSeconds = 648000;
+constexpr std::int64_t kQuarterTurnSeconds = 324000;
+constexpr std::int64_t kThirtyDegreeSeconds = 108000;
 
-double Radians(double degrees) { return degrees * Pi / 180; }
-double Degrees(double radians) { return radians * 180 / Pi; }
+// The library's full pi, not the program's 15-digit Pi: atan2 gives its angles on
+// the full one, and a sum of angles mixing the two is off by 3e-15, which turns an
+// angle of a few 1e-15 radians (a needle's) negative.
+constexpr double kPi = std::numbers::pi;
 
-// The exact arc-cosine: with a truncated quarter turn every angle came out a fraction of a second small.
-double ArcCos(double x) { return ClampedArcCos(x, HalfPiOfPi); }
+double Degrees(double radians) { return radians * 180 / kPi; }
+double DegreesOfSeconds(std::int64_t seconds) { return static_cast<double>(seconds) / 3600; }
+double RadiansOfSeconds(std::int64_t seconds) { return static_cast<double>(seconds) * kPi / kHalfTurnSeconds; }
+std::int64_t WholeSeconds(double degrees) { return std::llround(degrees * 3600); }
+
+// Sine of 0 to 180 degrees, taken on the smaller of the angle and its supplement.
+// 30 and 90 degrees give exactly 1/2 and 1: a side that equals the height on
+// another is then seen to equal it.
+double SinOfSeconds(std::int64_t seconds) {
+    if (seconds > kQuarterTurnSeconds) seconds = kHalfTurnSeconds - seconds;
+    if (seconds == kThirtyDegreeSeconds) return 0.5;
+    return std::sin(RadiansOfSeconds(seconds));
+}
+
+// Cosine of 0 to 180 degrees as the sine of the complement.
+double CosOfSeconds(std::int64_t seconds) {
+    const std::int64_t complement = kQuarterTurnSeconds - seconds;
+    return complement >= 0 ? SinOfSeconds(complement) : -SinOfSeconds(-complement);
+}
+
+// The sides as the decimals typed. A side's decimal is the shortest text that
+// reads back to its double (every text of up to 15 digits is its own); the
+// decimals are held as whole multiples of one power of ten, so their sums and
+// differences are exact: 0.1 + 0.2 is 0.3 here, as it is on paper and not in
+// binary. Decimals whose digits span more than 18 places get no common scale.
+class TypedDecimals {
+public:
+    explicit TypedDecimals(const std::array<double, 3>& values) {
+        std::array<std::int64_t, 3> digits{};
+        std::array<int, 3> count{}, exponent{};
+        int lowest = std::numeric_limits<int>::max();
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (!std::isfinite(values[i])) return;
+            if (values[i] == 0) continue;
+            char text[40];
+            const char* end = std::to_chars(text, text + sizeof text, values[i], std::chars_format::scientific).ptr;
+            const char* p = text;
+            const bool negative = *p == '-';
+            if (negative) ++p;
+            for (; p < end && *p != 'e'; ++p) {
+                if (*p < '0' || *p > '9') continue;
+                digits[i] = digits[i] * 10 + (*p - '0');
+                ++count[i];
+            }
+            if (p < end && p[1] == '+') ++p;
+            int power = 0;
+            if (p >= end || std::from_chars(p + 1, end, power).ec != std::errc()) return;
+            if (negative) digits[i] = -digits[i];
+            exponent[i] = power - (count[i] - 1);
+            lowest = std::min(lowest, exponent[i]);
+        }
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (digits[i] == 0) continue;
+            const int shift = exponent[i] - lowest;
+            if (count[i] + shift > 18) return;
+            for (int k = 0; k < shift; ++k) digits[i] *= 10;
+        }
+        scaled_ = digits;
+        exponent_ = lowest == std::numeric_limits<int>::max() ? 0 : lowest;
+        exact_ = true;
+    }
+
+    bool Exact() const { return exact_; }
+
+    // The exact k0·x0 + k1·x1 + k2·x2 (|k| at most 2), rounded once where it has
+    // at most 15 digits; its sign is the exact sum's. Only where Exact().
+    double Sum(const std::array<int, 3>& k, int* sign = nullptr) const {
+        return TimesPowerOfTen(Units(k, sign), exponent_);
+    }
+
+    // The same sum in units of the common power of ten, 10^Exponent(): a whole
+    // number, so ratios of such sums keep every bit even where the sides are tiny.
+    double Units(const std::array<int, 3>& k, int* sign = nullptr) const {
+        std::int64_t total = 0;
+        for (std::size_t i = 0; i < 3; ++i) total += k[i] * scaled_[i];
+        if (sign) *sign = (total > 0) - (total < 0);
+        return static_cast<double>(total);
+    }
+
+    int Exponent() const { return exponent_; }
+
+    // x·10^power in steps of powers of ten that are exact in a double: one
+    // rounding where |power| is at most 22, as it is for sides typed to 3 decimals.
+    static double TimesPowerOfTen(double x, int power) {
+        static constexpr double kExact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        for (; power > 22; power -= 22) x *= kExact[22];
+        for (; power < -22; power += 22) x /= kExact[22];
+        return power >= 0 ? x * kExact[power] : x / kExact[-power];
+    }
+
+private:
+    std::array<std::int64_t, 3> scaled_{};
+    int exponent_ = 0;
+    bool exact_ = false;
+};
+
+// kx·x + ky·y on the typed decimals where they share a scale, else on the doubles
+// (whose difference is exact where it can cancel).
+double TypedSum(double x, double y, int kx, int ky) {
+    const TypedDecimals typed({x, y, 0.0});
+    if (typed.Exact()) return typed.Sum({kx, ky, 0});
+    return kx * x + ky * y;
+}
 
 std::string LengthText(double value) {
     if (!(std::fabs(Finite(value)) <= LargestShownValue)) throw CalcError("value too large to show");
@@ -96,77 +208,157 @@ TriangleResult SolveTriangle(TriangleMode mode, const std::array<std::string, 3>
     };
     if (zeroOrNegative) return noTriangle();
 
-    double a = 0, b = 0, c = 0, A = 0, B = 0, C = 0;
+    // Sides; angles in radians for the arithmetic and in degrees for the texts.
+    // Angles that were typed are shown from their whole seconds.
+    double a = 0, b = 0, c = 0, A = 0, B = 0, C = 0, area = 0;
+    double degA = 0, degB = 0, degC = 0;
     bool secondComputed = false;
-    double B2 = 0, C2 = 0, c2 = 0;
+    double B2 = 0, C2 = 0, c2 = 0, area2 = 0;
     switch (mode) {
-        case TriangleMode::SSS:
+        case TriangleMode::SSS: {
             a = v[0], b = v[1], c = v[2];
-            if (!(a < b + c && b < c + a && c < a + b)) return noTriangle();
-            A = ArcCos(CheckedDiv(b * b + c * c - a * a, 2 * b * c));
-            B = ArcCos(CheckedDiv(a * a + c * c - b * b, 2 * a * c));
-            C = ArcCos(CheckedDiv(a * a + b * b - c * c, 2 * a * b));
-            break;
-        case TriangleMode::ASA:
-            if (v[0] + v[2] >= 180 - kDegreeSlack) return noTriangle();
-            A = Radians(v[0]), c = v[1], B = Radians(v[2]);
-            C = Pi - A - B;
-            a = CheckedDiv(c * std::sin(A), std::sin(C));
-            b = CheckedDiv(c * std::sin(B), std::sin(C));
-            break;
-        case TriangleMode::SAA:
-            if (v[1] + v[2] >= 180 - kDegreeSlack) return noTriangle();
-            a = v[0], A = Radians(v[1]), C = Radians(v[2]);
-            B = Pi - A - C;
-            b = CheckedDiv(a * std::sin(B), std::sin(A));
-            c = CheckedDiv(a * std::sin(C), std::sin(A));
-            break;
-        case TriangleMode::SAS:
-            if (v[1] >= 180 - kDegreeSlack) return noTriangle();
-            a = v[0], C = Radians(v[1]), b = v[2];
-            c = CheckedSqrt(a * a + b * b - 2 * a * b * std::cos(C));
-            A = ArcCos(CheckedDiv(b * b + c * c - a * a, 2 * c * b));
-            B = Pi - A - C;
-            break;
-        case TriangleMode::SSA: {
-            a = v[0], b = v[1], A = Radians(v[2]);
-            const bool acute = v[2] < 90 - kDegreeSlack;
-            // A right or obtuse angle 1 stands opposite the longest side; otherwise
-            // side 3 comes out as nothing.
-            if (!acute && a <= b) return noTriangle();
-            const double sinB = CheckedDiv(b * std::sin(A), a);
-            // Side 1 too short to reach the other side: the clamp would invent a right angle.
-            if (sinB > 1 + 1e-12) return noTriangle();
-            B = ClampedArcSin(sinB);
-            if (acute) {
-                secondComputed = true;
-                B2 = Pi - B;
-                C2 = Pi - A - B2;
-                c2 = CheckedDiv(a * std::sin(C2), std::sin(A));
+            // The half-perimeter's differences, as Heron's factors: a + b + c and
+            // b + c - a, c + a - b, a + b - c. Taken on the typed decimals, a side as
+            // long as the other two together gives a factor of exactly 0.
+            double s = 0, fa = 0, fb = 0, fc = 0;
+            const TypedDecimals typed({a, b, c});
+            int areaPower = 0;  // the area is (the area of these factors) times 10^areaPower
+            if (typed.Exact()) {
+                int signA = 0, signB = 0, signC = 0;
+                s = typed.Units({1, 1, 1});
+                fa = typed.Units({-1, 1, 1}, &signA);
+                fb = typed.Units({1, -1, 1}, &signB);
+                fc = typed.Units({1, 1, -1}, &signC);
+                if (signA <= 0 || signB <= 0 || signC <= 0) return noTriangle();
+                areaPower = 2 * typed.Exponent();
+            } else {
+                // Kahan's order on the doubles, longest side first: no factor loses digits.
+                std::array<double, 3> side = {a, b, c};
+                std::array<std::size_t, 3> order = {0, 1, 2};
+                std::sort(order.begin(), order.end(), [&side](std::size_t i, std::size_t j) { return side[i] > side[j]; });
+                const double x = side[order[0]], y = side[order[1]], z = side[order[2]];
+                std::array<double, 3> f{};
+                f[order[0]] = z - (x - y);
+                f[order[1]] = z + (x - y);
+                f[order[2]] = x + (y - z);
+                s = x + (y + z);
+                fa = f[0], fb = f[1], fc = f[2];
+                if (!(fa > 0 && fb > 0 && fc > 0)) return noTriangle();
             }
-            C = Pi - A - B;
-            c = CheckedDiv(a * std::sin(C), std::sin(A));
+            area = TypedDecimals::TimesPowerOfTen(std::sqrt(s * fa) * std::sqrt(fb * fc) / 4, areaPower);
+            // Half-angle formulas: tan(A/2) = sqrt(fb fc / (s fa)). The cosine law's
+            // arc-cosine near 1 lost a small angle's digits.
+            const auto angle = [s](double opposite, double adjacent1, double adjacent2) {
+                return 2 * std::atan2(std::sqrt(adjacent1) * std::sqrt(adjacent2), std::sqrt(s) * std::sqrt(opposite));
+            };
+            A = angle(fa, fb, fc), B = angle(fb, fa, fc), C = angle(fc, fa, fb);
+            degA = Degrees(A), degB = Degrees(B), degC = Degrees(C);
+            break;
+        }
+        case TriangleMode::ASA: {
+            const std::int64_t secA = WholeSeconds(v[0]), secB = WholeSeconds(v[2]);
+            c = v[1];
+            if (secA + secB >= kHalfTurnSeconds) return noTriangle();
+            const std::int64_t secC = kHalfTurnSeconds - secA - secB;
+            const double sinA = SinOfSeconds(secA), sinC = SinOfSeconds(secC);
+            a = CheckedDiv(c * sinA, sinC);
+            b = CheckedDiv(c * SinOfSeconds(secB), sinC);
+            area = b * c * sinA / 2;
+            degA = DegreesOfSeconds(secA), degB = DegreesOfSeconds(secB), degC = DegreesOfSeconds(secC);
+            break;
+        }
+        case TriangleMode::SAA: {
+            a = v[0];
+            const std::int64_t secA = WholeSeconds(v[1]), secC = WholeSeconds(v[2]);
+            if (secA + secC >= kHalfTurnSeconds) return noTriangle();
+            const std::int64_t secB = kHalfTurnSeconds - secA - secC;
+            const double sinA = SinOfSeconds(secA);
+            b = CheckedDiv(a * SinOfSeconds(secB), sinA);
+            c = CheckedDiv(a * SinOfSeconds(secC), sinA);
+            area = b * c * sinA / 2;
+            degA = DegreesOfSeconds(secA), degB = DegreesOfSeconds(secB), degC = DegreesOfSeconds(secC);
+            break;
+        }
+        case TriangleMode::SAS: {
+            a = v[0], b = v[2];
+            const std::int64_t secC = WholeSeconds(v[1]);
+            if (secC >= kHalfTurnSeconds) return noTriangle();
+            C = RadiansOfSeconds(secC);
+            const double sinC = SinOfSeconds(secC), sinHalfC = std::sin(C / 2);
+            const double aLessB = TypedSum(a, b, 1, -1);
+            // c^2 = (a - b)^2 + 4ab sin^2(C/2), and b - a cos C = (b - a) + 2a sin^2(C/2):
+            // the cosine law's forms cancel where angle 3 is small or angle 1 is.
+            c = std::hypot(aLessB, 2 * sinHalfC * std::sqrt(a) * std::sqrt(b));
+            A = std::atan2(a * sinC, 2 * a * sinHalfC * sinHalfC - aLessB);
+            B = kPi - A - C;
+            degA = Degrees(A), degB = Degrees(B), degC = DegreesOfSeconds(secC);
+            // Equal sides: angles 1 and 2 are the same half of the rest, shown alike
+            // also where that half ends in half a second.
+            if (aLessB == 0) degA = degB = static_cast<double>(kHalfTurnSeconds - secC) / 7200;
+            // From the typed parts alone.
+            area = a * b * sinC / 2;
+            break;
+        }
+        case TriangleMode::SSA: {
+            a = v[0], b = v[1];
+            const std::int64_t secA = WholeSeconds(v[2]);
+            const bool acute = secA < kQuarterTurnSeconds;
+            // A right or obtuse angle 1 stands opposite the longest side; otherwise
+            // side 3 comes out as nothing. An angle of 180 degrees leaves a flat figure.
+            if (secA >= kHalfTurnSeconds || (!acute && a <= b)) return noTriangle();
+            A = RadiansOfSeconds(secA);
+            const double sinA = SinOfSeconds(secA), cosA = CosOfSeconds(secA);
+            // The height of angle 3's corner over side 3 is h = b sin A; side 1 must
+            // reach it. Where sin A is 1 or 1/2 the reach a - h is taken on the typed
+            // decimals, so a side equal to the height gives one right triangle.
+            const double h = b * sinA;
+            double reach = 0;
+            if (secA == kQuarterTurnSeconds)
+                reach = TypedSum(a, b, 1, -1);
+            else if (secA == kThirtyDegreeSeconds || secA == kHalfTurnSeconds - kThirtyDegreeSeconds)
+                reach = TypedSum(a, b, 2, -1) / 2;
+            else
+                reach = (a - h) - std::fma(b, sinA, -h);  // with the rounding of h
+            // Side 1 too short to reach the other side.
+            if (reach < 0) return noTriangle();
+            const double foot = std::sqrt(reach) * std::sqrt(a + h);  // a cos B
+            B = std::atan2(h, foot);
+            C = kPi - A - B;
+            // Side 3 is b cos A + foot, and the second triangle's b cos A - foot;
+            // where a sum would cancel it is taken as (b^2 - a^2) over the other.
+            const double bLessA = TypedSum(b, a, 1, -1);
+            c = cosA >= 0 ? b * cosA + foot : CheckedDiv(-bLessA * (a + b), foot - b * cosA);
+            area = b * c * sinA / 2;
+            degA = DegreesOfSeconds(secA), degB = Degrees(B), degC = Degrees(C);
+            // At foot 0 both triangles are the same right triangle.
+            if (acute && foot > 0) {
+                secondComputed = true;
+                B2 = kPi - B;
+                C2 = B - A;
+                c2 = CheckedDiv(bLessA * (a + b), b * cosA + foot);
+                area2 = b * c2 * sinA / 2;
+            }
             break;
         }
     }
 
-    const double degA = Finite(Degrees(A)), degB = Finite(Degrees(B)), degC = Finite(Degrees(C));
+    for (const double value : {degA, degB, degC, area}) Finite(value);
     // A negative angle shows whole degrees below zero however small it is.
     if (a < 0 || b < 0 || c < 0 || degA < 0 || degB < 0 || degC < 0) return noTriangle();
     const std::string textA = DegreesToDmsDisplay(degA);
     const std::string textC = LengthText(c);
     out.first = {LengthText(a), textA,      LengthText(b), DegreesToDmsDisplay(degB),
-                 textC,         DegreesToDmsDisplay(degC), LengthText(b * c * std::sin(A) / 2)};
+                 textC,         DegreesToDmsDisplay(degC), LengthText(area)};
 
     if (secondComputed) {
         const std::string textB2 = DegreesToDmsDisplay(Finite(Degrees(B2)));
         const std::string textC2 = DegreesToDmsDisplay(Finite(Degrees(C2)));
         if (a > 0 && ReadsAs(textA) > 0 && b > 0 && ReadsAs(textB2) > 0 && c2 > 0 && ReadsAs(textC2) > 0) {
             const std::string textC2Side = LengthText(c2);
-            // At b sin A = a both triangles are the same right triangle, apart from rounding.
+            // Nearly at b sin A = a the two triangles show the same digits: shown once.
             if (textC2Side != textC) {
                 out.second = TriangleColumnTexts{
-                    out.first[0], textA, out.first[2], textB2, textC2Side, textC2, LengthText(b * c2 * std::sin(A) / 2)};
+                    out.first[0], textA, out.first[2], textB2, textC2Side, textC2, LengthText(area2)};
             }
         }
     }

@@ -90,6 +90,9 @@ TEST_F(TriangleWindow, SolvesTheWorkedTrianglesAsTyped) {
         {4, {"8", "6", "40"}, {"8.000", D(40, 0, 0), "6.000", D(28, 49, 19), "11.605", D(111, 10, 41), "22.379"}, {}},
         {4, {"6", "6.1", "40"}, {"6.000", D(40, 0, 0), "6.100", D(40, 48, 22), "9.214", D(99, 11, 38), "18.065"}, {}},
         {3, {"5", "60", "8"}, {"5.000", D(38, 12, 48), "8.000", D(81, 47, 12), "7.000", D(60, 0, 0), "17.321"}, {}},
+        // A sliver: its area is that of the typed parts, not 0.000.
+        {3, {"0.02", "177.5846", "53382.886"},
+         {"0.020", D(0, 0, 0), "53382.886", D(2, 1, 14), "53382.906", D(177, 58, 46), "18.822"}, {}},
         {4, {"4", "8", "30"}, {"4.000", D(30, 0, 0), "8.000", D(90, 0, 0), "6.928", D(60, 0, 0), "13.856"}, {}},
     };
     for (const auto& c : cases) {
@@ -110,6 +113,7 @@ TEST_F(TriangleWindow, PartsThatMakeNoTriangleShowNoResultsAndDisablePrint) {
     const std::vector<std::pair<int, QStringList>> cases = {
         {0, {"1", "2", "3"}}, {1, {"90", "10", "90"}}, {3, {"3", "180", "4"}}, {4, {"1", "2", "40"}},
         {4, {"5", "5", "90"}}, {3, {"3", "0", "5"}},  {1, {"0", "10", "60"}}, {4, {"0", "5", "30"}},
+        {0, {"0.1", "0.2", "0.3"}},  // closes on the decimals typed, though 0.1 + 0.2 > 0.3 in binary
     };
     for (const auto& [mode, parts] : cases) {
         SCOPED_TRACE(parts.join(", ").toStdString());
