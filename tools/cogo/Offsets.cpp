@@ -77,7 +77,7 @@ ToolDeclaration OffsetsDeclaration() {
                      {"Offset", "Station"}, {"Direction"}};
     d.hasGrid = true;
     // Each row locates its own point: a refusal in one leaves the others theirs.
-    d.gridResultColumns = {2, 3, 4};
+    d.gridResultColumns = {kStation, kOffset, kDirection};
     d.worksRowByRow = true;
     d.unitsRecalculation = Recalculation::Never;
     d.guardText = kWaiting;

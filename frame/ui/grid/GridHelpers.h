@@ -14,7 +14,6 @@
 namespace velmora {
 
 class Grid;
-class ToolForm;
 
 // Every cell of every row to "", shown once at the end.
 void ClearGridCells(Grid& grid);
