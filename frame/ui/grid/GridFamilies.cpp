@@ -40,13 +40,7 @@ GridFamilies::GridFamilies(ToolForm& form, Grid& grid, GridFamilyDecl decl)
     // A committed amount shows its money form, and whole years theirs, from
     // the commit on: also a value no rule of the window may read further.
     if (decl_.afterEdit == AfterEdit::MoneyRowThenCalculate && !grid_.committedText)
-        grid_.committedText = [this](int, int column, const QString& value) -> std::optional<QString> {
-            if (value.isEmpty() || !ReadNumericText(value.toStdString())) return std::nullopt;
-            if (column == 0) return QString::fromStdString(FormatMoney(value.toStdString()));
-            if ((column == 1 || column == 2) && decl_.yearsAsWholeNumbers)
-                return QString::fromStdString(FormatPattern(value.toStdString(), "0"));
-            return std::nullopt;
-        };
+        grid_.committedText = [this](int, int column, const QString& value) { return CashFlowShownText(column, value); };
     connect(&grid_, &Grid::CellEditAccepted, this, &GridFamilies::EditAccepted);
     connect(&grid_, &Grid::FocusedColumnChanged, this, &GridFamilies::FocusedColumnChanged);
     connect(&grid_, &Grid::FocusedRowChanged, this, &GridFamilies::FocusedRowChanged);
@@ -103,25 +97,28 @@ void GridFamilies::EditAccepted(int row, int /*column*/) {
     case AfterEdit::Calculate: break;
     case AfterEdit::SortThenCalculate: SortRowsByNumber(grid_, 0); break;
     case AfterEdit::MoneyRowThenCalculate: {
-        const QString amount = grid_.CellValue(row, 0);
-        if (!amount.isEmpty()) {
-            // Only the shown text takes the money form: the amount counts as
-            // typed, so 0.125 is never calculated as 0.13.
-            const QString money = QString::fromStdString(FormatMoney(amount.toStdString()));
-            if (money != grid_.CellText(row, 0)) grid_.SetCell(row, 0, amount, money);
-        }
+        // Only the shown text takes the money form: the amount counts as
+        // typed, so 0.125 is never calculated as 0.13.
+        if (const auto money = CashFlowShownText(0, grid_.CellValue(row, 0)); money && *money != grid_.CellText(row, 0))
+            grid_.SetCell(row, 0, grid_.CellValue(row, 0), *money);
         const auto begin = CellNumber(grid_, row, 1), end = CellNumber(grid_, row, 2);
         if (begin && end && *begin > *end) grid_.SetCellValue(row, 2, grid_.CellValue(row, 1));
-        if (decl_.yearsAsWholeNumbers)
-            for (int c = 1; c <= 2; ++c)
-                if (const QString v = grid_.CellValue(row, c); !v.isEmpty())
-                    grid_.SetCellText(row, c, QString::fromStdString(FormatPattern(v.toStdString(), "0")));
+        for (int c = 1; c <= 2; ++c)
+            if (const auto years = CashFlowShownText(c, grid_.CellValue(row, c))) grid_.SetCellText(row, c, *years);
         const int focused = grid_.FocusedRow() >= 0 ? grid_.FocusedRow() : row;
         if (!AreRowCellsFilled(grid_, focused, 0, 2) || grid_.RowCount() <= 1) return;
         break;
     }
     }
     form_->RunCalculation();
+}
+
+std::optional<QString> GridFamilies::CashFlowShownText(int column, const QString& value) const {
+    if (value.isEmpty() || !ReadNumericText(value.toStdString())) return std::nullopt;
+    if (column == 0) return QString::fromStdString(FormatMoney(value.toStdString()));
+    if ((column == 1 || column == 2) && decl_.yearsAsWholeNumbers)
+        return QString::fromStdString(FormatPattern(value.toStdString(), "0"));
+    return std::nullopt;
 }
 
 bool GridFamilies::RowLetsEdit(int row, int column) const {

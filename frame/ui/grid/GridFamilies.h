@@ -119,6 +119,9 @@ public:
     void FocusedRowChanged(int oldRow, int newRow);
     // rowLocks' answer for one cell: its row's kind lets the column be edited.
     bool RowLetsEdit(int row, int column) const;
+    // A cash-flow cell's shown form of a value: the amount in money, whole
+    // years where the window counts them so; none for any other cell or text.
+    std::optional<QString> CashFlowShownText(int column, const QString& value) const;
 
     static inline const QColor ButtonFace = QColor(0xF0, 0xF0, 0xF0);
 
