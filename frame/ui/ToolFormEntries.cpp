@@ -287,21 +287,11 @@ void ToolForm::EntryLeft(ValueEditor* editor, Qt::FocusReason reason) {
         editingForm_.erase(editor);
         return;
     }
-    const bool cancels = it->second.leave == LeaveRule::RefuseKeepsFocus;
-    const auto check = [this, editor, edited, cancels] {
+    const auto check = [this, editor, edited] {
         // Unedited, an angle the focus showed in d.mmss goes back to the form it was accepted in.
         if (!edited && editingForm_.count(editor)) {
             RestoreShownForm(editor);
             return true;
-        }
-        // Its refusal took the focus back once: left again as it stands, the
-        // text it refused is no new refusal, and the focus goes where the
-        // user sent it (a button, the next field). The refusal stands.
-        if (!edited && !cancels) {
-            if (const Refusal* refusal = RefusalOf(editor); refusal && StillHeld(*refusal)) {
-                editingForm_.erase(editor);
-                return false;
-            }
         }
         editingForm_.erase(editor);
         return CheckLeftEntry(editor, edited);

@@ -23,11 +23,6 @@
 
 namespace velmora {
 
-namespace {
-// Added to the word of a refusal standing over a units switch.
-const QString kNotConverted = QStringLiteral(" The text typed there was not converted.");
-}  // namespace
-
 void ToolForm::SetToolUnits(const QString& key) {
     for (QLabel* unit : units_) {
         const QString tag = unit->property("Tag").toString();
@@ -151,12 +146,9 @@ void ToolForm::UnitsSwitch(const QString& key) {
     if (ClearUnshowableValues()) switchOutOfRange_ = true;
     for (const auto& [editor, text] : refusedTexts)
         if (editor && editor->EditValue() != text) editor->SetEditValue(text);
-    // Its word comes back, saying the text was not converted.
-    for (Refusal& refusal : refusals_) {
-        if (!StillHeld(refusal)) continue;
-        if (!refusal.word.endsWith(kNotConverted)) refusal.word += kNotConverted;
-        refusal.speaks = true;
-    }
+    // Its word comes back: the refusal still stands.
+    for (Refusal& refusal : refusals_)
+        if (StillHeld(refusal)) refusal.speaks = true;
     if (const Refusal* speaking = Speaking()) CalculationFailed(speaking->word);
     switch (decl_.unitsRecalculation) {
     case Recalculation::WhenCalculated:

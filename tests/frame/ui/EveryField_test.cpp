@@ -439,11 +439,14 @@ protected:
                std::to_string(at.column) + ")";
     }
 
-    // Every field but `own` holds what it held in `before` (a row added since holds nothing).
-    void ExpectOthersAsTheyWere(const Held& before, const std::string& own, const std::string& where) const {
+    // Every field but `own` holds what it held in `before` (a row added since
+    // holds nothing); fields named from `worked` on are figures worked from
+    // `own` (its row's, where either typed cell is worked from the other).
+    void ExpectOthersAsTheyWere(const Held& before, const std::string& own, const std::string& where,
+                                const std::string& worked = {}) const {
         const Held now = InputsNow();
         for (const auto& [field, value] : before) {
-            if (field == own) continue;
+            if (field == own || (!worked.empty() && field.rfind(worked, 0) == 0)) continue;
             const auto it = now.find(field);
             EXPECT_TRUE(it != now.end() && it->second == value)
                 << where << ": " << field << " held \"" << value.toStdString() << "\", now "
@@ -1310,10 +1313,15 @@ TEST_P(AfterASuccess, ACutValueChangesOnlyItsField) {
         ASSERT_NO_FATAL_FAILURE(BackTo(before, [] {}));
         at = CellAtIndex(j);
         const std::string where = Where(*at, kRefusedKey) + " after a success";
+        // Where either typed cell of a row is worked from the other, the row's other cells go with the cut.
+        const std::string worked =
+            w_->Declaration().figuresInTypedColumns && at->grid == w_->dxGrid1()
+                ? at->grid->objectName().toStdString() + " cell (" + std::to_string(at->row) + ", "
+                : std::string();
         ASSERT_NO_FATAL_FAILURE(TypeIntoCell(*at, kRefusedKey));
         ASSERT_TRUE(w_);
         ExpectWord(IsKeysWord, "the word on the refused key", where);
-        ExpectOthersAsTheyWere(plain, field, where);
+        ExpectOthersAsTheyWere(plain, field, where, worked);
         ASSERT_NO_FATAL_FAILURE(TypeIntoCell(*at, old));
         ExpectOthersAsTheyWere(plain, field, where + ", then " + old.toStdString());
         ASSERT_NO_FATAL_FAILURE(BackTo(before, [&] { TypeIntoCell(*CellAtIndex(j), old); }));
@@ -1591,7 +1599,9 @@ TEST_P(ThroughAUnitsSwitch, ARefusalStandsAndNothingIsWorkedFromIt) {
             if (!held.isEmpty()) {
                 EXPECT_EQ(e->EditValue(), kept) << where << ": the refused text is not as typed";
                 EXPECT_FALSE(w_->RefusalHeldBy(e).isEmpty()) << where << ": the refusal ended";
-                EXPECT_TRUE(w_->StatusText().startsWith(held))
+                // Its word (a bound given in the decimals of the system shown).
+                EXPECT_EQ(w_->StatusText(), w_->RefusalHeldBy(e)) << where;
+                EXPECT_TRUE(w_->StatusText().startsWith(held.section('.', 0, 0)))
                     << where << ": the status bar says \"" << w_->StatusText().toStdString() << "\"";
                 ExpectNoResult(where, true);
                 ExpectConvertedAsIn(plain.inputs, field, where);
@@ -1602,7 +1612,8 @@ TEST_P(ThroughAUnitsSwitch, ARefusalStandsAndNothingIsWorkedFromIt) {
                 if (old != plain.inputs.end() && !IsAngleKind(e->Tag())) {
                     ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(e, old->second));
                     EXPECT_TRUE(w_->RefusalHeldBy(e).isEmpty()) << where << ", then fixed: the refusal stands";
-                    EXPECT_FALSE(w_->StatusText().startsWith(held)) << where << ", then fixed: the word stands";
+                    EXPECT_FALSE(w_->StatusText().startsWith(held.section('.', 0, 0)))
+                        << where << ", then fixed: the word stands";
                     ExpectNoFailureBeyond(plain, where + ", then fixed");
                 }
             } else if (whole && kept == kCutValue) {

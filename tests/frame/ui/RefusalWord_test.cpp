@@ -539,7 +539,9 @@ TEST_F(RefusalWord, AUnitsSwitchLeavesARefusedTextAsTypedAndCalculatesNothingFro
             ClickAtPace(UnitsButton(system));
             EXPECT_EQ(w->IsEnglish(), QString(system) == "miEnglish") << "the first click did not switch";
             EXPECT_EQ(e->EditValue(), kTooLarge);
-            EXPECT_TRUE(w->StatusText().startsWith(word)) << w->StatusText().toStdString();
+            // Its word, the bound given in the field's decimals of the system shown.
+            EXPECT_EQ(w->StatusText(), w->RefusalHeldBy(e));
+            EXPECT_TRUE(w->StatusText().startsWith(word.section('.', 0, 0))) << w->StatusText().toStdString();
             EXPECT_FALSE(w->StatusText().contains(kTrap));
             EXPECT_FALSE(w->HeldRefusal().isEmpty() && w->RefusalHeldBy(e).isEmpty());
             EXPECT_TRUE(ShowsNoResult());
@@ -553,7 +555,7 @@ TEST_F(RefusalWord, AUnitsSwitchLeavesARefusedTextAsTypedAndCalculatesNothingFro
         EXPECT_EQ(Entry(c.refused == 0 ? 1 : 0)->EditValue(), other);
         ASSERT_NO_FATAL_FAILURE(Type(e, c.fix));
         EXPECT_TRUE(w->RefusalHeldBy(e).isEmpty());
-        EXPECT_FALSE(w->StatusText().startsWith(word)) << w->StatusText().toStdString();
+        EXPECT_FALSE(w->StatusText().startsWith(word.section('.', 0, 0))) << w->StatusText().toStdString();
         EXPECT_FALSE(w->StatusText().contains(kTrap));
         if (c.fixShowsTheResults) {
             EXPECT_EQ(w->StatusText(), ok);
@@ -565,8 +567,8 @@ TEST_F(RefusalWord, AUnitsSwitchLeavesARefusedTextAsTypedAndCalculatesNothingFro
 }
 
 // A button acts on its first click while a refused value stands, the units
-// switch among them: the refusal took the focus back once, and leaving the
-// entry again for the button neither refuses it anew nor takes the click.
+// switch among them: the refused entry takes the focus back once the click
+// has acted, never in the middle of it.
 TEST_F(RefusalWord, AButtonActsOnItsFirstClickWhileARefusalStands) {
     struct Case {
         const char* key;
@@ -589,6 +591,7 @@ TEST_F(RefusalWord, AButtonActsOnItsFirstClickWhileARefusalStands) {
         EXPECT_FALSE(w->IsEnglish()) << "the first click did not switch";
         EXPECT_EQ(e->EditValue(), kTooLarge);
         EXPECT_FALSE(w->RefusalHeldBy(e).isEmpty());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return e->hasFocus(); }, 1000));
         // Asked for through its action, as a menu or a shortcut asks.
         w->UnitsAction("miEnglish")->trigger();
         Settle(6);
