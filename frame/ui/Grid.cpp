@@ -76,12 +76,14 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     if (role != Qt::EditRole || !index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
         return false;
     Cell& cell = rows_[index.row()][index.column()];
-    // An edit that leaves the value as it was keeps the text it was shown as.
+    // An edit that leaves the value as it was keeps the text it was shown as,
+    // and the mark of whoever wrote it: an editor the focus alone opened and
+    // closed makes no figure the user's.
     if (cell.value != value.toString()) {
         cell.value = value.toString();
         cell.text = grid_->committedText ? grid_->committedText(index.row(), index.column(), cell.value) : std::nullopt;
+        grid_->Stamp(cell);
     }
-    grid_->Stamp(cell);
     CellChanged(index.row(), index.column());
     // Typed edits are announced once the cell holds its value.
     if (!grid_->quietCommit_) emit grid_->CellEditAccepted(index.row(), index.column());

@@ -109,7 +109,7 @@ void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, 
         const QString refusal = CellRefusal(grid_, index.row(), index.column(), line->text());
         if (!refusal.isEmpty()) {
             Beep();
-            CellRefusedEvent refused(refusal, CellRefusedEvent::What::Value, index.row());
+            CellRefusedEvent refused(refusal, CellRefusedEvent::What::Value, index.row(), index.column());
             QCoreApplication::sendEvent(grid_, &refused);
             return;
         }
@@ -154,7 +154,8 @@ PasteRule GridCellDelegate::PasteRuleFor(Grid* grid, int column) {
     };
     paste.fieldName = [grid, column] { return QuantityNameOf(grid->ColumnCaption(column)); };
     paste.refused = [grid](const QString& message) {
-        CellRefusedEvent refused(message, CellRefusedEvent::What::Paste, grid->currentIndex().row());
+        CellRefusedEvent refused(message, CellRefusedEvent::What::Paste, grid->currentIndex().row(),
+                                 grid->currentIndex().column());
         QCoreApplication::sendEvent(grid, &refused);
     };
     return paste;
@@ -309,7 +310,8 @@ bool GridCellDelegate::StationCellTakes(QObject* editor, int column, const QStri
 }
 
 void GridCellDelegate::SayRefused(const QString& message) const {
-    CellRefusedEvent refused(message, CellRefusedEvent::What::Key, grid_->currentIndex().row());
+    CellRefusedEvent refused(message, CellRefusedEvent::What::Key, grid_->currentIndex().row(),
+                             grid_->currentIndex().column());
     QCoreApplication::sendEvent(grid_, &refused);
 }
 

@@ -114,6 +114,12 @@ struct ToolDeclaration {
     // Each run works one row of dxGrid1 (the edited one): a cell's refusal
     // empties that row's results and leaves the other rows theirs.
     bool worksRowByRow = false;
+    // Either typed cell of a row of dxGrid1 may be worked out from the other
+    // (a coordinate from its partner): what a calculation wrote into a column
+    // the user types into is a figure of its row, emptied with the row's
+    // results by a refusal in another cell of that row. What the user typed,
+    // rewritten in the column's format, carries no run's mark.
+    bool figuresInTypedColumns = false;
     QString entryHeading = "Data Entry";
     QString resultHeading = "Results";
     std::vector<FieldDecl> entries;
@@ -364,9 +370,10 @@ protected:
     // result cells the declaration names. A window that shows results its
     // own way empties them too.
     virtual void ClearShownResults();
-    // The same for a refusal in a cell of dxGrid1's row: in a window that
-    // works row by row only that row's result cells go.
-    void ClearResultsOfRefusal(int row);
+    // The same for a refusal in a cell of dxGrid1's row (in `column`, -1 for
+    // none known): in a window that works row by row only that row's result
+    // cells go, and the figures a calculation wrote into its other cells.
+    void ClearResultsOfRefusal(int row, int column = -1);
     // The shared failure: CalculationErrorText in the status bar, Print disabled.
     void ShowCalculationError();
     // Print enabled, `Calculated` set, "Recalculate"; the text (the declared
@@ -425,6 +432,7 @@ private:
         bool cut = false;   // the field holds a value the user did not type whole
         int row = -1;       // the row of a refusal in a cell of dxGrid1
         bool speaks = true; // its word stands in the status bar over anything else
+        int column = -1;    // the column of a refusal in a cell of dxGrid1
     };
     // A refusal of a key, a paste or a cell's value: the record, its word in
     // the status bar and, unless it left the field as the user typed it (a
@@ -442,6 +450,9 @@ private:
     const ValueEditor* EntryHoldingRefusal() const;
     // Its word has been read: it leaves the status bar.
     void Silence(Refusal& refusal);
+    // The refused entry takes the focus back once the move that left it has
+    // finished; a button pressed meanwhile acts on its click first.
+    void TakeFocusBack(ValueEditor* editor);
     // The one end rule. A step of the user's (`field`: an edit of that field;
     // none: a button or a choice) ends the refusal, unless it is an edit of
     // the field still being typed in; a refused value its entry still holds
@@ -499,6 +510,7 @@ private:
         int row = -1;     // Withheld by a cell's word: the row it empties in a window that works row by row
         // An entry holding what the frame refuses, not refused yet: the run refuses it.
         ValueEditor* refuse = nullptr;
+        int column = -1;  // Withheld by a cell's word: its column
     };
     RunPlan PlanRun() const;
     // How the run under way has ended so far (the last ending it reached).

@@ -25,6 +25,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 
 namespace velmora {
 
@@ -37,13 +38,35 @@ void ToolForm::RefuseEntry(ValueEditor* editor, const QString& message) {
     if (calculated_) refusalEmptiedResults_ = true;
     ClearShownResults();
     CalculationFailed(message);
-    // The focus comes back once the move that left the entry has finished.
     // The field that loses the focus to it is not checked for it, so two
     // refused fields never pass the focus back and forth.
+    TakeFocusBack(editor);
+}
+
+void ToolForm::TakeFocusBack(ValueEditor* editor) {
     QPointer<ValueEditor> back(editor);
     QPointer<ToolForm> self(this);
     QTimer::singleShot(0, this, [self, back] {
         if (!self || !back || !self->isVisible()) return;
+        // The press of a button the user is clicking took the focus from the
+        // entry; taking it back now would cancel the click (a button that
+        // loses the focus while held down lets go without clicking). The
+        // click acts first, and then the focus comes back, if the refusal
+        // still stands.
+        if (auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+            button && button->isDown() && self->isAncestorOf(button)) {
+            auto once = std::make_shared<QMetaObject::Connection>();
+            *once = connect(button, &QAbstractButton::released, self.data(), [self, back, once] {
+                QObject::disconnect(*once);
+                // Queued: after the click's own handlers.
+                QTimer::singleShot(0, self.data(), [self, back] {
+                    if (!self || !back) return;
+                    const Refusal* refusal = self->RefusalOf(back);
+                    if (refusal && self->StillHeld(*refusal)) self->TakeFocusBack(back);
+                });
+            });
+            return;
+        }
         {
             FlagScope refocus(self->refocusing_);
             back->setFocus(Qt::OtherFocusReason);
@@ -133,7 +156,7 @@ void ToolForm::Hold(Refusal refusal) {
     // A value the user did not type whole: nothing stays on screen, nor is to
     // report, beside it.
     if (calculated_) refusalEmptiedResults_ = true;
-    ClearResultsOfRefusal(held.row);
+    ClearResultsOfRefusal(held.row, held.column);
     CalculationFailed(held.word);
     if (held.field && !qobject_cast<const ValueEditor*>(held.field) && !held.left) {
         // A cell's editor closed without taking its text (Escape) leaves the cell as it was.
@@ -185,6 +208,8 @@ void ToolForm::EndRefusal(const QObject* field) {
 }
 
 void ToolForm::EntryChanged(const ValueEditor* editor) {
+    // A units switch converts around a refused text and puts it back as typed.
+    if (switchingUnits_) return;
     if (const Refusal* refusal = RefusalOf(editor); refusal && refusal->what == Refused::Value && !StillHeld(*refusal))
         EndRefusal(editor);
 }
@@ -221,14 +246,19 @@ bool ToolForm::IsResultCell(const Grid& grid, int row, int column) const {
     return false;
 }
 
-void ToolForm::ClearResultsOfRefusal(int row) {
+void ToolForm::ClearResultsOfRefusal(int row, int column) {
     if (!decl_.worksRowByRow || row < 0 || !grid_ || row >= grid_->RowCount()) {
         ClearShownResults();
         return;
     }
-    for (int column = 0; column < grid_->ColumnCount(); ++column)
-        if (IsResultCell(*grid_, row, column) && !grid_->CellValue(row, column).isEmpty())
-            grid_->SetCellText(row, column, QString());
+    for (int c = 0; c < grid_->ColumnCount(); ++c) {
+        // A figure a calculation worked into another typed cell of the row
+        // was worked from the refused cell's value.
+        const bool worked = decl_.figuresInTypedColumns && c != column && !grid_->Column(c).readOnly &&
+                            grid_->CellMark(row, c) != 0;
+        if ((worked || IsResultCell(*grid_, row, c)) && !grid_->CellValue(row, c).isEmpty())
+            grid_->SetCellText(row, c, QString());
+    }
 }
 
 void ToolForm::WatchForSteps() {
@@ -261,19 +291,20 @@ bool ToolForm::RefusalEvent(QObject* watched, QEvent* event) {
     if (event->type() == CellRefusedEvent::Kind()) {
         const auto* refused = static_cast<CellRefusedEvent*>(event);
         const int row = grid == grid_ ? refused->Row() : -1;
+        const int column = grid == grid_ ? refused->Column() : -1;
         switch (refused->Refused()) {
         case CellRefusedEvent::What::Value:
             // Refused as its editor closes: the cell keeps a value the user did not type.
-            Hold({refused->Text(), Refused::Value, nullptr, {}, true, true, row});
+            Hold({refused->Text(), Refused::Value, nullptr, {}, true, true, row, true, column});
             break;
         case CellRefusedEvent::What::Key:
             // Said while the editor stays open; whether it cut the value is told as it is left.
-            Hold({refused->Text(), Refused::Key, QApplication::focusWidget(), {}, false, true, row});
+            Hold({refused->Text(), Refused::Key, QApplication::focusWidget(), {}, false, true, row, true, column});
             break;
         case CellRefusedEvent::What::Paste: {
             // Into the open editor, or onto the selected cell: either way the cell is as the user typed it.
             QObject* field = QApplication::focusWidget();
-            Hold({refused->Text(), Refused::Paste, field, {}, field == grid, false, row});
+            Hold({refused->Text(), Refused::Paste, field, {}, field == grid, false, row, true, column});
             break;
         }
         }

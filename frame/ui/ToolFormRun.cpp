@@ -37,13 +37,16 @@ ToolForm::RunPlan ToolForm::PlanRun() const {
     if (const ValueEditor* refusing = EntryHoldingRefusal()) {
         const std::string value = Std(refusing->EditValue());
         const bool meaningless = IsMalformedNumber(value) || BeyondLargestShown(value);
-        const RunMode mode = decl_.refusedEntriesReachCalculation && !meaningless ? RunMode::RefusedTextRead
-                                                                                  : RunMode::Withheld;
+        // A units switch left it as typed, in the other system's words: the
+        // run it makes reads nothing from it.
+        const RunMode mode = decl_.refusedEntriesReachCalculation && !meaningless && !switchingUnits_
+                                 ? RunMode::RefusedTextRead
+                                 : RunMode::Withheld;
         return {mode, said};
     }
     // A refusal over a value the user did not type whole.
     for (const Refusal& refusal : refusals_)
-        if (refusal.cut) return {RunMode::Withheld, refusal.word, refusal.row};
+        if (refusal.cut) return {RunMode::Withheld, refusal.word, refusal.row, nullptr, refusal.column};
     return {};
 }
 
@@ -57,7 +60,7 @@ void ToolForm::RunCalculation() {
         if (Refusal* refused = RefusalOf(plan.refuse); refused && refused->word != plan.refusal) Silence(*refused);
     }
     if (plan.mode == RunMode::Withheld) {
-        ClearResultsOfRefusal(plan.row);
+        ClearResultsOfRefusal(plan.row, plan.column);
         CalculationFailed(plan.refusal);
         return;
     }

@@ -14,9 +14,12 @@
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace velmora {
 
@@ -38,10 +41,10 @@ void ToolForm::SetToolUnits(const QString& key) {
         const SwitchedValue switched =
             ConvertValueForSwitch(Std(editor->Tag()), Std(editor->EditValue()), Std(key), isEnglish_);
         if (switched.outcome == SwitchedValue::Outcome::Kept) continue;
+        // A text the entry refused is no value: it stays as the user typed it.
+        if (!RefusalHeldBy(editor).isEmpty()) continue;
         // A value that cannot be shown in the new system is not shown at all.
         if (switched.outcome == SwitchedValue::Outcome::OutOfRange) switchOutOfRange_ = true;
-        // A refused value stays refused in the other system.
-        if (!RefusalHeldBy(editor).isEmpty()) RefusalOf(editor)->heldText = Qs(switched.text);
         editor->SetEditValue(Qs(switched.text));
     }
 }
@@ -112,6 +115,13 @@ void ToolForm::UnitsSwitch(const QString& key) {
     // However it was asked for (its button, its action), the switch is a step
     // of the user's: the refusal's word has been read.
     Step(nullptr);
+    // A text an entry refused is no value of either system: nothing converts
+    // it, empties it or calculates from it, and it stays as typed for the
+    // user to fix, its refusal standing (a window's own conversion that wrote
+    // over it is undone below).
+    std::vector<std::pair<QPointer<ValueEditor>, QString>> refusedTexts;
+    for (ValueEditor* editor : editors_)
+        if (!RefusalHeldBy(editor).isEmpty()) refusedTexts.emplace_back(editor, editor->EditValue());
     const bool wasEnglish = isEnglish_;
     if (QAction* a = UnitsAction(key); a && !a->isChecked()) a->setChecked(true);
     switch (decl_.unitsOrder) {
@@ -134,6 +144,12 @@ void ToolForm::UnitsSwitch(const QString& key) {
     ConvertGrid(key);
     OnUnitsSwitched(key);
     if (ClearUnshowableValues()) switchOutOfRange_ = true;
+    for (const auto& [editor, text] : refusedTexts)
+        if (editor && editor->EditValue() != text) editor->SetEditValue(text);
+    // Its word comes back: the refusal still stands.
+    for (Refusal& refusal : refusals_)
+        if (StillHeld(refusal)) refusal.speaks = true;
+    if (const Refusal* speaking = Speaking()) CalculationFailed(speaking->word);
     switch (decl_.unitsRecalculation) {
     case Recalculation::WhenCalculated:
         if (calculated_) RunCalculation();
@@ -151,6 +167,8 @@ void ToolForm::UnitsSwitch(const QString& key) {
 void ToolForm::NoteUnshowableConversion() { switchOutOfRange_ = true; }
 
 void ToolForm::WriteSwitchedEntry(ValueEditor* entry, const QString& converted) {
+    // A text the entry refused stays as typed.
+    if (!RefusalHeldBy(entry).isEmpty()) return;
     if (converted.isEmpty() && ReadNumericText(Std(entry->EditValue()))) switchOutOfRange_ = true;
     entry->SetEditValue(converted);
 }
@@ -166,6 +184,8 @@ bool ToolForm::ClearUnshowableValues() {
     };
     bool cleared = false;
     for (ValueEditor* editor : findChildren<ValueEditor*>()) {
+        // A text the entry refused is no value: it stays as typed.
+        if (!RefusalHeldBy(editor).isEmpty()) continue;
         if (unshowable(editor->EditValue()) || unshowable(editor->DisplayText())) {
             editor->Clear();
             cleared = true;

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 namespace velmora {
@@ -44,10 +45,22 @@ ToolDeclaration InterpolationDeclaration() {
     }
     d.gridColumns = {{"X", {}, 100, false}, {"Y", {}, 100, false}};
     d.hasGrid = true;
+    // Each row is a point of its own, either coordinate worked from the other.
+    d.worksRowByRow = true;
+    d.figuresInTypedColumns = true;
     d.guardText = InterpolationWaitingText;
     d.successText = InterpolationOkText;
     d.trapText = CalculationErrorText;
     return d;
+}
+
+// Writes a coordinate the user typed (or the option holds) in the cells'
+// stored form: the user's value, no figure of the run.
+void WriteAsTyped(Grid& grid, int row, int column, const QString& value) {
+    const std::uint64_t mark = grid.WriteMark();
+    grid.SetWriteMark(0);
+    grid.SetCellValue(row, column, value);
+    grid.SetWriteMark(mark);
 }
 
 }  // namespace
@@ -92,12 +105,13 @@ Interpolation::Interpolation(QWidget* parent) : ToolForm(InterpolationDeclaratio
     };
     // Connected after the families' own Delete Row, so it runs once the row has gone.
     connect(families_->AddDeleteRowButton(), &QPushButton::clicked, this, &Interpolation::AfterDeleteRow);
+    connect(grid, &Grid::CellEditStarting, this, [this] { commitTyped_.reset(); });
+    connect(grid, &Grid::CellEditLeaving, this, [this](QObject*, bool typed) { commitTyped_ = typed; });
     connect(grid, &Grid::CellEditAccepted, this, &Interpolation::AfterCellEdit);
     families_->SetLocked(true);
 }
 
 void Interpolation::OnLoad() {
-    KeepCells();
     btnPrint()->setEnabled(false);
     LockOrOpenGrid();
     dxSpinEdit1(0)->setFocus(Qt::OtherFocusReason);
@@ -141,8 +155,8 @@ void Interpolation::SolveFocusedRow(int row, int column) {
     MathTextRow cells{Std(grid.CellValue(row, 0)), Std(grid.CellValue(row, 1))};
     const auto typed = column == 0 ? InterpolationColumn::X : InterpolationColumn::Y;
     if (!SolveInterpolationRow(Points(), typed, cells)) return;
-    grid.SetCellValue(row, 0, Qs(cells[0]));
-    grid.SetCellValue(row, 1, Qs(cells[1]));
+    WriteAsTyped(grid, row, column, Qs(cells[static_cast<size_t>(column)]));
+    grid.SetCellValue(row, 1 - column, Qs(cells[static_cast<size_t>(1 - column)]));
     CalculationSucceeded(InterpolationOkText);
 }
 
@@ -187,13 +201,15 @@ void Interpolation::RecalculateTable() {
             }
             // Rows recomputed before a failure keep their new texts.
             WriteGridTextRows(grid, rows);
+            const int held = rule == PointChangeRule::HoldX ? 0 : 1;
+            for (int r = 0; r < grid.RowCount(); ++r)
+                if (const QString value = grid.CellValue(r, held); !value.isEmpty()) WriteAsTyped(grid, r, held, value);
             if (failed)
                 ShowCalculationError();
             else if (rule == PointChangeRule::HoldX && grid.RowCount() > 0)
                 SetStatusText(InterpolationOkText);
         }
     }
-    KeepCells();
     LockOrOpenGrid();
     // A refused point stays refused: its message stands and nothing is printed with it.
     if (!refusal.isEmpty()) CalculationFailed(refusal);
@@ -206,19 +222,16 @@ void Interpolation::LockOrOpenGrid() {
     if (missing) btnPrint()->setEnabled(false);
 }
 
-void Interpolation::KeepCells() { cells_ = GridTextRows(*dxGrid1()); }
-
 void Interpolation::AfterCellEdit(int row, int column) {
-    if (families_->Locked() || column < 0 || column > 1) return;
-    if (row >= 0 && row < static_cast<int>(cells_.size()) &&
-        cells_[static_cast<size_t>(row)][static_cast<size_t>(column)] == Std(dxGrid1()->CellValue(row, column)))
-        return;
+    // A commit no editor announced (a paste on the chosen cell) is typed.
+    const bool typed = commitTyped_.value_or(true);
+    commitTyped_.reset();
+    if (families_->Locked() || column < 0 || column > 1 || !typed) return;
     solveRow_ = row;
     solveColumn_ = column;
     RunCalculation();
     solveRow_ = -1;
     solveColumn_ = -1;
-    KeepCells();
     // The cursor moves one cell on once the view has finished closing the editor.
     QPointer<Grid> grid(dxGrid1());
     QTimer::singleShot(0, this, [grid, row, column] {
@@ -242,7 +255,6 @@ void Interpolation::AfterDeleteRow() {
     } else {
         btnPrint()->setEnabled(false);
     }
-    KeepCells();
     // The focus moves on from the button, as a Tab would take it.
     focusNextChild();
 }

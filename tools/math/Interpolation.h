@@ -7,6 +7,8 @@
 #include "frame/ui/report/FormReport.h"
 #include "tools/math/InterpolationCalc.h"
 
+#include <optional>
+
 class QRadioButton;
 
 namespace velmora {
@@ -48,10 +50,11 @@ private:
     QRadioButton* optHoldY_ = nullptr;
     QLabel* label1_ = nullptr;
     GridFamilies* families_ = nullptr;
-    // The cells as last written or accepted. Qt opens the next cell's editor after a Tab, and
-    // leaving it accepts the cell unchanged: such an edit is no edit and solves nothing.
-    void KeepCells();
-    std::vector<MathTextRow> cells_;
+    // Whether the commit under way was typed into. Qt opens the next cell's
+    // editor after a Tab, and leaving it untouched accepts the cell as it
+    // was: focus alone is no edit and solves nothing. Anything typed is one,
+    // whatever the cell held before (the fix of a refused value among them).
+    std::optional<bool> commitTyped_;
     // The points the table was last worked with: a point entry left with its
     // value as it was (the focus passing through) changes no row.
     QStringList tablePoints_;

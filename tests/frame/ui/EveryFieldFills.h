@@ -176,7 +176,7 @@ inline const std::map<std::string, Fill>& OwnFills() {
         f["MathWeightedAverage"].Rows("dxGrid1", {{"1", "10"}, {"2", "20"}});
         f["MathLinearRegression"].Rows("dxGrid1", {{"1", "10"}, {"2", "20"}, {"3", "31"}});
         f["MathPolynomialEquations"].Rows("dxGrid1", {{"1", "10"}, {"2", "20"}, {"3", "31"}});
-        f["MathInterpolation"].Entries({{0, "0"}, {1, "0"}, {2, "10"}, {3, "100"}}).Rows("dxGrid1", {{"2.5"}});
+        f["MathInterpolation"].Entries({{0, "0"}, {1, "0"}, {2, "10"}, {3, "100"}}).Rows("dxGrid1", {{"2.5"}, {"5"}});
         f["MathLinearSimultaneousEquations"]
             .Entries({{0, "2"}})
             .Click("btnNewProblem")

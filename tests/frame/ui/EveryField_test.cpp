@@ -24,12 +24,15 @@
 // refused key cut changes no other field; Escape is no fix; focus alone
 // changes nothing, not even a solved value's digits; an Add never copies a
 // refused value. No figure stands beside a refusal or a cut value, nor do
-// those a grid works beside its typed columns. Each window is its own test,
-// so the walk runs in parallel.
+// those a grid works beside its typed columns. A units switch asked for
+// while a refusal stands acts on its first click, converts every accepted
+// value and leaves a refused text as typed, with nothing worked from it.
+// Each window is its own test, so the walk runs in parallel.
 #include "EveryFieldFills.h"
 #include "WindowTestSupport.h"
 #include "WindowWalk.h"
 
+#include "frame/core/Checked.h"
 #include "frame/core/EntryRules.h"
 #include "frame/core/EntryText.h"
 #include "frame/ui/EditGuard.h"
@@ -55,6 +58,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -177,6 +181,7 @@ struct Offers {
     bool angles = false;       // an entry or a cell of an angle kind to type into
     bool angleFields = false;  // the same, or an angle entry a mode or a lock opens
     bool adds = false;
+    bool units = false;  // a units switch
 };
 
 // Every calculator, built and loaded as it opens but never shown (the
@@ -205,6 +210,7 @@ const std::vector<std::pair<std::string, Offers>>& Offered() {
                                 return !e->IsResult() && e->isVisibleTo(w) && IsAngleKind(e->Tag());
                             });
             o.adds = !AddActions(w).empty();
+            o.units = w->HasUnits() && w->tbarUnits();
             all.emplace_back(info.key, o);
         }
         return all;
@@ -433,11 +439,14 @@ protected:
                std::to_string(at.column) + ")";
     }
 
-    // Every field but `own` holds what it held in `before` (a row added since holds nothing).
-    void ExpectOthersAsTheyWere(const Held& before, const std::string& own, const std::string& where) const {
+    // Every field but `own` holds what it held in `before` (a row added since
+    // holds nothing); fields named from `worked` on are figures worked from
+    // `own` (its row's, where either typed cell is worked from the other).
+    void ExpectOthersAsTheyWere(const Held& before, const std::string& own, const std::string& where,
+                                const std::string& worked = {}) const {
         const Held now = InputsNow();
         for (const auto& [field, value] : before) {
-            if (field == own) continue;
+            if (field == own || (!worked.empty() && field.rfind(worked, 0) == 0)) continue;
             const auto it = now.find(field);
             EXPECT_TRUE(it != now.end() && it->second == value)
                 << where << ": " << field << " held \"" << value.toStdString() << "\", now "
@@ -1304,10 +1313,15 @@ TEST_P(AfterASuccess, ACutValueChangesOnlyItsField) {
         ASSERT_NO_FATAL_FAILURE(BackTo(before, [] {}));
         at = CellAtIndex(j);
         const std::string where = Where(*at, kRefusedKey) + " after a success";
+        // Where either typed cell of a row is worked from the other, the row's other cells go with the cut.
+        const std::string worked =
+            w_->Declaration().figuresInTypedColumns && at->grid == w_->dxGrid1()
+                ? at->grid->objectName().toStdString() + " cell (" + std::to_string(at->row) + ", "
+                : std::string();
         ASSERT_NO_FATAL_FAILURE(TypeIntoCell(*at, kRefusedKey));
         ASSERT_TRUE(w_);
         ExpectWord(IsKeysWord, "the word on the refused key", where);
-        ExpectOthersAsTheyWere(plain, field, where);
+        ExpectOthersAsTheyWere(plain, field, where, worked);
         ASSERT_NO_FATAL_FAILURE(TypeIntoCell(*at, old));
         ExpectOthersAsTheyWere(plain, field, where + ", then " + old.toStdString());
         ASSERT_NO_FATAL_FAILURE(BackTo(before, [&] { TypeIntoCell(*CellAtIndex(j), old); }));
@@ -1460,6 +1474,181 @@ TEST_P(AfterASuccess, FocusAloneChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(EveryCalculator, AfterASuccess,
                          ::testing::ValuesIn(CasesWhere([](const Offers&) { return true; })), test::WalkCaseName);
+
+// ---------------------------------------------------------------------------
+// A units switch asked for after a success while a refusal stands (a number
+// too large, a malformed one, a value a refused key cut; in an entry or a
+// cell): it happens on the first click of its button. A text an entry
+// refused stays as typed, its refusal standing, with nothing worked from it
+// and every other field converted as the same switch converts it without the
+// refusal; fixed with its old value in the new system, where leaving it
+// calculates, the window shows what that switch showed. A cell keeps its old
+// value through a refusal and a cut value is a value: either is converted
+// with the rest, and where the switch calculates again, the window shows what
+// it shows with those values typed whole. No failure of a run the user did
+// not ask for shows.
+
+class ThroughAUnitsSwitch : public Walk {
+protected:
+    // The other system's button, clicked at a person's pace: pressed, what
+    // the moment queues run (a refused entry taking the focus back), let go.
+    void SwitchUnits() {
+        auto* button = qobject_cast<QAbstractButton*>(
+            w_->tbarUnits()->widgetForAction(w_->UnitsAction(w_->IsEnglish() ? "miMetric" : "miEnglish")));
+        ASSERT_TRUE(button && button->isEnabled()) << "no units button to click";
+        const QPoint at(6, button->height() / 2);
+        QTest::mousePress(button, Qt::LeftButton, {}, at);
+        test::Settle(6);
+        if (w_) QTest::mouseRelease(button, Qt::LeftButton, {}, at);
+        test::Settle(6);
+    }
+
+    // What the window shows and its fields hold after a switch.
+    struct Switched {
+        Shown shown;
+        QString status;
+        Held inputs;
+    };
+    Switched Now() const { return {ShownNow(), w_->StatusText(), InputsNow()}; }
+
+    bool Recalculates() const { return w_->Declaration().unitsRecalculation != Recalculation::Never; }
+
+    // Every field but `own` holds the value it holds in `expected`, to the
+    // last digits a conversion keeps (one path may write a digit more).
+    void ExpectConvertedAsIn(const Held& expected, const std::string& own, const std::string& where) const {
+        const Held now = InputsNow();
+        for (const auto& [field, value] : expected) {
+            if (field == own) continue;
+            const auto it = now.find(field);
+            if (it != now.end() && it->second == value) continue;
+            bool ok = false, okNow = false;
+            const double a = value.toDouble(&ok);
+            const double b = it != now.end() ? it->second.toDouble(&okNow) : 0;
+            EXPECT_TRUE(ok && okNow && std::fabs(a - b) <= 1e-12 * std::max(std::fabs(a), 1.0))
+                << where << ": " << field << " holds \"" << (it == now.end() ? QString() : it->second).toStdString()
+                << "\", not \"" << value.toStdString() << "\" as the switch converts it";
+        }
+    }
+
+    void ExpectNoFailureBeyond(const Switched& plain, const std::string& where) const {
+        static const QString trap = QString::fromUtf8(CalculationErrorText);
+        if (!plain.status.contains(trap)) {
+            EXPECT_FALSE(w_->StatusText().contains(trap)) << where << ": the trap text shows";
+        }
+    }
+
+    // After a refusal that leaves its field (`field`) holding a value (a
+    // cell's, a cut one): the switch has converted it like the rest, as
+    // `typedWhole` does, and where the switch calculates, the window shows
+    // the figures it shows then. Where choosing a cell copies its row into
+    // the entries (the window's own rule), its own value is what is held to.
+    void ExpectAsTypedWhole(const Switched& typedWhole, const std::string& field, const std::string& faultField,
+                            const std::string& where) const {
+        ExpectNoFailureBeyond(typedWhole, where);
+        if (OpenFaultIn(faultField, Check::FocusKeepsEntries) || OpenFaultIn(faultField, Check::FocusChangesNothing)) {
+            const auto own = typedWhole.inputs.find(field);
+            const Held now = InputsNow();
+            if (own != typedWhole.inputs.end() && now.count(field)) {
+                EXPECT_EQ(now.at(field), own->second) << where;
+            }
+            return;
+        }
+        ExpectConvertedAsIn(typedWhole.inputs, {}, where);
+        if (!Recalculates()) return;
+        EXPECT_EQ(ShownNow().texts, typedWhole.shown.texts) << where;
+    }
+};
+
+TEST_P(ThroughAUnitsSwitch, ARefusalStandsAndNothingIsWorkedFromIt) {
+    ASSERT_NO_FATAL_FAILURE(RequireSuccess());
+    const Shown before = ShownNow();
+    const bool english = w_->IsEnglish();
+    ASSERT_NO_FATAL_FAILURE(SwitchUnits());
+    ASSERT_NE(w_->IsEnglish(), english) << "a click on the units button did not switch";
+    const Switched plain = Now();
+    const int entries = static_cast<int>(InputEntries(w_).size());
+    const int cells = static_cast<int>(InputCells(w_).size());
+    // What the switch shows with the field's value typed whole.
+    const auto switchedWith = [&](const std::function<void()>& type) {
+        Reopen();
+        RequireSuccess();
+        type();
+        SwitchUnits();
+        const Switched seen = Now();
+        BackTo(before, [] {});
+        return seen;
+    };
+    ASSERT_NO_FATAL_FAILURE(BackTo(before, [] {}));
+    for (int i = 0; i < entries; ++i) {
+        for (const QString& text : i == 0 ? QStringList{kTooLarge, kMalformed.front(), kRefusedKey} : QStringList{kTooLarge}) {
+            // What the switch shows with the value a refused key leaves typed whole.
+            const std::optional<Switched> whole =
+                text == kRefusedKey ? std::optional(switchedWith([&] { TypeIntoEntry(EntryAt(i), kCutValue); }))
+                                    : std::nullopt;
+            ValueEditor* e = EntryAt(i);
+            ASSERT_TRUE(e);
+            const std::string field = FieldOf(e);
+            const std::string where = Where(e, text) + " after a success, then a units switch";
+            ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(e, text));
+            ASSERT_TRUE(w_);
+            const QString held = w_->RefusalHeldBy(e);
+            const QString kept = e->EditValue();
+            ASSERT_NO_FATAL_FAILURE(SwitchUnits());
+            ASSERT_TRUE(w_);
+            EXPECT_NE(w_->IsEnglish(), english) << where << ": the first click did not switch";
+            if (!held.isEmpty()) {
+                EXPECT_EQ(e->EditValue(), kept) << where << ": the refused text is not as typed";
+                EXPECT_FALSE(w_->RefusalHeldBy(e).isEmpty()) << where << ": the refusal ended";
+                // Its word (a bound given in the decimals of the system shown).
+                EXPECT_EQ(w_->StatusText(), w_->RefusalHeldBy(e)) << where;
+                EXPECT_TRUE(w_->StatusText().startsWith(held.section('.', 0, 0)))
+                    << where << ": the status bar says \"" << w_->StatusText().toStdString() << "\"";
+                ExpectNoResult(where, true);
+                ExpectConvertedAsIn(plain.inputs, field, where);
+                ExpectNoFailureBeyond(plain, where);
+                // Fixed with its old value as the switch converted it (an
+                // angle, which no switch converts, in its editing form).
+                const auto old = plain.inputs.find(field);
+                if (old != plain.inputs.end() && !IsAngleKind(e->Tag())) {
+                    ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(e, old->second));
+                    EXPECT_TRUE(w_->RefusalHeldBy(e).isEmpty()) << where << ", then fixed: the refusal stands";
+                    EXPECT_FALSE(w_->StatusText().startsWith(held.section('.', 0, 0)))
+                        << where << ", then fixed: the word stands";
+                    ExpectNoFailureBeyond(plain, where + ", then fixed");
+                }
+            } else if (whole && kept == kCutValue) {
+                ExpectAsTypedWhole(*whole, field, field, where);
+            }
+            ASSERT_NO_FATAL_FAILURE(BackTo(before, [] {}));
+        }
+    }
+    for (int j = 0; j < cells; ++j) {
+        for (const QString& text : j == 0 ? QStringList{kTooLarge, kMalformed.front(), kRefusedKey} : QStringList{kTooLarge}) {
+            const std::optional<Switched> whole =
+                text == kRefusedKey ? std::optional(switchedWith([&] { TypeIntoCell(*CellAtIndex(j), kCutValue); }))
+                                    : std::nullopt;
+            std::optional<CellAt> at = CellAtIndex(j);
+            ASSERT_TRUE(at);
+            const std::string where = Where(*at, text) + " after a success, then a units switch";
+            ASSERT_NO_FATAL_FAILURE(TypeIntoCell(*at, text));
+            ASSERT_TRUE(w_);
+            const bool cut = IsKeysWord(w_->StatusText());
+            ASSERT_NO_FATAL_FAILURE(SwitchUnits());
+            ASSERT_TRUE(w_);
+            EXPECT_NE(w_->IsEnglish(), english) << where << ": the first click did not switch";
+            if (!cut) {
+                ExpectAsTypedWhole(plain, CellName(*at), FieldOf(*at), where);
+            } else if (whole) {
+                ExpectAsTypedWhole(*whole, CellName(*at), FieldOf(*at), where);
+            }
+            ASSERT_NO_FATAL_FAILURE(BackTo(before, [] {}));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCalculator, ThroughAUnitsSwitch,
+                         ::testing::ValuesIn(CasesWhere([](const Offers& o) { return o.units && (o.entries || o.cells); })),
+                         test::WalkCaseName);
 
 // ---------------------------------------------------------------------------
 // An action that copies or calculates from the entries (an Add, an Add to

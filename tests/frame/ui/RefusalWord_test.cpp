@@ -7,15 +7,20 @@
 // stands over what a window would make of it.
 #include "WindowTestSupport.h"
 
+#include "frame/core/Checked.h"
 #include "frame/core/EntryRules.h"
 #include "frame/core/NumberText.h"
 #include "frame/ui/EditGuard.h"
 #include "frame/ui/Grid.h"
 #include "frame/ui/ToolForm.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QRadioButton>
 #include <QTest>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +35,8 @@ namespace {
 using test::Settle;
 
 const QString kLongNumber = QString(41, QChar('7'));
+const QString kTooLarge = QStringLiteral("10000000000000");
+const QString kTrap = QString::fromUtf8(CalculationErrorText);
 
 class RefusalWord : public ::testing::Test {
 public:
@@ -74,6 +81,16 @@ public:
             for (int r = 0; r < g->RowCount(); ++r) shown << g->RowTexts(r);
         return shown;
     }
+    // A click at a person's pace: pressed, whatever the moment queues runs
+    // (a refused entry taking the focus back), then let go.
+    static void ClickAtPace(QWidget* button) {
+        const QPoint at(6, button->height() / 2);
+        QTest::mousePress(button, Qt::LeftButton, {}, at);
+        Settle(6);
+        QTest::mouseRelease(button, Qt::LeftButton, {}, at);
+        Settle(6);
+    }
+    QWidget* UnitsButton(const char* key) const { return w->tbarUnits()->widgetForAction(w->UnitsAction(key)); }
     bool ShowsNoResult() const {
         for (ValueEditor* e : w->findChildren<ValueEditor*>())
             if (e->IsResult() && !e->text().isEmpty() && e->text().front().isDigit()) return false;
@@ -475,6 +492,122 @@ TEST_F(RefusalWord, FocusAloneKeepsASolvedValuesDigits) {
     const std::optional<double> depth = ReadNumericText(Entry(0)->EditValue().toStdString());
     ASSERT_TRUE(depth);
     EXPECT_NEAR(*depth, 2.0, 1e-9) << Entry(0)->EditValue().toStdString();
+}
+
+// A units switch asked for while an entry holds a text it refused converts
+// every accepted value, leaves the refused text as typed with its refusal
+// standing, and calculates nothing from it: no converted value stands in its
+// place, nothing is emptied, no failure of a run the user did not ask for
+// shows. Fixed, the window shows what it shows for the values now in its
+// fields (Backwater Flow's profile, back in English, as it was).
+TEST_F(RefusalWord, AUnitsSwitchLeavesARefusedTextAsTypedAndCalculatesNothingFromIt) {
+    struct Case {
+        const char* key;
+        std::vector<std::pair<int, QString>> values;
+        const char* solve;  // a button that brings the results, or none
+        int refused;
+        QString fix;
+        bool fixShowsTheResults;
+    };
+    const Case cases[] = {
+        // Converted, the flow would come within the bound and be read.
+        {"HydraulicsBackwaterFlow",
+         {{0, "100"}, {1, "10"}, {2, "2"}, {3, "0.001"}, {4, "0.013"}, {5, "105"}, {6, "100"}, {7, "100"}},
+         nullptr, 0, "100", true},
+        // Converted, the width would go beyond it and be emptied with the trap text.
+        {"HydraulicsManMadeChannels", {{0, "2"}, {2, "10"}, {3, "2"}, {4, "0.001"}, {5, "0.013"}}, "btnSolve(1)", 2,
+         "10", false},
+        // An angle no switch converts, refused by its own range.
+        {"StreetsCurveStaking", {{0, "1000"}, {1, "30"}, {2, "1000"}, {3, "50"}, {4, "0"}, {5, "1000"}}, nullptr, 1,
+         "30", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        ASSERT_NO_FATAL_FAILURE(Open(c.key));
+        for (const auto& [entry, text] : c.values) ASSERT_NO_FATAL_FAILURE(Type(Entry(entry), text));
+        if (c.solve) ClickAtPace(w->findChild<QAbstractButton*>(c.solve));
+        ASSERT_TRUE(w->btnPrint()->isEnabled()) << w->StatusText().toStdString();
+        const QStringList before = Shown();
+        const QString ok = w->StatusText();
+        ValueEditor* e = Entry(c.refused);
+        const QString other = Entry(c.refused == 0 ? 1 : 0)->EditValue();
+        ASSERT_NO_FATAL_FAILURE(Type(e, kTooLarge));
+        const QString word = w->RefusalHeldBy(e);
+        ASSERT_FALSE(word.isEmpty());
+        for (const char* system : {"miMetric", "miEnglish"}) {
+            SCOPED_TRACE(system);
+            ClickAtPace(UnitsButton(system));
+            EXPECT_EQ(w->IsEnglish(), QString(system) == "miEnglish") << "the first click did not switch";
+            EXPECT_EQ(e->EditValue(), kTooLarge);
+            // Its word, the bound given in the field's decimals of the system shown.
+            EXPECT_EQ(w->StatusText(), w->RefusalHeldBy(e));
+            EXPECT_TRUE(w->StatusText().startsWith(word.section('.', 0, 0))) << w->StatusText().toStdString();
+            EXPECT_FALSE(w->StatusText().contains(kTrap));
+            EXPECT_FALSE(w->HeldRefusal().isEmpty() && w->RefusalHeldBy(e).isEmpty());
+            EXPECT_TRUE(ShowsNoResult());
+            for (Grid* g : w->findChildren<Grid*>())
+                for (int r = 0; r < g->RowCount(); ++r)
+                    for (int col = 0; col < g->ColumnCount(); ++col)
+                        if (g->Column(col).readOnly) EXPECT_EQ(g->CellText(r, col), "") << r << ", " << col;
+            EXPECT_FALSE(w->btnPrint()->isEnabled());
+        }
+        // Accepted values went there and back.
+        EXPECT_EQ(Entry(c.refused == 0 ? 1 : 0)->EditValue(), other);
+        ASSERT_NO_FATAL_FAILURE(Type(e, c.fix));
+        EXPECT_TRUE(w->RefusalHeldBy(e).isEmpty());
+        EXPECT_FALSE(w->StatusText().startsWith(word.section('.', 0, 0))) << w->StatusText().toStdString();
+        EXPECT_FALSE(w->StatusText().contains(kTrap));
+        if (c.fixShowsTheResults) {
+            EXPECT_EQ(w->StatusText(), ok);
+            EXPECT_EQ(Shown(), before);
+            EXPECT_TRUE(w->btnPrint()->isEnabled());
+        }
+        delete w.data();
+    }
+}
+
+// A button acts on its first click while a refused value stands, the units
+// switch among them: the refused entry takes the focus back once the click
+// has acted, never in the middle of it.
+TEST_F(RefusalWord, AButtonActsOnItsFirstClickWhileARefusalStands) {
+    struct Case {
+        const char* key;
+        int entry;
+    };
+    const Case cases[] = {
+        {"HydraulicsPressureSurge", 0},    // Diameter
+        {"StreetsSuperelevations", 0},     // Speed
+        {"HydraulicsNaturalChannels", 1},  // Flow Rate
+        {"HydraulicsBackwaterFlow", 0},    // Flowrate
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        ASSERT_NO_FATAL_FAILURE(Open(c.key));
+        ValueEditor* e = Entry(c.entry);
+        ASSERT_NO_FATAL_FAILURE(Type(e, kTooLarge));
+        ASSERT_FALSE(w->RefusalHeldBy(e).isEmpty());
+        ASSERT_TRUE(e->hasFocus());
+        ClickAtPace(UnitsButton("miMetric"));
+        EXPECT_FALSE(w->IsEnglish()) << "the first click did not switch";
+        EXPECT_EQ(e->EditValue(), kTooLarge);
+        EXPECT_FALSE(w->RefusalHeldBy(e).isEmpty());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return e->hasFocus(); }, 1000));
+        // Asked for through its action, as a menu or a shortcut asks.
+        w->UnitsAction("miEnglish")->trigger();
+        Settle(6);
+        EXPECT_TRUE(w->IsEnglish());
+        EXPECT_EQ(e->EditValue(), kTooLarge);
+        EXPECT_FALSE(w->StatusText().contains(kTrap));
+        delete w.data();
+    }
+    // An option chosen while a point holds its refused text.
+    ASSERT_NO_FATAL_FAILURE(Open("MathInterpolation"));
+    ASSERT_NO_FATAL_FAILURE(Type(Entry(0), kTooLarge));
+    ASSERT_FALSE(w->RefusalHeldBy(Entry(0)).isEmpty());
+    auto* option = w->findChild<QRadioButton*>("optHoldX");
+    ASSERT_FALSE(option->isChecked());
+    ClickAtPace(option);
+    EXPECT_TRUE(option->isChecked()) << "the first click did not choose it";
 }
 
 }  // namespace

@@ -366,13 +366,13 @@ TEST_F(ToolFormTest, ARefusedEntryEndsEveryCalculationOnItsFailurePath) {
     EXPECT_FALSE(form->btnPrint()->isEnabled());
     EXPECT_EQ(form->runs, runs);  // the calculation's own steps never ran
     // Any later run fails the same way while the entry holds the text, in
-    // the other system too.
+    // the other system too, where the text stays as typed.
     form->RunCalculation();
     EXPECT_EQ(form->StatusText(), "Invalid value: must be positive and numeric.");
     form->UnitsAction("miMetric")->trigger();
-    EXPECT_EQ(form->dxSpinEdit1(0)->EditValue(), "-15.24");
+    EXPECT_EQ(form->dxSpinEdit1(0)->EditValue(), "-50");
     form->RunCalculation();
-    EXPECT_EQ(form->StatusText(), "Invalid value: must be positive and numeric.");
+    EXPECT_TRUE(form->StatusText().startsWith("Invalid value: must be positive and numeric."));
     EXPECT_FALSE(form->btnPrint()->isEnabled());
     EXPECT_EQ(form->runs, runs);
     // A new text is a new input.

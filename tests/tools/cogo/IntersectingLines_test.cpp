@@ -114,10 +114,12 @@ TEST_F(IntersectingLinesWindow, AzimuthBeyondAFullTurnStopsWithBlankRows) {
     EXPECT_EQ(w->StatusText(), "Invalid Angle: Must be less than 360.");
     EXPECT_TRUE(Entry(5)->hasFocus());
     EXPECT_FALSE(w->btnPrint()->isEnabled());
-    // ... and the units switch calculates with it.
+    // ... and the units switch leaves it as typed, its refusal standing,
+    // and calculates nothing from it.
     w->UnitsAction("miMetric")->trigger();
-    EXPECT_EQ(w->StatusText(), "Awaiting valid data entry...");
-    EXPECT_TRUE(GridBlank());
+    EXPECT_EQ(Entry(5)->EditValue(), "361");
+    EXPECT_EQ(w->StatusText(), "Invalid Angle: Must be less than 360.");
+    for (int r = 0; r < w->dxGrid1()->RowCount(); ++r) EXPECT_EQ(Row(r), kBlankRow) << r;
     EXPECT_FALSE(w->btnPrint()->isEnabled());
 }
 

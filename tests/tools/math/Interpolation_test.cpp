@@ -160,6 +160,49 @@ TEST_F(InterpolationWindow, LeavingAPointUnchangedKeepsTheTable) {
     EXPECT_EQ(Stored(1), (QStringList{"", ""}));
 }
 
+// A refused or cut X takes its row's Y with it, and leaves the other rows;
+// its fix, in whatever form it is typed (what the cell's editor shows, or
+// the number as the user writes it), solves the row again.
+TEST_F(InterpolationWindow, ARefusedXEmptiesItsYAndAnyFixSolvesTheRowAgain) {
+    struct Case {
+        QString typed, fix;
+        QString held;  // what X holds while the refusal stands
+    };
+    const Case cases[] = {
+        {"1e3", "2.50000", "13"},  // the "e" refused, 13 left
+        {"1e3", "2.5", "13"},
+        {"10000000000000", "2.50000", "2.50000"},
+        {"4..5", "2.5", "2.50000"},
+    };
+    Points({"0", "0", "10", "100"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString() + " then " + c.fix.toStdString());
+        Cell(0, 0, "2.5");
+        Cell(1, 0, "5");
+        ASSERT_EQ(Stored(0), (QStringList{"2.50000", "25.00000"}));
+        ASSERT_EQ(Stored(1), (QStringList{"5.00000", "50.00000"}));
+        Cell(0, 0, c.typed);
+        EXPECT_EQ(Stored(0), (QStringList{c.held, ""}));
+        EXPECT_EQ(Stored(1), (QStringList{"5.00000", "50.00000"}));
+        EXPECT_FALSE(w->StatusText().isEmpty());
+        EXPECT_FALSE(w->btnPrint()->isEnabled());
+        Cell(0, 0, c.fix);
+        EXPECT_EQ(Stored(0), (QStringList{"2.50000", "25.00000"}));
+        EXPECT_EQ(w->StatusText(), "Data Entry OK");
+        EXPECT_TRUE(w->btnPrint()->isEnabled());
+    }
+    // Whichever coordinate the user typed stays: a refusal in a typed Y takes
+    // the X worked from it, a cut X leaves the Y it was worked from.
+    Cell(2, 1, "30");
+    ASSERT_EQ(Stored(2), (QStringList{"3.00000", "30.00000"}));
+    Cell(2, 1, "4..5");
+    EXPECT_EQ(Stored(2), (QStringList{"", "30.00000"}));
+    Cell(3, 1, "40");
+    ASSERT_EQ(Stored(3), (QStringList{"4.00000", "40.00000"}));
+    Cell(3, 0, "1e3");
+    EXPECT_EQ(Stored(3), (QStringList{"13", "40.00000"}));
+}
+
 TEST_F(InterpolationWindow, AnEmptiedPointLocksTheGridWhateverTheOption) {
     Points({"0", "0", "10", "100"});
     Cell(0, 0, "2.5");
