@@ -156,8 +156,10 @@ double StretchArea(const XsPoint& p, const XsPoint& q, const std::vector<XsPoint
     while (i < templ.size() && !(templ[i].x > x2)) ++i;
     if (i >= templ.size()) throw CalcError("crossing at the outer end of the side slope");
     for (std::size_t k = i; k-- > 0 && templ[k].x >= x1;) add(templ[k]);
-    const double a = sum / 2;
-    return Finite(std::floor(Finite(10 * a) + 0.5) / 10);
+    // Cut areas are negative, and their halves go up toward zero as fill
+    // halves go up away from it; a tie is judged on the area's 15-digit text,
+    // so the walk's binary error cannot decide it.
+    return RoundHalfUp(Finite(sum / 2), 1);
 }
 
 XsSolution SolveCrossSections(const XsEntries& e, const std::vector<XsPoint>& ground,
