@@ -139,9 +139,12 @@ double StretchArea(const XsPoint& p, const XsPoint& q, const std::vector<XsPoint
     double sum = 0;
     double uPrev = 0;
     double vPrev = 0;
+    // Offsets and elevations are typed decimals, or sums of them: their
+    // differences from P keep those decimals (a crown 0.05 above ground at 100
+    // is 0.05, not 0.04999999999999716), so a true half tenth reaches the rounding.
     const auto add = [&](const XsPoint& vertex) {
-        const double u = Finite(vertex.x - x1);
-        const double v = Finite(vertex.y - p.y);
+        const double u = Finite(DecimalDifference(vertex.x, x1));
+        const double v = Finite(DecimalDifference(vertex.y, p.y));
         sum = Finite(sum + Finite(Finite(uPrev * v) - Finite(u * vPrev)));
         uPrev = u;
         vPrev = v;

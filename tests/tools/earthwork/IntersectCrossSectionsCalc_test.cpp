@@ -102,6 +102,10 @@ TEST(IntersectCrossSectionsCalc, AreasRoundToTenthsWithZeroCountedAsCut) {
         {0.04, 0.0, {"1.0", "100.0", "0.0", "Cut"}, "0.0", "0.0"},
         {0.06, 0.1, {"1.0", "100.0", "0.1", "Fill"}, "0.0", "0.1"},
         {-0.06, -0.1, {"1.0", "100.0", "0.1", "Cut"}, "0.1", "0.0"},
+        // Exact halves: 100.05 - 100 is the typed 0.05, not 0.04999999999999716.
+        {0.05, 0.1, {"1.0", "100.0", "0.1", "Fill"}, "0.0", "0.1"},
+        {-0.05, 0.0, {"1.0", "100.0", "0.0", "Cut"}, "0.0", "0.0"},
+        {0.35, 0.4, {"1.0", "100.0", "0.4", "Fill"}, "0.0", "0.4"},
     };
     for (const Case& c : cases) {
         const XsSolution s = SolveCrossSections(Slopes(2, 100), kFlatGround, {{-1, 0}, {0, c.h}, {1, 0}});
