@@ -1,7 +1,7 @@
 // Bearing traverse area: whatever the rows hold, only the run's own texts come
 // back, every old closing row goes and at most one new one stands (last),
 // every rewritten length is a plain number, and a measured area is a plain
-// number.
+// number of whole tenths.
 #include "FuzzSupport.h"
 #include "tools/cogo/AreaByBearingsCalc.h"
 
@@ -53,5 +53,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (r.rows.size() != rows.size() - r.removedClosingRows.size() + (r.closingRowAdded ? 1 : 0))
         fuzz::Fail("rows lost or gained", s);
     if (measured) fuzz::CheckFinite(r.area, "area");
+    if (measured && RoundHalfAway(r.area, 1) != r.area) fuzz::Fail("area not in whole tenths", r.results[0]);
     return 0;
 }

@@ -1,7 +1,8 @@
 // Cross-section intersection: whatever entries and cells come in, only
 // CalcError escapes, every shown text is a plain number (or "Cut"/"Fill")
-// no larger than 1e12, at most ten crossings are kept, and a section reported
-// as intersecting has its crossings inside the surveyed ground.
+// no larger than 1e12, every area is whole tenths, at most ten crossings are
+// kept, and a section reported as intersecting has its crossings inside the
+// surveyed ground.
 #include "FuzzSupport.h"
 #include "frame/core/NumberText.h"
 #include "tools/earthwork/IntersectCrossSectionsCalc.h"
@@ -58,6 +59,7 @@ void Check(const XsSolution& s, size_t groundPoints, size_t designPoints) {
         if (c > 0 && (ShownValue(row[2]) < 0 || (row[3] != "Cut" && row[3] != "Fill"))) fuzz::Fail("area row", row[3]);
         fuzz::CheckFinite(s.crossings[c].x, "crossing offset");
         fuzz::CheckFinite(s.crossings[c].area, "area");
+        if (RoundHalfAway(s.crossings[c].area, 1) != s.crossings[c].area) fuzz::Fail("area not in whole tenths", row[2]);
     }
     if (ShownValue(s.cutText) < 0 || ShownValue(s.fillText) < 0) fuzz::Fail("negative total", s.cutText);
     const double first = ShownValue(s.groundRows.front()[0]);

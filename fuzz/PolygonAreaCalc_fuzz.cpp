@@ -1,6 +1,7 @@
 // Polygon area: whatever the corners, only CalcError escapes; a sum that comes
 // back is finite and changes sign when the corners are walked the other way;
-// the area texts are plain numbers with their unit words.
+// the area texts are plain numbers with their unit words; the traverse
+// rounding shows the tenth the displays show.
 #include "FuzzSupport.h"
 #include "frame/core/NumberText.h"
 #include "tools/cogo/PolygonAreaCalc.h"
@@ -48,6 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::Fail("segment sign", std::to_string(segment));
         const double rounded = RoundTraverseArea(std::fabs(segment));
         fuzz::CheckFinite(rounded, "rounded area");
+        // The traverse rounding is the displays' rule: a tenth shown of the
+        // rounded area is the tenth shown of the area itself.
+        if (std::fabs(segment) <= 1e12 && FormatPattern(rounded, "0.0") != FormatPattern(std::fabs(segment), "0.0"))
+            fuzz::Fail("traverse rounding strays from the displays' rule", std::to_string(segment));
     });
     return 0;
 }

@@ -242,10 +242,14 @@ struct Fixed {
     }
 };
 
+// Where a magnitude's tie goes: to the even digit, away from zero, or toward
+// it (a negative value's half rounded up).
+enum class Tie { Even, Away, TowardZero };
+
 // Rounding judged on the value's 15-digit text; with readFurther, where that
 // text holds fewer than two digits beyond the last kept place, on as many
 // more as it takes to hold two, up to the 17 that tell any two doubles apart.
-Fixed ToFixed(double magnitude, int decimals, bool halfEven, bool readFurther = false) {
+Fixed ToFixed(double magnitude, int decimals, Tie tie, bool readFurther = false) {
     decimals = std::clamp(decimals, 0, 400);
     // A magnitude below a hundredth of the last place kept rounds to zero
     // whatever its digits: it is written as zero without finding them (the
@@ -268,11 +272,11 @@ Fixed ToFixed(double magnitude, int decimals, bool halfEven, bool readFurther = 
         const char next = dg.d[k];
         bool restZero = true;
         for (int i = k + 1; i < count; ++i) restZero = restZero && dg.d[i] == '0';
-        if (!halfEven) {
+        if (tie == Tie::Away) {
             up = next >= '5';
         } else if (next > '5' || (next == '5' && !restZero)) {
             up = true;
-        } else if (next == '5') {
+        } else if (next == '5' && tie == Tie::Even) {
             const char last = k > 0 ? dg.d[k - 1] : '0';
             up = ((last - '0') % 2) == 1;
         }
@@ -501,7 +505,7 @@ double ParseNumber(std::string_view text) {
 std::string FormatPattern(double value, std::string_view pattern) {
     if (!std::isfinite(value)) return {};
     const Pattern& pat = CachedPattern(pattern);
-    const Fixed f = ToFixed(std::fabs(value), pat.fracPlaceholders, /*halfEven=*/false);
+    const Fixed f = ToFixed(std::fabs(value), pat.fracPlaceholders, Tie::Away);
     std::string out;
     if (value < 0 && !f.IsZero()) out.push_back('-');
     RenderInteger(pat, f.intPart, out);
@@ -517,9 +521,9 @@ std::string FormatPattern(std::string_view text, std::string_view pattern) {
 
 namespace {
 
-double RoundReading(double value, int decimals, bool halfEven, bool readFurther) {
+double RoundReading(double value, int decimals, Tie tie, bool readFurther) {
     if (!std::isfinite(value)) return value;
-    const Fixed f = ToFixed(std::fabs(value), decimals, halfEven, readFurther);
+    const Fixed f = ToFixed(std::fabs(value), decimals, tie, readFurther);
     std::string text = f.intPart.empty() ? "0" : f.intPart;
     if (!f.frac.empty()) text += "." + f.frac;
     const double magnitude = ReadUnsigned(text);
@@ -531,11 +535,15 @@ double RoundReading(double value, int decimals, bool halfEven, bool readFurther)
 
 }  // namespace
 
-double RoundHalfEven(double value, int decimals) { return RoundReading(value, decimals, true, false); }
+double RoundHalfEven(double value, int decimals) { return RoundReading(value, decimals, Tie::Even, false); }
 
-double RoundHalfEvenReadFurther(double value, int decimals) { return RoundReading(value, decimals, true, true); }
+double RoundHalfEvenReadFurther(double value, int decimals) { return RoundReading(value, decimals, Tie::Even, true); }
 
-double RoundHalfAway(double value, int decimals) { return RoundReading(value, decimals, false, false); }
+double RoundHalfAway(double value, int decimals) { return RoundReading(value, decimals, Tie::Away, false); }
+
+double RoundHalfUp(double value, int decimals) {
+    return RoundReading(value, decimals, value < 0 ? Tie::TowardZero : Tie::Away, false);
+}
 
 namespace {
 

@@ -74,6 +74,10 @@ double RoundHalfEvenReadFurther(double value, int decimals);
 // come back as they are, and so do values whose 15-digit text lies beyond the
 // largest double.
 double RoundHalfAway(double value, int decimals);
+// The same tie judgement with a half going up, toward positive infinity:
+// -2.5 gives -2, 2.5 gives 3. For figures whose rounding is Int(x + 0.5) on a
+// value that may be negative (a signed area, cut below zero).
+double RoundHalfUp(double value, int decimals);
 
 // The decimal that a double read from a typed figure, or worked from such
 // figures by one product, stands for: the value rounded at its fifteenth

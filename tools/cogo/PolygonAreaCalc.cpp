@@ -29,10 +29,10 @@ double ArcSegmentArea(double radius, double delta) {
 }
 
 double RoundTraverseArea(double area) {
-    // From 2^52 on a double holds no fractions: the area is already whole, and
-    // scaling it by ten could overflow.
+    // From 2^52 on a double holds no fractions: the area is already whole,
+    // and its 15-digit text would drop whole units of it.
     if (std::fabs(Finite(area)) >= 0x1p52) return area;
-    return std::floor(10 * area + 0.5) / 10;
+    return RoundHalfUp(area, 1);
 }
 
 AreaTexts AreaResultTexts(double area, std::int32_t system) {

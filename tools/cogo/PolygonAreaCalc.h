@@ -30,7 +30,8 @@ inline double ShoelaceTerm(double prevN, double prevE, double n, double e) { ret
 // with the sign of R (right-turning positive); delta in radians.
 double ArcSegmentArea(double radius, double delta);
 
-// A traverse area rounded to the tenth, halves up.
+// A traverse area rounded to the tenth, halves up, a half judged on the
+// area's 15-digit text.
 double RoundTraverseArea(double area);
 
 struct AreaTexts {

@@ -1,13 +1,16 @@
 #include "tools/costs/PaymentsAnalysisCalc.h"
 
 #include "frame/core/Checked.h"
+#include "frame/core/NumberText.h"
 #include "tools/costs/CashFlowCalc.h"
 
 #include <cmath>
 
 namespace velmora {
 
-double RoundCentHalfUp(double amount) { return Finite(std::floor(Finite(100 * amount) + 0.5) / 100); }
+// A half cent is judged on the payment's 15-digit text: the compounding's
+// binary error must not take a true half cent down.
+double RoundCentHalfUp(double amount) { return RoundHalfUp(Finite(amount), 2); }
 
 PaymentsResult SolvePayments(double duration, double ratePercent, double cost, double downPayment) {
     const double n = Finite(duration);

@@ -20,7 +20,7 @@ struct PaymentsResult {
 // large to show. At a zero rate the payment is P / n.
 PaymentsResult SolvePayments(double duration, double ratePercent, double cost, double downPayment);
 
-// The rounding of the payment: Int(100 A + 0.5) / 100.
+// The payment to the cent, a half cent up (the frame's tie judgement).
 double RoundCentHalfUp(double amount);
 
 }  // namespace velmora

@@ -139,9 +139,12 @@ double StretchArea(const XsPoint& p, const XsPoint& q, const std::vector<XsPoint
     double sum = 0;
     double uPrev = 0;
     double vPrev = 0;
+    // Offsets and elevations are typed decimals, or sums of them: their
+    // differences from P keep those decimals (a crown 0.05 above ground at 100
+    // is 0.05, not 0.04999999999999716), so a true half tenth reaches the rounding.
     const auto add = [&](const XsPoint& vertex) {
-        const double u = Finite(vertex.x - x1);
-        const double v = Finite(vertex.y - p.y);
+        const double u = Finite(DecimalDifference(vertex.x, x1));
+        const double v = Finite(DecimalDifference(vertex.y, p.y));
         sum = Finite(sum + Finite(Finite(uPrev * v) - Finite(u * vPrev)));
         uPrev = u;
         vPrev = v;
@@ -156,8 +159,10 @@ double StretchArea(const XsPoint& p, const XsPoint& q, const std::vector<XsPoint
     while (i < templ.size() && !(templ[i].x > x2)) ++i;
     if (i >= templ.size()) throw CalcError("crossing at the outer end of the side slope");
     for (std::size_t k = i; k-- > 0 && templ[k].x >= x1;) add(templ[k]);
-    const double a = sum / 2;
-    return Finite(std::floor(Finite(10 * a) + 0.5) / 10);
+    // Cut areas are negative, and their halves go up toward zero as fill
+    // halves go up away from it; a tie is judged on the area's 15-digit text,
+    // so the walk's binary error cannot decide it.
+    return RoundHalfUp(Finite(sum / 2), 1);
 }
 
 XsSolution SolveCrossSections(const XsEntries& e, const std::vector<XsPoint>& ground,

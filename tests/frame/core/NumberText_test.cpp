@@ -202,6 +202,21 @@ TEST(RoundHalfAway, TheDisplaysRuleAsANumber) {
     EXPECT_TRUE(std::isnan(RoundHalfAway(std::nan(""), 0)));
 }
 
+// Int(x + 0.5) with the displays' tie judgement: a negative half goes up,
+// toward zero, whichever side of the half its binary error fell.
+TEST(RoundHalfUp, NegativeHalvesGoTowardZero) {
+    struct Row { double value; int decimals; double expected; };
+    const Row rows[] = {
+        {2.5, 0, 3}, {-2.5, 0, -2}, {-2.51, 0, -3}, {-2.49, 0, -2},
+        {12.349999999999998, 1, 12.4}, {-60.75000000000002, 1, -60.7}, {-60.7500001, 1, -60.8},
+        {70.22499999999999, 2, 70.23}, {-0.05, 1, -0.0}, {-1.005, 2, -1.0}, {1.005, 2, 1.01},
+    };
+    for (const Row& r : rows) EXPECT_EQ(RoundHalfUp(r.value, r.decimals), r.expected) << r.value;
+    EXPECT_TRUE(std::isnan(RoundHalfUp(std::nan(""), 1)));
+    constexpr double largest = std::numeric_limits<double>::max();
+    EXPECT_EQ(RoundHalfUp(-largest, 1), -largest);
+}
+
 // The decimals that doubles read from typed figures stand for: 390.07 - 387.32
 // and 0.0601 - 0.0081 keep the digits typed, not the readings' binary error.
 TEST(DecimalDifference, KeepsTheTypedDecimals) {

@@ -53,6 +53,27 @@ TEST(AreaByBearingsCalc, TheSquareClosesOnItsFourthRow) {
     EXPECT_EQ(m.rows[1].shown[2], "30.480");
 }
 
+// North 100.10 then East 51: with the closing course a right triangle of
+// exactly 2552.55 sf, which the shoelace sum holds as 2552.5499999999997.
+TEST(AreaByBearingsCalc, AHalfTenthOfAreaIsJudgedOnItsFifteenDigits) {
+    struct Case {
+        std::vector<BearingRow> rows;
+        const char *area, *large;
+    };
+    const Case cases[] = {
+        {{Row("NE", "0", "100.10"), Row("SE", "90", "51")}, "2552.60 sf", "0.06 acres"},
+        {{Row("NE", "0", "1.50"), Row("SE", "90", "12.20")}, "9.20 sf", "0.00 acres"},  // 9.15
+        {{Row("NE", "0", "100.10"), Row("SE", "90", "50")}, "2502.50 sf", "0.06 acres"},
+        {kSquare, "10000.00 sf", "0.23 acres"},
+    };
+    for (const Case& c : cases) {
+        const BearingAreaResult r = CalculateTraverseArea(c.rows, 1);
+        ASSERT_EQ(r.outcome, BearingAreaOutcome::Measured) << c.area;
+        EXPECT_EQ(r.results[0], c.area);
+        EXPECT_EQ(r.results[1], c.large) << c.area;
+    }
+}
+
 TEST(AreaByBearingsCalc, AnOpenTraverseGetsAClosingRowReplacedOnEveryRun) {
     std::vector<BearingRow> open(kSquare.begin(), kSquare.end() - 1);
     const BearingAreaResult r = CalculateTraverseArea(open, 1);

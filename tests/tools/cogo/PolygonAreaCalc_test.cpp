@@ -46,7 +46,14 @@ TEST(PolygonAreaCalc, ArcSegmentsAndTheTraverseRounding) {
     // they are, never overflowed to infinity.
     for (double whole : {1e308, std::numeric_limits<double>::max(), 0x1p52, 5e15})
         EXPECT_EQ(RoundTraverseArea(whole), whole) << whole;
-    EXPECT_DOUBLE_EQ(RoundTraverseArea(1e14 + 0.25), 1e14 + 0.3);
+    // Below 2^52 an area is still rounded, judged on its 15-digit text: at
+    // 1e12 that text holds the hundredths; at 1e14 it holds no tenth at all.
+    EXPECT_EQ(RoundTraverseArea(1e12 + 0.25), 1e12 + 0.3);
+    EXPECT_EQ(RoundTraverseArea(1e14 + 0.25), 1e14);
+    // A true half tenth held just below the half is that half.
+    EXPECT_EQ(RoundTraverseArea(12.349999999999998), 12.4);
+    EXPECT_EQ(RoundTraverseArea(2552.5499999999997), 2552.6);
+    EXPECT_EQ(RoundTraverseArea(2552.5499999), 2552.5);
 }
 
 TEST(PolygonAreaCalc, ResultTextsInBothSystems) {

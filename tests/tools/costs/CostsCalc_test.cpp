@@ -335,8 +335,31 @@ TEST(Payments, ReproducesTheWorkedExamples) {
         EXPECT_EQ(StandardText(r.interest), "0.00") << rate;
     }
     EXPECT_EQ(RoundCentHalfUp(0.125), 0.13);
-    // A duration of a hair pays the loan at once, at any rate.
-    EXPECT_EQ(StandardText(SolvePayments(2e-308, 2e-90, 3e-310, 0).payment), "0.01");
+    // A duration of a hair pays the loan at once, at any rate: 3e-310 over
+    // 2e-308 is a half cent, 0.015.
+    EXPECT_EQ(StandardText(SolvePayments(2e-308, 2e-90, 3e-310, 0).payment), "0.02");
+}
+
+// A payment that is a true half cent goes up, however the compounding's
+// binary error leaves it: 2 years at 6 % on 128.75 is exactly 70.225.
+TEST(Payments, AHalfCentIsJudgedOnThePaymentsFifteenDigits) {
+    struct Case {
+        double n, rate, cost, down;
+        const char *payment, *interest;
+    };
+    const Case cases[] = {
+        {2, 6, 128.75, 0, "70.23", "11.71"},      // 70.225, held as 70.22499999999999
+        {1, 5, 1004.5, 1000, "4.73", "0.23"},      // 4.725, its hundredfold 472.49999999999994
+        {2, 50, 10.45, 0, "9.41", "8.37"},         // 9.405
+        {5, 6, 250, 50, "47.48", "37.40"},         // no tie
+        {3, 0, 100, 0, "33.33", "-0.01"},
+    };
+    for (const Case& c : cases) {
+        const PaymentsResult r = SolvePayments(c.n, c.rate, c.cost, c.down);
+        ASSERT_TRUE(r.financed);
+        EXPECT_EQ(StandardText(r.payment), c.payment) << c.cost;
+        EXPECT_EQ(StandardText(r.interest), c.interest) << c.cost;
+    }
 }
 
 }  // namespace

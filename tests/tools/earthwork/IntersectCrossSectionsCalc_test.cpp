@@ -102,6 +102,10 @@ TEST(IntersectCrossSectionsCalc, AreasRoundToTenthsWithZeroCountedAsCut) {
         {0.04, 0.0, {"1.0", "100.0", "0.0", "Cut"}, "0.0", "0.0"},
         {0.06, 0.1, {"1.0", "100.0", "0.1", "Fill"}, "0.0", "0.1"},
         {-0.06, -0.1, {"1.0", "100.0", "0.1", "Cut"}, "0.1", "0.0"},
+        // Exact halves: 100.05 - 100 is the typed 0.05, not 0.04999999999999716.
+        {0.05, 0.1, {"1.0", "100.0", "0.1", "Fill"}, "0.0", "0.1"},
+        {-0.05, 0.0, {"1.0", "100.0", "0.0", "Cut"}, "0.0", "0.0"},
+        {0.35, 0.4, {"1.0", "100.0", "0.4", "Fill"}, "0.0", "0.4"},
     };
     for (const Case& c : cases) {
         const XsSolution s = SolveCrossSections(Slopes(2, 100), kFlatGround, {{-1, 0}, {0, c.h}, {1, 0}});
@@ -112,6 +116,33 @@ TEST(IntersectCrossSectionsCalc, AreasRoundToTenthsWithZeroCountedAsCut) {
         EXPECT_DOUBLE_EQ(s.crossings[1].area, c.area) << c.h;
         EXPECT_EQ(s.cutText, c.cut) << c.h;
         EXPECT_EQ(s.fillText, c.fill) << c.h;
+    }
+}
+
+// A crown of 0.3 on a 15-wide template over the worked ground: the areas are
+// exact quarters (161/4, -243/4), held a hair off the half. Fill halves go up,
+// cut halves up toward zero, as Int(10 A + 0.5) takes the exact area.
+TEST(IntersectCrossSectionsCalc, AHalfTenthIsJudgedOnTheAreasFifteenDigits) {
+    struct Case {
+        double controlElevation;
+        std::vector<XsPoint> design;
+        Row4 row;
+        const char *cut, *fill;
+    };
+    const std::vector<XsPoint> crown = {{-7.5, 0}, {0, 0.3}, {7.5, 0}};
+    const Case cases[] = {
+        {102, crown, {"11.5", "100.0", "40.3", "Fill"}, "0.0", "40.3"},  // 40.25, held as 40.24999999999998
+        {97, crown, {"13.5", "100.0", "60.7", "Cut"}, "60.7", "0.0"},    // -60.75, held as -60.75000000000002
+        {102, {{-7.5, 0}, {0, 0.24}, {7.5, 0}}, {"11.5", "100.0", "39.8", "Fill"}, "0.0", "39.8"},
+        {102, kCrownedDesign, {"16.0", "100.0", "58.9", "Fill"}, "0.0", "58.9"},
+    };
+    for (const Case& c : cases) {
+        const XsSolution s = SolveCrossSections(Slopes(2, c.controlElevation), kFlatGround, c.design);
+        ASSERT_EQ(s.outcome, XsOutcome::Intersected) << c.controlElevation;
+        ASSERT_EQ(s.crossingRows.size(), 2u) << c.controlElevation;
+        EXPECT_EQ(s.crossingRows[1], c.row) << c.controlElevation;
+        EXPECT_EQ(s.cutText, c.cut) << c.controlElevation;
+        EXPECT_EQ(s.fillText, c.fill) << c.controlElevation;
     }
 }
 
