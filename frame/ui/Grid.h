@@ -193,7 +193,7 @@ public:
     // (a value a refused key cut stands in the window): the cell takes it, in
     // its column's format, but no CellEditAccepted announces it, so no rule of
     // the window copies it or works from it.
-    std::function<bool(const QObject* editor)> commitWithheld;
+    std::function<bool()> commitWithheld;
 
     QSize minimumSizeHint() const override;
 

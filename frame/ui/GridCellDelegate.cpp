@@ -115,7 +115,7 @@ void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, 
         }
     }
     // A value a refused key cut goes into the cell unannounced.
-    const bool withheld = grid_->commitWithheld && grid_->commitWithheld(editor);
+    const bool withheld = grid_->commitWithheld && grid_->commitWithheld();
     const bool wasQuiet = std::exchange(grid_->quietCommit_, withheld);
     // A station typed with its "+" is kept as the number it names.
     const std::optional<std::string> station =

@@ -282,7 +282,7 @@ void ToolForm::WatchGrid(Grid* grid) {
     grid->unitSystem = [this] { return mese; };
     // While a cut value stands, no commit reaches the window's rules: not the
     // cut value's own, nor another cell's that the focus alone passed through.
-    grid->commitWithheld = [this](const QObject*) { return ResultsWithheld(); };
+    grid->commitWithheld = [this] { return ResultsWithheld(); };
 }
 
 bool ToolForm::RefusalEvent(QObject* watched, QEvent* event) {

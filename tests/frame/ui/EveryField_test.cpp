@@ -247,10 +247,6 @@ void PrintTo(const Shown& shown, std::ostream* out) {
 // exactly the one check it fails, in its window and field (a cell as its
 // grid and column, "[*]" for every column), until it is fixed.
 enum class Check {
-    WordGoesWithTheFix,
-    ResultsComeBackWithTheFix,
-    NothingFromACutValue,
-    CutValueFormatted,
     FocusChangesNothing,
     FocusKeepsEntries
 };
@@ -1054,10 +1050,8 @@ TEST_P(AfterASuccess, ARefusalLeavesNoResultUntilItsFix) {
 
             ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(e, old));
             const std::string fixed = where + ", then " + old.toStdString();
-            if (!OpenFaultIn(FieldOf(e), Check::WordGoesWithTheFix)) {
-                EXPECT_NE(w_->StatusText(), word) << fixed << ": the refusal's word outlived the fix";
-            }
-            if (IsKeysWord(word) || OpenFaultIn(FieldOf(e), Check::ResultsComeBackWithTheFix)) {
+            EXPECT_NE(w_->StatusText(), word) << fixed << ": the refusal's word outlived the fix";
+            if (IsKeysWord(word)) {
                 // Cut, not refused.
             } else if (leave.calculates) {
                 EXPECT_EQ(ShownNow(), leave.shown) << fixed << ": the leave did not calculate as it does";
@@ -1121,12 +1115,11 @@ TEST_P(AfterASuccess, ARefusedKeysWordStandsUntilAnotherEdit) {
         const QString word = w_->StatusText();
         ExpectWord([&](const QString& s) { return IsKeysWord(s) || (!held.isEmpty() && s == held); },
                    "the word on the refused key", where);
-        const bool cutShows = OpenFaultIn(FieldOf(e), Check::NothingFromACutValue);
-        if (!cutShows) ExpectNoResult(where, true);
+        ExpectNoResult(where, true);
         QTest::mouseClick(e, Qt::LeftButton);
         test::Settle(4);
         EXPECT_EQ(w_->StatusText(), word) << where << ", then a click back into it";
-        if (!cutShows) ExpectNoResult(where + ", then a click back into it", true);
+        ExpectNoResult(where + ", then a click back into it", true);
         if (held.isEmpty()) {
             const std::string elsewhere = ActElsewhere(i, -1);
             ASSERT_FALSE(elsewhere.empty()) << where << ": no other field or button";
@@ -1155,7 +1148,6 @@ TEST_P(AfterASuccess, ARefusedKeysWordStandsUntilAnotherEdit) {
         ASSERT_NO_FATAL_FAILURE(BackTo(before, [&] { TypeIntoCell(*CellAtIndex(j), old); }));
 
         at = CellAtIndex(j);
-        if (OpenFaultIn(FieldOf(*at), Check::CutValueFormatted)) continue;
         ASSERT_NO_FATAL_FAILURE(TypeIntoCell(*at, kCutValue));
         // Typed whole, the value may take its row elsewhere (a table kept in order): it is found there.
         int typedRow = at->row;

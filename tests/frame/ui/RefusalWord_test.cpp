@@ -548,7 +548,9 @@ TEST_F(RefusalWord, AUnitsSwitchLeavesARefusedTextAsTypedAndCalculatesNothingFro
             for (Grid* g : w->findChildren<Grid*>())
                 for (int r = 0; r < g->RowCount(); ++r)
                     for (int col = 0; col < g->ColumnCount(); ++col)
-                        if (g->Column(col).readOnly) EXPECT_EQ(g->CellText(r, col), "") << r << ", " << col;
+                        if (g->Column(col).readOnly) {
+                            EXPECT_EQ(g->CellText(r, col), "") << r << ", " << col;
+                        }
             EXPECT_FALSE(w->btnPrint()->isEnabled());
         }
         // Accepted values went there and back.
