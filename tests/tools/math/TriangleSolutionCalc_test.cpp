@@ -35,6 +35,23 @@ struct SolvedCase {
     Texts second;  // empty: hidden
 };
 
+// The solved columns of a case: the first triangle (all of it unless left
+// empty) and the second, which must be hidden where none is expected.
+void ExpectSolved(const SolvedCase& c) {
+    SCOPED_TRACE(c.entries[0] + ", " + c.entries[1] + ", " + c.entries[2]);
+    const TriangleResult s = SolveTriangle(c.mode, c.entries);
+    ASSERT_EQ(s.outcome, TriangleResult::Solved);
+    if (!c.first.empty()) {
+        EXPECT_EQ(AsVector(s.first), c.first);
+    }
+    if (c.second.empty()) {
+        EXPECT_FALSE(s.second.has_value());
+    } else {
+        ASSERT_TRUE(s.second.has_value());
+        EXPECT_EQ(AsVector(*s.second), c.second);
+    }
+}
+
 TEST(TriangleSolutionCalc, SolvesTheWorkedTrianglesOfEveryMode) {
     const auto S = TriangleMode::SSS, A = TriangleMode::ASA, AA = TriangleMode::SAA, AS = TriangleMode::SAS,
                SA = TriangleMode::SSA;
@@ -61,20 +78,7 @@ TEST(TriangleSolutionCalc, SolvesTheWorkedTrianglesOfEveryMode) {
         {A, {"30\xC2\xB0" "00'00\"", "10", "60\xC2\xB0" "00'00\""},
          {"5.000", Dms(30, 0, 0), "8.660", Dms(60, 0, 0), "10.000", Dms(90, 0, 0), "21.651"}, {}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.entries[0] + ", " + c.entries[1] + ", " + c.entries[2]);
-        const TriangleResult s = SolveTriangle(c.mode, c.entries);
-        ASSERT_EQ(s.outcome, TriangleResult::Solved);
-        if (!c.first.empty()) {
-            EXPECT_EQ(AsVector(s.first), c.first);
-        }
-        if (c.second.empty()) {
-            EXPECT_FALSE(s.second.has_value());
-        } else {
-            ASSERT_TRUE(s.second.has_value());
-            EXPECT_EQ(AsVector(*s.second), c.second);
-        }
-    }
+    for (const auto& c : cases) ExpectSolved(c);
     EXPECT_EQ(SolveTriangle(S, {"125.4", "210.75", "180.2"}).first[6], "11258.917");
 }
 
@@ -121,18 +125,7 @@ TEST(TriangleSolutionCalc, ThinTrianglesShowTheExactTrianglesFigures) {
          {"2500.001", Dms(30, 0, 0), "5000.000", Dms(89, 56, 56), "4332.363", Dms(60, 3, 4), "5415453.859"},
          {"2500.001", Dms(30, 0, 0), "5000.000", Dms(90, 3, 4), "4327.891", Dms(59, 56, 56), "5409863.688"}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.entries[0] + ", " + c.entries[1] + ", " + c.entries[2]);
-        const TriangleResult s = SolveTriangle(c.mode, c.entries);
-        ASSERT_EQ(s.outcome, TriangleResult::Solved);
-        EXPECT_EQ(AsVector(s.first), c.first);
-        if (c.second.empty()) {
-            EXPECT_FALSE(s.second.has_value());
-        } else {
-            ASSERT_TRUE(s.second.has_value());
-            EXPECT_EQ(AsVector(*s.second), c.second);
-        }
-    }
+    for (const auto& c : cases) ExpectSolved(c);
 }
 
 // Existence is decided on the typed decimals: 0.1 + 0.2 is 0.3 although the
