@@ -1,4 +1,5 @@
 #include "tools/cogo/OffsetsCalc.h"
+#include "tests/support/CalcTestSupport.h"
 
 #include "frame/core/Checked.h"
 #include "frame/core/SurveyGeometry.h"
@@ -262,9 +263,9 @@ TEST(OffsetsCalc, PointsNearTheStartAtSurveyCoordinates) {
         for (const auto& [north, east] : {std::pair{5000.0, 2000.0}, {5000000.0, 2000000.0}}) {
             SCOPED_TRACE(std::string(c.what) + (north > 1e6 ? ", survey coordinates" : ", near the origin"));
             const Baseline b =
-                Lock(c.kind, "0", c.e4, c.e5, true, std::to_string(north), std::to_string(east), "0");
-            const std::string n = std::to_string(north + std::stod(c.dN));
-            const std::string e = std::to_string(east + std::stod(c.dE));
+                Lock(c.kind, "0", c.e4, c.e5, true, test::FixedText(north, 3), test::FixedText(east, 3), "0");
+            const std::string n = test::FixedText(north + test::ReadNumber(c.dN), 6);
+            const std::string e = test::FixedText(east + test::ReadNumber(c.dE), 6);
             EXPECT_EQ(Row(b, n, e, c.system), c.shown);
         }
     }

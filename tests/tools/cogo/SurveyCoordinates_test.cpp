@@ -2,6 +2,7 @@
 // coordinates (N 5,000,000, E 2,000,000 added to every typed point) gives the
 // same figures, moved. Seeded random problems near the origin for every
 // calculation that takes coordinates.
+#include "tests/support/CalcTestSupport.h"
 #include "tools/cogo/AreaByCoordinatesCalc.h"
 #include "tools/cogo/IntersectingLinesCalc.h"
 #include "tools/cogo/IntersectingSpiralsCalc.h"
@@ -77,11 +78,7 @@ private:
     std::mt19937_64 rng_;
 };
 
-std::string Text(double v) {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.3f", v);
-    return buf;
-}
+std::string Text(double v) { return test::FixedText(v, 3); }
 
 }  // namespace
 
@@ -108,8 +105,8 @@ TEST(SurveyCoordinates, IntersectingLinesInEveryMode) {
             const std::string across = "0.00" + std::to_string(p.Whole(0, 2));
             const bool alongNorth = p.Whole(0, 1) == 1;
             const double sign = p.Whole(0, 1) ? 1 : -1;
-            const double n = std::stod(t[0]) + (alongNorth ? sign * std::stod(d2) : std::stod(across));
-            const double e = std::stod(t[1]) + (alongNorth ? std::stod(across) : sign * std::stod(d2));
+            const double n = test::ReadNumber(t[0]) + (alongNorth ? sign * test::ReadNumber(d2) : test::ReadNumber(across));
+            const double e = test::ReadNumber(t[1]) + (alongNorth ? test::ReadNumber(across) : sign * test::ReadNumber(d2));
             t[2] = Text(n);
             t[3] = Text(e);
             t[5] = d2;
@@ -186,7 +183,7 @@ TEST(SurveyCoordinates, OffsetsOnEveryBaselineKind) {
         ASSERT_EQ(lockHere.outcome, LockOutcome::Locked) << lockHere.status;
         ASSERT_EQ(lockThere.outcome, LockOutcome::Locked) << lockThere.status;
 
-        const double n0 = std::stod(here.texts[0]), e0 = std::stod(here.texts[1]);
+        const double n0 = test::ReadNumber(here.texts[0]), e0 = test::ReadNumber(here.texts[1]);
         const double az = lockHere.baseline.azimuth;
         for (int k = 0; k < 8; ++k) {
             // Points about the element: some near its start, where a spiral's
@@ -218,11 +215,11 @@ TEST(SurveyCoordinates, IntersectingSpiralsInBothModes) {
         SpiralIntersectionInput here;
         here.mode = static_cast<SpiralSearchMode>(i % 2);
         here.system = 2;
-        const double n0 = std::stod(p.Number(-100, 100)), e0 = std::stod(p.Number(-100, 100));
+        const double n0 = test::ReadNumber(p.Number(-100, 100)), e0 = test::ReadNumber(p.Number(-100, 100));
         const std::string azimuth = p.Azimuth();
-        const double az = std::stod(azimuth.substr(0, azimuth.find('.'))) * 3.14159265358979 / 180;
-        const double ls = std::stod(p.Number(100, 300));
-        const double radius = (p.Whole(0, 1) ? 1 : -1) * std::stod(p.Number(400, 2000));
+        const double az = test::ReadNumber(azimuth.substr(0, azimuth.find('.'))) * 3.14159265358979 / 180;
+        const double ls = test::ReadNumber(p.Number(100, 300));
+        const double radius = (p.Whole(0, 1) ? 1 : -1) * test::ReadNumber(p.Number(400, 2000));
         // An external point about a point of the spiral's tangent.
         const double l = p.Real(30, ls - 30);
         const double pn = n0 + l * std::cos(az), pe = e0 + l * std::sin(az);
@@ -283,12 +280,12 @@ TEST(SurveyCoordinates, TraversesAndInverses) {
     Problems p(62071);
     for (int i = 0; i < 40; ++i) {
         TraverseState here;
-        here.north = std::stod(p.Number(-100, 100));
-        here.east = std::stod(p.Number(-100, 100));
+        here.north = test::ReadNumber(p.Number(-100, 100));
+        here.east = test::ReadNumber(p.Number(-100, 100));
         here.bearings = i % 2 == 0;
         TraverseState there = here;
-        there.north = std::stod(Moved(Text(here.north), kNorth));
-        there.east = std::stod(Moved(Text(here.east), kEast));
+        there.north = test::ReadNumber(Moved(Text(here.north), kNorth));
+        there.east = test::ReadNumber(Moved(Text(here.east), kEast));
         for (int k = 0; k < 12; ++k) {
             std::string tag;
             TraverseEntries e, moved;
