@@ -566,6 +566,46 @@ TEST_F(RefusalWord, AUnitsSwitchLeavesARefusedTextAsTypedAndCalculatesNothingFro
     }
 }
 
+// A too-large word standing through a units switch gives the bound in the
+// field's decimals of the system now shown, whether the switch was asked for
+// through its action (the entry is not left) or its button (the press leaves
+// the entry, which refuses again in the old system's form first).
+TEST_F(RefusalWord, ATooLargeWordGivesTheBoundOfTheSystemShownAfterASwitch) {
+    struct Case {
+        const char* key;
+        int entry;
+        QString english, metric;
+    };
+    const Case cases[] = {
+        {"StreetsVerticalCurves", 0,
+         "Invalid value: too large. Values this entry takes lie between -10,000,000,000+00.00 and 10,000,000,000+00.00.",
+         "Invalid value: too large. Values this entry takes lie between -1,000,000,000+000.000 and 1,000,000,000+000.000."},
+        {"HydraulicsBackwaterFlow", 0, "Invalid value: too large. The largest value this entry takes is 1,000,000,000,000.00.",
+         "Invalid value: too large. The largest value this entry takes is 1,000,000,000,000.000."},
+    };
+    for (const Case& c : cases) {
+        for (const bool button : {false, true}) {
+            SCOPED_TRACE(std::string(c.key) + (button ? " by the button" : " by the action"));
+            ASSERT_NO_FATAL_FAILURE(Open(c.key));
+            ValueEditor* e = Entry(c.entry);
+            ASSERT_NO_FATAL_FAILURE(Type(e, kTooLarge));
+            ASSERT_EQ(w->StatusText(), c.english);
+            for (const char* system : {"miMetric", "miEnglish"}) {
+                if (button) {
+                    ClickAtPace(UnitsButton(system));
+                } else {
+                    w->UnitsAction(system)->trigger();
+                    Settle(6);
+                }
+                const QString& word = QString(system) == "miMetric" ? c.metric : c.english;
+                EXPECT_EQ(w->StatusText(), word) << system;
+                EXPECT_EQ(w->RefusalHeldBy(e), word) << system;
+            }
+            delete w.data();
+        }
+    }
+}
+
 // A button acts on its first click while a refused value stands, the units
 // switch among them: the refused entry takes the focus back once the click
 // has acted, never in the middle of it.
