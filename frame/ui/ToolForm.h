@@ -140,6 +140,11 @@ struct ToolDeclaration {
     bool gridStretchColumns = true;          // columns share the grid's width
     UnitsOrder unitsOrder = UnitsOrder::Standard;
     Recalculation unitsRecalculation = Recalculation::WhenCalculated;
+    // The switch's recalculation enables no Print that was off before the
+    // switch (a typed change not yet left turned it off), save where a
+    // refusal turned it off: the switch ends that refusal, and a success on
+    // the values the fields hold again is a report like any other.
+    bool unitsSwitchKeepsPrintOff = false;
     // The texts of the calculation skeleton.
     QString guardText = "Awaiting valid data entry...";
     QString successText = "Data entry okay";

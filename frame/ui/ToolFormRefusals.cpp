@@ -247,9 +247,11 @@ bool ToolForm::IsResultCell(const Grid& grid, int row, int column) const {
 }
 
 void ToolForm::ClearResultsOfRefusal(int row, int column) {
-    if (!decl_.worksRowByRow || row < 0 || !grid_ || row >= grid_->RowCount()) {
+    const bool inGrid = grid_ && row >= 0 && row < grid_->RowCount();
+    if (!decl_.worksRowByRow || !inGrid) {
         ClearShownResults();
-        return;
+        // The figures worked into the typed cells of the refusal's row go too.
+        if (!inGrid || !decl_.figuresInTypedColumns) return;
     }
     for (int c = 0; c < grid_->ColumnCount(); ++c) {
         // A figure a calculation worked into another typed cell of the row

@@ -106,6 +106,10 @@ void ToolForm::ConvertGridColumns(const QString& key, bool wasEnglish) {
 void ToolForm::UnitsSwitch(const QString& key) {
     if (SystemOfKey(key) == 0) return;
     switchOutOfRange_ = false;
+    // Print off for a refusal (whose results went, no run since) is no state
+    // the switch keeps: the switch ends the refusal. A press of the switch's
+    // button may have ended it already.
+    const bool printMayComeOn = btnPrint_->isEnabled() || refusalEmptiedResults_;
     FlagScope switching(switchingUnits_);
     // A converted figure is still the figure of the run that wrote it.
     const GridMarkScope marks(*this, Grid::KeepMarks);
@@ -120,8 +124,14 @@ void ToolForm::UnitsSwitch(const QString& key) {
     // user to fix, its refusal standing (a window's own conversion that wrote
     // over it is undone below).
     std::vector<std::pair<QPointer<ValueEditor>, QString>> refusedTexts;
-    for (ValueEditor* editor : editors_)
-        if (!RefusalHeldBy(editor).isEmpty()) refusedTexts.emplace_back(editor, editor->EditValue());
+    // The refusals that give the bound, in the decimals the field shows now.
+    std::vector<const ValueEditor*> boundWords;
+    for (ValueEditor* editor : editors_) {
+        const QString word = RefusalHeldBy(editor);
+        if (word.isEmpty()) continue;
+        refusedTexts.emplace_back(editor, editor->EditValue());
+        if (word == TooLargeText(editor)) boundWords.push_back(editor);
+    }
     const bool wasEnglish = isEnglish_;
     if (QAction* a = UnitsAction(key); a && !a->isChecked()) a->setChecked(true);
     switch (decl_.unitsOrder) {
@@ -146,9 +156,14 @@ void ToolForm::UnitsSwitch(const QString& key) {
     if (ClearUnshowableValues()) switchOutOfRange_ = true;
     for (const auto& [editor, text] : refusedTexts)
         if (editor && editor->EditValue() != text) editor->SetEditValue(text);
-    // Its word comes back: the refusal still stands.
-    for (Refusal& refusal : refusals_)
-        if (StillHeld(refusal)) refusal.speaks = true;
+    // Its word comes back: the refusal still stands. A bound is given in the
+    // field's decimals of the system now shown, whatever asked for the switch.
+    for (Refusal& refusal : refusals_) {
+        if (!StillHeld(refusal)) continue;
+        refusal.speaks = true;
+        const auto bound = std::find(boundWords.begin(), boundWords.end(), refusal.field);
+        if (bound != boundWords.end()) refusal.word = TooLargeText(*bound);
+    }
     if (const Refusal* speaking = Speaking()) CalculationFailed(speaking->word);
     switch (decl_.unitsRecalculation) {
     case Recalculation::WhenCalculated:
@@ -160,6 +175,7 @@ void ToolForm::UnitsSwitch(const QString& key) {
     case Recalculation::Never:
         break;
     }
+    if (decl_.unitsSwitchKeepsPrintOff && !printMayComeOn) btnPrint_->setEnabled(false);
     // Whatever the recalculation made of the emptied fields, the switch failed.
     if (switchOutOfRange_) ShowCalculationError();
 }

@@ -16,11 +16,14 @@ namespace {
 
 ToolDeclaration WeirsDeclaration() {
     // 7575 by 6135 twips.
-    return SolveTableDeclaration("Weirs", "HydraulicsWeirs", "weirs.html", QSize(505, 409),
+    ToolDeclaration d = SolveTableDeclaration("Weirs", "HydraulicsWeirs", "weirs.html", QSize(505, 409),
                                  {SolveTableEntry("Flow", "Flow", "Flow"), SolveTableEntry("Length", "Length", "Length"),
                                   SolveTableEntry("Weir Coefficient", "Friction", "Misc"),
                                   SolveTableEntry("Head", "Length", "Length")},
                                  std::vector<GridColumnDecl>(4, GridColumnDecl{QString(), {}, 100, false}));
+    // The row solver works a row's one empty cell out from the other three.
+    d.figuresInTypedColumns = true;
+    return d;
 }
 
 SolveTableDecl WeirsTable() {

@@ -48,6 +48,8 @@ ToolDeclaration EquivalentLengthDeclaration() {
                      {"Equivalent Length", "Length", 150, false}};
     d.hasGrid = true;
     d.unitsRecalculation = Recalculation::Never;
+    // The row solver works a row's one empty cell out from the other three.
+    d.figuresInTypedColumns = true;
     return d;
 }
 

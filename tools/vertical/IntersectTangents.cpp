@@ -7,7 +7,6 @@
 #include "frame/ui/grid/GridHelpers.h"
 #include "tools/vertical/IntersectTangentsCalc.h"
 
-#include <QAction>
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -40,6 +39,8 @@ ToolDeclaration IntersectTangentsDeclaration() {
     d.gridColumns = {{"Point"}, {"Station", "Station"}, {"Grade", "Percent"}, {"Elevation", "Length"}};
     d.hasGrid = true;
     d.gridResultColumns = {1, 2, 3};
+    // A typed change not yet left keeps Print off through a switch.
+    d.unitsSwitchKeepsPrintOff = true;
     d.guardText = IntersectTangentsWaitingText;
     d.successText = IntersectTangentsOkText;
     d.trapText = IntersectTangentsFailedText;
@@ -101,19 +102,6 @@ IntersectTangents::IntersectTangents(QWidget* parent) : ToolForm(IntersectTangen
             if (!ValidationBusy()) btnPrint()->setEnabled(false);
         });
     }
-    // The units switch gives Print back the state it had before the switch.
-    for (const char* key : {"miEnglish", "miMetric"}) {
-        QAction* action = UnitsAction(key);
-        if (!action) continue;
-        disconnect(action, &QAction::triggered, this, nullptr);
-        connect(action, &QAction::triggered, this, [this, action] { SwitchUnits(action->data().toString()); });
-    }
-}
-
-void IntersectTangents::SwitchUnits(const QString& key) {
-    const bool printEnabled = btnPrint()->isEnabled();
-    UnitsSwitch(key);
-    EnablePrint(printEnabled);
 }
 
 void IntersectTangents::OnLoad() {

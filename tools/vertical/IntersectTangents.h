@@ -16,9 +16,6 @@ public:
 protected:
     void Calculate() override;
     void OnLoad() override;
-
-private:
-    void SwitchUnits(const QString& key);
 };
 
 QWidget* CreateIntersectTangents();

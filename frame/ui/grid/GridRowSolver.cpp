@@ -9,7 +9,14 @@
 
 #include <QMessageBox>
 
+#include <cstdint>
+
 namespace velmora {
+
+namespace {
+// The mark of a solve's cells: no run's (runs count up from 1), nor KeepMarks.
+constexpr std::uint64_t kRowSolveMark = Grid::KeepMarks - 1;
+}  // namespace
 
 GridRowSolver::GridRowSolver(ToolForm& form, Grid& grid, InGridRowInstance instance,
                              std::array<ValueEditor*, 4> entries)
@@ -98,10 +105,18 @@ bool GridRowSolver::SolveGridRow(int column) {
         return false;
     }
     solving_ = true;
+    // What the solve worked out is a figure of its row, as a calculation's
+    // is: it carries a mark, so a refusal in another cell of the row empties
+    // it. A typed value the solve rewrites in its column's format is still
+    // what it was (the user's carries none).
+    const std::uint64_t mark = grid_.WriteMark();
     // Cell by cell: a batch update would reset the grid and lose the focused cell.
     for (int c = 0; c < RowSolverColumns; ++c)
-        if (const auto& write = outcome.writes[static_cast<size_t>(c)])
+        if (const auto& write = outcome.writes[static_cast<size_t>(c)]) {
+            if (mark == 0) grid_.SetWriteMark(c == column ? kRowSolveMark : Grid::KeepMarks);
             grid_.SetCell(row, c, Qs(write->value), Qs(write->text));
+        }
+    grid_.SetWriteMark(mark);
     solving_ = false;
     form_->EnablePrint();
     return true;

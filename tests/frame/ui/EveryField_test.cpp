@@ -1474,11 +1474,11 @@ INSTANTIATE_TEST_SUITE_P(EveryCalculator, AfterASuccess,
 // refused stays as typed, its refusal standing, with nothing worked from it
 // and every other field converted as the same switch converts it without the
 // refusal; fixed with its old value in the new system, where leaving it
-// calculates, the window shows what that switch showed. A cell keeps its old
-// value through a refusal and a cut value is a value: either is converted
-// with the rest, and where the switch calculates again, the window shows what
-// it shows with those values typed whole. No failure of a run the user did
-// not ask for shows.
+// calculates, the window shows what that switch showed. A cell or entry that
+// keeps its old value through a refusal and a cut value is a value: either is
+// converted with the rest, and where the switch calculates again, the window
+// shows what it shows with those values typed whole, Print as well. No
+// failure of a run the user did not ask for shows.
 
 class ThroughAUnitsSwitch : public Walk {
 protected:
@@ -1547,7 +1547,10 @@ protected:
         }
         ExpectConvertedAsIn(typedWhole.inputs, {}, where);
         if (!Recalculates()) return;
-        EXPECT_EQ(ShownNow().texts, typedWhole.shown.texts) << where;
+        const Shown now = ShownNow();
+        EXPECT_EQ(now.texts, typedWhole.shown.texts) << where;
+        // The figures shown again are a run's of the fields' values: Print as that switch leaves it.
+        EXPECT_EQ(now.print, typedWhole.shown.print) << where << ": Print";
     }
 };
 
@@ -1581,6 +1584,7 @@ TEST_P(ThroughAUnitsSwitch, ARefusalStandsAndNothingIsWorkedFromIt) {
             ASSERT_TRUE(e);
             const std::string field = FieldOf(e);
             const std::string where = Where(e, text) + " after a success, then a units switch";
+            const QString oldValue = e->EditValue();
             ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(e, text));
             ASSERT_TRUE(w_);
             const QString held = w_->RefusalHeldBy(e);
@@ -1610,6 +1614,9 @@ TEST_P(ThroughAUnitsSwitch, ARefusalStandsAndNothingIsWorkedFromIt) {
                 }
             } else if (whole && kept == kCutValue) {
                 ExpectAsTypedWhole(*whole, field, field, where);
+            } else if (kept == oldValue) {
+                // Refused with its old value kept: the switch ends the refusal like a plain one.
+                ExpectAsTypedWhole(plain, field, field, where);
             }
             ASSERT_NO_FATAL_FAILURE(BackTo(before, [] {}));
         }

@@ -568,6 +568,82 @@ TEST_F(RefusalWord, AUnitsSwitchLeavesARefusedTextAsTypedAndCalculatesNothingFro
     }
 }
 
+// A too-large word standing through a units switch gives the bound in the
+// field's decimals of the system now shown, whether the switch was asked for
+// through its action (the entry is not left) or its button (the press leaves
+// the entry, which refuses again in the old system's form first).
+TEST_F(RefusalWord, ATooLargeWordGivesTheBoundOfTheSystemShownAfterASwitch) {
+    struct Case {
+        const char* key;
+        int entry;
+        QString english, metric;
+    };
+    const Case cases[] = {
+        {"StreetsVerticalCurves", 0,
+         "Invalid value: too large. Values this entry takes lie between -10,000,000,000+00.00 and 10,000,000,000+00.00.",
+         "Invalid value: too large. Values this entry takes lie between -1,000,000,000+000.000 and 1,000,000,000+000.000."},
+        {"HydraulicsBackwaterFlow", 0, "Invalid value: too large. The largest value this entry takes is 1,000,000,000,000.00.",
+         "Invalid value: too large. The largest value this entry takes is 1,000,000,000,000.000."},
+    };
+    for (const Case& c : cases) {
+        for (const bool button : {false, true}) {
+            SCOPED_TRACE(std::string(c.key) + (button ? " by the button" : " by the action"));
+            ASSERT_NO_FATAL_FAILURE(Open(c.key));
+            ValueEditor* e = Entry(c.entry);
+            ASSERT_NO_FATAL_FAILURE(Type(e, kTooLarge));
+            ASSERT_EQ(w->StatusText(), c.english);
+            for (const char* system : {"miMetric", "miEnglish"}) {
+                if (button) {
+                    ClickAtPace(UnitsButton(system));
+                } else {
+                    w->UnitsAction(system)->trigger();
+                    Settle(6);
+                }
+                const QString& word = QString(system) == "miMetric" ? c.metric : c.english;
+                EXPECT_EQ(w->StatusText(), word) << system;
+                EXPECT_EQ(w->RefusalHeldBy(e), word) << system;
+            }
+            delete w.data();
+        }
+    }
+}
+
+// A cell the row solver worked out is a figure of its row: a refusal in
+// another cell of that row (a value too large, the cell keeping its old one;
+// a value a refused key cut) empties it, and the cells the user typed stay.
+TEST_F(RefusalWord, ARefusalInARowEmptiesWhatTheRowSolverWorkedOutThere) {
+    struct Case {
+        const char* key;
+        std::vector<std::pair<int, QString>> typed;
+        int solved;
+        int refused;
+        QString text;
+    };
+    const Case cases[] = {
+        {"HydraulicsWeirs", {{1, "10"}, {2, "3.33"}, {3, "1"}}, 0, 1, kTooLarge},
+        {"HydraulicsWeirs", {{1, "10"}, {2, "3.33"}, {3, "1"}}, 0, 3, "1e2"},
+        {"HydraulicsEquivalentLengths", {{0, "12"}, {1, "0.013"}, {2, "0.5"}}, 3, 0, kTooLarge},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " given " + c.text.toStdString());
+        ASSERT_NO_FATAL_FAILURE(Open(c.key));
+        Grid* grid = w->dxGrid1();
+        for (const auto& [column, text] : c.typed) ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(grid, 0, column, text));
+        ASSERT_FALSE(grid->CellText(0, c.solved).isEmpty()) << "the row solved nothing";
+        ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(grid, 1, c.solved, "7"));
+        const QStringList other = grid->RowTexts(1);
+        QStringList kept = grid->RowTexts(0);
+        ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(grid, 0, c.refused, c.text));
+        kept[c.solved] = "";
+        if (c.text != kTooLarge) kept[c.refused] = grid->CellText(0, c.refused);
+        EXPECT_EQ(grid->RowTexts(0), kept);
+        // A cell the user typed is no figure, in any row.
+        EXPECT_EQ(grid->RowTexts(1), other);
+        EXPECT_FALSE(w->btnPrint()->isEnabled());
+        delete w.data();
+    }
+}
+
 // A button acts on its first click while a refused value stands, the units
 // switch among them: the refused entry takes the focus back once the click
 // has acted, never in the middle of it.
