@@ -21,7 +21,6 @@ std::string_view Trimmed(std::string_view s) {
     return s;
 }
 
-double Radians(double degrees) { return degrees * Pi / 180.0; }
 double Degrees(double radians) { return radians * 180.0 / Pi; }
 
 double Shown(double force) {
@@ -82,21 +81,25 @@ ThrustResult CalculateThrust(std::string_view pressureText, const std::vector<Th
         if (!h) throw CalcError("not an angle");
         const double v = SignedDmsDegrees(leg.cells->vertical);
         // The fitting is pushed away from the leg.
-        const double hr = Radians(*h + 180.0);
-        const double vr = Radians(-v);
+        // Taken by quadrant on the degrees: a leg along an axis, or straight
+        // up or down, has exactly no part across it, and two legs typed
+        // opposite cancel exactly.
+        const DirectionComponents hr = ComponentsOfDegrees(*h + 180.0);
+        const DirectionComponents vr = ComponentsOfDegrees(-v);
         const double F = Finite(p * Pi * Finite(leg.diameter * leg.diameter) / 4.0);
-        X = Finite(X + F * std::cos(vr) * std::sin(hr));
-        Y = Finite(Y + F * std::cos(vr) * std::cos(hr));
-        Z = Finite(Z + F * std::sin(vr));
+        X = Finite(X + F * vr.Cos * hr.Sin);
+        Y = Finite(Y + F * vr.Cos * hr.Cos);
+        Z = Finite(Z + F * vr.Sin);
     }
     double R = CheckedSqrt(Finite(Y * Y + X * X + Z * Z));
     double H = CheckedSqrt(Finite(Y * Y + X * X));
     // A resultant with no horizontal part has no horizontal direction.
     if (H == 0) throw CalcError("no horizontal force");
     // The directions by the arc tangent of the parts: the arc cosine of Y/H or
-    // H/R near 1 would lose a direction a hair off an axis.
-    double ah = std::atan2(X, Y);
-    if (ah < 0) ah = ah + 2.0 * Pi;
+    // H/R near 1 would lose a direction a hair off an axis. The horizontal one
+    // is the frame's direction of a course, with the plan parts as its
+    // North and East differences.
+    const double ah = InverseCourse(Y, X).Azimuth;
     double av = std::atan2(std::fabs(Z), H);
     if (Z < 0) av = -av;
     if (system == MetricSystem) {
@@ -117,7 +120,7 @@ ThrustResult CalculateThrust(std::string_view pressureText, const std::vector<Th
     result.verticalText = StandardText(result.vertical);
     result.directed = result.total >= ThrustSmallestDirected;
     if (result.directed) {
-        result.horizontalAngleText = DegreesToDmsDisplay(result.horizontalDegrees);
+        result.horizontalAngleText = DirectionToDmsDisplay(result.horizontalDegrees);
         result.verticalAngleText = SignedDms(result.verticalDegrees);
     }
     return result;
