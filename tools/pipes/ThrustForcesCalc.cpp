@@ -80,10 +80,10 @@ ThrustResult CalculateThrust(std::string_view pressureText, const std::vector<Th
         const std::optional<double> h = DmsEntryToDegrees(Trimmed(leg.cells->horizontal));
         if (!h) throw CalcError("not an angle");
         const double v = SignedDmsDegrees(leg.cells->vertical);
-        // The fitting is pushed away from the leg.
-        // Taken by quadrant on the degrees: a leg along an axis, or straight
-        // up or down, has exactly no part across it, and two legs typed
-        // opposite cancel exactly.
+        // The fitting is pushed away from the leg. The parts are taken by
+        // quadrant on the degrees: a leg along an axis, or straight up or
+        // down, has exactly no part across it, and legs typed opposite cancel
+        // exactly.
         const DirectionComponents hr = ComponentsOfDegrees(*h + 180.0);
         const DirectionComponents vr = ComponentsOfDegrees(-v);
         const double F = Finite(p * Pi * Finite(leg.diameter * leg.diameter) / 4.0);
@@ -93,15 +93,7 @@ ThrustResult CalculateThrust(std::string_view pressureText, const std::vector<Th
     }
     double R = CheckedSqrt(Finite(Y * Y + X * X + Z * Z));
     double H = CheckedSqrt(Finite(Y * Y + X * X));
-    // A resultant with no horizontal part has no horizontal direction.
-    if (H == 0) throw CalcError("no horizontal force");
-    // The directions by the arc tangent of the parts: the arc cosine of Y/H or
-    // H/R near 1 would lose a direction a hair off an axis. The horizontal one
-    // is the frame's direction of a course, with the plan parts as its
-    // North and East differences.
-    const double ah = InverseCourse(Y, X).Azimuth;
-    double av = std::atan2(std::fabs(Z), H);
-    if (Z < 0) av = -av;
+    const double unscaledH = H, absZ = std::fabs(Z);
     if (system == MetricSystem) {
         const double scale = ThrustKgPerNewton / 1000.0;
         R *= scale;
@@ -113,16 +105,26 @@ ThrustResult CalculateThrust(std::string_view pressureText, const std::vector<Th
     result.total = Shown(R);
     result.horizontal = Shown(H);
     result.vertical = Shown(std::abs(Z));
-    result.horizontalDegrees = Finite(Degrees(ah));
-    result.verticalDegrees = Finite(Degrees(av));
     result.totalText = StandardText(result.total);
     result.horizontalText = StandardText(result.horizontal);
     result.verticalText = StandardText(result.vertical);
     result.directed = result.total >= ThrustSmallestDirected;
-    if (result.directed) {
-        result.horizontalAngleText = DirectionToDmsDisplay(result.horizontalDegrees);
-        result.verticalAngleText = SignedDms(result.verticalDegrees);
-    }
+    if (!result.directed) return result;
+    // A resultant with no horizontal part has no horizontal direction: legs
+    // that cancel exactly in plan, or a thrust straight up or down, fail. A
+    // resultant too small to be directed (a straight run) needs none.
+    if (unscaledH == 0) throw CalcError("no horizontal force");
+    // The horizontal direction is the frame's direction of a course whose
+    // North and East differences are the plan parts; the vertical one by the
+    // arc tangent too: the arc cosine of H/R near 1 would lose a direction a
+    // hair off the horizontal.
+    const double ah = InverseCourse(Y, X).Azimuth;
+    double av = std::atan2(absZ, unscaledH);
+    if (Z < 0) av = -av;
+    result.horizontalDegrees = Finite(Degrees(ah));
+    result.verticalDegrees = Finite(Degrees(av));
+    result.horizontalAngleText = DirectionToDmsDisplay(result.horizontalDegrees);
+    result.verticalAngleText = SignedDms(result.verticalDegrees);
     return result;
 }
 
