@@ -76,6 +76,7 @@ ThrustResult CalculateThrust(std::string_view pressureText, const std::vector<Th
     Finite(p);
 
     double X = 0, Y = 0, Z = 0;
+    bool anyForce = false;
     for (const Leg& leg : legs) {
         const std::optional<double> h = DmsEntryToDegrees(Trimmed(leg.cells->horizontal));
         if (!h) throw CalcError("not an angle");
@@ -87,10 +88,13 @@ ThrustResult CalculateThrust(std::string_view pressureText, const std::vector<Th
         const DirectionComponents hr = ComponentsOfDegrees(*h + 180.0);
         const DirectionComponents vr = ComponentsOfDegrees(-v);
         const double F = Finite(p * Pi * Finite(leg.diameter * leg.diameter) / 4.0);
+        anyForce = anyForce || F != 0;
         X = Finite(X + F * vr.Cos * hr.Sin);
         Y = Finite(Y + F * vr.Cos * hr.Cos);
         Z = Finite(Z + F * vr.Sin);
     }
+    // Legs of no size push nothing: there is no resultant to resolve.
+    if (!anyForce) throw CalcError("no force");
     double R = CheckedSqrt(Finite(Y * Y + X * X + Z * Z));
     double H = CheckedSqrt(Finite(Y * Y + X * X));
     const double unscaledH = H, absZ = std::fabs(Z);

@@ -52,8 +52,8 @@ struct ThrustResult {
 // leg when all three cells hold numbers; the range checks of its angles come
 // in row order before anything is computed. An angle cell that does not read
 // as d.mmss (minutes or seconds of 60, more than four decimals, a sign other
-// than a vertical angle's leading minus), a horizontal resultant of exactly
-// 0 beside a total large enough to be directed (legs that cancel in plan, a
+// than a vertical angle's leading minus), legs of no force at all, a
+// horizontal resultant of exactly 0 beside a total large enough to be directed (legs that cancel in plan, a
 // thrust straight up or down), a non-finite figure or a force beyond 1e12
 // throws CalcError.
 ThrustResult CalculateThrust(std::string_view pressureText, const std::vector<ThrustLegCells>& rows,

@@ -49,7 +49,6 @@ TEST(ThrustForcesCalc, WorkedExamples) {
          {"15,994.38", "15,994.38", "0.00", "225°00'00\"", "0°00'00\""}},
         {"bounds accepted", "100", {{"12", "360", "-0.0001"}}, EnglishSystem,
          {"11,309.73", "11,309.73", "0.05", "180°00'00\"", "0°00'01\""}},
-        {"nothing at all", "100", {{"0", "0", "0"}}, EnglishSystem, {"0.00", "0.00", "0.00", "", ""}},
     };
     for (const Case& c : cases) {
         const ThrustResult r = Thrust(c.pressure, c.legs, c.system);
@@ -82,6 +81,7 @@ TEST(ThrustForcesCalc, FailuresThrowCalcError) {
         {{"12", "10.6000", "0"}},      // minutes of 60
         {{"12", "10.0060", "0"}},      // seconds of 60
         {{"12", "10.12345", "0"}},     // five decimals
+        {{"0", "0", "0"}},             // no force at all: nothing to resolve
         {{"1e200", "0", "0"}},         // overflow
         {{"1e6", "0", "0"}},           // beyond 1e12 lbs
     };
