@@ -120,6 +120,11 @@ struct ToolDeclaration {
     // results by a refusal in another cell of that row. What the user typed,
     // rewritten in the column's format, carries no run's mark.
     bool figuresInTypedColumns = false;
+    // The figures worked into dxGrid1's typed columns are worked from the
+    // entries too (a line's points): what empties the shown results for an
+    // entry's refusal or cut value empties them in every row, and leaves
+    // what the user typed there.
+    bool gridFiguresFromEntries = false;
     QString entryHeading = "Data Entry";
     QString resultHeading = "Results";
     std::vector<FieldDecl> entries;
