@@ -331,6 +331,10 @@ public:
     // showing or hiding controls): the window keeps its top-left corner and
     // stays on its screen.
     void KeepPlaceWhileResizing(const std::function<void()>& change);
+    // Grows the window, and its smallest size, to what its body asks for now
+    // (wider unit words, captions or formats of the other system), as far as
+    // the screen allows, so nothing is cut at its right edge or scrolls.
+    void FitToBody();
 
     // Moves the grid from under the entries to their right, past a divider,
     // under a bold "Results" heading named headingName; only the grid's side
