@@ -8,6 +8,7 @@
 // accessibility (the view and its header).
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTableView>
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -208,8 +210,11 @@ protected:
     void changeEvent(QEvent* event) override;
 
 signals:
-    // After the cell holds a value the user committed (never one commitWithheld holds back).
-    void CellEditAccepted(int row, int column);
+    // After the cell holds a value the user committed (never one commitWithheld
+    // holds back). `typed`: the user changed it; an editor the focus alone
+    // opened and closed commits the cell as it was, untyped. A commit no
+    // editor made (a paste onto the chosen cell) is typed.
+    void CellEditAccepted(int row, int column, bool typed);
     void FocusedRowChanged(int oldRow, int newRow);
     void FocusedColumnChanged(int oldColumn, int newColumn);
     // A cell editor is about to open on the cell (its value not yet changed).
@@ -248,8 +253,33 @@ private:
     std::uint64_t lastChangeMark_ = 0;
     // The commit under way is withheld from CellEditAccepted.
     bool quietCommit_ = false;
+    // Whether the commit under way was typed into.
+    bool typedCommit_ = true;
     int lastRow_ = -1;
     int lastColumn_ = -1;
+};
+
+// Sets the write mark of a grid, or of every grid of a window, for a scope,
+// and puts back what each had, however the scope ends.
+class GridMarkScope {
+public:
+    GridMarkScope(Grid& grid, std::uint64_t mark) { Set(&grid, mark); }
+    GridMarkScope(QWidget& window, std::uint64_t mark) {
+        for (Grid* grid : window.findChildren<Grid*>()) Set(grid, mark);
+    }
+    ~GridMarkScope() {
+        for (auto& [grid, mark] : saved_)
+            if (grid) grid->SetWriteMark(mark);
+    }
+    GridMarkScope(const GridMarkScope&) = delete;
+    GridMarkScope& operator=(const GridMarkScope&) = delete;
+
+private:
+    void Set(Grid* grid, std::uint64_t mark) {
+        saved_.emplace_back(grid, grid->WriteMark());
+        grid->SetWriteMark(mark);
+    }
+    std::vector<std::pair<QPointer<Grid>, std::uint64_t>> saved_;
 };
 
 // Makes a grid column a number column of a value kind ("Length", "Angle",

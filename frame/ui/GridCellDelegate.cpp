@@ -44,9 +44,9 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     emit grid_->CellEditStarting(index.row(), index.column());
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
     if (editor) {
-        editorColumns_[editor] = index.column();
+        editorCells_[editor] = QPersistentModelIndex(index);
         QObject::connect(editor, &QObject::destroyed, this, [this, editor] {
-            editorColumns_.erase(editor);
+            editorCells_.erase(editor);
             editedEditors_.erase(editor);
         });
         editor->installEventFilter(const_cast<GridCellDelegate*>(this));
@@ -57,7 +57,9 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
                 emit grid_->CellEditKey(editor);
             });
             line->setMaxLength(MaxEntryChars);
-            InstallPasteGuard(line, PasteRuleFor(grid_, index.column()));
+            PasteRule paste = PasteRuleFor(grid_, index.column());
+            paste.refused = [this, editor](const QString& message) { SayRefused(editor, message, true); };
+            InstallPasteGuard(line, std::move(paste));
         }
         if (grid_->Column(index.column()).editButton) AddEditorButton(editor, index);
     }
@@ -104,7 +106,8 @@ void GridCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
 void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
     auto* line = qobject_cast<QLineEdit*>(editor);
     const bool changed = line && line->text() != index.data(Qt::EditRole).toString();
-    emit grid_->CellEditLeaving(editor, changed || editedEditors_.count(editor) > 0);
+    const bool typed = changed || editedEditors_.count(editor) > 0;
+    emit grid_->CellEditLeaving(editor, typed);
     if (changed) {
         const QString refusal = CellRefusal(grid_, index.row(), index.column(), line->text());
         if (!refusal.isEmpty()) {
@@ -117,6 +120,7 @@ void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, 
     // A value a refused key cut goes into the cell unannounced.
     const bool withheld = grid_->commitWithheld && grid_->commitWithheld();
     const bool wasQuiet = std::exchange(grid_->quietCommit_, withheld);
+    const bool wasTyped = std::exchange(grid_->typedCommit_, typed);
     // A station typed with its "+" is kept as the number it names.
     const std::optional<std::string> station =
         changed && IsStationColumn(grid_, index.column()) ? StationAsNumber(Std(line->text()), grid_->UnitSystem())
@@ -126,6 +130,7 @@ void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, 
     else
         QStyledItemDelegate::setModelData(editor, model, index);
     grid_->quietCommit_ = wasQuiet;
+    grid_->typedCommit_ = wasTyped;
 }
 
 // The keys a cell of the column takes: its value kind's, where it has
@@ -229,11 +234,11 @@ bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {
             // Every character of the key (an emoji is two) passes the filter, or the key is refused with a word.
             for (QChar c : text) {
                 if (filter(c.unicode()) != 0) continue;
-                RefuseKey(c.unicode(), filter, FieldWord::Cell, [this](const QString& message) { SayRefused(message); });
+                RefuseKey(c.unicode(), filter, FieldWord::Cell, [this, object](const QString& message) { SayRefused(object, message); });
                 return true;
             }
             if (!StationCellTakes(object, column, text)) {
-                RefuseMisplacedPlus(FieldWord::Cell, grid_->UnitSystem(), [this](const QString& message) { SayRefused(message); });
+                RefuseMisplacedPlus(FieldWord::Cell, grid_->UnitSystem(), [this, object](const QString& message) { SayRefused(object, message); });
                 return true;
             }
             const char16_t typed = text.at(0).unicode();
@@ -251,11 +256,11 @@ bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {
         const CharFilter filter = CellFilter(grid_, ColumnOf(object));
         for (QChar c : input->commitString()) {
             if (!filter || filter(c.unicode()) != 0) continue;
-            RefuseKey(c.unicode(), filter, FieldWord::Cell, [this](const QString& message) { SayRefused(message); });
+            RefuseKey(c.unicode(), filter, FieldWord::Cell, [this, object](const QString& message) { SayRefused(object, message); });
             return true;
         }
         if (!StationCellTakes(object, ColumnOf(object), input->commitString())) {
-            RefuseMisplacedPlus(FieldWord::Cell, grid_->UnitSystem(), [this](const QString& message) { SayRefused(message); });
+            RefuseMisplacedPlus(FieldWord::Cell, grid_->UnitSystem(), [this, object](const QString& message) { SayRefused(object, message); });
             return true;
         }
     }
@@ -309,15 +314,21 @@ bool GridCellDelegate::StationCellTakes(QObject* editor, int column, const QStri
     return !line || !IsStationColumn(grid_, column) || StationFieldTakes(line, typed);
 }
 
-void GridCellDelegate::SayRefused(const QString& message) const {
-    CellRefusedEvent refused(message, CellRefusedEvent::What::Key, grid_->currentIndex().row(),
-                             grid_->currentIndex().column());
+void GridCellDelegate::SayRefused(const QObject* editor, const QString& message, bool paste) const {
+    const QModelIndex cell = CellOf(editor);
+    CellRefusedEvent refused(message, paste ? CellRefusedEvent::What::Paste : CellRefusedEvent::What::Key, cell.row(),
+                             cell.column());
     QCoreApplication::sendEvent(grid_, &refused);
 }
 
+QModelIndex GridCellDelegate::CellOf(const QObject* editor) const {
+    const auto found = editorCells_.find(editor);
+    return found != editorCells_.end() && found->second.isValid() ? QModelIndex(found->second) : grid_->currentIndex();
+}
+
 int GridCellDelegate::ColumnOf(const QObject* editor) const {
-    const auto found = editorColumns_.find(editor);
-    return found != editorColumns_.end() ? found->second : -1;
+    const auto found = editorCells_.find(editor);
+    return found != editorCells_.end() && found->second.isValid() ? found->second.column() : -1;
 }
 
 }  // namespace velmora

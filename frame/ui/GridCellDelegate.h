@@ -8,6 +8,7 @@
 // edit button rides at the editor's right end.
 #include "frame/ui/EditGuard.h"
 
+#include <QPersistentModelIndex>
 #include <QRect>
 #include <QStyledItemDelegate>
 
@@ -56,14 +57,19 @@ private:
     // Whether the open editor of a station column takes the typed text there
     // (a "+" only where it can make a station); any other column takes it.
     bool StationCellTakes(QObject* editor, int column, const QString& typed) const;
-    // Tells the window a key the cell refused, with the word on why.
-    void SayRefused(const QString& message) const;
+    // Tells the window a key or paste the open editor refused, with the word
+    // on why, at the editor's own cell.
+    void SayRefused(const QObject* editor, const QString& message, bool paste = false) const;
+    // The cell an open editor edits (it moves with its row); the grid's
+    // current cell for no known editor. An editor a double-click opened can
+    // stand beside the current cell.
+    QModelIndex CellOf(const QObject* editor) const;
     // The column of an open editor; -1 for none.
     int ColumnOf(const QObject* editor) const;
 
     Grid* grid_;
-    // The column of each open editor.
-    mutable std::map<const QObject*, int> editorColumns_;
+    // The cell of each open editor.
+    mutable std::map<const QObject*, QPersistentModelIndex> editorCells_;
     // The open editors whose text the user has changed.
     mutable std::set<const QObject*> editedEditors_;
 };

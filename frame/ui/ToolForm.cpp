@@ -85,13 +85,38 @@ protected:
     // The body's needs changed (controls shown, hidden or resized): the window
     // asks again, as it would ask a body of its own layout.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+        if (watched == widget() && event->type() == QEvent::LayoutRequest) {
+            updateGeometry();
+            FitWindowLater();
+        }
         return QScrollArea::eventFilter(watched, event);
     }
     bool viewportEvent(QEvent* event) override {
         if (event->type() == QEvent::LayoutRequest) updateGeometry();
         return QScrollArea::viewportEvent(event);
     }
+
+private:
+    // A body grown wider than the window shows it (a grid's columns sized to
+    // the other system's captions once the events of the switch have run)
+    // widens the window, once the layouts have settled. Asked once for each
+    // width: on a screen too small for it the window stays as wide as the
+    // screen allows, and the body scrolls.
+    void FitWindowLater() {
+        if (fitPending_) return;
+        fitPending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            fitPending_ = false;
+            auto* form = qobject_cast<ToolForm*>(window());
+            if (!form || !form->isVisible() || !widget()) return;
+            const int needed = widget()->minimumSizeHint().width();
+            if (needed <= viewport()->width() || needed == askedWidth_) return;
+            askedWidth_ = needed;
+            form->FitToBody();
+        });
+    }
+    bool fitPending_ = false;
+    int askedWidth_ = 0;
 };
 
 }  // namespace
@@ -484,6 +509,9 @@ void ToolForm::Load() {
     if (tbarUnits_ && decl_.unitsToolbarTied && services.showUnitsToolbar)
         tbarUnits_->setVisible(services.showUnitsToolbar());
     if (decl_.clearsEditorsAtLoad) ClearTextAndSpinEdits();
+    // Room for everything as the system shown words it (grid captions and
+    // the window's own labels come after the unit words).
+    FitToBody();
     // Its size at load is the smallest it lays itself out in, as far as the
     // screen allows: where it does not, the window fits the screen and scrolls.
     setMinimumSize(size());
@@ -634,6 +662,20 @@ void ToolForm::KeepPlaceWhileResizing(const std::function<void()>& change) {
     QPointer<ToolForm> self(this);
     QTimer::singleShot(0, this, [self, place] {
         if (self && self->isVisible() && self->pos() != place) self->move(place);
+    });
+}
+
+void ToolForm::FitToBody() {
+    UpdateBodyHints(this);
+    // A grid's columns may ask more than its preferred size as their least.
+    QSize hint = sizeHint().expandedTo(minimumSizeHint());
+    // No larger than the screen's work area: beyond it the body scrolls.
+    if (const QScreen* shown = screen()) hint = hint.boundedTo(shown->availableGeometry().size());
+    if (hint.width() <= width() && hint.height() <= height()) return;
+    KeepPlaceWhileResizing([&] {
+        // Once shown, the smallest size is the load's own, grown by what this change needs.
+        if (loaded_ && isVisible()) setMinimumSize(minimumSize().expandedTo(hint));
+        resize(size().expandedTo(hint));
     });
 }
 

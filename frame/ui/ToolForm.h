@@ -120,6 +120,11 @@ struct ToolDeclaration {
     // results by a refusal in another cell of that row. What the user typed,
     // rewritten in the column's format, carries no run's mark.
     bool figuresInTypedColumns = false;
+    // The figures worked into dxGrid1's typed columns are worked from the
+    // entries too (a line's points): what empties the shown results for an
+    // entry's refusal or cut value empties them in every row, and leaves
+    // what the user typed there.
+    bool gridFiguresFromEntries = false;
     QString entryHeading = "Data Entry";
     QString resultHeading = "Results";
     std::vector<FieldDecl> entries;
@@ -326,6 +331,10 @@ public:
     // showing or hiding controls): the window keeps its top-left corner and
     // stays on its screen.
     void KeepPlaceWhileResizing(const std::function<void()>& change);
+    // Grows the window, and its smallest size, to what its body asks for now
+    // (wider unit words, captions or formats of the other system), as far as
+    // the screen allows, so nothing is cut at its right edge or scrolls.
+    void FitToBody();
 
     // Moves the grid from under the entries to their right, past a divider,
     // under a bold "Results" heading named headingName; only the grid's side

@@ -34,27 +34,6 @@ private:
     bool& flag_;
 };
 
-// Sets the write mark of every grid of a window for a scope, and puts back
-// what each had.
-class GridMarkScope {
-public:
-    GridMarkScope(QWidget& window, std::uint64_t mark) {
-        for (Grid* grid : window.findChildren<Grid*>()) {
-            saved_.emplace_back(grid, grid->WriteMark());
-            grid->SetWriteMark(mark);
-        }
-    }
-    ~GridMarkScope() {
-        for (auto& [grid, mark] : saved_)
-            if (grid) grid->SetWriteMark(mark);
-    }
-    GridMarkScope(const GridMarkScope&) = delete;
-    GridMarkScope& operator=(const GridMarkScope&) = delete;
-
-private:
-    std::vector<std::pair<QPointer<Grid>, std::uint64_t>> saved_;
-};
-
 // The window asks its body afresh for the room it needs (before it sizes itself).
 void UpdateBodyHints(QWidget* window);
 

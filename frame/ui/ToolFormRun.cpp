@@ -132,6 +132,12 @@ void ToolForm::ClearShownResults() {
                 if (IsResultCell(*grid, row, column) && !grid->CellValue(row, column).isEmpty())
                     grid->SetCellText(row, column, QString());
         }
+    // What the user typed carries no mark.
+    if (decl_.gridFiguresFromEntries && grid_)
+        for (int row = 0; row < grid_->RowCount(); ++row)
+            for (int column = 0; column < grid_->ColumnCount(); ++column)
+                if (grid_->CellMark(row, column) != 0 && !grid_->CellValue(row, column).isEmpty())
+                    grid_->SetCellText(row, column, QString());
 }
 
 bool ToolForm::ShowsComputed(const ValueEditor* editor) const {

@@ -30,10 +30,7 @@ void ToolForm::SetToolUnits(const QString& key) {
         unit->setMinimumWidth(std::max(28, unit->fontMetrics().horizontalAdvance(unit->text())));
     }
     // A longer unit label widens the window rather than being cut.
-    UpdateBodyHints(this);
-    const QSize hint = sizeHint();
-    if (hint.width() > width() || hint.height() > height())
-        KeepPlaceWhileResizing([&] { resize(size().expandedTo(hint)); });
+    FitToBody();
     const int system = SystemOfKey(key);
     if (system == 0) return;
     for (ValueEditor* editor : editors_) {
@@ -178,6 +175,9 @@ void ToolForm::UnitsSwitch(const QString& key) {
     if (decl_.unitsSwitchKeepsPrintOff && !printMayComeOn) btnPrint_->setEnabled(false);
     // Whatever the recalculation made of the emptied fields, the switch failed.
     if (switchOutOfRange_) ShowCalculationError();
+    // Judged once all of the window is in the new system's words: its grids'
+    // captions, formats and the window's own labels come after the unit words.
+    FitToBody();
 }
 
 void ToolForm::NoteUnshowableConversion() { switchOutOfRange_ = true; }

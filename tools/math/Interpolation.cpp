@@ -48,6 +48,8 @@ ToolDeclaration InterpolationDeclaration() {
     // Each row is a point of its own, either coordinate worked from the other.
     d.worksRowByRow = true;
     d.figuresInTypedColumns = true;
+    // Every figure of the table is worked from the points.
+    d.gridFiguresFromEntries = true;
     d.guardText = InterpolationWaitingText;
     d.successText = InterpolationOkText;
     d.trapText = CalculationErrorText;
@@ -57,10 +59,18 @@ ToolDeclaration InterpolationDeclaration() {
 // Writes a coordinate the user typed (or the option holds) in the cells'
 // stored form: the user's value, no figure of the run.
 void WriteAsTyped(Grid& grid, int row, int column, const QString& value) {
-    const std::uint64_t mark = grid.WriteMark();
-    grid.SetWriteMark(0);
+    const GridMarkScope typed(grid, 0);
     grid.SetCellValue(row, column, value);
-    grid.SetWriteMark(mark);
+}
+
+// The cell of a row the user typed (a figure carries its run's mark), when
+// the other one is empty: its figure has gone.
+std::optional<int> TypedCellWithoutFigure(const Grid& grid, int row) {
+    for (int c = 0; c < 2; ++c)
+        if (grid.CellMark(row, c) == 0 && ReadNumericText(Std(grid.CellValue(row, c))) &&
+            grid.CellValue(row, 1 - c).isEmpty())
+            return c;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -105,8 +115,6 @@ Interpolation::Interpolation(QWidget* parent) : ToolForm(InterpolationDeclaratio
     };
     // Connected after the families' own Delete Row, so it runs once the row has gone.
     connect(families_->AddDeleteRowButton(), &QPushButton::clicked, this, &Interpolation::AfterDeleteRow);
-    connect(grid, &Grid::CellEditStarting, this, [this] { commitTyped_.reset(); });
-    connect(grid, &Grid::CellEditLeaving, this, [this](QObject*, bool typed) { commitTyped_ = typed; });
     connect(grid, &Grid::CellEditAccepted, this, &Interpolation::AfterCellEdit);
     families_->SetLocked(true);
 }
@@ -167,8 +175,13 @@ void Interpolation::RecalculateTable() {
     if (refusal.isEmpty()) {
         if (points == tablePoints_) {
             // No point changed: the table stays, and rows worked on this line
-            // are its answer again (a refusal since may have taken Print away).
+            // are its answer again (a refusal since may have taken Print away,
+            // and the figures with it).
             LockOrOpenGrid();
+            if (!families_->Locked() && !WorkRowsWithoutFigures()) {
+                ShowCalculationError();
+                return;
+            }
             const Grid& grid = *dxGrid1();
             for (int r = 0; r < grid.RowCount(); ++r) {
                 if (ReadNumericText(Std(grid.CellValue(r, 0))) && ReadNumericText(Std(grid.CellValue(r, 1)))) {
@@ -204,6 +217,8 @@ void Interpolation::RecalculateTable() {
             const int held = rule == PointChangeRule::HoldX ? 0 : 1;
             for (int r = 0; r < grid.RowCount(); ++r)
                 if (const QString value = grid.CellValue(r, held); !value.isEmpty()) WriteAsTyped(grid, r, held, value);
+            // A row whose figure a refusal took is worked from the cell typed in it.
+            if (!failed && refusal.isEmpty()) failed = !WorkRowsWithoutFigures();
             if (failed)
                 ShowCalculationError();
             else if (rule == PointChangeRule::HoldX && grid.RowCount() > 0)
@@ -215,6 +230,25 @@ void Interpolation::RecalculateTable() {
     if (!refusal.isEmpty()) CalculationFailed(refusal);
 }
 
+bool Interpolation::WorkRowsWithoutFigures() {
+    Grid& grid = *dxGrid1();
+    const InterpolationPoints points = Points();
+    for (int r = 0; r < grid.RowCount(); ++r) {
+        const std::optional<int> typed = TypedCellWithoutFigure(grid, r);
+        if (!typed) continue;
+        MathTextRow cells{Std(grid.CellValue(r, 0)), Std(grid.CellValue(r, 1))};
+        try {
+            if (!SolveInterpolationRow(points, *typed == 0 ? InterpolationColumn::X : InterpolationColumn::Y, cells))
+                continue;
+        } catch (const CalcError&) {
+            return false;
+        }
+        WriteAsTyped(grid, r, *typed, Qs(cells[static_cast<size_t>(*typed)]));
+        grid.SetCellValue(r, 1 - *typed, Qs(cells[static_cast<size_t>(1 - *typed)]));
+    }
+    return true;
+}
+
 void Interpolation::LockOrOpenGrid() {
     const bool missing = AnyEntryEmpty(0, kPointCount - 1);
     families_->SetLocked(missing);
@@ -222,10 +256,7 @@ void Interpolation::LockOrOpenGrid() {
     if (missing) btnPrint()->setEnabled(false);
 }
 
-void Interpolation::AfterCellEdit(int row, int column) {
-    // A commit no editor announced (a paste on the chosen cell) is typed.
-    const bool typed = commitTyped_.value_or(true);
-    commitTyped_.reset();
+void Interpolation::AfterCellEdit(int row, int column, bool typed) {
     if (families_->Locked() || column < 0 || column > 1 || !typed) return;
     solveRow_ = row;
     solveColumn_ = column;

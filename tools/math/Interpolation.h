@@ -7,8 +7,6 @@
 #include "frame/ui/report/FormReport.h"
 #include "tools/math/InterpolationCalc.h"
 
-#include <optional>
-
 class QRadioButton;
 
 namespace velmora {
@@ -25,8 +23,10 @@ public:
     QRadioButton* optHoldY() const { return optHoldY_; }
     GridFamilies* Families() const { return families_; }
 
-    // A grid cell's accepted edit, and the Delete Row that follows the families' own.
-    void AfterCellEdit(int row, int column);
+    // A grid cell's accepted edit (solved only when typed into: Qt opens the
+    // next cell's editor after a Tab, and leaving it untouched is no edit),
+    // and the Delete Row that follows the families' own.
+    void AfterCellEdit(int row, int column, bool typed);
     void AfterDeleteRow();
 
     void WriteReport(ReportWriter& writer) override;
@@ -38,6 +38,9 @@ protected:
 
 private:
     void RecalculateTable();
+    // Works each row whose figure is gone (a refusal took it) from the cell
+    // typed in it, on the points as they stand. False on a failure.
+    bool WorkRowsWithoutFigures();
     void SolveFocusedRow(int row, int column);
     void LockOrOpenGrid();
     PointChangeRule Rule() const;
@@ -50,11 +53,6 @@ private:
     QRadioButton* optHoldY_ = nullptr;
     QLabel* label1_ = nullptr;
     GridFamilies* families_ = nullptr;
-    // Whether the commit under way was typed into. Qt opens the next cell's
-    // editor after a Tab, and leaving it untouched accepts the cell as it
-    // was: focus alone is no edit and solves nothing. Anything typed is one,
-    // whatever the cell held before (the fix of a refused value among them).
-    std::optional<bool> commitTyped_;
     // The points the table was last worked with: a point entry left with its
     // value as it was (the focus passing through) changes no row.
     QStringList tablePoints_;

@@ -113,10 +113,9 @@ bool GridRowSolver::SolveGridRow(int column) {
     // Cell by cell: a batch update would reset the grid and lose the focused cell.
     for (int c = 0; c < RowSolverColumns; ++c)
         if (const auto& write = outcome.writes[static_cast<size_t>(c)]) {
-            if (mark == 0) grid_.SetWriteMark(c == column ? kRowSolveMark : Grid::KeepMarks);
+            const GridMarkScope marks(grid_, mark != 0 ? mark : c == column ? kRowSolveMark : Grid::KeepMarks);
             grid_.SetCell(row, c, Qs(write->value), Qs(write->text));
         }
-    grid_.SetWriteMark(mark);
     solving_ = false;
     form_->EnablePrint();
     return true;

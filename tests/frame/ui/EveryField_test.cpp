@@ -63,6 +63,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -430,6 +431,17 @@ protected:
         }
         return held;
     }
+    // The cells of a grid whose figures are all worked from the entries (a
+    // line's points) that hold such a figure: an entry's cut value takes them.
+    std::set<std::string> FiguresFromEntries() const {
+        std::set<std::string> figures;
+        Grid* g = w_->dxGrid1();
+        if (!g || !w_->Declaration().gridFiguresFromEntries) return figures;
+        for (int r = 0; r < g->RowCount(); ++r)
+            for (int c = 0; c < g->ColumnCount(); ++c)
+                if (g->CellMark(r, c) != 0) figures.insert(CellName({g, r, c}));
+        return figures;
+    }
     static std::string CellName(const CellAt& at) {
         return at.grid->objectName().toStdString() + " cell (" + std::to_string(at.row) + ", " +
                std::to_string(at.column) + ")";
@@ -439,10 +451,10 @@ protected:
     // holds nothing); fields named from `worked` on are figures worked from
     // `own` (its row's, where either typed cell is worked from the other).
     void ExpectOthersAsTheyWere(const Held& before, const std::string& own, const std::string& where,
-                                const std::string& worked = {}) const {
+                                const std::string& worked = {}, const std::set<std::string>& figures = {}) const {
         const Held now = InputsNow();
         for (const auto& [field, value] : before) {
-            if (field == own || (!worked.empty() && field.rfind(worked, 0) == 0)) continue;
+            if (field == own || (!worked.empty() && field.rfind(worked, 0) == 0) || figures.count(field)) continue;
             const auto it = now.find(field);
             EXPECT_TRUE(it != now.end() && it->second == value)
                 << where << ": " << field << " held \"" << value.toStdString() << "\", now "
@@ -1278,11 +1290,12 @@ TEST_P(AfterASuccess, ACutValueChangesOnlyItsField) {
         const Held shown = results();
         ASSERT_NO_FATAL_FAILURE(BackTo(before, [] {}));
         const std::string where = Where(EntryAt(i), kRefusedKey) + " after a success";
+        const std::set<std::string> figures = FiguresFromEntries();
         ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(EntryAt(i), kRefusedKey));
         ASSERT_TRUE(w_);
         // Only a cut is walked: a field that takes the whole text or refuses it cuts nothing.
         if (IsKeysWord(w_->StatusText())) {
-            ExpectOthersAsTheyWere(plain, field, where);
+            ExpectOthersAsTheyWere(plain, field, where, {}, figures);
             for (const auto& [result, value] : results()) {
                 const auto was = shown.find(result);
                 if (was == shown.end() || was->second != value) {
