@@ -40,10 +40,19 @@ struct Course {
 // have no direction: CalcError.
 Course InverseCourse(double dN, double dE);
 
-// The rounding a plane construction leaves on values of this magnitude: a few
-// units in the last place. Two computed figures closer than the rounding of
-// the largest magnitude a problem works with are one figure (a point on a
-// point, a circle touching another).
+// The rounding a plane construction leaves on values of this magnitude: 8
+// units of epsilon (2^-52, one unit in the last place of 1) times it. Two
+// computed figures closer than the rounding of the largest magnitude a problem
+// works with are one figure (a solution on a given point, a circle touching
+// another, a ray through a centre). Such a figure is worked from azimuths'
+// sines and cosines or a square root, never exact, so no comparison of
+// decimals can decide it. Eight units cover what such a figure carries: each
+// of its few roundings (a difference of coordinates, the products with the
+// unit vector, their sum) is at most half a unit of the largest magnitude,
+// about 2.5 in all; and a course due east (90 degrees), turned into radians
+// by the program's 15-digit Pi, has a cosine of 1.6e-15 for 0, about 7.2
+// units of the distance it multiplies. Equalities of typed values are
+// decided exactly on their decimals instead (Decimal, TypedDecimal.h).
 double RoundingOf(double magnitude);
 
 // Clothoid spiral quantities for a spiral of length Ls joining a tangent to a
