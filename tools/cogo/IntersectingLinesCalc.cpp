@@ -43,7 +43,7 @@ struct ShownCourse {
 ShownCourse CourseOf(double dN, double dE) {
     const Course c = InverseCourse(dN, dE);
     ShownCourse s;
-    s.azimuth = DegreesToDmsDisplay(c.Azimuth * 180 / Pi);
+    s.azimuth = DirectionToDmsDisplay(c.Azimuth * 180 / Pi);
     s.number = AngleNumber(s.azimuth);
     s.distance = c.Distance;
     return s;
@@ -129,10 +129,11 @@ private:
         case IntersectMode::BearingBearing: {
             az1 = AngleEntryRadians(begText);
             const double az2 = AngleEntryRadians(endText);
-            if (std::fabs(std::sin(az2 - az1)) < 0.00001) return Stop(IntersectParallelText);
+            if (std::fabs(SinOfDirection(az2 - az1)) < 0.00001) return Stop(IntersectParallelText);
             // Beginning + s*u1 = end + t*u2: s from the cross products.
-            const double u1N = std::cos(az1), u1E = std::sin(az1);
-            const double u2N = std::cos(az2), u2E = std::sin(az2);
+            const DirectionComponents u1 = ComponentsOfDirection(az1), u2 = ComponentsOfDirection(az2);
+            const double u1N = u1.Cos, u1E = u1.Sin;
+            const double u2N = u2.Cos, u2E = u2.Sin;
             const double cross = u1N * u2E - u1E * u2N;
             const double s = CheckedDiv(dN * u2E - dE * u2N, cross);
             behindEnd = CheckedDiv(dN * u1E - dE * u1N, cross);
@@ -147,7 +148,8 @@ private:
             // A refused negative distance left in the entry is no circle either.
             if (d2 <= 0) return Stop(IntersectWaitingText);
             largest_ = std::max(largest_, d2);
-            const double uN = std::cos(az1), uE = std::sin(az1);
+            const DirectionComponents u = ComponentsOfDirection(az1);
+            const double uN = u.Cos, uE = u.Sin;
             // The end point's distance along the ray and its distance off it.
             const double along = dN * uN + dE * uE;
             const double off = std::fabs(dN * uE - dE * uN);

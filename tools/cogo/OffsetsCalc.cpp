@@ -51,7 +51,7 @@ SpiralFoot FootAt(const Baseline& b, double north, double east, double l) {
     const Course c = InverseCourse(north - p.SpiralNorth, east - p.SpiralEast);
     f.distance = c.Distance;
     f.azimuth = c.Azimuth;
-    f.along = Finite(c.Distance * std::sin(f.normal - c.Azimuth));
+    f.along = Finite(c.Distance * SinOfDirection(f.normal - c.Azimuth));
     return f;
 }
 
@@ -106,21 +106,24 @@ OffsetRow ComputeStationOffset(const Baseline& b, std::string_view northText, st
     const double dN = DecimalDifference(row.north, b.north);
     const double dE = DecimalDifference(row.east, b.east);
     const Course toPoint = InverseCourse(dN, dE);
-    if (toPoint.Distance * std::cos(toPoint.Azimuth - az) < -kBehindTolerance) {
+    if (toPoint.Distance * CosOfDirection(toPoint.Azimuth - az) < -kBehindTolerance) {
         MarkOutOfRange(row, OffsetOutcome::OutOfRange);
         return row;
     }
 
     double s = 0, o = 0;
     switch (b.kind) {
-    case BaselineKind::Tangent:
-        s = toPoint.Distance * std::cos(toPoint.Azimuth - az);
-        o = toPoint.Distance * std::sin(toPoint.Azimuth - az);
+    case BaselineKind::Tangent: {
+        const DirectionComponents across = ComponentsOfDirection(toPoint.Azimuth - az);
+        s = toPoint.Distance * across.Cos;
+        o = toPoint.Distance * across.Sin;
         break;
+    }
     case BaselineKind::CircularCurve: {
         const double R = b.radius;
-        const double centreNorth = R * std::cos(az + HalfPiOfPi);
-        const double centreEast = R * std::sin(az + HalfPiOfPi);
+        const DirectionComponents square = ComponentsOfDirection(az + HalfPiOfPi);
+        const double centreNorth = R * square.Cos;
+        const double centreEast = R * square.Sin;
         const Course fromCentre = InverseCourse(dN - centreNorth, dE - centreEast);
         // The centre itself has no direction from the centre; the last bits of the
         // centre's cosines must not pick one.
@@ -146,7 +149,7 @@ OffsetRow ComputeStationOffset(const Baseline& b, std::string_view northText, st
             row.passes = pass;
             l = std::fabs(l);
             const SpiralFoot f = FootAt(b, dN, dE, l);
-            if (std::fabs(std::sin(f.azimuth - f.normal)) < CheckedDiv(kFootTolerance, f.distance)) {
+            if (std::fabs(SinOfDirection(f.azimuth - f.normal)) < CheckedDiv(kFootTolerance, f.distance)) {
                 found = f;
                 converged = true;
             } else {
@@ -247,7 +250,7 @@ LockResult LockBaseline(const BaselineEntries& entries, bool rangeChecks) {
 
     r.rewritten[0] = FormatPattern(b.north, kEntryFormat);
     r.rewritten[1] = FormatPattern(b.east, kEntryFormat);
-    r.rewritten[3] = DegreesToDmsDisplay(b.azimuth * 180 / Pi);
+    r.rewritten[3] = DirectionToDmsDisplay(b.azimuth * 180 / Pi);
     r.rewritten[2] = FormatPattern(b.station, kEntryFormat);
     if (entries.kind == BaselineKind::CircularCurve) r.rewritten[4] = FormatPattern(b.radius, kEntryFormat);
     if (entries.kind == BaselineKind::Spiral) {

@@ -3,6 +3,7 @@
 #include "frame/core/Checked.h"
 #include "frame/core/Constants.h"
 #include "frame/core/NumberText.h"
+#include "frame/core/SurveyGeometry.h"
 #include "frame/core/TypedDecimal.h"
 #include "frame/core/Units.h"
 
@@ -29,7 +30,7 @@ double ShoelaceSum(std::span<const AreaCorner> corners) {
 
 double ArcSegmentArea(double radius, double delta) {
     const double sign = radius > 0 ? 1.0 : radius < 0 ? -1.0 : 0.0;
-    return Finite(sign * radius * radius * (delta - std::sin(delta)) / 2);
+    return Finite(sign * radius * radius * (delta - SinOfDirection(delta)) / 2);
 }
 
 double RoundTraverseArea(double area) {

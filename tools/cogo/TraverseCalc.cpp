@@ -84,12 +84,14 @@ void QuadrantOrTurnedCourse(Run& run, int course, const TraverseEntries& e) {
     const double v = *vertical * Pi / 180;
     // The larger of the two reduces a slope distance whether the angle is
     // measured from the horizontal or from the zenith.
-    const double sinV = std::fabs(std::sin(v));
-    const double cosV = std::fabs(std::cos(v));
+    const DirectionComponents slope = ComponentsOfDirection(v);
+    const double sinV = std::fabs(slope.Sin);
+    const double cosV = std::fabs(slope.Cos);
     const double h = Finite(std::fabs(d) * (sinV >= cosV ? sinV : cosV));
     s.azimuth = to.azimuth;
-    s.north = s.north + h * std::cos(to.azimuth);
-    s.east = s.east + h * std::sin(to.azimuth);
+    const DirectionComponents unit = ComponentsOfDirection(to.azimuth);
+    s.north = s.north + h * unit.Cos;
+    s.east = s.east + h * unit.Sin;
     run.step.rows.push_back(Row(DirectionText(s.azimuth, s.bearings), "D=", h, s.north, s.east, " "));
     run.Succeed(TraverseOutcome::Appended);
 }
@@ -124,7 +126,7 @@ void Curve(Run& run, const TraverseEntries& e) {
     const double side = Sign(r);
     r = std::fabs(r);
     const double length = Finite(r * delta);
-    const double chord = Finite(2 * r * std::sin(delta / 2));
+    const double chord = Finite(2 * r * SinOfDirection(delta / 2));
     double tangent = Finite(r * std::tan(delta / 2));
     // Near a half circle the tangent runs away: it is shown as 0.
     const double size = std::fabs(tangent);
@@ -140,8 +142,9 @@ void Curve(Run& run, const TraverseEntries& e) {
     first.values = {Shown(r), Shown(length), Shown(tangent)};
 
     const double chordAzimuth = NormalizeAzimuth(s.azimuth + side * delta / 2);
-    s.north = s.north + chord * std::cos(chordAzimuth);
-    s.east = s.east + chord * std::sin(chordAzimuth);
+    const DirectionComponents unit = ComponentsOfDirection(chordAzimuth);
+    s.north = s.north + chord * unit.Cos;
+    s.east = s.east + chord * unit.Sin;
     TraverseRow second = Row(DirectionText(chordAzimuth, s.bearings), "C=", chord, s.north, s.east, "CV Chord");
     s.azimuth = NormalizeAzimuth(s.azimuth + side * delta);
     run.step.rows = {first, second};
@@ -176,8 +179,9 @@ void Spiral(Run& run, const TraverseEntries& e) {
     // The SC is reached along the chord from the TS.
     const double chordAzimuth = NormalizeAzimuth(s.azimuth + side * std::atan(CheckedDiv(xy.X, xy.Y)));
     const double chord = CheckedSqrt(Finite(xy.X * xy.X + xy.Y * xy.Y));
-    s.north = s.north + chord * std::cos(chordAzimuth);
-    s.east = s.east + chord * std::sin(chordAzimuth);
+    const DirectionComponents unit = ComponentsOfDirection(chordAzimuth);
+    s.north = s.north + chord * unit.Cos;
+    s.east = s.east + chord * unit.Sin;
     TraverseRow second = Row(DirectionText(chordAzimuth, s.bearings), "C=", chord, s.north, s.east,
                              "R=" + SpiralRadiusText(Shown(r)));
     s.azimuth = NormalizeAzimuth(s.azimuth + side * theta);

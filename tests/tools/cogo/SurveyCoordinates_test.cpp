@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -432,4 +433,154 @@ TEST(SurveyCoordinates, ExactHalvesRoundTheSameWhereverTheProblemLies) {
             EXPECT_EQ(row.stationText, c.station) << c.azimuth << " " << c.dN;
         }
     }
+}
+
+// Courses along the axes, typed as azimuths, as quadrant bearings on their
+// bounds and as quarter turns, and inverses due North, South, East or West
+// of the point reached: near the origin and moved, the same figures, the
+// other coordinate never moved, and an axis inverse shown on its axis.
+TEST(SurveyCoordinates, CoursesAlongTheAxes) {
+    Problems p(62091);
+    struct Axis {
+        const char* tag;
+        const char* angle;
+        int dN, dE;  // the unit step
+    };
+    // Typed directions of the four axes; turned ones are added from the current one.
+    const Axis typed[] = {{"5", "0", 1, 0},  {"5", "90", 0, 1},   {"5", "180", -1, 0}, {"5", "270", 0, -1},
+                          {"1", "0", 1, 0},  {"1", "90", 0, 1},   {"2", "0", -1, 0},   {"2", "90", 0, 1},
+                          {"3", "0", -1, 0}, {"3", "90", 0, -1},  {"4", "0", 1, 0},    {"4", "90", 0, -1}};
+    const std::vector<std::string> axisTexts = {"0°00'00\"", "90°00'00\"", "180°00'00\"", "270°00'00\""};
+    int inverses = 0;
+    for (int i = 0; i < 40; ++i) {
+        const bool bearings = i % 2 == 0;
+        // Thousandths, exact: every course moves one coordinate by a typed distance.
+        std::int64_t n = p.Whole(-100000, 100000), e = p.Whole(-100000, 100000);
+        const auto text = [](std::int64_t thousandths) { return Text(static_cast<double>(thousandths) / 1000); };
+        TraverseState here{test::ReadNumber(text(n)), test::ReadNumber(text(e)), NoDirection, bearings};
+        TraverseState there{test::ReadNumber(Moved(text(n), kNorth)), test::ReadNumber(Moved(text(e), kEast)),
+                            NoDirection, bearings};
+        int dN = 0, dE = 0;  // the current direction's unit step
+        // Whether the current direction was typed (or turned from a typed
+        // one). An inverse's direction is worked from the typed point less
+        // the point reached, a binary sum: at survey coordinates it may lie a
+        // few 1e-13 radians off its axis, and a turn from it keeps that tilt.
+        bool typedDirection = false;
+        for (int k = 0; k < 10; ++k) {
+            std::string tag;
+            TraverseEntries a, b;
+            const int kind = k == 0 ? 0 : p.Whole(0, 2);
+            std::int64_t length = p.Whole(1, 500000);
+            if (kind == 0) {
+                const Axis& x = typed[p.Whole(0, 11)];
+                tag = x.tag;
+                a = b = {x.angle, text(length), ""};
+                dN = x.dN;
+                dE = x.dE;
+                typedDirection = true;
+            } else if (kind == 1) {
+                // A quarter or half turn from the current direction, right or left, deflected or interior.
+                static const char* const turned[] = {"6", "7", "8", "9"};
+                tag = turned[p.Whole(0, 3)];
+                const bool half = p.Whole(0, 3) == 0;
+                a = b = {half ? "180" : "90", text(length), ""};
+                // Interior angles turn from the back direction.
+                int qN = dN, qE = dE;
+                if (tag == "6" || tag == "7") qN = -qN, qE = -qE;
+                const bool right = tag == "7" || tag == "9";
+                for (int turns = half ? 2 : 1; turns > 0; --turns) {
+                    const int oN = qN;
+                    qN = right ? -qE : qE;
+                    qE = right ? oN : -oN;
+                }
+                dN = qN;
+                dE = qE;
+            } else {
+                // Due North, South, East or West of the point reached.
+                tag = "I";
+                const int way = p.Whole(0, 3);
+                dN = way == 0 ? 1 : way == 1 ? -1 : 0;
+                dE = way == 2 ? 1 : way == 3 ? -1 : 0;
+                a = {text(n + dN * length), text(e + dE * length), ""};
+                b = {Moved(a.first, kNorth), Moved(a.second, kEast), ""};
+                typedDirection = false;
+            }
+            n += dN * length;
+            e += dE * length;
+            SCOPED_TRACE("traverse " + std::to_string(i) + " step " + std::to_string(k) + " " + tag + " " + a.first +
+                         " " + a.second);
+            const TraverseStep x = AddCourseStep(here, tag, a);
+            const TraverseStep y = AddCourseStep(there, tag, b);
+            ASSERT_EQ(x.outcome, TraverseOutcome::Appended) << x.status;
+            ASSERT_EQ(y.outcome, TraverseOutcome::Appended) << y.status;
+            ASSERT_EQ(x.rows.size(), 1u);
+            EXPECT_EQ(x.rows[0].texts, y.rows[0].texts);
+            // The row shows an axis, and a course along a typed axis leaves the
+            // coordinate across it as it was (an inverse arrives at the point
+            // as typed).
+            EXPECT_NE(std::find(axisTexts.begin(), axisTexts.end(), x.rows[0].texts[2]), axisTexts.end())
+                << x.rows[0].texts[2];
+            if (!typedDirection) {
+            } else if (dN == 0) {
+                EXPECT_EQ(x.state.north, here.north);
+                EXPECT_EQ(y.state.north, there.north);
+            } else {
+                EXPECT_EQ(x.state.east, here.east);
+                EXPECT_EQ(y.state.east, there.east);
+            }
+            EXPECT_EQ(Moved(TraverseValueText(x.state.north, 2), kNorth), TraverseValueText(y.state.north, 2));
+            EXPECT_EQ(Moved(TraverseValueText(x.state.east, 2), kEast), TraverseValueText(y.state.east, 2));
+            EXPECT_EQ(TraverseValueText(x.state.north, 2), TraverseValueText(static_cast<double>(n) / 1000, 2));
+            EXPECT_EQ(TraverseValueText(x.state.east, 2), TraverseValueText(static_cast<double>(e) / 1000, 2));
+            if (tag == "I") {
+                ++inverses;
+                if (dN == 1) {
+                    EXPECT_EQ(x.rows[0].texts[1], bearings ? "NE" : "AZ");
+                    EXPECT_EQ(x.rows[0].texts[2], axisTexts[0]);
+                }
+            }
+            here = x.state;
+            there = y.state;
+        }
+    }
+    EXPECT_GT(inverses, 60);
+}
+
+// Intersecting Lines with rays along the axes: the same crossings, moved.
+TEST(SurveyCoordinates, IntersectingLinesAlongTheAxes) {
+    Problems p(62101);
+    const char* const axes[] = {"0", "90", "180", "270", "360"};
+    int solved = 0;
+    for (int i = 0; i < 200; ++i) {
+        IntersectingLinesInput here;
+        here.mode = i % 2 == 0 ? IntersectMode::BearingBearing : IntersectMode::BearingDistance;
+        auto& t = here.entries;
+        t = {p.Number(-500, 500), p.Number(-500, 500), p.Number(-500, 500), p.Number(-500, 500),
+             axes[p.Whole(0, 4)], ""};
+        t[5] = here.mode == IntersectMode::BearingBearing ? axes[p.Whole(0, 4)] : p.Number(10, 1500);
+        // Half the problems put the end point on the beginning's meridian or parallel.
+        if (i % 4 < 2) t[2 + p.Whole(0, 1)] = t[static_cast<size_t>(i % 4)];
+        IntersectingLinesInput there = here;
+        for (int k : {0, 2}) there.entries[static_cast<size_t>(k)] = Moved(t[static_cast<size_t>(k)], kNorth);
+        for (int k : {1, 3}) there.entries[static_cast<size_t>(k)] = Moved(t[static_cast<size_t>(k)], kEast);
+        SCOPED_TRACE("problem " + std::to_string(i) + ": " + t[0] + " " + t[1] + " " + t[2] + " " + t[3] + " " + t[4] +
+                     " " + t[5]);
+        const IntersectingLinesResult a = CalculateIntersectingLines(here);
+        const IntersectingLinesResult b = CalculateIntersectingLines(there);
+        ASSERT_EQ(a.status, b.status);
+        ASSERT_EQ(a.solved, b.solved);
+        solved += a.solved;
+        for (size_t row = 0; row < a.cells.size(); ++row) {
+            const auto& x = a.cells[row];
+            const auto& y = b.cells[row];
+            EXPECT_EQ(x[0], y[0]) << "row " << row;
+            EXPECT_EQ(x[1], y[1]) << "row " << row;
+            EXPECT_EQ(x[2], y[2]) << "row " << row;
+            EXPECT_EQ(Moved(x[3], kNorth), y[3]) << "row " << row;
+            EXPECT_EQ(Moved(x[4], kEast), y[4]) << "row " << row;
+            // No direction is shown as a whole turn.
+            EXPECT_NE(x[1].rfind("360", 0), 0u) << "row " << row;
+        }
+    }
+    EXPECT_GT(solved, 60);
 }
