@@ -63,10 +63,20 @@ struct Course {
 // have no direction: CalcError.
 Course InverseCourse(double dN, double dE);
 
-// The rounding a plane construction leaves on values of this magnitude: a few
-// units in the last place. Two computed figures closer than the rounding of
-// the largest magnitude a problem works with are one figure (a point on a
-// point, a circle touching another).
+// The rounding a plane construction leaves on values of this magnitude: 8
+// units of epsilon (2^-52, one unit in the last place of 1) times it. Two
+// computed figures closer than the rounding of the largest magnitude a problem
+// works with are one figure (a solution on a given point, a circle touching
+// another, a ray through a centre). Such a figure is worked from azimuths'
+// sines and cosines or a square root, never exact, so no comparison of
+// decimals can decide it. Eight units cover what such a figure carries,
+// with a margin of almost two: each of its few roundings (a difference of
+// coordinates, each product with a unit vector's part, their sum or
+// difference) is at most half a unit of the largest magnitude, and a sine or
+// cosine of a direction is within a unit in its last place of the true one,
+// a unit of the distance it multiplies; about 4.5 units in all. Equalities
+// of typed values are decided exactly on their decimals instead (Decimal,
+// TypedDecimal.h).
 double RoundingOf(double magnitude);
 
 // Clothoid spiral quantities for a spiral of length Ls joining a tangent to a

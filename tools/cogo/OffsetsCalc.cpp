@@ -5,6 +5,7 @@
 #include "frame/core/Constants.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/SurveyGeometry.h"
+#include "frame/core/TypedDecimal.h"
 #include "frame/core/Units.h"
 
 #include <cmath>
@@ -100,9 +101,10 @@ OffsetRow ComputeStationOffset(const Baseline& b, std::string_view northText, st
     // origin (survey coordinates) a spiral's offset near its start is below
     // the coordinates' rounding, and the difference of two such points would
     // be rounding alone. The difference of the typed point and the start
-    // keeps every digit the two share.
-    const double dN = Finite(row.north - b.north);
-    const double dE = Finite(row.east - b.east);
+    // keeps every digit the two share, taken on their decimals: in binary it
+    // carries both readings' error (0.135 is 0.1350000007 at N 5,000,000).
+    const double dN = DecimalDifference(row.north, b.north);
+    const double dE = DecimalDifference(row.east, b.east);
     const Course toPoint = InverseCourse(dN, dE);
     if (toPoint.Distance * CosOfDirection(toPoint.Azimuth - az) < -kBehindTolerance) {
         MarkOutOfRange(row, OffsetOutcome::OutOfRange);
@@ -168,7 +170,9 @@ OffsetRow ComputeStationOffset(const Baseline& b, std::string_view northText, st
     }
 
     row.along = Finite(s);
-    row.station = CheckedShown(b.station + b.stationSign * s);
+    // The station as a decimal sum, so an exact distance from a typed
+    // station keeps a true half of the station's last shown digit.
+    row.station = CheckedShown(DecimalSum(b.station, b.stationSign * s));
     row.offset = CheckedShown(std::fabs(o));
     row.right = !(o < 0);
 

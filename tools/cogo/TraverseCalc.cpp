@@ -5,6 +5,7 @@
 #include "frame/core/Constants.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/SurveyGeometry.h"
+#include "frame/core/TypedDecimal.h"
 #include "frame/core/Units.h"
 
 #include <cfloat>
@@ -99,8 +100,11 @@ void Inverse(Run& run, const TraverseEntries& e) {
     TraverseState& s = run.s;
     const double n2 = EntryNumber(NormalizeAngleText(e.first));
     const double e2 = EntryNumber(e.second);
-    // Coincident points have no direction: InverseCourse fails.
-    const Course c = InverseCourse(Finite(n2 - s.north), Finite(e2 - s.east));
+    // Coincident points have no direction: InverseCourse fails. The
+    // differences are those of the decimals the two points stand for (typed,
+    // or a computed point's 15-digit reading): in binary they carry both
+    // readings' error, which decides a distance that is a true half.
+    const Course c = InverseCourse(DecimalDifference(n2, s.north), DecimalDifference(e2, s.east));
     const double az = NormalizeAzimuth(c.Azimuth);
     s.azimuth = az;
     // The point typed is the new point: moving along the course would leave

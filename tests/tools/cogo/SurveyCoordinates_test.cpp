@@ -356,6 +356,85 @@ TEST(SurveyCoordinates, AreasByCoordinates) {
     EXPECT_GT(crossing, 50);
 }
 
+// Exact halves of the shown figures: a distance, an area and a station that
+// are true halves of their last shown digit round by the frame's rule (half
+// away from zero) near the origin and at survey coordinates, travelled either
+// way. Their typed coordinates' differences are taken on their decimals, which
+// binary arithmetic would not keep (5437.815 - 5366.890 is 70.92499999999973).
+TEST(SurveyCoordinates, ExactHalvesRoundTheSameWhereverTheProblemLies) {
+    for (const bool moved : {false, true}) {
+        const std::int64_t byN = moved ? kNorth : 0, byE = moved ? kEast : 0;
+        SCOPED_TRACE(moved ? "survey coordinates" : "near the origin");
+        // Inverses: along a parallel, along a meridian, and a 3-4-5 course.
+        struct Inverse {
+            const char *n1, *e1, *n2, *e2, *distance;
+        };
+        const Inverse inverses[] = {
+            {"9403.160", "5366.890", "9403.160", "5437.815", "70.93"},
+            {"9403.160", "5437.815", "9403.160", "5366.890", "70.93"},
+            {"1366.890", "403.160", "1437.815", "403.160", "70.93"},
+            {"1437.815", "403.160", "1366.890", "403.160", "70.93"},
+            {"100.000", "200.000", "142.555", "256.740", "70.93"},
+            {"142.555", "256.740", "100.000", "200.000", "70.93"},
+            {"100.000", "200.000", "100.000", "200.005", "0.01"},
+        };
+        for (const Inverse& c : inverses) {
+            TraverseState locked;
+            locked.north = test::ReadNumber(Moved(c.n1, byN));
+            locked.east = test::ReadNumber(Moved(c.e1, byE));
+            const TraverseStep step = AddCourseStep(locked, "I", {Moved(c.n2, byN), Moved(c.e2, byE), ""});
+            ASSERT_EQ(step.rows.size(), 1u) << step.status;
+            EXPECT_EQ(TraverseValueText(*step.rows[0].values[0], 1), c.distance) << c.n2 << " " << c.e2;
+        }
+
+        // A rectangle of exactly 745.745 sf, both ways round, from each corner.
+        const std::vector<std::pair<std::string, std::string>> rectangle = {
+            {"6309.822", "3713.399"}, {"6334.847", "3713.399"}, {"6334.847", "3743.199"}, {"6309.822", "3743.199"}};
+        for (const bool reversed : {false, true}) {
+            for (size_t first = 0; first < rectangle.size(); ++first) {
+                std::vector<std::pair<std::string, std::string>> corners;
+                for (size_t k = 0; k < rectangle.size(); ++k) {
+                    const size_t i = (reversed ? first + rectangle.size() - k : first + k) % rectangle.size();
+                    corners.emplace_back(Moved(rectangle[i].first, byN), Moved(rectangle[i].second, byE));
+                }
+                const CoordinateAreaResult area = CalculateCoordinateArea(corners, 1);
+                EXPECT_EQ(area.results[0], "745.75 sf") << (reversed ? "reversed from " : "from ") << first;
+            }
+        }
+
+        // A point 0.135 along a tangent from its typed start at station 10+00,
+        // north, south and east, with stations running up and down; and an
+        // offset that is a true half.
+        struct Offset {
+            const char* azimuth;
+            const char *dN, *dE;
+            bool increasing;
+            const char *station, *offset;
+        };
+        const Offset offsets[] = {
+            {"0", "0.135", "0.000", true, "10+00.14", "0.00"},
+            {"180", "-0.135", "0.000", true, "10+00.14", "0.00"},
+            {"90", "0.000", "0.135", true, "10+00.14", "0.00"},
+            {"0", "0.135", "0.000", false, "9+99.87", "0.00"},
+            {"0", "0.125", "0.000", true, "10+00.13", "0.00"},
+            {"0", "0.135", "0.125", true, "10+00.14", "0.13"},
+            {"0", "0.135", "-40.005", true, "10+00.14", "40.01"},
+        };
+        for (const Offset& c : offsets) {
+            BaselineEntries entries;
+            entries.kind = BaselineKind::Tangent;
+            entries.increasing = c.increasing;
+            entries.texts = {Moved("5000.000", byN), Moved("2000.000", byE), "1000", c.azimuth, "n/a", "500"};
+            const LockResult lock = LockBaseline(entries);
+            ASSERT_EQ(lock.outcome, LockOutcome::Locked) << lock.status;
+            const OffsetRow row = ComputeStationOffset(lock.baseline, Moved(Moved(c.dN, 5000), byN),
+                                                       Moved(Moved(c.dE, 2000), byE), 1);
+            EXPECT_EQ(row.offsetText, c.offset) << c.azimuth << " " << c.dN << " " << c.dE;
+            EXPECT_EQ(row.stationText, c.station) << c.azimuth << " " << c.dN;
+        }
+    }
+}
+
 // Courses along the axes, typed as azimuths, as quadrant bearings on their
 // bounds and as quarter turns, and inverses due North, South, East or West
 // of the point reached: near the origin and moved, the same figures, the
