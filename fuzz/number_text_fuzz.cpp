@@ -3,12 +3,22 @@
 // rounding rule as a number agrees with the display.
 #include "FuzzSupport.h"
 #include "frame/core/NumberText.h"
+#include "frame/core/TypedDecimal.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+
+namespace {
+
+// One unit of a value's fifteenth significant digit (0 for zero).
+double Fifteenth(double value) {
+    return value == 0 ? 0 : std::pow(10.0, std::floor(std::log10(std::fabs(value))) - 14);
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace velmora;
@@ -66,14 +76,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 FormatPattern(RoundHalfAway(*value, 2), "0.00") != FormatPattern(*value, "0.00"))
                 fuzz::Fail("RoundHalfAway differs from the display", text);
         }
-        // A difference on the typed decimals moves the binary one by no more
-        // than half the larger value's fifteenth digit.
-        if (const auto other = ReadNumericText(in.Text(40))) {
-            const double difference = DecimalDifference(*value, *other);
-            const double larger = std::max(std::fabs(*value), std::fabs(*other));
-            if (std::isfinite(*value - *other) &&
-                !(std::fabs(difference - (*value - *other)) <= 5.1e-15 * larger))
-                fuzz::Fail("DecimalDifference moves beyond the fifteenth digit", text);
+        // Arithmetic on the typed decimals is exact on every text a field
+        // takes: the reading is the 15-digit one, a difference added back
+        // gives the value again, a product distributes, and the difference
+        // as a double is the nearest to the exact one, so it moves the binary
+        // difference by no more than the two readings' rounding (half a unit
+        // of each value's fifteenth digit) and its own.
+        if (std::fabs(*value) <= 1e12) {
+            const Decimal typed = Decimal::Of(*value);
+            if (typed.ToDouble() != std::strtod(reference.c_str(), nullptr) * (*value < 0 ? -1 : 1))
+                fuzz::Fail("Decimal::Of is not the 15-digit reading", text);
+            if (const auto other = ReadNumericText(in.Text(40)); other && std::fabs(*other) <= 1e12) {
+                const Decimal second = Decimal::Of(*other);
+                const Decimal difference = typed - second;
+                if (difference + second != typed || typed + second != second + typed ||
+                    (difference.IsZero() != (typed == second)) || (difference.Sign() < 0) != (typed < second))
+                    fuzz::Fail("a difference of typed decimals is not exact", text);
+                const double factor = in.Number();
+                const Decimal third = Decimal::Of(std::isfinite(factor) && std::fabs(factor) <= 1e12 ? factor : 0.0);
+                if ((typed + second) * third != typed * third + second * third ||
+                    (typed * second) * third != typed * (second * third))
+                    fuzz::Fail("products of typed decimals are not exact", text);
+                const double shown = DecimalDifference(*value, *other);
+                const double binary = *value - *other;
+                const double readings = 0.5 * (Fifteenth(*value) + Fifteenth(*other));
+                if (!(std::fabs(shown - binary) <= readings + 2.3e-16 * std::fabs(shown) + 2.3e-16 * std::fabs(binary)))
+                    fuzz::Fail("DecimalDifference moves beyond the fifteenth digit", text);
+                if (shown != difference.ToDouble() || DecimalSum(*value, -*other) != shown)
+                    fuzz::Fail("DecimalDifference is not the exact difference", text);
+            }
         }
     }
     // A text that is no number comes back as it is ("0e1E" too); one that is

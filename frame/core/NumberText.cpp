@@ -557,13 +557,6 @@ double Decimal15(double value) {
     return RoundHalfEven(value, FifteenthDigitDecimals(std::fabs(value)));
 }
 
-double DecimalDifference(double a, double b) {
-    const double difference = a - b;
-    const double larger = std::max(std::fabs(a), std::fabs(b));
-    if (difference == 0 || !std::isfinite(difference) || !std::isfinite(larger)) return difference;
-    return RoundHalfEven(difference, FifteenthDigitDecimals(larger));
-}
-
 std::string ShortestText(double value) {
     if (!std::isfinite(value) || value == 0.0) return std::isfinite(value) ? "0" : "";
     const Digits15 dg = ToDigits15(std::fabs(value));

@@ -84,12 +84,6 @@ double RoundHalfUp(double value, int decimals);
 // significant digit (halves to even), the place where the frame judges it.
 // Zero and non-finite values come back as they are.
 double Decimal15(double value);
-// a - b for doubles that stand for decimals (typed figures, Decimal15
-// values): the binary difference rounded at the fifteenth significant digit
-// of the larger, below which its digits are only the readings' binary error.
-// 390.07 - 387.32 gives 2.75 however the two were read; a difference that
-// cancels keeps the decimals it really has.
-double DecimalDifference(double a, double b);
 
 // The shortest text of at most 15 significant digits: no exponent, no
 // trailing zeros, no trailing point; -0 gives "0"; a non-finite value "".

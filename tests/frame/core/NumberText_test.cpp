@@ -217,21 +217,6 @@ TEST(RoundHalfUp, NegativeHalvesGoTowardZero) {
     EXPECT_EQ(RoundHalfUp(-largest, 1), -largest);
 }
 
-// The decimals that doubles read from typed figures stand for: 390.07 - 387.32
-// and 0.0601 - 0.0081 keep the digits typed, not the readings' binary error.
-TEST(DecimalDifference, KeepsTheTypedDecimals) {
-    struct Row { double a, b, expected; };
-    const Row rows[] = {
-        {390.07, 387.32, 2.75}, {476.62, 472.17, 4.45}, {0.0601, 0.0081, 0.052}, {5.12, 5.11, 0.01},
-        {-0.0705, 0.04, -0.1105}, {1e-300, 0, 1e-300}, {7, 7, 0}, {917359.26, 917359.25, 0.01},
-    };
-    for (const Row& r : rows) EXPECT_EQ(DecimalDifference(r.a, r.b), r.expected) << r.a << " - " << r.b;
-    EXPECT_EQ(Decimal15(-0.0324 * 100), -3.24);
-    EXPECT_EQ(Decimal15(0.1 + 0.2), 0.3);
-    EXPECT_EQ(Decimal15(0.0), 0.0);
-    EXPECT_TRUE(std::isinf(DecimalDifference(1e308, -1e308)));
-}
-
 TEST(ShortestText, FifteenDigitsNoExponent) {
     struct Row { double value; const char* expected; };
     const Row rows[] = {

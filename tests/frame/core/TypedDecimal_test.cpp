@@ -1,0 +1,148 @@
+#include "frame/core/TypedDecimal.h"
+
+#include "frame/core/Checked.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+using namespace velmora;
+
+namespace {
+
+Decimal D(double typed) { return Decimal::Of(typed); }
+
+}  // namespace
+
+// A double read from a typed figure stands for its 15-digit reading, whatever
+// binary error the reading has; zero has one form.
+TEST(TypedDecimal, OfReadsTheFifteenDigitDecimal) {
+    struct Row { double typed; const char* text; };
+    const Row rows[] = {
+        {0.1, "0.1"}, {0.1 + 0.2, "0.3"}, {-0.0324 * 100, "-3.24"}, {5000000.135, "5000000.135"},
+        {2000000.0, "2000000"}, {999999999999.99, "999999999999.99"}, {1e12, "1000000000000"},
+        {-1e-24, "-0.000000000000000000000001"}, {1.5e-24, "0.0000000000000000000000015"},
+        {-6.44444444444444444444444444444444, "-6.44444444444444"}, {123456789012345.0, "123456789012345"},
+        {0.0, "0"}, {-0.0, "0"},
+    };
+    for (const Row& r : rows) EXPECT_EQ(D(r.typed).Text(), r.text) << r.typed;
+    EXPECT_EQ(D(-0.0), Decimal());
+    EXPECT_TRUE(D(-0.0).IsZero());
+    EXPECT_EQ(D(-0.0).Sign(), 0);
+    EXPECT_THROW(D(std::numeric_limits<double>::infinity()), CalcError);
+    EXPECT_THROW(D(std::nan("")), CalcError);
+}
+
+// Sums, differences and products come out as on paper, near the origin and at
+// survey size, for values of every size a field takes.
+TEST(TypedDecimal, ArithmeticIsExact) {
+    struct Row { Decimal result; std::string text; };
+    const Row rows[] = {
+        {D(0.1) + D(0.2), "0.3"},
+        {D(5000000.135) - D(5000000.000), "0.135"},
+        {D(2000000.000) - D(5000000.135), "-3000000.135"},
+        {D(390.07) - D(387.32), "2.75"},
+        {D(9403.160) - D(9403.160), "0"},
+        {D(5437.815) - D(5366.890), "70.925"},
+        {D(5.75) * D(31411.74), "180617.505"},
+        {D(5.75) * D(31411.74) - D(179531.39), "1086.115"},
+        {(D(6334.847) - D(6309.822)) * (D(3743.199) - D(3713.399)), "745.745"},
+        {D(0.179) * D(0.01) * D(179531.39), "321.3611881"},
+        {D(-2.5) * D(-4), "10"},
+        {D(-2.5) * D(4), "-10"},
+        {D(1e12) + D(1e-24), "1000000000000.000000000000000000000001"},
+        {D(1e12) * D(1e12) * D(1e12), "1" + std::string(36, '0')},
+        {D(999999999999.999) * D(999999999999.999) * D(999999999999.999),
+         "999999999999997000000000000002999999.999999999"},
+        {D(1e-24) * D(1e-24), "0." + std::string(47, '0') + "1"},
+        {D(123456789012345.0) * D(0.000000000123456789012345), "15241.578753238669120562399025"},
+        {Decimal::Exact(-135, -3) + Decimal::Exact(135, -3), "0"},
+        {Decimal::Exact(1, 3), "1000"},
+        {-Decimal(), "0"},
+    };
+    for (const Row& r : rows) EXPECT_EQ(r.result.Text(), r.text);
+    // A sum of survey-size coordinates and their running closure.
+    Decimal sum;
+    for (double typed : {5000000.135, 2000000.001, -7000000.136, 0.0}) sum += D(typed);
+    EXPECT_TRUE(sum.IsZero());
+    EXPECT_EQ(Decimal::Exact(-9223372036854775807LL - 1).Text(), "-9223372036854775808");
+}
+
+TEST(TypedDecimal, ComparesBySignAndSize) {
+    EXPECT_EQ(D(99.40) + D(0.20), D(99.60));
+    EXPECT_NE(99.40 + 0.20, 99.60);  // what binary arithmetic would decide
+    EXPECT_LT(D(-0.001), Decimal());
+    EXPECT_GT(D(1e-24), Decimal());
+    EXPECT_LT(D(-5000000.136), D(-5000000.135));
+    EXPECT_LT(D(999999999999.99), D(1e12));
+    EXPECT_EQ(D(2.50), Decimal::Exact(25, -1));
+    EXPECT_EQ(D(-1e12).Sign(), -1);
+    EXPECT_EQ(D(1e-24).Sign(), 1);
+    EXPECT_EQ(D(-3).Abs(), D(3));
+}
+
+TEST(TypedDecimal, ToDoubleIsTheNearestDouble) {
+    EXPECT_EQ((D(0.1) + D(0.2)).ToDouble(), 0.3);
+    EXPECT_EQ((D(5000000.135) - D(5000000)).ToDouble(), 0.135);
+    EXPECT_EQ(D(-1e-24).ToDouble(), -1e-24);
+    EXPECT_EQ(D(999999999999.999).ToDouble(), 999999999999.999);
+    EXPECT_EQ((D(1e-200) * D(1e-200)).ToDouble(), 0.0);
+    EXPECT_EQ(Decimal().ToDouble(), 0.0);
+    EXPECT_THROW((D(1e200) * D(1e200)).ToDouble(), CalcError);
+    EXPECT_EQ(D(std::numeric_limits<double>::denorm_min()).ToDouble(), std::numeric_limits<double>::denorm_min());
+}
+
+// Exact halves go the way each rule says, at any size; a value a hair beyond
+// the half goes the nearer way.
+TEST(TypedDecimal, RoundsExactHalves) {
+    struct Row { double typed; int decimals; const char* up; const char* away; const char* even; };
+    const Row rows[] = {
+        {70.925, 2, "70.93", "70.93", "70.92"},
+        {-70.925, 2, "-70.92", "-70.93", "-70.92"},
+        {5000000.135, 2, "5000000.14", "5000000.14", "5000000.14"},
+        {745.745, 2, "745.75", "745.75", "745.74"},
+        {1086.115, 2, "1086.12", "1086.12", "1086.12"},
+        {0.0050000000001, 2, "0.01", "0.01", "0.01"},
+        {0.0049999999999, 2, "0", "0", "0"},
+        {-0.005, 2, "0", "-0.01", "0"},
+        {2.5, 0, "3", "3", "2"},
+        {-2.5, 0, "-2", "-3", "-2"},
+        {1250, -2, "1300", "1300", "1200"},
+        {1e-24, 2, "0", "0", "0"},
+        {999999999999.995, 2, "1000000000000", "1000000000000", "1000000000000"},
+        {3.1, 5, "3.1", "3.1", "3.1"},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(D(r.typed).RoundedHalfUp(r.decimals).Text(), r.up) << r.typed;
+        EXPECT_EQ(D(r.typed).RoundedHalfAway(r.decimals).Text(), r.away) << r.typed;
+        EXPECT_EQ(D(r.typed).RoundedHalfEven(r.decimals).Text(), r.even) << r.typed;
+    }
+}
+
+// The two convenience functions: the nearest double to the exact result of
+// the two 15-digit readings, for every text a field accepts.
+TEST(TypedDecimal, DifferenceAndSumOfTypedFigures) {
+    struct Row { double a, b, difference, sum; };
+    const Row rows[] = {
+        {390.07, 387.32, 2.75, 777.39},
+        {476.62, 472.17, 4.45, 948.79},
+        {0.0601, 0.0081, 0.052, 0.0682},
+        {5.12, 5.11, 0.01, 10.23},
+        {-0.0705, 0.04, -0.1105, -0.0305},
+        {1e-300, 0, 1e-300, 1e-300},
+        {7, 7, 0, 14},
+        {917359.26, 917359.25, 0.01, 1834718.51},
+        {5000000.135, 5000000.000, 0.135, 10000000.135},
+        {0.1, -0.2, 0.3, -0.1},
+        {1e12, 1e-24, 1e12, 1e12},
+        {-6.44444444444444444444444444444444, 6.44444444444444, -12.88888888888888, 0},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(DecimalDifference(r.a, r.b), r.difference) << r.a << " - " << r.b;
+        EXPECT_EQ(DecimalSum(r.a, r.b), r.sum) << r.a << " + " << r.b;
+    }
+    EXPECT_THROW(DecimalDifference(1e308, -1e308), CalcError);
+    EXPECT_THROW(DecimalSum(std::numeric_limits<double>::infinity(), 1), CalcError);
+}
