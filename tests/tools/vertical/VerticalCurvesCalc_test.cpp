@@ -239,12 +239,12 @@ TEST(VerticalCurvesCalc, ExactHalvesOfATableRowRoundAwayFromZeroAnywhere) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.pi << " at " << c.station);
         const VerticalCurve v = Curve(c.pi, c.elevation, c.g1, c.g2, c.length);
-        const auto rows = Texts(BuildStationTable(v, 100000, {c.station}), 1);
+        const auto rows = Texts(BuildStationTable(v, 3e6, {c.station}), 1);
         ASSERT_EQ(rows.size(), 3u);
         EXPECT_EQ(rows[1], c.row);
     }
     // The ends' elevations: 99999.99 less and plus half the length at 7.19 % and 7.63 %.
-    const auto ends = Texts(BuildStationTable(Curve(1000000, 99999.99, 7.19, 7.63, 100), 100000, {}), 1);
+    const auto ends = Texts(BuildStationTable(Curve(1000000, 99999.99, 7.19, 7.63, 100), 3e6, {}), 1);
     ASSERT_EQ(ends.size(), 2u);
     EXPECT_EQ(ends[0], "9999+50.00 | 99996.40 | 7.19 %");     // 99996.395
     EXPECT_EQ(ends[1], "10000+50.00 | 100003.81 | 7.63 %");   // 100003.805
@@ -263,7 +263,7 @@ TEST(VerticalCurvesCalc, EndsAreComparedOnTheDecimals) {
         EXPECT_EQ(table.rows[2].station, DecimalSum(1050, shift));
         // PI 1000000.01 and L 100.03: the BVC is exactly 999949.995.
         const VerticalCurve d = Curve(DecimalSum(1000000.01, shift), 100, 2, -2, 100.03);
-        EXPECT_EQ(BuildStationTable(d, 100000, {DecimalSum(999949.995, shift), DecimalSum(1000050.025, shift)}).rows.size(), 2u);
+        EXPECT_EQ(BuildStationTable(d, 3e6, {DecimalSum(999949.995, shift), DecimalSum(1000050.025, shift)}).rows.size(), 2u);
         EXPECT_TRUE(StationOnCurve(d, DecimalSum(999949.995, shift)));
         EXPECT_TRUE(StationOnCurve(d, DecimalSum(1000050.025, shift)));
         EXPECT_FALSE(StationOnCurve(d, DecimalSum(999949.994, shift)));
