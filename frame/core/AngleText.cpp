@@ -153,7 +153,7 @@ std::string DegreesToDmsDisplay(double degrees) {
     double d = 0;
     std::int64_t rest = 0;  // whole seconds beyond d degrees
     const double total = RoundHalfAway(degrees * 3600, 0);
-    if (total < 9007199254740992.0) {
+    if (total < LargestExactWhole) {
         const auto seconds = static_cast<std::int64_t>(total);
         d = static_cast<double>(seconds / 3600);
         rest = seconds % 3600;
@@ -169,7 +169,7 @@ std::string DegreesToDmsDisplay(double degrees) {
     }
     // Written in place: a staking table writes one of these in every row.
     std::string out;
-    if (d < 9007199254740992.0) {
+    if (d < LargestExactWhole) {
         // A whole number of degrees below 2^53: its digits directly.
         char digits[24];
         const auto written = std::to_chars(digits, digits + sizeof digits, static_cast<std::int64_t>(d));

@@ -14,6 +14,10 @@ inline constexpr std::string_view DegreeSign = "\xC2\xB0";
 
 inline constexpr double MetresPerFoot = 0.3048;
 
+// 2^53: every whole number below it is exact in a double; from it on a
+// double can no longer tell neighbouring whole numbers apart.
+inline constexpr double LargestExactWhole = 9007199254740992.0;
+
 // Start-up hook of the main window. Pi and DegreeSign are compile-time
 // constants, so there is nothing left to set.
 inline void InitGlobals() {}

@@ -545,18 +545,6 @@ double RoundHalfUp(double value, int decimals) {
     return RoundReading(value, decimals, value < 0 ? Tie::TowardZero : Tie::Away, false);
 }
 
-namespace {
-
-// The decimals that keep a magnitude's fifteenth significant digit.
-int FifteenthDigitDecimals(double magnitude) { return 14 - static_cast<int>(std::floor(std::log10(magnitude))); }
-
-}  // namespace
-
-double Decimal15(double value) {
-    if (value == 0 || !std::isfinite(value)) return value;
-    return RoundHalfEven(value, FifteenthDigitDecimals(std::fabs(value)));
-}
-
 std::string ShortestText(double value) {
     if (!std::isfinite(value) || value == 0.0) return std::isfinite(value) ? "0" : "";
     const Digits15 dg = ToDigits15(std::fabs(value));

@@ -79,11 +79,6 @@ double RoundHalfAway(double value, int decimals);
 // value that may be negative (a signed area, cut below zero).
 double RoundHalfUp(double value, int decimals);
 
-// The decimal that a double read from a typed figure, or worked from such
-// figures by one product, stands for: the value rounded at its fifteenth
-// significant digit (halves to even), the place where the frame judges it.
-// Zero and non-finite values come back as they are.
-double Decimal15(double value);
 
 // The shortest text of at most 15 significant digits: no exponent, no
 // trailing zeros, no trailing point; -0 gives "0"; a non-finite value "".

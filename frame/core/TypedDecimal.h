@@ -42,6 +42,10 @@ public:
     int Sign() const { return digits_.empty() ? 0 : (negative_ ? -1 : 1); }
     bool IsZero() const { return digits_.empty(); }
     Decimal Abs() const;
+    // The power of ten of the mantissa's last digit (0 for zero): 2.75 has
+    // -2, 1200 has 2. Two decimals are whole multiples of 10^p for p at most
+    // both their powers.
+    int Power() const { return power_; }
 
     // The nearest double (a tie to even). A value beyond the largest double
     // throws CalcError; one below the smallest gives the nearest, 0 at last.

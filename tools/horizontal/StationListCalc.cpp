@@ -1,5 +1,6 @@
 #include "tools/horizontal/StationListCalc.h"
 
+#include "frame/core/Constants.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/Units.h"
 
@@ -10,24 +11,18 @@
 
 namespace velmora {
 
-namespace {
-// Whole numbers up to 2^53 are exact in a double; beyond it k*interval can
-// no longer tell neighbouring multiples apart.
-constexpr double MaxExactCount = 9007199254740992.0;
-}  // namespace
-
 std::optional<std::int64_t> NextMultiple(double after, double interval, std::int64_t previousK) {
     if (!(interval > 0.0) || !std::isfinite(interval) || !std::isfinite(after)) return std::nullopt;
     const double bound = after + StationTolerance;
     const double q = std::floor(bound / interval) + 1.0;
-    if (!std::isfinite(q) || std::fabs(q) >= MaxExactCount) return std::nullopt;
+    if (!std::isfinite(q) || std::fabs(q) >= LargestExactWhole) return std::nullopt;
     std::int64_t k = static_cast<std::int64_t>(q);
     if (k <= previousK) k = previousK + 1;
     // The quotient may be off by one either way after rounding.
     for (int pass = 0; pass < 4 && static_cast<double>(k) * interval <= bound; ++pass) ++k;
     for (int pass = 0; pass < 4 && k - 1 > previousK && static_cast<double>(k - 1) * interval > bound; ++pass)
         --k;
-    if (static_cast<double>(k) * interval <= bound || static_cast<double>(k) >= MaxExactCount) return std::nullopt;
+    if (static_cast<double>(k) * interval <= bound || static_cast<double>(k) >= LargestExactWhole) return std::nullopt;
     return k;
 }
 

@@ -5,9 +5,9 @@
 #include "frame/core/Constants.h"
 #include "frame/core/EntryRules.h"
 #include "frame/core/NumberText.h"
+#include "frame/core/TypedDecimal.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -50,89 +50,19 @@ double CosOfSeconds(std::int64_t seconds) {
     return complement >= 0 ? SinOfSeconds(complement) : -SinOfSeconds(-complement);
 }
 
-// The sides as the decimals typed. A side's decimal is the shortest text that
-// reads back to its double (every text of up to 15 digits is its own); the
-// decimals are held as whole multiples of one power of ten, so their sums and
-// differences are exact: 0.1 + 0.2 is 0.3 here, as it is on paper and not in
-// binary. Decimals whose digits span more than 18 places get no common scale.
-class TypedDecimals {
-public:
-    explicit TypedDecimals(const std::array<double, 3>& values) {
-        std::array<std::int64_t, 3> digits{};
-        std::array<int, 3> count{}, exponent{};
-        int lowest = std::numeric_limits<int>::max();
-        for (std::size_t i = 0; i < 3; ++i) {
-            if (!std::isfinite(values[i])) return;
-            if (values[i] == 0) continue;
-            char text[40];
-            const char* end = std::to_chars(text, text + sizeof text, values[i], std::chars_format::scientific).ptr;
-            const char* p = text;
-            const bool negative = *p == '-';
-            if (negative) ++p;
-            for (; p < end && *p != 'e'; ++p) {
-                if (*p < '0' || *p > '9') continue;
-                digits[i] = digits[i] * 10 + (*p - '0');
-                ++count[i];
-            }
-            if (p < end && p[1] == '+') ++p;
-            int power = 0;
-            if (p >= end || std::from_chars(p + 1, end, power).ec != std::errc()) return;
-            if (negative) digits[i] = -digits[i];
-            exponent[i] = power - (count[i] - 1);
-            lowest = std::min(lowest, exponent[i]);
-        }
-        for (std::size_t i = 0; i < 3; ++i) {
-            if (digits[i] == 0) continue;
-            const int shift = exponent[i] - lowest;
-            if (count[i] + shift > 18) return;
-            for (int k = 0; k < shift; ++k) digits[i] *= 10;
-        }
-        scaled_ = digits;
-        exponent_ = lowest == std::numeric_limits<int>::max() ? 0 : lowest;
-        exact_ = true;
-    }
+// x·10^power in steps of powers of ten that are exact in a double: one
+// rounding where |power| is at most 22, as it is for sides typed to 3 decimals.
+double TimesPowerOfTen(double x, int power) {
+    static constexpr double kExact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    for (; power > 22; power -= 22) x *= kExact[22];
+    for (; power < -22; power += 22) x /= kExact[22];
+    return power >= 0 ? x * kExact[power] : x / kExact[-power];
+}
 
-    bool Exact() const { return exact_; }
-
-    // The exact k0·x0 + k1·x1 + k2·x2 (|k| at most 2), rounded once where it has
-    // at most 15 digits; its sign is the exact sum's. Only where Exact().
-    double Sum(const std::array<int, 3>& k, int* sign = nullptr) const {
-        return TimesPowerOfTen(Units(k, sign), exponent_);
-    }
-
-    // The same sum in units of the common power of ten, 10^Exponent(): a whole
-    // number, so ratios of such sums keep every bit even where the sides are tiny.
-    double Units(const std::array<int, 3>& k, int* sign = nullptr) const {
-        std::int64_t total = 0;
-        for (std::size_t i = 0; i < 3; ++i) total += k[i] * scaled_[i];
-        if (sign) *sign = (total > 0) - (total < 0);
-        return static_cast<double>(total);
-    }
-
-    int Exponent() const { return exponent_; }
-
-    // x·10^power in steps of powers of ten that are exact in a double: one
-    // rounding where |power| is at most 22, as it is for sides typed to 3 decimals.
-    static double TimesPowerOfTen(double x, int power) {
-        static constexpr double kExact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-        for (; power > 22; power -= 22) x *= kExact[22];
-        for (; power < -22; power += 22) x /= kExact[22];
-        return power >= 0 ? x * kExact[power] : x / kExact[-power];
-    }
-
-private:
-    std::array<std::int64_t, 3> scaled_{};
-    int exponent_ = 0;
-    bool exact_ = false;
-};
-
-// kx·x + ky·y on the typed decimals where they share a scale, else on the doubles
-// (whose difference is exact where it can cancel).
+// kx·x + ky·y on the typed decimals: 0.1 + 0.2 is 0.3 here, as on paper.
 double TypedSum(double x, double y, int kx, int ky) {
-    const TypedDecimals typed({x, y, 0.0});
-    if (typed.Exact()) return typed.Sum({kx, ky, 0});
-    return kx * x + ky * y;
+    return (Decimal::Exact(kx) * Decimal::Of(x) + Decimal::Exact(ky) * Decimal::Of(y)).ToDouble();
 }
 
 std::string LengthText(double value) {
@@ -220,32 +150,20 @@ TriangleResult SolveTriangle(TriangleMode mode, const std::array<std::string, 3>
             // The half-perimeter's differences, as Heron's factors: a + b + c and
             // b + c - a, c + a - b, a + b - c. Taken on the typed decimals, a side as
             // long as the other two together gives a factor of exactly 0.
-            double s = 0, fa = 0, fb = 0, fc = 0;
-            const TypedDecimals typed({a, b, c});
-            int areaPower = 0;  // the area is (the area of these factors) times 10^areaPower
-            if (typed.Exact()) {
-                int signA = 0, signB = 0, signC = 0;
-                s = typed.Units({1, 1, 1});
-                fa = typed.Units({-1, 1, 1}, &signA);
-                fb = typed.Units({1, -1, 1}, &signB);
-                fc = typed.Units({1, 1, -1}, &signC);
-                if (signA <= 0 || signB <= 0 || signC <= 0) return noTriangle();
-                areaPower = 2 * typed.Exponent();
-            } else {
-                // Kahan's order on the doubles, longest side first: no factor loses digits.
-                std::array<double, 3> side = {a, b, c};
-                std::array<std::size_t, 3> order = {0, 1, 2};
-                std::sort(order.begin(), order.end(), [&side](std::size_t i, std::size_t j) { return side[i] > side[j]; });
-                const double x = side[order[0]], y = side[order[1]], z = side[order[2]];
-                std::array<double, 3> f{};
-                f[order[0]] = z - (x - y);
-                f[order[1]] = z + (x - y);
-                f[order[2]] = x + (y - z);
-                s = x + (y + z);
-                fa = f[0], fb = f[1], fc = f[2];
-                if (!(fa > 0 && fb > 0 && fc > 0)) return noTriangle();
-            }
-            area = TypedDecimals::TimesPowerOfTen(std::sqrt(s * fa) * std::sqrt(fb * fc) / 4, areaPower);
+            const Decimal da = Decimal::Of(a), db = Decimal::Of(b), dc = Decimal::Of(c);
+            const Decimal sum = da + db + dc, sumA = db + dc - da, sumB = dc + da - db, sumC = da + db - dc;
+            if (sumA.Sign() <= 0 || sumB.Sign() <= 0 || sumC.Sign() <= 0) return noTriangle();
+            // The four in whole units of the sides' last typed place, 10^unit: the
+            // ratios of such whole numbers keep every bit even where the sides are
+            // tiny, and the area is that of these factors times 10^(2 unit). Sides
+            // of very different sizes (1e12 beside 1e-200) take a coarser unit,
+            // so a product of two factors stays within the double range.
+            const int largestPlace = static_cast<int>(std::floor(std::log10(std::max({a, b, c}))));
+            const int unit = std::max(std::min({da.Power(), db.Power(), dc.Power()}), largestPlace - 140);
+            const Decimal perUnit = Decimal::Exact(1, -unit);
+            const double s = (sum * perUnit).ToDouble(), fa = (sumA * perUnit).ToDouble();
+            const double fb = (sumB * perUnit).ToDouble(), fc = (sumC * perUnit).ToDouble();
+            area = TimesPowerOfTen(std::sqrt(s * fa) * std::sqrt(fb * fc) / 4, 2 * unit);
             // Half-angle formulas: tan(A/2) = sqrt(fb fc / (s fa)). The cosine law's
             // arc-cosine near 1 lost a small angle's digits.
             const auto angle = [s](double opposite, double adjacent1, double adjacent2) {
@@ -294,7 +212,7 @@ TriangleResult SolveTriangle(TriangleMode mode, const std::array<std::string, 3>
             degA = Degrees(A), degB = Degrees(B), degC = DegreesOfSeconds(secC);
             // Equal sides: angles 1 and 2 are the same half of the rest, shown alike
             // also where that half ends in half a second.
-            if (aLessB == 0) degA = degB = static_cast<double>(kHalfTurnSeconds - secC) / 7200;
+            if (aLessB == 0) degA = degB = DegreesOfSeconds(kHalfTurnSeconds - secC) / 2;
             // From the typed parts alone.
             area = a * b * sinC / 2;
             break;

@@ -3,7 +3,7 @@
 #include "frame/core/Checked.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/TypedDecimal.h"
-#include "tools/vertical/IntersectTangentsCalc.h"
+#include "frame/core/GradeLines.h"
 
 #include <cmath>
 
@@ -139,8 +139,10 @@ CurbRadiusGradesResult CalculateCurbRadiusGrades(const CurbRadiusGradesInput& in
         // angles of the lines would bring their arc-tangent's noise into a
         // middle ordinate that is an exact half. The rise of the return is
         // that of the typed elevations, without their binary error.
-        const double rise = DecimalDifference(p.y2, p.y1);
-        const std::optional<GradeCrossing> pi = GradeLineCrossing(len, rise, p.g1, p.g2);
+        const Decimal rise = Decimal::Of(p.y2) - Decimal::Of(p.y1);
+        const Decimal backGrade = Decimal::Of(*in.beginGrade) * Decimal::Exact(1, -2);
+        const Decimal aheadGrade = Decimal::Of(*in.endGrade) * Decimal::Exact(1, -2);
+        const std::optional<GradeCrossing> pi = GradeLineCrossing(Decimal::Of(len), rise, backGrade, aheadGrade);
         double c1 = 0, c2 = 0, l1 = 0, l2 = 0;
         CurbLayout layout = CurbLayout::QuarterPair;
         if (pi) {
@@ -175,8 +177,8 @@ CurbRadiusGradesResult CalculateCurbRadiusGrades(const CurbRadiusGradesInput& in
             // rise less c1 on each grade: worked on the decimals it stands
             // for, not from e2 - e1, where the elevations' binary error would
             // decide a grade on a half.
-            const double grades = DecimalDifference(p.g1, -p.g2);
-            const double gm = CheckedDiv(DecimalDifference(rise, Decimal15(Finite(c1 * grades))), c2 - c1);
+            const Decimal grades = backGrade + aheadGrade;
+            const double gm = CheckedDiv((rise - Decimal::Of(c1) * grades).ToDouble(), c2 - c1);
             p.curves.push_back(MakeCurve(c1, e1, p.g1, gm, l1));
             p.curves.push_back(MakeCurve(c2, e2, gm, p.g2, l2));
         }

@@ -10,38 +10,6 @@
 
 namespace velmora {
 
-namespace {
-
-// The chord grade from the beginning point to the end point, taken as g2 or
-// g1 when it lies within GradeTolerance of it; nothing when it lies below
-// both grades or above both (the lines do not meet between the points).
-std::optional<double> MeetingChordGrade(double dx, double dy, double g1, double g2) {
-    double s = CheckedDiv(Finite(dy), Finite(dx));
-    // A point on a grade line must count as on it. The ending grade is tried
-    // first so that two equal grades on one line give the beginning point.
-    if (std::fabs(s - g2) <= GradeTolerance)
-        s = g2;
-    else if (std::fabs(s - g1) <= GradeTolerance)
-        s = g1;
-    if ((s < g1 && s < g2) || (s > g1 && s > g2)) return std::nullopt;
-    return s;
-}
-
-}  // namespace
-
-std::optional<GradeCrossing> GradeLineCrossing(double dx, double dy, double g1, double g2) {
-    for (double v : {dx, dy, g1, g2}) Finite(v);
-    const std::optional<double> s = MeetingChordGrade(dx, dy, g1, g2);
-    if (!s) return std::nullopt;
-    if (*s == g2) return GradeCrossing{0.0, dx, 0.0};  // the beginning point lies on the ahead line
-    if (*s == g1) return GradeCrossing{dx, 0.0, dy};   // the end point lies on the back line
-    // g1 and g2 differ here: the chord grade lies strictly between them.
-    const double closing = g1 - g2;
-    const double run = CheckedDiv(DecimalDifference(dy, Decimal15(Finite(g2 * dx))), closing);
-    const double runToEnd = CheckedDiv(DecimalDifference(Decimal15(Finite(g1 * dx)), dy), closing);
-    return GradeCrossing{run, runToEnd, Finite(g1 * run)};
-}
-
 std::optional<ProfilePoint> GradeLineIntersection(double x1, double y1, double g1, double x2, double y2,
                                                   double g2) {
     for (double v : {x1, y1, g1, x2, y2, g2}) Finite(v);
@@ -55,7 +23,8 @@ std::optional<ProfilePoint> GradeLineIntersection(double x1, double y1, double g
     // Straight from the lines' equations: the triangle of their angles would
     // bring the arc-tangents' and sines' noise into a PI on a decimal half.
     const std::optional<GradeCrossing> crossing =
-        GradeLineCrossing(DecimalDifference(x2, x1), DecimalDifference(y2, y1), g1, g2);
+        GradeLineCrossing(Decimal::Of(x2) - Decimal::Of(x1), Decimal::Of(y2) - Decimal::Of(y1), Decimal::Of(g1),
+                          Decimal::Of(g2));
     if (!crossing) return std::nullopt;
     return ProfilePoint{Finite(x1 + crossing->run), Finite(y1 + crossing->rise)};
 }

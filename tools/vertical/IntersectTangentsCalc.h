@@ -2,6 +2,8 @@
 // Intersection of two grade lines of a road profile, and the "Intersect
 // Tangents" calculation built on it. Qt-free: the window reads its entries,
 // calls CalculateIntersectTangents and shows what comes back.
+#include "frame/core/GradeLines.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -14,10 +16,6 @@ struct ProfilePoint {
     double elevation = 0.0;
 };
 
-// Grades within this of each other count as equal, so a point that lies on a
-// grade line is found on it despite rounding in the chord grade.
-inline constexpr double GradeTolerance = 1e-9;
-
 // The PI of the line through (x1, y1) with grade g1 and the line through
 // (x2, y2) with grade g2 (grades as fractions, rise over run): GradeLineCrossing
 // from the lower station. Gives nothing when the lines do not meet between the
@@ -26,23 +24,6 @@ inline constexpr double GradeTolerance = 1e-9;
 // beginning gives the true intersection.
 std::optional<ProfilePoint> GradeLineIntersection(double x1, double y1, double g1, double x2, double y2,
                                                   double g2);
-
-// Where two grade lines cross, measured from the beginning point: the back
-// line leaves it on grade g1, the ahead line passes through the end point
-// (dx, dy) from it (dx > 0) on grade g2. The inputs stand for decimals
-// (typed figures, or DecimalDifference of them). The runs to the crossing
-// from either point come straight from the two lines' equations, each on the
-// decimals of its own numerator, so a crossing at a decimal half of the
-// entries keeps that half within its last digit. The meeting test is
-// GradeLineIntersection's: nothing when the lines do not meet between the
-// points; a point on the other line (the chord on one grade) is the crossing.
-// Throws CalcError on an arithmetic failure.
-struct GradeCrossing {
-    double run = 0.0;       // from the beginning point
-    double runToEnd = 0.0;  // from the crossing to the end point
-    double rise = 0.0;      // from the beginning point
-};
-std::optional<GradeCrossing> GradeLineCrossing(double dx, double dy, double g1, double g2);
 
 // The six entries of the window, each empty (nullopt) or read as a number.
 // Grades in percent, as typed.
