@@ -3,7 +3,6 @@
 #include "frame/core/Checked.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/TypedDecimal.h"
-#include "frame/core/TypedDecimal.h"
 
 #include <cmath>
 #include <cstddef>
