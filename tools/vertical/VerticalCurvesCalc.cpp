@@ -21,27 +21,30 @@ const Decimal kPercent = Decimal::Exact(1, -2);
 // exact sums and products of them held as their nearest doubles, so each
 // double's 15-digit reading gives the decimal back.
 struct CurveDecimals {
-    Decimal bvc, length, g1, g2, bvcElevation;
+    Decimal bvc, length, twoL, g1, A, bvcElevation;
+    double lengthValue, twoLValue;
     explicit CurveDecimals(const VerticalCurve& c)
         : bvc(Decimal::Of(c.bvc)),
           length(Decimal::Of(c.length)),
+          twoL(length + length),
           g1(Decimal::Of(c.g1)),
-          g2(Decimal::Of(c.g2)),
-          bvcElevation(Decimal::Of(c.bvcElevation)) {}
+          A(Decimal::Of(c.g2) - g1),
+          bvcElevation(Decimal::Of(c.bvcElevation)),
+          lengthValue(length.ToDouble()),
+          twoLValue(twoL.ToDouble()) {}
 };
 
 // bvcElevation + g1 d + (g2 - g1) d^2 / 2L, d = x - BVC: one division of exact decimals.
 double ElevationAt(const CurveDecimals& c, const Decimal& x) {
     const Decimal d = x - c.bvc;
-    const Decimal twoL = c.length + c.length;
-    const Decimal numerator = (c.bvcElevation + c.g1 * d) * twoL + (c.g2 - c.g1) * d * d;
-    return Finite(CheckedDiv(numerator.ToDouble(), twoL.ToDouble()));
+    const Decimal numerator = (c.bvcElevation + c.g1 * d) * c.twoL + c.A * d * d;
+    return Finite(CheckedDiv(numerator.ToDouble(), c.twoLValue));
 }
 
 // g1 + (x - BVC) / L (g2 - g1).
 double GradeAt(const CurveDecimals& c, const Decimal& x) {
-    const Decimal numerator = c.g1 * c.length + (x - c.bvc) * (c.g2 - c.g1);
-    return Finite(CheckedDiv(numerator.ToDouble(), c.length.ToDouble()));
+    const Decimal numerator = c.g1 * c.length + (x - c.bvc) * c.A;
+    return Finite(CheckedDiv(numerator.ToDouble(), c.lengthValue));
 }
 
 }  // namespace
