@@ -42,6 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (r.closingRowAdded && i + 1 != r.rows.size()) fuzz::Fail("closing row not last", s);
         }
         for (const std::string& shown : r.rows[i].shown) fuzz::CheckShownText(shown, "rewritten cell", 24);
+        // A direction the run wrote (with its distance) is within one turn:
+        // North is 0°00'00", never 360°00'00".
+        const std::string& direction = r.rows[i].values[1];
+        if (!r.rows[i].shown[2].empty() && direction.rfind("360\xC2\xB0", 0) == 0)
+            fuzz::Fail("direction shown as 360 degrees", direction);
     }
     if (r.closingRowAdded && closing == 0) fuzz::Fail("closing row missing", s);
     // Past the first look every old closing row is gone: only the new one may stand.

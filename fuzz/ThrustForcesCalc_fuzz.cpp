@@ -29,6 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                      &r.verticalAngleText})
             fuzz::CheckShownText(*s, "thrust text");
         if (r.directed == r.horizontalAngleText.empty()) fuzz::Fail("directions shown without a resultant", pressure);
+        // A directed resultant has a horizontal part, and its direction shows within one turn.
+        if (r.directed && r.horizontalAngleText.rfind("360", 0) == 0) fuzz::Fail("horizontal direction 360", pressure);
     });
     const std::string angle = fuzz::RawText(in, 16);
     fuzz::OnlyCalcError([&] { fuzz::CheckFinite(SignedDmsDegrees(angle), "signed angle"); });

@@ -22,6 +22,11 @@ double Start(velmora::fuzz::Input& in) {
 void CheckRow(const velmora::TraverseRow& row) {
     using namespace velmora;
     for (const std::string& t : row.texts) fuzz::CheckShownText(t, "log text", 40);
+    // A direction is shown within one turn: North is 0°00'00", never 360°00'00".
+    // (A curve's own row shows its Delta there, which may be a whole turn.)
+    const bool direction = row.texts[1] == "NE" || row.texts[1] == "SE" || row.texts[1] == "SW" ||
+                           row.texts[1] == "NW" || row.texts[1] == "AZ";
+    if (direction && row.texts[2].rfind("360", 0) == 0) fuzz::Fail("direction shown as 360 degrees", row.texts[2]);
     for (const auto& v : row.values) {
         if (!v) continue;
         fuzz::CheckFinite(*v, "log value");

@@ -189,4 +189,57 @@ std::string DegreesToDmsDisplay(double degrees) {
     return out;
 }
 
+namespace {
+
+constexpr double kTurnSeconds = 1296000;
+constexpr double kQuarterSeconds = 324000;
+
+// A direction's degrees within [0, 360); a whole turn's remainder is exact.
+double WithinOneTurn(double degrees) {
+    double d = std::fmod(degrees, 360.0);
+    if (d < 0) d += 360;
+    return d >= 360 ? 0.0 : d;
+}
+
+}  // namespace
+
+std::string DirectionToDmsDisplay(double degrees) {
+    if (!std::isfinite(degrees)) return {};
+    // Rounded first, by the same rule as every shown angle; 360°00'00" is then North.
+    double seconds = std::fmod(RoundHalfAway(WithinOneTurn(degrees) * 3600, 0), kTurnSeconds);
+    if (seconds < 0) seconds += kTurnSeconds;
+    return DegreesToDmsDisplay(seconds / 3600);
+}
+
+QuadrantBearingText DirectionToBearingDisplay(double degrees) {
+    if (!std::isfinite(degrees)) return {};
+    const double d = WithinOneTurn(degrees);
+    // Each boundary belongs to the lower quadrant.
+    int quadrant = 0;  // NE, SE, SW, NW
+    double angle = d;
+    if (d <= 90) {
+        quadrant = 0;
+    } else if (d <= 180) {
+        quadrant = 1;
+        angle = 180 - d;
+    } else if (d <= 270) {
+        quadrant = 2;
+        angle = d - 180;
+    } else {
+        quadrant = 3;
+        angle = 360 - d;
+    }
+    const double shown = RoundHalfAway(angle * 3600, 0);
+    if (shown == 0 || shown == kQuarterSeconds) {
+        // An axis: North or South when the angle shows 0, East or West when it shows 90.
+        const bool fromNorth = quadrant == 0 || quadrant == 3;
+        const bool east = quadrant == 0 || quadrant == 1;
+        if (shown == 0) quadrant = fromNorth ? 0 : 1;
+        else quadrant = east ? 0 : 2;
+        angle = shown / 3600;
+    }
+    static const char* const codes[] = {"NE", "SE", "SW", "NW"};
+    return {codes[quadrant], DegreesToDmsDisplay(angle)};
+}
+
 }  // namespace velmora

@@ -41,4 +41,21 @@ std::optional<double> DmsEntryToDegrees(std::string_view text, double upperBound
 // non-finite one gives "".
 std::string DegreesToDmsDisplay(double degrees);
 
+// A direction (an azimuth, a course) in decimal degrees, shown in [0, 360):
+// rounded to the whole second as DegreesToDmsDisplay rounds, then taken within
+// one turn, so a direction a hair west of North (359.9999999) shows 0°00'00",
+// never 360°00'00". A non-finite direction gives "".
+std::string DirectionToDmsDisplay(double degrees);
+
+// A direction written as a quadrant bearing: the code ("NE", "SE", "SW", "NW")
+// and the angle from North or South as shown. The angle is rounded on its own
+// value; one that shows 0°00'00" or 90°00'00" is an axis, written in the lower
+// of its two quadrants as the exact axis is: North "NE 0°00'00"", East
+// "NE 90°00'00"", South "SE 0°00'00"", West "SW 90°00'00"".
+struct QuadrantBearingText {
+    std::string code;
+    std::string angle;
+};
+QuadrantBearingText DirectionToBearingDisplay(double degrees);
+
 }  // namespace velmora

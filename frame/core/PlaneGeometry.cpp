@@ -3,6 +3,7 @@
 #include "frame/core/AngleText.h"
 #include "frame/core/Checked.h"
 #include "frame/core/NumberText.h"
+#include "frame/core/SurveyGeometry.h"
 
 #include <algorithm>
 #include <charconv>
@@ -86,8 +87,9 @@ PlaneSegment MakeSegment(double x1, double y1, double x2, double y2) {
 bool IsAheadOnAzimuth(double n1, double e1, double n2, double e2, double az) {
     const double dN = Finite(Finite(n2) - Finite(n1));
     const double dE = Finite(Finite(e2) - Finite(e1));
-    const double s = std::sin(Finite(az));
-    const double c = std::cos(az);
+    const DirectionComponents unit = ComponentsOfDirection(Finite(az));
+    const double s = unit.Sin;
+    const double c = unit.Cos;
     if (dN > 0.01 && c < -0.01) return false;
     if (dN < -0.01 && c > 0.01) return false;
     if (dE > 0.01 && s < -0.01) return false;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <numbers>
 
 namespace velmora {
 
@@ -35,7 +36,56 @@ double SpiralAngleAt(double k, double l) {
     return SpiralAngleToRadians(SpiralAngleDegrees(std::fabs(k), l));
 }
 
+constexpr double kTurnSeconds = 1296000;
+constexpr double kQuarterSeconds = 324000;
+// The program's radians to seconds of arc, and a remainder back to the
+// library's radians: the direction is its degrees, whatever Pi carried it.
+constexpr double kSecondsPerRadian = 648000 / Pi;
+constexpr double kRadiansPerSecond = std::numbers::pi / 648000;
+// What the conversions leave on an angle of up to a turn: a typed axis course
+// comes back within about 5e-10 seconds, a few turned angles summed within a
+// few times that. About 1e-14 radians: a displacement of 1e-10 over a mile.
+constexpr double kAxisSeconds = 8 * std::numeric_limits<double>::epsilon() * kTurnSeconds;
+
+DirectionComponents ComponentsOfSeconds(double seconds) {
+    Finite(seconds);
+    // The remainder of a division is exact: no rounding moves the quadrant.
+    if (std::fabs(seconds) >= kTurnSeconds) seconds = std::fmod(seconds, kTurnSeconds);
+    // An angle typed in whole seconds is that whole number of seconds: two
+    // legs typed 1" either side of opposite directions then cancel exactly.
+    const double whole = std::nearbyint(seconds);
+    if (std::fabs(seconds - whole) <= kAxisSeconds) seconds = whole;
+    const double quarters = std::nearbyint(seconds / kQuarterSeconds);
+    // Exact: the angle lies within half a quarter of a whole number of quarters.
+    const double rest = seconds - quarters * kQuarterSeconds;
+    double s = 0, c = 1;
+    if (std::fabs(rest) > kAxisSeconds) {
+        const double r = rest * kRadiansPerSecond;
+        s = std::sin(r);
+        c = std::cos(r);
+    }
+    // Turned by the quadrant: each quarter maps (sin, cos) to (cos, -sin).
+    const int quadrant = ((static_cast<int>(quarters) % 4) + 4) % 4;
+    DirectionComponents out;
+    switch (quadrant) {
+        case 0: out = {s, c}; break;
+        case 1: out = {c, -s}; break;
+        case 2: out = {-s, -c}; break;
+        default: out = {-c, s}; break;
+    }
+    // An axis gives +0, never -0, so no shown figure reads "-0.00".
+    if (out.Sin == 0) out.Sin = 0;
+    if (out.Cos == 0) out.Cos = 0;
+    return out;
+}
+
 }  // namespace
+
+DirectionComponents ComponentsOfDirection(double radians) {
+    return ComponentsOfSeconds(Finite(Finite(radians) * kSecondsPerRadian));
+}
+
+DirectionComponents ComponentsOfDegrees(double degrees) { return ComponentsOfSeconds(Finite(Finite(degrees) * 3600)); }
 
 double ClampedArcCos(double x, double halfPi) {
     RequireFinite({x, halfPi});
@@ -113,8 +163,9 @@ ClothoidOffsets ClothoidSeries(double l, double t, double R, ClothoidLengthTest 
     RequireFinite({l, t, R});
     if (test == ClothoidLengthTest::ZeroWhenNotPositive && l <= 0) return {};
     ClothoidOffsets r = SeriesXY(l, t);
-    r.P = Finite(r.X - Finite(R * (1 - std::cos(t))));
-    r.Q = Finite(r.Y - Finite(R * std::sin(t)));
+    const DirectionComponents turn = ComponentsOfDirection(t);
+    r.P = Finite(r.X - Finite(R * (1 - turn.Cos)));
+    r.Q = Finite(r.Y - Finite(R * turn.Sin));
     return r;
 }
 
@@ -131,18 +182,20 @@ SpiralPoint SpiralPointOffset(double tsN, double tsE, double az, double k, doubl
     const ClothoidOffsets xy = l <= 0 ? ClothoidOffsets{} : SeriesXY(l, p.T);
     p.X = xy.X;
     p.Y = xy.Y;
-    double n = tsN + p.Y * std::cos(az);
-    double e = tsE + p.Y * std::sin(az);
+    // Along the tangent, then square to it to the right (a quarter turn on,
+    // exactly: cos(az + 90) = -sin az, sin(az + 90) = cos az).
+    const DirectionComponents along = ComponentsOfDirection(az);
+    double n = tsN + p.Y * along.Cos;
+    double e = tsE + p.Y * along.Sin;
     const double s = k < 0 ? -1.0 : 1.0;
-    double b = az + Pi / 2;
-    n = n + s * p.X * std::cos(b);
-    e = e + s * p.X * std::sin(b);
+    n = n + s * p.X * -along.Sin;
+    e = e + s * p.X * along.Cos;
     p.SpiralNorth = Finite(n);
     p.SpiralEast = Finite(e);
     if (o != 0) {
-        b = b + s * p.T;
-        n = n + o * std::cos(b);
-        e = e + o * std::sin(b);
+        const DirectionComponents square = ComponentsOfDirection(az + Pi / 2 + s * p.T);
+        n = n + o * square.Cos;
+        e = e + o * square.Sin;
     }
     p.North = Finite(n);
     p.East = Finite(e);
@@ -158,8 +211,10 @@ SpiralPoint SpiralPointLocal(double a, double l, double o) {
     p.Y = xy.Y;
     p.SpiralNorth = p.Y;
     p.SpiralEast = p.X;
-    p.North = Finite(p.Y + o * std::cos(Pi / 2 + p.T));
-    p.East = Finite(p.X + o * std::sin(Pi / 2 + p.T));
+    // cos(90 + t) = -sin t, sin(90 + t) = cos t, by quadrant.
+    const DirectionComponents square = ComponentsOfDirection(Pi / 2 + p.T);
+    p.North = Finite(p.Y + o * square.Cos);
+    p.East = Finite(p.X + o * square.Sin);
     return p;
 }
 

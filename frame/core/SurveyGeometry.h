@@ -18,6 +18,29 @@ namespace velmora {
 // cosine just below 1 gives a tiny negative angle.
 inline constexpr double HalfPiOfPi = Pi / 2;
 
+// The sine and cosine of a direction, taken by exact reduction to its quadrant,
+// as a degree-argument sine does. The angle is recovered in seconds of arc,
+// the nearest quarter turn taken off in whole seconds; a remainder within the
+// rounding the conversion to radians leaves (a few 1e-10 seconds) is no
+// remainder (an angle that close to a whole second is that second), so 0, 90, 180 and 270 degrees give exactly 0 and +-1 and a course
+// along an axis moves only its own coordinate. Any other remainder keeps every
+// digit: its sine and cosine, turned by the quadrant. The program's 15-digit Pi
+// would otherwise leave cos 90 degrees at 6e-17 and sin 180 degrees at 3e-15.
+struct DirectionComponents {
+    double Sin = 0;  // the East part of a unit course along the direction
+    double Cos = 1;  // the North part
+};
+
+// An angle in radians as the program holds it (degrees * Pi / 180, Pi the
+// program's 15-digit constant), of any size and sign. A non-finite angle
+// throws CalcError.
+DirectionComponents ComponentsOfDirection(double radians);
+// The same for an angle in decimal degrees.
+DirectionComponents ComponentsOfDegrees(double degrees);
+
+inline double SinOfDirection(double radians) { return ComponentsOfDirection(radians).Sin; }
+inline double CosOfDirection(double radians) { return ComponentsOfDirection(radians).Cos; }
+
 // Inverse cosine in radians that absorbs arguments a little beyond +-1:
 // 1 gives 0, -1 gives Pi, any other x gives halfPi - atan(x / sqrt(1 - x*x)).
 double ClampedArcCos(double x, double halfPi = HalfPiOfPi);
@@ -40,10 +63,20 @@ struct Course {
 // have no direction: CalcError.
 Course InverseCourse(double dN, double dE);
 
-// The rounding a plane construction leaves on values of this magnitude: a few
-// units in the last place. Two computed figures closer than the rounding of
-// the largest magnitude a problem works with are one figure (a point on a
-// point, a circle touching another).
+// The rounding a plane construction leaves on values of this magnitude: 8
+// units of epsilon (2^-52, one unit in the last place of 1) times it. Two
+// computed figures closer than the rounding of the largest magnitude a problem
+// works with are one figure (a solution on a given point, a circle touching
+// another, a ray through a centre). Such a figure is worked from azimuths'
+// sines and cosines or a square root, never exact, so no comparison of
+// decimals can decide it. Eight units cover what such a figure carries,
+// with a margin of almost two: each of its few roundings (a difference of
+// coordinates, each product with a unit vector's part, their sum or
+// difference) is at most half a unit of the largest magnitude, and a sine or
+// cosine of a direction is within a unit in its last place of the true one,
+// a unit of the distance it multiplies; about 4.5 units in all. Equalities
+// of typed values are decided exactly on their decimals instead (Decimal,
+// TypedDecimal.h).
 double RoundingOf(double magnitude);
 
 // Clothoid spiral quantities for a spiral of length Ls joining a tangent to a

@@ -148,8 +148,9 @@ BearingAreaResult CalculateTraverseArea(const std::vector<BearingRow>& input, st
                 if (d < 0) throw Stop{BearingAreaOutcome::Message, NegativeDistanceText};
                 const DirectionTexts text = DirectionText(course.azimuth, kind.course != CourseAZ);
                 azimuth = course.azimuth;
-                n = Finite(n + d * std::cos(azimuth));
-                e = Finite(e + d * std::sin(azimuth));
+                const DirectionComponents unit = ComponentsOfDirection(azimuth);
+                n = Finite(n + d * unit.Cos);
+                e = Finite(e + d * unit.Sin);
                 row.values[0] = kind.course == CourseAZ ? "Azimuth" : text.code;
                 WriteAngle(row, 1, text.angle);
                 WriteLength(row, 2, d, system);
@@ -161,10 +162,11 @@ BearingAreaResult CalculateTraverseArea(const std::vector<BearingRow>& input, st
                 double radius = Length(CellNumber(row.values[4]));
                 if (radius == 0) throw Stop{BearingAreaOutcome::Failed, BearingAreaWaitingText};
                 if (kind.left) radius = -radius;
-                const double chord = 2 * std::fabs(radius) * std::sin(delta / 2);
+                const double chord = 2 * std::fabs(radius) * SinOfDirection(delta / 2);
                 const double chordAzimuth = NormalizeAzimuth(azimuth + Sign(radius) * delta / 2);
-                n = Finite(n + chord * std::cos(chordAzimuth));
-                e = Finite(e + chord * std::sin(chordAzimuth));
+                const DirectionComponents unit = ComponentsOfDirection(chordAzimuth);
+                n = Finite(n + chord * unit.Cos);
+                e = Finite(e + chord * unit.Sin);
                 azimuth = NormalizeAzimuth(azimuth + Sign(radius) * delta);
                 segments = Finite(segments + ArcSegmentArea(radius, delta));
                 row.values[0] = radius >= 0 ? "Curve Right" : "Curve Left";
@@ -184,7 +186,7 @@ BearingAreaResult CalculateTraverseArea(const std::vector<BearingRow>& input, st
         const double distance = Length(RoundHalfEven(back.Distance, 5));
         BearingRow closing;
         closing.values[0] = ClosingAzimuthKind;
-        WriteAngle(closing, 1, DegreesToDmsDisplay(back.Azimuth * 180 / Pi));
+        WriteAngle(closing, 1, DirectionToDmsDisplay(back.Azimuth * 180 / Pi));
         WriteLength(closing, 2, distance, system);
         r.rows.push_back(closing);
         r.closingRowAdded = true;

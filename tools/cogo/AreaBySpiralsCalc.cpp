@@ -38,8 +38,10 @@ AreaCorner SpiralAreaPoint(double a, double l, double offset) {
     const double y = l * (1 - t2 * (1.0 / 10 - t2 * (1.0 / 216 - t2 * (1.0 / 9360 - t2 / 685440))));
     AreaCorner p{y, x};
     if (offset != 0) {
-        p.north += offset * std::cos(Pi / 2 + t);
-        p.east += offset * std::sin(Pi / 2 + t);
+        // Square to the spiral's tangent, by quadrant: cos(90 + t) = -sin t.
+        const DirectionComponents square = ComponentsOfDirection(Pi / 2 + t);
+        p.north += offset * square.Cos;
+        p.east += offset * square.Sin;
     }
     // A point that is not finite makes the sum so, and the sum is checked.
     return p;

@@ -67,22 +67,14 @@ double NormalizeAzimuth(double azimuth) {
 DirectionTexts DirectionText(double azimuth, bool bearings) {
     const double d = Finite(azimuth) * 180 / Pi;
     DirectionTexts t;
-    double angle = d;
     if (!bearings) {
         t.code = "AZ";
-    } else if (d <= 90) {
-        t.code = "NE";
-    } else if (d <= 180) {
-        t.code = "SE";
-        angle = 180 - d;
-    } else if (d <= 270) {
-        t.code = "SW";
-        angle = d - 180;
-    } else {
-        t.code = "NW";
-        angle = 360 - d;
+        t.angle = DirectionToDmsDisplay(d);
+        return t;
     }
-    t.angle = DegreesToDmsDisplay(angle);
+    QuadrantBearingText b = DirectionToBearingDisplay(d);
+    t.code = std::move(b.code);
+    t.angle = std::move(b.angle);
     return t;
 }
 

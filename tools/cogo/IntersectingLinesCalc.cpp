@@ -7,6 +7,7 @@
 #include "frame/core/NumberText.h"
 #include "frame/core/PlaneGeometry.h"
 #include "frame/core/SurveyGeometry.h"
+#include "frame/core/TypedDecimal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +43,7 @@ struct ShownCourse {
 ShownCourse CourseOf(double dN, double dE) {
     const Course c = InverseCourse(dN, dE);
     ShownCourse s;
-    s.azimuth = DegreesToDmsDisplay(c.Azimuth * 180 / Pi);
+    s.azimuth = DirectionToDmsDisplay(c.Azimuth * 180 / Pi);
     s.number = AngleNumber(s.azimuth);
     s.distance = c.Distance;
     return s;
@@ -116,6 +117,11 @@ private:
         const bool second = mode != IntersectMode::BearingBearing;
         bool single = false;
         double az1 = 0;
+        // Where a solution lies along the beginning ray (from the beginning
+        // point, negative behind it), and in B/B along the end ray reversed
+        // (positive behind the end point).
+        double firstAlong = 0;
+        double behindEnd = 0;
         const auto at = [&](double along, double uN, double uE) {
             return IntersectPoint{Finite(n1 + Finite(along * uN)), Finite(e1 + Finite(along * uE))};
         };
@@ -123,11 +129,16 @@ private:
         case IntersectMode::BearingBearing: {
             az1 = AngleEntryRadians(begText);
             const double az2 = AngleEntryRadians(endText);
-            if (std::fabs(std::sin(az2 - az1)) < 0.00001) return Stop(IntersectParallelText);
+            if (std::fabs(SinOfDirection(az2 - az1)) < 0.00001) return Stop(IntersectParallelText);
             // Beginning + s*u1 = end + t*u2: s from the cross products.
-            const double u1N = std::cos(az1), u1E = std::sin(az1);
-            const double u2N = std::cos(az2), u2E = std::sin(az2);
-            const double s = CheckedDiv(dN * u2E - dE * u2N, u1N * u2E - u1E * u2N);
+            const DirectionComponents u1 = ComponentsOfDirection(az1), u2 = ComponentsOfDirection(az2);
+            const double u1N = u1.Cos, u1E = u1.Sin;
+            const double u2N = u2.Cos, u2E = u2.Sin;
+            const double cross = u1N * u2E - u1E * u2N;
+            const double s = CheckedDiv(dN * u2E - dE * u2N, cross);
+            behindEnd = CheckedDiv(dN * u1E - dE * u1N, cross);
+            firstAlong = s;
+            behindTolerance_ = RoundingOf(largest_);
             s1 = at(s, u1N, u1E);
             break;
         }
@@ -137,14 +148,20 @@ private:
             // A refused negative distance left in the entry is no circle either.
             if (d2 <= 0) return Stop(IntersectWaitingText);
             largest_ = std::max(largest_, d2);
-            const double uN = std::cos(az1), uE = std::sin(az1);
+            const DirectionComponents u = ComponentsOfDirection(az1);
+            const double uN = u.Cos, uE = u.Sin;
             // The end point's distance along the ray and its distance off it.
             const double along = dN * uN + dE * uE;
             const double off = std::fabs(dN * uE - dE * uN);
             // The ray misses the circle by more than 0.001.
             if (d2 + 0.001 < off) return Stop(IntersectWaitingText);
-            // A ray aimed at the circle's centre meets it at two points the
-            // window has no form for: it fails, as an exact aim always has.
+            // A ray aimed at the circle's centre fails, as it always has: the
+            // triangle of the beginning point, the centre and a crossing is
+            // flat there, and the sine rule that placed the crossings divided
+            // by the sine of its angle at the crossing, 0. (Aimed away from
+            // the centre the old arithmetic never met that zero: the one
+            // crossing ahead is shown.) Within rounding is such an aim: the
+            // offset is worked from the azimuth's sine and cosine.
             if (off <= RoundingOf(largest_) && along > 0) throw CalcError("ray through the circle's centre");
             // The two crossings along the ray, the farther first. A ray that
             // misses by less than 0.001 touches: both are the foot.
@@ -152,8 +169,11 @@ private:
             if (d2 > off) {
                 const double half = CheckedSqrt((d2 - off) * (d2 + off));
                 // The crossing nearer the beginning point from the product of
-                // the two, (d - d2)(d + d2), not from a difference that cancels.
-                const double product = (d - d2) * (d + d2);
+                // the two, d^2 - d2^2, not from a difference that cancels: on
+                // the typed decimals, so a circle through the beginning point
+                // gives exactly 0 there wherever the problem lies.
+                const Decimal north = Decimal::Of(n2) - Decimal::Of(n1), east = Decimal::Of(e2) - Decimal::Of(e1);
+                const double product = (north * north + east * east - Decimal::Of(d2) * Decimal::Of(d2)).ToDouble();
                 if (along >= 0) {
                     l1 = along + half;
                     l2 = CheckedDiv(product, l1);
@@ -164,6 +184,11 @@ private:
             }
             s1 = at(Finite(l1), uN, uE);
             s2 = at(Finite(l2), uN, uE);
+            firstAlong = l1;
+            secondAlong_ = l2;
+            // The product of the two distances along the ray is exact, so is
+            // the sign of each: behind is behind, by however little.
+            behindTolerance_ = 0;
             break;
         }
         case IntersectMode::DistanceDistance: {
@@ -193,6 +218,9 @@ private:
         }
 
         if (second) r_.cells[0][0] = "1st Solution";
+        // A crossing behind the beginning point is no solution, however near
+        // the point: decided before the test for a solution on it.
+        if (Rays() && IsBehind(firstAlong)) return Stop(IntersectNoMeetText);
         const ShownCourse a = Inverse(s1, n1, e1, false);
         // The first solution must lie ahead on the beginning ray.
         if (Rays() && Mod360(std::floor(a.number)) != Mod360(std::floor(AngleNumber(begText))))
@@ -201,6 +229,11 @@ private:
         r_.hasFirst = true;
         r_.first = s1;
 
+        if (mode == IntersectMode::BearingBearing && IsBehind(-behindEnd)) {
+            ClearResults();
+            r_.hasFirst = false;
+            return Stop(IntersectNoMeetText);
+        }
         const ShownCourse toEnd = Inverse(s1, n2, e2, true);
         if (mode == IntersectMode::BearingBearing) {
             // ... and ahead on the end ray: the course from it to the end
@@ -221,6 +254,11 @@ private:
 
     void ShowSecond(double n1, double e1, double n2, double e2, double az1, IntersectPoint s1, IntersectPoint s2,
                     const std::string& begText) {
+        // Behind the beginning point the ray has no second crossing, however
+        // near the point it lies: that decides before the test for a solution
+        // on the point (a circle whose other crossing is 0.000125 behind the
+        // beginning point fails nothing).
+        if (in_.mode == IntersectMode::BearingDistance && IsBehind(secondAlong_)) return;
         const ShownCourse a2 = Inverse(s2, n1, e1, false);
         if (in_.mode == IntersectMode::BearingDistance) {
             // Behind the beginning point: the course differs from the ray's by a half turn.
@@ -241,6 +279,11 @@ private:
         r_.second = s2;
     }
 
+    // A distance along a ray that lies behind its point. Two rays' crossing
+    // is worked from the azimuths' sines and cosines: within the rounding of
+    // that construction it is on the point, not behind it.
+    bool IsBehind(double along) const { return along < -behindTolerance_; }
+
     // The course between a solution and a given point (from the point, or to
     // it). A solution on the point has none, and one within rounding of it is
     // on it: the direction of what is left is rounding alone. Within rounding
@@ -257,6 +300,8 @@ private:
     const IntersectingLinesInput& in_;
     IntersectingLinesResult r_;
     double largest_ = 0;  // the largest magnitude of the problem: coordinates and distances
+    double secondAlong_ = 0;  // B/D: the second crossing's distance along the ray
+    double behindTolerance_ = 0;  // how far behind a point a solution is still on it
 };
 
 }  // namespace

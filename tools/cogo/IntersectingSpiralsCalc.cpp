@@ -46,7 +46,8 @@ double OffsetNumber(std::string_view text) {
     return Finite(*v);
 }
 
-std::string DmsText(double radians) { return DegreesToDmsDisplay(Finite(radians * 180 / Pi)); }
+// A direction as shown, within one turn.
+std::string DmsText(double radians) { return DirectionToDmsDisplay(Finite(radians * 180 / Pi)); }
 
 struct Spiral {
     double n0 = 0, e0 = 0, azT = 0, a = 0, o = 0, nx = 0, ex = 0;
@@ -111,7 +112,8 @@ private:
         const double dn = p.North - s_.nx;
         const double de = p.East - s_.ex;
         if (Distance()) return Finite(std::hypot(dn, de) - d_);
-        return Finite(dn * std::sin(azX_) - de * std::cos(azX_));
+        const DirectionComponents x = ComponentsOfDirection(azX_);
+        return Finite(dn * x.Sin - de * x.Cos);
     }
 
     // Whether the point at l meets the search's own stop test.
@@ -119,7 +121,7 @@ private:
         const SpiralPoint p = s_.At(l);
         const Course c = InverseCourse(p.North - s_.nx, p.East - s_.ex);
         if (Distance()) return std::fabs(c.Distance - d_) < kDistanceStop;
-        return std::fabs(std::sin(c.Azimuth - azX_)) < kAzimuthStop;
+        return std::fabs(SinOfDirection(c.Azimuth - azX_)) < kAzimuthStop;
     }
 
     // The miss where it has a value; NaN where the arithmetic fails.
@@ -310,11 +312,11 @@ private:
                 l = Finite(l + sign * e);
                 sign = -sign;
             } else {
-                if (std::fabs(std::sin(c.Azimuth - azX_)) < kAzimuthStop) {
+                if (std::fabs(SinOfDirection(c.Azimuth - azX_)) < kAzimuthStop) {
                     found = true;
                     break;
                 }
-                l = Finite(l + std::fabs((c.Distance - std::fabs(s_.o)) * std::sin(azX_ - c.Azimuth)));
+                l = Finite(l + std::fabs((c.Distance - std::fabs(s_.o)) * SinOfDirection(azX_ - c.Azimuth)));
             }
         }
         // A search that stopped on its first point (at the spiral's start) is

@@ -5,6 +5,7 @@
 #include "frame/core/Constants.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/SurveyGeometry.h"
+#include "frame/core/TypedDecimal.h"
 #include "frame/core/Units.h"
 
 #include <cmath>
@@ -50,7 +51,7 @@ SpiralFoot FootAt(const Baseline& b, double north, double east, double l) {
     const Course c = InverseCourse(north - p.SpiralNorth, east - p.SpiralEast);
     f.distance = c.Distance;
     f.azimuth = c.Azimuth;
-    f.along = Finite(c.Distance * std::sin(f.normal - c.Azimuth));
+    f.along = Finite(c.Distance * SinOfDirection(f.normal - c.Azimuth));
     return f;
 }
 
@@ -100,25 +101,29 @@ OffsetRow ComputeStationOffset(const Baseline& b, std::string_view northText, st
     // origin (survey coordinates) a spiral's offset near its start is below
     // the coordinates' rounding, and the difference of two such points would
     // be rounding alone. The difference of the typed point and the start
-    // keeps every digit the two share.
-    const double dN = Finite(row.north - b.north);
-    const double dE = Finite(row.east - b.east);
+    // keeps every digit the two share, taken on their decimals: in binary it
+    // carries both readings' error (0.135 is 0.1350000007 at N 5,000,000).
+    const double dN = DecimalDifference(row.north, b.north);
+    const double dE = DecimalDifference(row.east, b.east);
     const Course toPoint = InverseCourse(dN, dE);
-    if (toPoint.Distance * std::cos(toPoint.Azimuth - az) < -kBehindTolerance) {
+    if (toPoint.Distance * CosOfDirection(toPoint.Azimuth - az) < -kBehindTolerance) {
         MarkOutOfRange(row, OffsetOutcome::OutOfRange);
         return row;
     }
 
     double s = 0, o = 0;
     switch (b.kind) {
-    case BaselineKind::Tangent:
-        s = toPoint.Distance * std::cos(toPoint.Azimuth - az);
-        o = toPoint.Distance * std::sin(toPoint.Azimuth - az);
+    case BaselineKind::Tangent: {
+        const DirectionComponents across = ComponentsOfDirection(toPoint.Azimuth - az);
+        s = toPoint.Distance * across.Cos;
+        o = toPoint.Distance * across.Sin;
         break;
+    }
     case BaselineKind::CircularCurve: {
         const double R = b.radius;
-        const double centreNorth = R * std::cos(az + HalfPiOfPi);
-        const double centreEast = R * std::sin(az + HalfPiOfPi);
+        const DirectionComponents square = ComponentsOfDirection(az + HalfPiOfPi);
+        const double centreNorth = R * square.Cos;
+        const double centreEast = R * square.Sin;
         const Course fromCentre = InverseCourse(dN - centreNorth, dE - centreEast);
         // The centre itself has no direction from the centre; the last bits of the
         // centre's cosines must not pick one.
@@ -144,7 +149,7 @@ OffsetRow ComputeStationOffset(const Baseline& b, std::string_view northText, st
             row.passes = pass;
             l = std::fabs(l);
             const SpiralFoot f = FootAt(b, dN, dE, l);
-            if (std::fabs(std::sin(f.azimuth - f.normal)) < CheckedDiv(kFootTolerance, f.distance)) {
+            if (std::fabs(SinOfDirection(f.azimuth - f.normal)) < CheckedDiv(kFootTolerance, f.distance)) {
                 found = f;
                 converged = true;
             } else {
@@ -165,7 +170,9 @@ OffsetRow ComputeStationOffset(const Baseline& b, std::string_view northText, st
     }
 
     row.along = Finite(s);
-    row.station = CheckedShown(b.station + b.stationSign * s);
+    // The station as a decimal sum, so an exact distance from a typed
+    // station keeps a true half of the station's last shown digit.
+    row.station = CheckedShown(DecimalSum(b.station, b.stationSign * s));
     row.offset = CheckedShown(std::fabs(o));
     row.right = !(o < 0);
 
@@ -243,7 +250,7 @@ LockResult LockBaseline(const BaselineEntries& entries, bool rangeChecks) {
 
     r.rewritten[0] = FormatPattern(b.north, kEntryFormat);
     r.rewritten[1] = FormatPattern(b.east, kEntryFormat);
-    r.rewritten[3] = DegreesToDmsDisplay(b.azimuth * 180 / Pi);
+    r.rewritten[3] = DirectionToDmsDisplay(b.azimuth * 180 / Pi);
     r.rewritten[2] = FormatPattern(b.station, kEntryFormat);
     if (entries.kind == BaselineKind::CircularCurve) r.rewritten[4] = FormatPattern(b.radius, kEntryFormat);
     if (entries.kind == BaselineKind::Spiral) {

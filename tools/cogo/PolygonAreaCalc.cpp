@@ -3,6 +3,8 @@
 #include "frame/core/Checked.h"
 #include "frame/core/Constants.h"
 #include "frame/core/NumberText.h"
+#include "frame/core/SurveyGeometry.h"
+#include "frame/core/TypedDecimal.h"
 #include "frame/core/Units.h"
 
 #include <cmath>
@@ -11,21 +13,24 @@ namespace velmora {
 
 double ShoelaceSum(std::span<const AreaCorner> corners) {
     if (corners.size() < 3) return 0;
-    const AreaCorner origin = corners.front();
-    double sum = 0, prevN = 0, prevE = 0;
+    // The typed corners' decimals: the offsets, their products and the sum
+    // are exact, so an area that is a true half is that half however far
+    // from the origin the figure lies and whichever way it is travelled.
+    const Decimal originN = Decimal::Of(corners.front().north), originE = Decimal::Of(corners.front().east);
+    Decimal sum, prevN, prevE;
     for (size_t i = 1; i < corners.size(); ++i) {
-        const double n = corners[i].north - origin.north;
-        const double e = corners[i].east - origin.east;
-        sum += ShoelaceTerm(prevN, prevE, n, e);
+        const Decimal n = Decimal::Of(corners[i].north) - originN;
+        const Decimal e = Decimal::Of(corners[i].east) - originE;
+        sum += prevN * e - prevE * n;
         prevN = n;
         prevE = e;
     }
-    return Finite(sum);
+    return Finite(sum.ToDouble());
 }
 
 double ArcSegmentArea(double radius, double delta) {
     const double sign = radius > 0 ? 1.0 : radius < 0 ? -1.0 : 0.0;
-    return Finite(sign * radius * radius * (delta - std::sin(delta)) / 2);
+    return Finite(sign * radius * radius * (delta - SinOfDirection(delta)) / 2);
 }
 
 double RoundTraverseArea(double area) {

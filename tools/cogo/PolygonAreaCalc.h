@@ -15,10 +15,11 @@ struct AreaCorner {
     double east = 0;
 };
 
-// Twice the signed area of the straight-sided figure, positive when the
-// corners run clockwise on a map. The corners are taken as offsets from the
-// first one, so a small figure far from the origin keeps its decimals. Fewer
-// than three corners give 0. A non-finite sum throws CalcError.
+// Twice the signed area of the straight-sided figure of typed corners,
+// positive when the corners run clockwise on a map: the sum of the products
+// of their offsets from the first corner, exact on their decimals, given as
+// the nearest double. Fewer than three corners give 0. A non-finite corner or
+// a sum beyond the double range throws CalcError.
 double ShoelaceSum(std::span<const AreaCorner> corners);
 
 // One term of the sum for the corner (n, e) after (prevN, prevE), both offsets

@@ -43,7 +43,7 @@ ThreePointCurveResult CalculateThreePointCurve(const ThreePointCurveInput& in) {
         const Course c12 = Between(n1, e1, n2, e2);
         const Course c13 = Between(n1, e1, n3, e3);
         Between(n2, e2, n3, e3);
-        const double s = std::fabs(std::sin(c12.Azimuth - c13.Azimuth));
+        const double s = std::fabs(SinOfDirection(c12.Azimuth - c13.Azimuth));
         if (s < 0.000005) {
             r.status = ThreePointCollinearText;
             return r;

@@ -5,6 +5,7 @@
 #include "frame/core/Constants.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/SurveyGeometry.h"
+#include "frame/core/TypedDecimal.h"
 #include "frame/core/Units.h"
 
 #include <cfloat>
@@ -83,12 +84,14 @@ void QuadrantOrTurnedCourse(Run& run, int course, const TraverseEntries& e) {
     const double v = *vertical * Pi / 180;
     // The larger of the two reduces a slope distance whether the angle is
     // measured from the horizontal or from the zenith.
-    const double sinV = std::fabs(std::sin(v));
-    const double cosV = std::fabs(std::cos(v));
+    const DirectionComponents slope = ComponentsOfDirection(v);
+    const double sinV = std::fabs(slope.Sin);
+    const double cosV = std::fabs(slope.Cos);
     const double h = Finite(std::fabs(d) * (sinV >= cosV ? sinV : cosV));
     s.azimuth = to.azimuth;
-    s.north = s.north + h * std::cos(to.azimuth);
-    s.east = s.east + h * std::sin(to.azimuth);
+    const DirectionComponents unit = ComponentsOfDirection(to.azimuth);
+    s.north = s.north + h * unit.Cos;
+    s.east = s.east + h * unit.Sin;
     run.step.rows.push_back(Row(DirectionText(s.azimuth, s.bearings), "D=", h, s.north, s.east, " "));
     run.Succeed(TraverseOutcome::Appended);
 }
@@ -97,8 +100,11 @@ void Inverse(Run& run, const TraverseEntries& e) {
     TraverseState& s = run.s;
     const double n2 = EntryNumber(NormalizeAngleText(e.first));
     const double e2 = EntryNumber(e.second);
-    // Coincident points have no direction: InverseCourse fails.
-    const Course c = InverseCourse(Finite(n2 - s.north), Finite(e2 - s.east));
+    // Coincident points have no direction: InverseCourse fails. The
+    // differences are those of the decimals the two points stand for (typed,
+    // or a computed point's 15-digit reading): in binary they carry both
+    // readings' error, which decides a distance that is a true half.
+    const Course c = InverseCourse(DecimalDifference(n2, s.north), DecimalDifference(e2, s.east));
     const double az = NormalizeAzimuth(c.Azimuth);
     s.azimuth = az;
     // The point typed is the new point: moving along the course would leave
@@ -120,7 +126,7 @@ void Curve(Run& run, const TraverseEntries& e) {
     const double side = Sign(r);
     r = std::fabs(r);
     const double length = Finite(r * delta);
-    const double chord = Finite(2 * r * std::sin(delta / 2));
+    const double chord = Finite(2 * r * SinOfDirection(delta / 2));
     double tangent = Finite(r * std::tan(delta / 2));
     // Near a half circle the tangent runs away: it is shown as 0.
     const double size = std::fabs(tangent);
@@ -136,8 +142,9 @@ void Curve(Run& run, const TraverseEntries& e) {
     first.values = {Shown(r), Shown(length), Shown(tangent)};
 
     const double chordAzimuth = NormalizeAzimuth(s.azimuth + side * delta / 2);
-    s.north = s.north + chord * std::cos(chordAzimuth);
-    s.east = s.east + chord * std::sin(chordAzimuth);
+    const DirectionComponents unit = ComponentsOfDirection(chordAzimuth);
+    s.north = s.north + chord * unit.Cos;
+    s.east = s.east + chord * unit.Sin;
     TraverseRow second = Row(DirectionText(chordAzimuth, s.bearings), "C=", chord, s.north, s.east, "CV Chord");
     s.azimuth = NormalizeAzimuth(s.azimuth + side * delta);
     run.step.rows = {first, second};
@@ -172,8 +179,9 @@ void Spiral(Run& run, const TraverseEntries& e) {
     // The SC is reached along the chord from the TS.
     const double chordAzimuth = NormalizeAzimuth(s.azimuth + side * std::atan(CheckedDiv(xy.X, xy.Y)));
     const double chord = CheckedSqrt(Finite(xy.X * xy.X + xy.Y * xy.Y));
-    s.north = s.north + chord * std::cos(chordAzimuth);
-    s.east = s.east + chord * std::sin(chordAzimuth);
+    const DirectionComponents unit = ComponentsOfDirection(chordAzimuth);
+    s.north = s.north + chord * unit.Cos;
+    s.east = s.east + chord * unit.Sin;
     TraverseRow second = Row(DirectionText(chordAzimuth, s.bearings), "C=", chord, s.north, s.east,
                              "R=" + SpiralRadiusText(Shown(r)));
     s.azimuth = NormalizeAzimuth(s.azimuth + side * theta);

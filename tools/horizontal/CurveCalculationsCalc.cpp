@@ -143,7 +143,7 @@ CurveCalcResult CalculateCurve(const CurveTicks& ticked, const CurveEntryTexts& 
                 if (halfTurn) throw CalcError("tangent of a half turn");
                 R = CheckedDiv(tangent, Finite(std::tan(delta / 2.0)));
             } else if (chord != 0.0) {
-                R = CheckedDiv(chord, 2.0 * std::sin(delta / 2.0));
+                R = CheckedDiv(chord, 2.0 * SinOfDirection(delta / 2.0));
             } else {
                 if (halfTurn) throw CalcError("external of a half turn");
                 R = CheckedDiv(external, Finite(std::tan(delta / 2.0)) * Finite(std::tan(delta / 4.0)));
@@ -168,7 +168,7 @@ CurveCalcResult CalculateCurve(const CurveTicks& ticked, const CurveEntryTexts& 
         const std::string zeroWord = delta > 0.0 ? std::string(Infinite) : std::string("0");
         out[CurveTangent] = noTangent ? zeroWord : Fixed3(std::fabs(T));
 
-        const double C = Finite(2.0 * R * std::sin(delta / 2.0));
+        const double C = Finite(2.0 * R * SinOfDirection(delta / 2.0));
         out[CurveChord] = Fixed3(std::fabs(C));
 
         double E = external;
@@ -178,7 +178,7 @@ CurveCalcResult CalculateCurve(const CurveTicks& ticked, const CurveEntryTexts& 
             E = Finite(T * std::tan(delta / 4.0));
             out[CurveExternal] = FormatLength(system, std::fabs(CheckedShown(E)));
         }
-        const double M = Finite(R * (1.0 - std::cos(delta / 2.0)));
+        const double M = Finite(R * (1.0 - CosOfDirection(delta / 2.0)));
         const double S = Finite(R * R * delta / 2.0);
         const double G = Finite(S - (R - M) * C / 2.0);
 

@@ -5,6 +5,7 @@
 #include "frame/core/Constants.h"
 #include "frame/core/EntryRules.h"
 #include "frame/core/NumberText.h"
+#include "frame/core/SurveyGeometry.h"
 
 #include <cmath>
 #include <limits>
@@ -99,7 +100,7 @@ CurveStakingResult CalculateCurveStaking(const CurveStakingInput& in) {
         f.radiusSide = SideWord(radiusSign);
         f.radius = FormatLength(in.system, R);
         f.delta = DegreesToDmsDisplay(delta);
-        const double chord = CheckedShown(2.0 * R * std::sin(deltaRad / 2.0));
+        const double chord = CheckedShown(2.0 * R * SinOfDirection(deltaRad / 2.0));
         f.length = FormatLength(in.system, L);
         f.chord = FormatLength(in.system, chord);
         // At exactly half a turn the tangents are parallel.
@@ -135,9 +136,9 @@ CurveStakingResult CalculateCurveStaking(const CurveStakingInput& in) {
                 // Half the central angle, as its share of Delta: a share of 1 or
                 // 1/2 leaves Delta's own digits.
                 row.deflection = DegreesToDmsDisplay(L > 0.0 ? Finite(delta * (arcO / L) / 2.0) : 0.0);
-                row.chordFromOccupied = FormatLength(in.system, CheckedShown(2.0 * offsetRadius * std::sin(thetaO / 2.0)));
+                row.chordFromOccupied = FormatLength(in.system, CheckedShown(2.0 * offsetRadius * SinOfDirection(thetaO / 2.0)));
             }
-            if (x != pc) row.chordFromPrevious = FormatLength(in.system, CheckedShown(2.0 * offsetRadius * std::sin(thetaP / 2.0)));
+            if (x != pc) row.chordFromPrevious = FormatLength(in.system, CheckedShown(2.0 * offsetRadius * SinOfDirection(thetaP / 2.0)));
             res.rows.push_back(std::move(row));
             previousArc = arc;
         };

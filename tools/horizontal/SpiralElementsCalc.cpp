@@ -65,7 +65,7 @@ Arc MakeArc(double radius, double totalDeg, double spiralsDeg) {
     const double rad = a.deltaDeg * Pi / 180.0;
     a.length = Finite(Pi * radius * a.deltaDeg / 180.0);
     a.tangent = Finite(radius * std::tan(rad / 2.0));
-    a.chord = Finite(2.0 * radius * std::sin(rad / 2.0));
+    a.chord = Finite(2.0 * radius * ComponentsOfDegrees(a.deltaDeg / 2.0).Sin);
     return a;
 }
 
@@ -179,9 +179,10 @@ SpiralElementsResult CalculateSpiralElements(const SpiralElementsInput& in) {
             } else {
                 std::optional<double> T1, T2;
                 if (!DividesByZeroTurn(delta)) {
-                    const double sine = std::sin(dr);
-                    T1 = CheckedDiv(R - (R + P) * std::cos(dr), sine) + Q;
-                    T2 = CheckedDiv((R + P) - R * std::cos(dr), sine);
+                    // By quadrant: a quarter turn's cosine is exactly 0.
+                    const DirectionComponents turn = ComponentsOfDegrees(delta);
+                    T1 = CheckedDiv(R - (R + P) * turn.Cos, turn.Sin) + Q;
+                    T2 = CheckedDiv((R + P) - R * turn.Cos, turn.Sin);
                 }
                 w.Text(7, 0, "Tan1");
                 w.LengthOrInfinite(7, 1, T1);
@@ -213,8 +214,10 @@ SpiralElementsResult CalculateSpiralElements(const SpiralElementsInput& in) {
             std::optional<double> T1, T2;
             if (!DividesByZeroTurn(delta)) {
                 const double common = (R + P2) * std::tan(dr / 2.0);
-                T1 = common + s1.offsets.Q - CheckedDiv(P1 - P2, std::tan(dr));
-                T2 = common + s2.offsets.Q + CheckedDiv(P1 - P2, std::sin(dr));
+                // (P1 - P2) / tan as (P1 - P2) cos / sin, by quadrant: nothing at a quarter turn.
+                const DirectionComponents turn = ComponentsOfDegrees(delta);
+                T1 = common + s1.offsets.Q - CheckedDiv((P1 - P2) * turn.Cos, turn.Sin);
+                T2 = common + s2.offsets.Q + CheckedDiv(P1 - P2, turn.Sin);
             }
             w.SpiralColumns(0, s1);
             w.SpiralColumns(4, s2);

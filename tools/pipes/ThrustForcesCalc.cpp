@@ -21,7 +21,6 @@ std::string_view Trimmed(std::string_view s) {
     return s;
 }
 
-double Radians(double degrees) { return degrees * Pi / 180.0; }
 double Degrees(double radians) { return radians * 180.0 / Pi; }
 
 double Shown(double force) {
@@ -77,28 +76,28 @@ ThrustResult CalculateThrust(std::string_view pressureText, const std::vector<Th
     Finite(p);
 
     double X = 0, Y = 0, Z = 0;
+    bool anyForce = false;
     for (const Leg& leg : legs) {
         const std::optional<double> h = DmsEntryToDegrees(Trimmed(leg.cells->horizontal));
         if (!h) throw CalcError("not an angle");
         const double v = SignedDmsDegrees(leg.cells->vertical);
-        // The fitting is pushed away from the leg.
-        const double hr = Radians(*h + 180.0);
-        const double vr = Radians(-v);
+        // The fitting is pushed away from the leg. The parts are taken by
+        // quadrant on the degrees: a leg along an axis, or straight up or
+        // down, has exactly no part across it, and legs typed opposite cancel
+        // exactly.
+        const DirectionComponents hr = ComponentsOfDegrees(*h + 180.0);
+        const DirectionComponents vr = ComponentsOfDegrees(-v);
         const double F = Finite(p * Pi * Finite(leg.diameter * leg.diameter) / 4.0);
-        X = Finite(X + F * std::cos(vr) * std::sin(hr));
-        Y = Finite(Y + F * std::cos(vr) * std::cos(hr));
-        Z = Finite(Z + F * std::sin(vr));
+        anyForce = anyForce || F != 0;
+        X = Finite(X + F * vr.Cos * hr.Sin);
+        Y = Finite(Y + F * vr.Cos * hr.Cos);
+        Z = Finite(Z + F * vr.Sin);
     }
+    // Legs of no size push nothing: there is no resultant to resolve.
+    if (!anyForce) throw CalcError("no force");
     double R = CheckedSqrt(Finite(Y * Y + X * X + Z * Z));
     double H = CheckedSqrt(Finite(Y * Y + X * X));
-    // A resultant with no horizontal part has no horizontal direction.
-    if (H == 0) throw CalcError("no horizontal force");
-    // The directions by the arc tangent of the parts: the arc cosine of Y/H or
-    // H/R near 1 would lose a direction a hair off an axis.
-    double ah = std::atan2(X, Y);
-    if (ah < 0) ah = ah + 2.0 * Pi;
-    double av = std::atan2(std::fabs(Z), H);
-    if (Z < 0) av = -av;
+    const double unscaledH = H, absZ = std::fabs(Z);
     if (system == MetricSystem) {
         const double scale = ThrustKgPerNewton / 1000.0;
         R *= scale;
@@ -110,16 +109,26 @@ ThrustResult CalculateThrust(std::string_view pressureText, const std::vector<Th
     result.total = Shown(R);
     result.horizontal = Shown(H);
     result.vertical = Shown(std::abs(Z));
-    result.horizontalDegrees = Finite(Degrees(ah));
-    result.verticalDegrees = Finite(Degrees(av));
     result.totalText = StandardText(result.total);
     result.horizontalText = StandardText(result.horizontal);
     result.verticalText = StandardText(result.vertical);
     result.directed = result.total >= ThrustSmallestDirected;
-    if (result.directed) {
-        result.horizontalAngleText = DegreesToDmsDisplay(result.horizontalDegrees);
-        result.verticalAngleText = SignedDms(result.verticalDegrees);
-    }
+    if (!result.directed) return result;
+    // A resultant with no horizontal part has no horizontal direction: legs
+    // that cancel exactly in plan, or a thrust straight up or down, fail. A
+    // resultant too small to be directed (a straight run) needs none.
+    if (unscaledH == 0) throw CalcError("no horizontal force");
+    // The horizontal direction is the frame's direction of a course whose
+    // North and East differences are the plan parts; the vertical one by the
+    // arc tangent too: the arc cosine of H/R near 1 would lose a direction a
+    // hair off the horizontal.
+    const double ah = InverseCourse(Y, X).Azimuth;
+    double av = std::atan2(absZ, unscaledH);
+    if (Z < 0) av = -av;
+    result.horizontalDegrees = Finite(Degrees(ah));
+    result.verticalDegrees = Finite(Degrees(av));
+    result.horizontalAngleText = DirectionToDmsDisplay(result.horizontalDegrees);
+    result.verticalAngleText = SignedDms(result.verticalDegrees);
     return result;
 }
 

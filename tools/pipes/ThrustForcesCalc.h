@@ -37,8 +37,8 @@ struct ThrustResult {
     double total = 0;
     double horizontal = 0;
     double vertical = 0;            // the size of the vertical part
-    double horizontalDegrees = 0;   // 0 to just under 360, in the legs' convention
-    double verticalDegrees = 0;     // -90 to 90, positive upward
+    double horizontalDegrees = 0;   // 0 to just under 360, in the legs' convention (0 when not directed)
+    double verticalDegrees = 0;     // -90 to 90, positive upward (0 when not directed)
     bool directed = false;          // the total reaches ThrustSmallestDirected
     // The shown texts: forces in "Standard" form, directions as d°mm'ss" ("" when not directed).
     std::string totalText;
@@ -52,8 +52,10 @@ struct ThrustResult {
 // leg when all three cells hold numbers; the range checks of its angles come
 // in row order before anything is computed. An angle cell that does not read
 // as d.mmss (minutes or seconds of 60, more than four decimals, a sign other
-// than a vertical angle's leading minus), a horizontal resultant of exactly
-// 0, a non-finite figure or a force beyond 1e12 throws CalcError.
+// than a vertical angle's leading minus), legs of no force at all, a
+// horizontal resultant of exactly 0 beside a total large enough to be directed (legs that cancel in plan, a
+// thrust straight up or down), a non-finite figure or a force beyond 1e12
+// throws CalcError.
 ThrustResult CalculateThrust(std::string_view pressureText, const std::vector<ThrustLegCells>& rows,
                              MeasurementSystem system);
 

@@ -143,3 +143,51 @@ TEST(AngleText, HalfSecondsShowTheSecondAbove) {
     }
     EXPECT_TRUE(wrong.empty()) << wrong.size() << " halves shown a second low, first " << wrong.front();
 }
+
+TEST(AngleText, DirectionsShowWithinOneTurn) {
+    struct Case {
+        double degrees;
+        const char* shown;
+    };
+    const Case cases[] = {{0, "0°00'00\""},           {359.99999, "0°00'00\""},   {360, "0°00'00\""},
+                          {359.99972222222222, "359°59'59\""}, {-1e-12, "0°00'00\""}, {-90, "270°00'00\""},
+                          {450, "90°00'00\""},        {179.99999999999997, "180°00'00\""}, {12.5, "12°30'00\""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.degrees);
+        EXPECT_EQ(DirectionToDmsDisplay(c.degrees), c.shown);
+    }
+    EXPECT_EQ(DirectionToDmsDisplay(std::numeric_limits<double>::infinity()), "");
+}
+
+TEST(AngleText, BearingsOfTheAxesTakeTheLowerQuadrant) {
+    struct Case {
+        double degrees;
+        const char* code;
+        const char* angle;
+    };
+    const Case cases[] = {
+        // North, from either side and a whole turn on.
+        {0, "NE", "0°00'00\""},
+        {359.99999, "NE", "0°00'00\""},
+        {360 - 1e-13, "NE", "0°00'00\""},
+        {360, "NE", "0°00'00\""},
+        // East, South and West a hair either side.
+        {90, "NE", "90°00'00\""},
+        {90.00001, "NE", "90°00'00\""},
+        {179.99999, "SE", "0°00'00\""},
+        {180.00001, "SE", "0°00'00\""},
+        {269.99999, "SW", "90°00'00\""},
+        {270.00001, "SW", "90°00'00\""},
+        // Off the axes, each quadrant as before.
+        {359.9916666666667, "NW", "0°00'30\""},
+        {100, "SE", "80°00'00\""},
+        {200, "SW", "20°00'00\""},
+        {45, "NE", "45°00'00\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.degrees);
+        const QuadrantBearingText b = DirectionToBearingDisplay(c.degrees);
+        EXPECT_EQ(b.code, c.code);
+        EXPECT_EQ(b.angle, c.angle);
+    }
+}

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <functional>
 #include <limits>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -314,4 +315,93 @@ TEST(SurveyGeometry, NonFiniteArgumentsFailInEveryPosition) {
     }
     // Even the short cut of a length at or below zero does not let a bad angle through.
     EXPECT_THROW(ClothoidSeries(-1, nan, 500), CalcError);
+}
+
+TEST(ComponentsOfDirection, QuarterTurnsAreExact) {
+    // Typed as the entries type them (d.mmss read to degrees, times Pi / 180)
+    // and as degrees: every quarter turn, a turn and a quarter turn back.
+    struct Case {
+        double degrees;
+        double sin, cos;
+    };
+    const Case cases[] = {{0, 0, 1},     {90, 1, 0},    {180, 0, -1},  {270, -1, 0},
+                          {360, 0, 1},   {-90, -1, 0},  {450, 1, 0},   {-180, 0, -1},
+                          {720, 0, 1},   {-270, 1, 0},  {1e6 * 360, 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.degrees);
+        for (const DirectionComponents u : {ComponentsOfDirection(c.degrees * Pi / 180), ComponentsOfDegrees(c.degrees)}) {
+            EXPECT_EQ(u.Sin, c.sin);
+            EXPECT_EQ(u.Cos, c.cos);
+            // Never -0: no shown figure reads "-0.00".
+            EXPECT_FALSE(std::signbit(u.Sin) && u.Sin == 0);
+            EXPECT_FALSE(std::signbit(u.Cos) && u.Cos == 0);
+        }
+    }
+    // Sums of typed angles, as a traverse turns them, land on the axes too.
+    EXPECT_EQ(CosOfDirection(90 * Pi / 180 + 90 * Pi / 180 - 2 * Pi + 2 * Pi), -1.0);
+    EXPECT_EQ(SinOfDirection(Pi + 270 * Pi / 180 - 90 * Pi / 180), 0.0);
+    EXPECT_EQ(CosOfDirection(359.99999999999994 * Pi / 180), 1.0);
+}
+
+TEST(ComponentsOfDirection, OneSecondOffAnAxisKeepsItsDigits) {
+    // 1" is 4.8481368110953598e-6 radians; its sine differs from it in the 12th digit.
+    const double oneSecond = std::numbers::pi / 648000;
+    const double s1 = std::sin(oneSecond), c1 = std::cos(oneSecond);
+    struct Case {
+        const char* typed;  // d.mmss
+        double sin, cos;
+    };
+    const Case cases[] = {{"0.0001", s1, c1},        {"89.5959", c1, s1},  {"90.0001", c1, -s1},
+                          {"179.5959", s1, -c1},     {"180.0001", -s1, -c1}, {"269.5959", -c1, -s1},
+                          {"270.0001", -c1, s1},     {"359.5959", -s1, c1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const DirectionComponents u = ComponentsOfDirection(AngleEntryRadians(c.typed));
+        // The small part to the last bit or two: the whole second is recovered
+        // exactly, and only the library's sine and cosine of 1" remain.
+        EXPECT_DOUBLE_EQ(u.Sin, c.sin);
+        EXPECT_DOUBLE_EQ(u.Cos, c.cos);
+    }
+    // Two directions typed 1" either side of opposite courses cancel exactly.
+    const DirectionComponents a = ComponentsOfDegrees(359 + 59.0 / 60 + 59.0 / 3600 + 180);
+    const DirectionComponents b = ComponentsOfDegrees(179 + 59.0 / 60 + 59.0 / 3600 + 180);
+    EXPECT_EQ(a.Sin + b.Sin, 0.0);
+    EXPECT_EQ(a.Cos + b.Cos, 0.0);
+}
+
+TEST(ComponentsOfDirection, ComputedDirectionsKeepTheirDigits) {
+    // Off the axes the components are those of the angle, to the rounding of
+    // its radians.
+    for (double degrees : {0.5, 30.0, 45.0, 123.4567, 200.25, 333.3, 359.9}) {
+        SCOPED_TRACE(degrees);
+        const double r = degrees * Pi / 180;
+        const DirectionComponents u = ComponentsOfDirection(r);
+        EXPECT_NEAR(u.Sin, std::sin(degrees * std::numbers::pi / 180), 2e-15);
+        EXPECT_NEAR(u.Cos, std::cos(degrees * std::numbers::pi / 180), 2e-15);
+    }
+    // A course a hair off an axis keeps its tilt (1e-9 radians is 2e-4
+    // seconds), to the rounding of the sum that holds it (1e-15 at a turn).
+    EXPECT_NEAR(SinOfDirection(1e-9), 1e-9, 1e-22);
+    EXPECT_NEAR(SinOfDirection(2 * Pi - 1e-9), -1e-9, 1e-15);
+    EXPECT_NEAR(CosOfDirection(Pi / 2 + 1e-9), -1e-9, 1e-15);
+    // An inverse's direction a hair off an axis moves the other coordinate by its tilt.
+    const Course c = InverseCourse(5000, 0.001);
+    EXPECT_NEAR(5000 * SinOfDirection(c.Azimuth), 0.001, 1e-15);
+    EXPECT_THROW(ComponentsOfDirection(std::numeric_limits<double>::infinity()), CalcError);
+    EXPECT_THROW(ComponentsOfDegrees(std::numeric_limits<double>::quiet_NaN()), CalcError);
+}
+
+TEST(ComponentsOfDirection, SurveySizeCoursesAlongTheAxesMoveOneCoordinate) {
+    // From N 5,000,000, E 2,000,000, courses typed along the axes move only
+    // their own coordinate, by the distance itself.
+    struct Case {
+        double degrees, distance, alongNorth, alongEast;
+    };
+    const Case cases[] = {{0, 288.7, 1, 0}, {90, 70.5, 0, 1}, {180, 1234.567, -1, 0}, {270, 0.001, 0, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.degrees);
+        const DirectionComponents u = ComponentsOfDirection(c.degrees * Pi / 180);
+        EXPECT_EQ(5000000 + c.distance * u.Cos, 5000000 + c.alongNorth * c.distance);
+        EXPECT_EQ(2000000 + c.distance * u.Sin, 2000000 + c.alongEast * c.distance);
+    }
 }

@@ -199,3 +199,53 @@ TEST(AreaByBearingsCalc, AHundredRowTraverseStaysPlain) {
     for (const BearingRow& row : r.rows)
         for (const std::string& s : Shown(row)) EXPECT_EQ(s.find_first_of("eE"), std::string::npos) << s;
 }
+
+// Rectangles along the axes whose area is an exact half tenth: each course
+// moves one coordinate only, so the figure is the product of the typed sides
+// and its half goes up whichever way the rectangle is walked and however its
+// courses are typed.
+TEST(AreaByBearingsCalc, AxisRectanglesOfAHalfTenthRoundUpEitherWayRound) {
+    struct Case {
+        const char *height, *width, *area;
+    };
+    const Case cases[] = {
+        {"288.7", "70.5", "20353.40 sf"},  // 20353.35
+        {"12.3", "4.5", "55.40 sf"},       // 55.35
+        {"1000.1", "0.5", "500.10 sf"},    // 500.05
+        {"100.10", "50.5", "5055.10 sf"},  // 5055.05
+    };
+    for (const Case& c : cases) {
+        const std::string h = c.height, w = c.width;
+        const std::vector<std::vector<BearingRow>> ways = {
+            // Counter-clockwise and clockwise, by bearings on the quadrant bounds.
+            {Row("NW", "0", h), Row("NW", "90", w), Row("SE", "0", h), Row("SE", "90", w)},
+            {Row("NE", "0", h), Row("SE", "90", w), Row("SE", "0", h), Row("SW", "90", w)},
+            {Row("SW", "0", h), Row("NE", "90", w), Row("NE", "0", h), Row("NW", "90", w)},
+            // By azimuths (North, which the window takes only as a bearing,
+            // as NE 0), each way round, one starting East.
+            {Row("Azimuth", "180", h), Row("Azimuth", "270", w), Row("NE", "0", h), Row("Azimuth", "90", w)},
+            {Row("Azimuth", "90", w), Row("Azimuth", "180", h), Row("Azimuth", "270", w), Row("NW", "0", h)},
+            // Open: the closing course closes it.
+            {Row("SE", "90", w), Row("NE", "0", h), Row("NW", "90", w)},
+        };
+        for (size_t k = 0; k < ways.size(); ++k) {
+            SCOPED_TRACE(std::string(c.area) + ", way " + std::to_string(k));
+            const BearingAreaResult r = CalculateTraverseArea(ways[k], 1);
+            ASSERT_EQ(r.outcome, BearingAreaOutcome::Measured) << r.status;
+            EXPECT_EQ(r.results[0], c.area);
+        }
+    }
+}
+
+TEST(AreaByBearingsCalc, AClosingCourseDueNorthShowsNorth) {
+    // South, East and back West: the closing course is due North, shown
+    // 0°00'00" (not 360°00'00"); South, West, North: closed due East.
+    const BearingAreaResult r =
+        CalculateTraverseArea({Row("Azimuth", "180", "500"), Row("Azimuth", "90", "20"), Row("Azimuth", "270", "20")}, 1);
+    ASSERT_TRUE(r.closingRowAdded);
+    EXPECT_EQ(Shown(r.rows.back()), (std::vector<std::string>{"Closing Azimuth", Dms(0, 0, 0), "500.00", "", ""}));
+    const BearingAreaResult w =
+        CalculateTraverseArea({Row("SE", "0", "100"), Row("SW", "90", "30.7"), Row("NE", "0", "100")}, 1);
+    ASSERT_TRUE(w.closingRowAdded);
+    EXPECT_EQ(Shown(w.rows.back()), (std::vector<std::string>{"Closing Azimuth", Dms(90, 0, 0), "30.70", "", ""}));
+}

@@ -1,6 +1,7 @@
 #include "tools/cogo/IntersectingLinesCalc.h"
 
 #include "CalcTestSupport.h"
+#include "frame/core/TypedDecimal.h"
 
 #include <gtest/gtest.h>
 
@@ -351,4 +352,49 @@ TEST(IntersectingLinesCalc, ARayAwayFromTheCentreMeetsTheCircleAhead) {
     r = Solve(BD, {"5000000", "2000000", "5000000", "2000100", "270.0001", "150"});
     ASSERT_TRUE(r.solved) << r.status;
     EXPECT_EQ(r.cells[1], (Row{"From Beginning", Dms(270, 0, 1), "50.000", "5000000.000", "1999950.000"}));
+}
+
+// A crossing behind the beginning point is no solution and fails nothing,
+// however near the point it lies; one as near ahead of it is on the point
+// (its distance shows as 0.000) and fails; a little farther it is shown. The
+// same near the origin and at survey coordinates. In B/B the crossing of the
+// rays is also judged against the end ray.
+TEST(IntersectingLinesCalc, BehindTheRayIsDecidedBeforeOnThePoint) {
+    const char* ok = "Data entry okay";
+    const char* waiting = "Awaiting valid data entry...";
+    const char* noMeet = "Rays do not intersect ...";
+    struct Case {
+        const char* what;
+        IntersectMode mode;
+        const char *n2, *e2, *begin, *end;
+        const char* status;
+        const char* first;   // the first solution's distance from the beginning ("" none)
+        const char* second;  // the second's ("" none)
+    };
+    const Case cases[] = {
+        {"circle's other crossing 0.000125 behind", BD, "10", "1", "0", "10.05", ok, "20.000", ""},
+        {"circle's other crossing 0.0011 behind", BD, "10", "1", "0", "10.051", ok, "20.001", ""},
+        {"circle's other crossing 0.00008 ahead", BD, "10", "1", "0", "10.0498", waiting, "20.000", ""},
+        {"circle's other crossing 0.0009 ahead", BD, "10", "1", "0", "10.049", ok, "19.999", "0.001"},
+        {"rays crossing 0.0004 behind the beginning", BB, "9.9996", "10", "0", "225", noMeet, "", ""},
+        {"rays crossing 0.0004 ahead of the beginning", BB, "10.0004", "10", "0", "225", waiting, "", ""},
+        {"rays crossing 0.001 ahead of the beginning", BB, "10.001", "10", "0", "225", ok, "0.001", ""},
+        {"rays crossing 0.0004 behind the end", BB, "10", "10.0004", "45", "90", noMeet, "", ""},
+        {"rays crossing 0.0004 ahead of the end", BB, "10", "9.9996", "45", "90", waiting, "14.142", ""},
+    };
+    for (const bool moved : {false, true}) {
+        const auto at = [moved](const char* text, double origin) {
+            return moved ? (Decimal::Of(std::stod(text)) + Decimal::Of(origin)).Text() : std::string(text);
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (moved ? ", survey coordinates" : ", near the origin"));
+            const auto r = Solve(c.mode, {at("0", 5000000), at("0", 2000000), at(c.n2, 5000000), at(c.e2, 2000000),
+                                          c.begin, c.end});
+            EXPECT_EQ(r.status, c.status);
+            EXPECT_EQ(r.solved, c.status == std::string(ok));
+            EXPECT_EQ(r.cells[1][2], c.first);
+            EXPECT_EQ(r.cells[5][2], c.second);
+            EXPECT_EQ(r.hasSecond, *c.second != '\0');
+        }
+    }
 }

@@ -201,6 +201,23 @@ TEST_F(IntersectingLinesWindow, RayAndCircle) {
     EXPECT_FALSE(w->btnPrint()->isEnabled());
 }
 
+// A circle's other crossing a hair behind the beginning point is no solution
+// and fails nothing: the crossing ahead shows with its status and Print, as
+// both do with the other crossing a little ahead.
+TEST_F(IntersectingLinesWindow, ACrossingJustBehindTheBeginningFailsNothing) {
+    ClickMode(1);
+    TypeEntries({"0", "0", "10", "1", "0", "10.05"});
+    EXPECT_EQ(Row(1), (QStringList{"From Beginning", Dms(0, 0, 0), "20.000", "20.000", "0.000"}));
+    for (int r : {3, 4, 5, 6}) EXPECT_EQ(Row(r), kBlankRow) << r;
+    EXPECT_EQ(w->StatusText(), "Data entry okay");
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+
+    Retype(5, "10.049");
+    EXPECT_EQ(w->StatusText(), "Data entry okay");
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+    EXPECT_EQ(Row(5).mid(2), (QStringList{"0.001", "0.001", "0.000"}));
+}
+
 TEST_F(IntersectingLinesWindow, MetricConvertsLengthsNotAzimuthsAndRecalculates) {
     ClickMode(2);
     TypeEntries({"0", "0", "0", "100", "60", "60"});

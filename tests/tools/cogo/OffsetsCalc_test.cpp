@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 using namespace velmora;
 
@@ -267,6 +268,38 @@ TEST(OffsetsCalc, PointsNearTheStartAtSurveyCoordinates) {
             const std::string n = test::FixedText(north + test::ReadNumber(c.dN), 6);
             const std::string e = test::FixedText(east + test::ReadNumber(c.dE), 6);
             EXPECT_EQ(Row(b, n, e, c.system), c.shown);
+        }
+    }
+}
+
+// A tangent along an axis: a point on it has no offset, and a point square to
+// its beginning is at the beginning's station, exactly, near the origin and at
+// survey coordinates.
+TEST(OffsetsCalc, TangentsAlongTheAxesPlacePointsOnAndSquareToThemExactly) {
+    struct Case {
+        const char* azimuth;
+        double alongN, alongE;  // the unit step along the tangent
+    };
+    const Case cases[] = {{"0", 1, 0}, {"90", 0, 1}, {"180", -1, 0}, {"270", 0, -1}, {"360", 1, 0}};
+    for (const auto& [north, east] : {std::pair{5000.0, 5000.0}, std::pair{5000000.0, 2000000.0}}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.azimuth) + " from N " + std::to_string(north));
+            const Baseline b = Lock(BaselineKind::Tangent, c.azimuth, "n/a", "500", true, test::FixedText(north, 3),
+                                    test::FixedText(east, 3));
+            // 120.25 along the tangent.
+            const OffsetRow on = ComputeStationOffset(b, test::FixedText(north + 120.25 * c.alongN, 3),
+                                                      test::FixedText(east + 120.25 * c.alongE, 3), 1);
+            EXPECT_EQ(on.offset, 0.0);
+            EXPECT_EQ(on.along, 120.25);
+            EXPECT_EQ(on.stationText, "11+20.25");
+            EXPECT_EQ(on.offsetText, "0.00");
+            // 30.5 to the right of the beginning: right of a course is a quarter turn clockwise.
+            const OffsetRow square = ComputeStationOffset(b, test::FixedText(north - 30.5 * c.alongE, 3),
+                                                          test::FixedText(east + 30.5 * c.alongN, 3), 1);
+            EXPECT_EQ(square.along, 0.0);
+            EXPECT_EQ(square.offset, 30.5);
+            EXPECT_EQ(square.stationText, "10+00.00");
+            EXPECT_EQ(square.sideText, "Right");
         }
     }
 }

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -353,4 +354,233 @@ TEST(SurveyCoordinates, AreasByCoordinates) {
     }
     EXPECT_GT(measured, 50);
     EXPECT_GT(crossing, 50);
+}
+
+// Exact halves of the shown figures: a distance, an area and a station that
+// are true halves of their last shown digit round by the frame's rule (half
+// away from zero) near the origin and at survey coordinates, travelled either
+// way. Their typed coordinates' differences are taken on their decimals, which
+// binary arithmetic would not keep (5437.815 - 5366.890 is 70.92499999999973).
+TEST(SurveyCoordinates, ExactHalvesRoundTheSameWhereverTheProblemLies) {
+    for (const bool moved : {false, true}) {
+        const std::int64_t byN = moved ? kNorth : 0, byE = moved ? kEast : 0;
+        SCOPED_TRACE(moved ? "survey coordinates" : "near the origin");
+        // Inverses: along a parallel, along a meridian, and a 3-4-5 course.
+        struct Inverse {
+            const char *n1, *e1, *n2, *e2, *distance;
+        };
+        const Inverse inverses[] = {
+            {"9403.160", "5366.890", "9403.160", "5437.815", "70.93"},
+            {"9403.160", "5437.815", "9403.160", "5366.890", "70.93"},
+            {"1366.890", "403.160", "1437.815", "403.160", "70.93"},
+            {"1437.815", "403.160", "1366.890", "403.160", "70.93"},
+            {"100.000", "200.000", "142.555", "256.740", "70.93"},
+            {"142.555", "256.740", "100.000", "200.000", "70.93"},
+            {"100.000", "200.000", "100.000", "200.005", "0.01"},
+        };
+        for (const Inverse& c : inverses) {
+            TraverseState locked;
+            locked.north = test::ReadNumber(Moved(c.n1, byN));
+            locked.east = test::ReadNumber(Moved(c.e1, byE));
+            const TraverseStep step = AddCourseStep(locked, "I", {Moved(c.n2, byN), Moved(c.e2, byE), ""});
+            ASSERT_EQ(step.rows.size(), 1u) << step.status;
+            EXPECT_EQ(TraverseValueText(*step.rows[0].values[0], 1), c.distance) << c.n2 << " " << c.e2;
+        }
+
+        // A rectangle of exactly 745.745 sf, both ways round, from each corner.
+        const std::vector<std::pair<std::string, std::string>> rectangle = {
+            {"6309.822", "3713.399"}, {"6334.847", "3713.399"}, {"6334.847", "3743.199"}, {"6309.822", "3743.199"}};
+        for (const bool reversed : {false, true}) {
+            for (size_t first = 0; first < rectangle.size(); ++first) {
+                std::vector<std::pair<std::string, std::string>> corners;
+                for (size_t k = 0; k < rectangle.size(); ++k) {
+                    const size_t i = (reversed ? first + rectangle.size() - k : first + k) % rectangle.size();
+                    corners.emplace_back(Moved(rectangle[i].first, byN), Moved(rectangle[i].second, byE));
+                }
+                const CoordinateAreaResult area = CalculateCoordinateArea(corners, 1);
+                EXPECT_EQ(area.results[0], "745.75 sf") << (reversed ? "reversed from " : "from ") << first;
+            }
+        }
+
+        // A point 0.135 along a tangent from its typed start at station 10+00,
+        // north, south and east, with stations running up and down; and an
+        // offset that is a true half.
+        struct Offset {
+            const char* azimuth;
+            const char *dN, *dE;
+            bool increasing;
+            const char *station, *offset;
+        };
+        const Offset offsets[] = {
+            {"0", "0.135", "0.000", true, "10+00.14", "0.00"},
+            {"180", "-0.135", "0.000", true, "10+00.14", "0.00"},
+            {"90", "0.000", "0.135", true, "10+00.14", "0.00"},
+            {"0", "0.135", "0.000", false, "9+99.87", "0.00"},
+            {"0", "0.125", "0.000", true, "10+00.13", "0.00"},
+            {"0", "0.135", "0.125", true, "10+00.14", "0.13"},
+            {"0", "0.135", "-40.005", true, "10+00.14", "40.01"},
+        };
+        for (const Offset& c : offsets) {
+            BaselineEntries entries;
+            entries.kind = BaselineKind::Tangent;
+            entries.increasing = c.increasing;
+            entries.texts = {Moved("5000.000", byN), Moved("2000.000", byE), "1000", c.azimuth, "n/a", "500"};
+            const LockResult lock = LockBaseline(entries);
+            ASSERT_EQ(lock.outcome, LockOutcome::Locked) << lock.status;
+            const OffsetRow row = ComputeStationOffset(lock.baseline, Moved(Moved(c.dN, 5000), byN),
+                                                       Moved(Moved(c.dE, 2000), byE), 1);
+            EXPECT_EQ(row.offsetText, c.offset) << c.azimuth << " " << c.dN << " " << c.dE;
+            EXPECT_EQ(row.stationText, c.station) << c.azimuth << " " << c.dN;
+        }
+    }
+}
+
+// Courses along the axes, typed as azimuths, as quadrant bearings on their
+// bounds and as quarter turns, and inverses due North, South, East or West
+// of the point reached: near the origin and moved, the same figures, the
+// other coordinate never moved, and an axis inverse shown on its axis.
+TEST(SurveyCoordinates, CoursesAlongTheAxes) {
+    Problems p(62091);
+    struct Axis {
+        const char* tag;
+        const char* angle;
+        int dN, dE;  // the unit step
+    };
+    // Typed directions of the four axes; turned ones are added from the current one.
+    const Axis typed[] = {{"5", "0", 1, 0},  {"5", "90", 0, 1},   {"5", "180", -1, 0}, {"5", "270", 0, -1},
+                          {"1", "0", 1, 0},  {"1", "90", 0, 1},   {"2", "0", -1, 0},   {"2", "90", 0, 1},
+                          {"3", "0", -1, 0}, {"3", "90", 0, -1},  {"4", "0", 1, 0},    {"4", "90", 0, -1}};
+    const std::vector<std::string> axisTexts = {"0°00'00\"", "90°00'00\"", "180°00'00\"", "270°00'00\""};
+    int inverses = 0;
+    for (int i = 0; i < 40; ++i) {
+        const bool bearings = i % 2 == 0;
+        // Thousandths, exact: every course moves one coordinate by a typed distance.
+        std::int64_t n = p.Whole(-100000, 100000), e = p.Whole(-100000, 100000);
+        const auto text = [](std::int64_t thousandths) { return Text(static_cast<double>(thousandths) / 1000); };
+        TraverseState here{test::ReadNumber(text(n)), test::ReadNumber(text(e)), NoDirection, bearings};
+        TraverseState there{test::ReadNumber(Moved(text(n), kNorth)), test::ReadNumber(Moved(text(e), kEast)),
+                            NoDirection, bearings};
+        int dN = 0, dE = 0;  // the current direction's unit step
+        // Whether the current direction was typed (or turned from a typed
+        // one). An inverse's direction is worked from the typed point less
+        // the point reached, a binary sum: at survey coordinates it may lie a
+        // few 1e-13 radians off its axis, and a turn from it keeps that tilt.
+        bool typedDirection = false;
+        for (int k = 0; k < 10; ++k) {
+            std::string tag;
+            TraverseEntries a, b;
+            const int kind = k == 0 ? 0 : p.Whole(0, 2);
+            std::int64_t length = p.Whole(1, 500000);
+            if (kind == 0) {
+                const Axis& x = typed[p.Whole(0, 11)];
+                tag = x.tag;
+                a = b = {x.angle, text(length), ""};
+                dN = x.dN;
+                dE = x.dE;
+                typedDirection = true;
+            } else if (kind == 1) {
+                // A quarter or half turn from the current direction, right or left, deflected or interior.
+                static const char* const turned[] = {"6", "7", "8", "9"};
+                tag = turned[p.Whole(0, 3)];
+                const bool half = p.Whole(0, 3) == 0;
+                a = b = {half ? "180" : "90", text(length), ""};
+                // Interior angles turn from the back direction.
+                int qN = dN, qE = dE;
+                if (tag == "6" || tag == "7") qN = -qN, qE = -qE;
+                const bool right = tag == "7" || tag == "9";
+                for (int turns = half ? 2 : 1; turns > 0; --turns) {
+                    const int oN = qN;
+                    qN = right ? -qE : qE;
+                    qE = right ? oN : -oN;
+                }
+                dN = qN;
+                dE = qE;
+            } else {
+                // Due North, South, East or West of the point reached.
+                tag = "I";
+                const int way = p.Whole(0, 3);
+                dN = way == 0 ? 1 : way == 1 ? -1 : 0;
+                dE = way == 2 ? 1 : way == 3 ? -1 : 0;
+                a = {text(n + dN * length), text(e + dE * length), ""};
+                b = {Moved(a.first, kNorth), Moved(a.second, kEast), ""};
+                typedDirection = false;
+            }
+            n += dN * length;
+            e += dE * length;
+            SCOPED_TRACE("traverse " + std::to_string(i) + " step " + std::to_string(k) + " " + tag + " " + a.first +
+                         " " + a.second);
+            const TraverseStep x = AddCourseStep(here, tag, a);
+            const TraverseStep y = AddCourseStep(there, tag, b);
+            ASSERT_EQ(x.outcome, TraverseOutcome::Appended) << x.status;
+            ASSERT_EQ(y.outcome, TraverseOutcome::Appended) << y.status;
+            ASSERT_EQ(x.rows.size(), 1u);
+            EXPECT_EQ(x.rows[0].texts, y.rows[0].texts);
+            // The row shows an axis, and a course along a typed axis leaves the
+            // coordinate across it as it was (an inverse arrives at the point
+            // as typed).
+            EXPECT_NE(std::find(axisTexts.begin(), axisTexts.end(), x.rows[0].texts[2]), axisTexts.end())
+                << x.rows[0].texts[2];
+            if (!typedDirection) {
+            } else if (dN == 0) {
+                EXPECT_EQ(x.state.north, here.north);
+                EXPECT_EQ(y.state.north, there.north);
+            } else {
+                EXPECT_EQ(x.state.east, here.east);
+                EXPECT_EQ(y.state.east, there.east);
+            }
+            EXPECT_EQ(Moved(TraverseValueText(x.state.north, 2), kNorth), TraverseValueText(y.state.north, 2));
+            EXPECT_EQ(Moved(TraverseValueText(x.state.east, 2), kEast), TraverseValueText(y.state.east, 2));
+            EXPECT_EQ(TraverseValueText(x.state.north, 2), TraverseValueText(static_cast<double>(n) / 1000, 2));
+            EXPECT_EQ(TraverseValueText(x.state.east, 2), TraverseValueText(static_cast<double>(e) / 1000, 2));
+            if (tag == "I") {
+                ++inverses;
+                if (dN == 1) {
+                    EXPECT_EQ(x.rows[0].texts[1], bearings ? "NE" : "AZ");
+                    EXPECT_EQ(x.rows[0].texts[2], axisTexts[0]);
+                }
+            }
+            here = x.state;
+            there = y.state;
+        }
+    }
+    EXPECT_GT(inverses, 60);
+}
+
+// Intersecting Lines with rays along the axes: the same crossings, moved.
+TEST(SurveyCoordinates, IntersectingLinesAlongTheAxes) {
+    Problems p(62101);
+    const char* const axes[] = {"0", "90", "180", "270", "360"};
+    int solved = 0;
+    for (int i = 0; i < 200; ++i) {
+        IntersectingLinesInput here;
+        here.mode = i % 2 == 0 ? IntersectMode::BearingBearing : IntersectMode::BearingDistance;
+        auto& t = here.entries;
+        t = {p.Number(-500, 500), p.Number(-500, 500), p.Number(-500, 500), p.Number(-500, 500),
+             axes[p.Whole(0, 4)], ""};
+        t[5] = here.mode == IntersectMode::BearingBearing ? axes[p.Whole(0, 4)] : p.Number(10, 1500);
+        // Half the problems put the end point on the beginning's meridian or parallel.
+        if (i % 4 < 2) t[2 + p.Whole(0, 1)] = t[static_cast<size_t>(i % 4)];
+        IntersectingLinesInput there = here;
+        for (int k : {0, 2}) there.entries[static_cast<size_t>(k)] = Moved(t[static_cast<size_t>(k)], kNorth);
+        for (int k : {1, 3}) there.entries[static_cast<size_t>(k)] = Moved(t[static_cast<size_t>(k)], kEast);
+        SCOPED_TRACE("problem " + std::to_string(i) + ": " + t[0] + " " + t[1] + " " + t[2] + " " + t[3] + " " + t[4] +
+                     " " + t[5]);
+        const IntersectingLinesResult a = CalculateIntersectingLines(here);
+        const IntersectingLinesResult b = CalculateIntersectingLines(there);
+        ASSERT_EQ(a.status, b.status);
+        ASSERT_EQ(a.solved, b.solved);
+        solved += a.solved;
+        for (size_t row = 0; row < a.cells.size(); ++row) {
+            const auto& x = a.cells[row];
+            const auto& y = b.cells[row];
+            EXPECT_EQ(x[0], y[0]) << "row " << row;
+            EXPECT_EQ(x[1], y[1]) << "row " << row;
+            EXPECT_EQ(x[2], y[2]) << "row " << row;
+            EXPECT_EQ(Moved(x[3], kNorth), y[3]) << "row " << row;
+            EXPECT_EQ(Moved(x[4], kEast), y[4]) << "row " << row;
+            // No direction is shown as a whole turn.
+            EXPECT_NE(x[1].rfind("360", 0), 0u) << "row " << row;
+        }
+    }
+    EXPECT_GT(solved, 60);
 }

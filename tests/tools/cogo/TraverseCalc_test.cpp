@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -296,6 +297,87 @@ TEST(Traverse, ValueTextsAndConversion) {
     EXPECT_EQ(TraverseValueText(ConvertTraverseLength(100, false), 2), "30.480");
     EXPECT_EQ(TraverseValueText(ConvertTraverseLength(40.48, true), 1), "132.81");
     EXPECT_NEAR(ConvertTraverseLength(ConvertTraverseLength(123.456, false), true), 123.456, 1e-12);
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// Courses along the axes, typed every way a direction is typed, move only
+// their own coordinate; a due-North inverse afterwards shows North exactly,
+// near the origin and at survey coordinates, in both formats.
+TEST(Traverse, AxisCoursesMoveOneCoordinateAndDueNorthInversesShowNorth) {
+    struct Course {
+        const char* tag;
+        const char* first;
+        const char* second;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Course> courses;
+    };
+    const std::vector<Case> cases = {
+        {"azimuth 180", {{"5", "180", "500"}}},
+        {"azimuths round the axes", {{"5", "0", "288.7"}, {"5", "90", "70.5"}, {"5", "270", "70.5"}, {"5", "180", "12.345"}}},
+        {"quadrant bearings on their bounds", {{"4", "0", "288.7"}, {"4", "90", "70.5"}, {"2", "0", "288.7"}, {"2", "90", "70.5"}}},
+        {"turned right a quarter each", {{"5", "90", "100"}, {"9", "90", "50.25"}, {"9", "90", "100"}, {"9", "90", "7"}}},
+        {"turned left and deflected", {{"5", "270", "40"}, {"8", "90", "10"}, {"7", "90", "40"}, {"6", "90", "3.5"}}},
+        {"a half circle from North", {{"5", "0", "1"}, {"C", "180", "100"}}},
+        {"a left half circle from East", {{"5", "90", "1"}, {"C", "180", "-50"}, {"5", "180", "0.5"}}},
+    };
+    for (const bool bearings : {true, false}) {
+        for (const double north : {1000.0, 5000000.0}) {
+            const double east = north == 1000.0 ? 1000.0 : 2000000.0;
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(c.name) + (bearings ? ", bearings" : ", azimuths") + " from N " +
+                             std::to_string(north));
+                TraverseState s = At(north, east, -1, bearings);
+                double expectNorth = north;
+                for (const Course& k : c.courses) {
+                    const TraverseStep step = Step(s, k.tag, k.first, k.second);
+                    ASSERT_EQ(step.outcome, TraverseOutcome::Appended) << step.status;
+                    const double dN = step.state.north - s.north;
+                    const double dE = step.state.east - s.east;
+                    // Along one axis: the other difference is exactly nothing.
+                    EXPECT_TRUE(dN == 0 || dE == 0) << k.tag << " " << k.first << ": " << dN << ", " << dE;
+                    if (dN != 0) expectNorth = step.state.north;
+                    s = step.state;
+                }
+                const bool eastReturns = std::string(c.name) != "a half circle from North" &&
+                                         std::string(c.name) != "a left half circle from East";
+                if (eastReturns) {
+                    EXPECT_EQ(s.east, east);
+                }
+                // Due North of the point reached.
+                const TraverseStep inverse = Step(s, "I", test::FixedText(expectNorth + 1000, 6),
+                                                  test::FixedText(s.east, 6));
+                ASSERT_EQ(inverse.outcome, TraverseOutcome::Appended);
+                EXPECT_EQ(inverse.state.azimuth, 0.0);
+                EXPECT_EQ(inverse.rows[0].texts[1], bearings ? "NE" : "AZ");
+                EXPECT_EQ(inverse.rows[0].texts[2], Dms(0, 0, 0));
+            }
+        }
+    }
+}
+
+// The case as reported: N 1000, E 1000, AZ 180 for 500, then to N 2000, E 1000.
+TEST(Traverse, InverseDueNorthAfterASouthCourseShowsNorth) {
+    for (const bool bearings : {true, false}) {
+        TraverseStep s = Step(At(1000, 1000, -1, bearings), "5", "180", "500");
+        EXPECT_EQ(s.state.north, 500);
+        EXPECT_EQ(s.state.east, 1000);
+        s = Step(s.state, "I", "2000", "1000");
+        EXPECT_EQ(Shown(s.rows[0]), (Cells{"", bearings ? "NE" : "AZ", Dms(0, 0, 0), "D=", "1500.00", "N=", "2000.00",
+                                           "E=", "1000.00", "Inverse"}));
+    }
+    // A direction a hair West of North, within a second, shows North in both formats.
+    for (const bool bearings : {true, false}) {
+        const TraverseStep s = Step(At(0, 0, -1, bearings), "I", "100000", "-0.0001");
+        EXPECT_EQ(s.rows[0].texts[1], bearings ? "NE" : "AZ");
+        EXPECT_EQ(s.rows[0].texts[2], Dms(0, 0, 0));
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -40,18 +41,14 @@ TEST(ThrustForcesCalc, WorkedExamples) {
          {"20,859.69", "20,859.69", "0.00", "202°45'00\"", "0°00'00\""}},
         {"vertical bend", "100", {{"12", "0", "90"}, {"12", "0", "0"}}, EnglishSystem,
          {"15,994.38", "11,309.73", "11,309.73", "180°00'00\"", "-45°00'00\""}},
-        {"vertical leg alone", "100", {{"12", "0", "90"}}, EnglishSystem,
-         {"11,309.73", "0.00", "11,309.73", "180°00'00\"", "-90°00'00\""}},
-        {"downward leg", "100", {{"12", "0", "-90"}}, EnglishSystem,
-         {"11,309.73", "0.00", "11,309.73", "180°00'00\"", "90°00'00\""}},
         {"straight run", "100", {{"12", "0", "0"}, {"12", "180", "0"}}, EnglishSystem,
          {"0.00", "0.00", "0.00", "", ""}},
         {"reducer", "100", {{"12", "0", "0"}, {"8", "180", "0"}}, EnglishSystem,
          {"6,283.19", "6,283.19", "0.00", "180°00'00\"", "0°00'00\""}},
         {"blank row between legs", "100", {{"12", "0", "0"}, {"", "", ""}, {"12", "90", "0"}}, EnglishSystem,
          {"15,994.38", "15,994.38", "0.00", "225°00'00\"", "0°00'00\""}},
-        {"bounds accepted", "100", {{"12", "360", "-90"}}, EnglishSystem,
-         {"11,309.73", "0.00", "11,309.73", "180°00'00\"", "90°00'00\""}},
+        {"bounds accepted", "100", {{"12", "360", "-0.0001"}}, EnglishSystem,
+         {"11,309.73", "11,309.73", "0.05", "180°00'00\"", "0°00'01\""}},
     };
     for (const Case& c : cases) {
         const ThrustResult r = Thrust(c.pressure, c.legs, c.system);
@@ -84,13 +81,76 @@ TEST(ThrustForcesCalc, FailuresThrowCalcError) {
         {{"12", "10.6000", "0"}},      // minutes of 60
         {{"12", "10.0060", "0"}},      // seconds of 60
         {{"12", "10.12345", "0"}},     // five decimals
-        {{"0", "0", "0"}},             // no force: no horizontal direction
+        {{"0", "0", "0"}},             // no force at all: nothing to resolve
         {{"1e200", "0", "0"}},         // overflow
         {{"1e6", "0", "0"}},           // beyond 1e12 lbs
     };
     for (const auto& legs : failing) EXPECT_THROW(Thrust("100", legs), CalcError) << legs[0].diameter;
     // Read as the entry reads it: "1e308" is 1308, a run of 400 digits is beyond a double.
     EXPECT_THROW(Thrust(std::string(400, '9'), {{"12", "0", "0"}}), CalcError);
+}
+
+// The parts of a leg are taken by quadrant: legs along the axes, or straight
+// up or down, have no part across; legs typed opposite in plan cancel there
+// exactly. A resultant with no horizontal part but enough to be directed has
+// no horizontal direction: the calculation fails rather than show one.
+TEST(ThrustForcesCalc, ResultantsWithNoHorizontalPartFail) {
+    const std::vector<std::pair<const char*, std::vector<ThrustLegCells>>> failing = {
+        {"opposite in plan, each 1 second down", {{"8", "359.5959", "-0.0001"}, {"8", "179.5959", "-0.0001"}}},
+        {"opposite in plan, both up", {{"8", "90", "10"}, {"8", "270", "10"}}},
+        {"opposite 1 second either side of East-West", {{"12", "90.0001", "5"}, {"12", "270.0001", "5"}}},
+        {"straight up", {{"12", "0", "90"}}},
+        {"straight down", {{"12", "123.4500", "-90"}}},
+        {"straight up and a straight run", {{"12", "0", "90"}, {"6", "0", "0"}, {"6", "180", "0"}}},
+    };
+    for (const auto& [name, legs] : failing) EXPECT_THROW(Thrust("100", legs), CalcError) << name;
+    EXPECT_THROW(Thrust("1000", {{"300", "359.5959", "-0.0001"}, {"300", "179.5959", "-0.0001"}}, MetricSystem),
+                 CalcError);
+    // Opposite legs of one size, level or one up and one down: nothing is
+    // left to direct, as in a straight run.
+    for (const char* h : {"0", "45", "90", "359.5959"}) {
+        const std::string other = std::string(h) == "0"     ? "180"
+                                  : std::string(h) == "45"  ? "225"
+                                  : std::string(h) == "90"  ? "270"
+                                                            : "179.5959";
+        for (const auto& [up, down] : {std::pair{"0", "0"}, std::pair{"10", "-10"}}) {
+            const ThrustResult r = Thrust("100", {{"8", h, up}, {"8", other.c_str(), down}});
+            ASSERT_EQ(r.outcome, Outcome::Solved) << h;
+            EXPECT_EQ(Shown(r), (std::vector<std::string>{"0.00", "0.00", "0.00", "", ""})) << h;
+        }
+    }
+}
+
+TEST(ThrustForcesCalc, AxisLegsGiveAxisDirections) {
+    struct Case {
+        const char* name;
+        std::string pressure;
+        std::vector<ThrustLegCells> legs;
+        MeasurementSystem system;
+        const char *horizontal, *vertical;
+    } cases[] = {
+        // A leg straight up beside a small one nearly straight down: the
+        // horizontal part is the small leg's alone, along its axis.
+        {"straight up beside nearly down", "1000", {{"48", "270", "90"}, {"0.5", "0", "-89.5959"}}, MetricSystem,
+         "180°00'00\"", "-90°00'00\""},
+        {"straight up beside a level leg", "100", {{"12", "90", "90"}, {"2", "90", "0"}}, EnglishSystem,
+         "270°00'00\"", "-88°24'32\""},  // atan 36
+        {"along each axis", "100", {{"6", "0", "0"}, {"6", "90", "0"}, {"6", "180", "0"}, {"7", "270", "0"}},
+         EnglishSystem, "90°00'00\"", "0°00'00\""},
+        {"due North pushes South", "100", {{"6", "360", "0"}}, EnglishSystem, "180°00'00\"", "0°00'00\""},
+        {"due South pushes North", "100", {{"6", "180", "0"}}, EnglishSystem, "0°00'00\"", "0°00'00\""},
+        {"a hair West of South pushes a hair East of North", "100", {{"6", "180.0001", "0"}}, EnglishSystem,
+         "0°00'01\"", "0°00'00\""},
+        {"a hair East of South pushes a hair West of North", "100", {{"6", "179.5959", "0"}}, EnglishSystem,
+         "359°59'59\"", "0°00'00\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ThrustResult r = Thrust(c.pressure, c.legs, c.system);
+        ASSERT_EQ(r.outcome, Outcome::Solved);
+        EXPECT_EQ(r.horizontalAngleText, c.horizontal);
+        EXPECT_EQ(r.verticalAngleText, c.vertical);
+    }
 }
 
 TEST(ThrustForcesCalc, SignedVerticalAngles) {

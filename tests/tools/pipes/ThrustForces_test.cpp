@@ -97,7 +97,7 @@ TEST_F(ThrustForcesWindow, FittingsOfTheMetricAndEnglishExamples) {
          {"15,994.38", "11,309.73", "11,309.73", "180°00'00\"", "-45°00'00\""}},
         {"reducer", 1, "100", {{"12", "0", "0"}, {"8", "180", "0"}},
          {"6,283.19", "6,283.19", "0.00", "180°00'00\"", "0°00'00\""}},
-        {"bounds", 1, "100", {{"12", "360", "-90"}}, {"11,309.73", "0.00", "11,309.73", "180°00'00\"", "90°00'00\""}},
+        {"bounds", 1, "100", {{"12", "360", "-0.0001"}}, {"11,309.73", "11,309.73", "0.05", "180°00'00\"", "0°00'01\""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -122,6 +122,29 @@ TEST_F(ThrustForcesWindow, AStraightRunShowsNoDirectionsAndSaysSo) {
     Leg(1, {"12", "180", "0"});
     EXPECT_EQ(Results(), (QStringList{"0.00", "0.00", "0.00", "", ""}));
     EXPECT_EQ(w->StatusText(), kOk);
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+}
+
+// Legs that cancel exactly in plan leave a vertical thrust with no horizontal
+// direction: the calculation fails, never showing one. A leg straight up has
+// no plan part at all, so the direction beside it is the other leg's axis.
+TEST_F(ThrustForcesWindow, NoHorizontalPartFailsAndAnAxisLegKeepsItsDirection) {
+    Pressure("100");
+    Leg(0, {"8", "359.5959", "-0.0001"});
+    EXPECT_EQ(w->StatusText(), kOk);
+    Leg(1, {"8", "179.5959", "-0.0001"});
+    ExpectFailure(kError);
+    Leg(1, {"8", "179.5959", "0"});
+    EXPECT_EQ(w->StatusText(), kOk);
+    Close();
+    Open(2);
+    ASSERT_TRUE(w);
+    Pressure("1000");
+    Leg(0, {"48", "270", "90"});
+    ExpectFailure(kError);
+    Leg(1, {"0.5", "0", "-89.5959"});
+    EXPECT_EQ(w->StatusText(), kOk);
+    EXPECT_EQ(w->FieldAt(4)->Text(), "180°00'00\"");
     EXPECT_TRUE(w->btnPrint()->isEnabled());
 }
 
