@@ -313,6 +313,11 @@ public:
 
     // The calculation skeleton: never runs inside itself; catches CalcError.
     void RunCalculation();
+    // An Add of the user's (Add to Table, Add to List): what `write` puts into
+    // the window's tables, and whatever it works out there on the way, is a
+    // record the user added. No refusal, failed run or units switch takes a
+    // record or any figure of it; a switch converts its figures as values.
+    void AddRecord(const std::function<void()>& write);
     bool CalculationBusy() const { return calculating_; }
     // Empties every result field.
     void ClearTextAndSpinEdits();
@@ -497,6 +502,7 @@ private:
     // typing; else none.
     enum class ResultCells { None, All, Written };
     ResultCells ResultCellsOf(const Grid& grid, int column) const;
+    // A figure a calculation wrote into the cell, not a record's the user added.
     bool IsResultCell(const Grid& grid, int row, int column) const;
     // Empties every field, cell and custom station too large to show; true when there was one.
     bool ClearUnshowableValues();

@@ -238,6 +238,8 @@ ToolForm::ResultCells ToolForm::ResultCellsOf(const Grid& grid, int column) cons
 }
 
 bool ToolForm::IsResultCell(const Grid& grid, int row, int column) const {
+    // A record the user added is the user's, its figures too, whichever column holds them.
+    if (grid.CellMark(row, column) == Grid::RecordMark) return false;
     switch (ResultCellsOf(grid, column)) {
     case ResultCells::All: return true;
     case ResultCells::Written: return grid.CellMark(row, column) != 0;
@@ -256,8 +258,9 @@ void ToolForm::ClearResultsOfRefusal(int row, int column) {
     for (int c = 0; c < grid_->ColumnCount(); ++c) {
         // A figure a calculation worked into another typed cell of the row
         // was worked from the refused cell's value.
-        const bool worked = decl_.figuresInTypedColumns && c != column && !grid_->Column(c).readOnly &&
-                            grid_->CellMark(row, c) != 0;
+        const std::uint64_t mark = grid_->CellMark(row, c);
+        const bool worked = decl_.figuresInTypedColumns && c != column && !grid_->Column(c).readOnly && mark != 0 &&
+                            mark != Grid::RecordMark;
         if ((worked || IsResultCell(*grid_, row, c)) && !grid_->CellValue(row, c).isEmpty())
             grid_->SetCellText(row, c, QString());
     }

@@ -99,6 +99,12 @@ void ToolForm::RunCalculation() {
     }
 }
 
+void ToolForm::AddRecord(const std::function<void()>& write) {
+    // Every cell it writes carries the record's mark, a solve on the way included.
+    const GridMarkScope marks(*this, Grid::RecordMark);
+    write();
+}
+
 void ToolForm::ClearTextAndSpinEdits() {
     for (ValueEditor* editor : editors_) {
         if (editor->IsResult()) editor->SetEditValue(QString());
@@ -174,7 +180,7 @@ void ToolForm::ClearEarlierFigures() {
             if (ResultCellsOf(*grid, column) == ResultCells::None) continue;
             for (int row = 0; row < grid->RowCount(); ++row) {
                 const std::uint64_t mark = grid->CellMark(row, column);
-                if (mark != 0 && mark != runMark_ && !grid->CellValue(row, column).isEmpty())
+                if (mark != 0 && mark != runMark_ && mark != Grid::RecordMark && !grid->CellValue(row, column).isEmpty())
                     grid->SetCellText(row, column, QString());
             }
         }
