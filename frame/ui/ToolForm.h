@@ -482,7 +482,9 @@ private:
     void FieldLeaving(const QObject* field, bool changed);
     // The field's refusal ends: its word leaves the status bar.
     void EndRefusal(const QObject* field);
-    // A refused value whose entry no longer holds it ends, however the entry changed.
+    // A refused value whose entry no longer holds it ends, however the entry
+    // changed; a refused key's or paste's, once the window writes another
+    // value into the entry the user has left.
     void EntryChanged(const ValueEditor* editor);
     // Where a refusal emptied what a calculation showed and nothing refused
     // stands any longer, a window that calculates as its entries are left

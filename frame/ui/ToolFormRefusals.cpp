@@ -210,8 +210,18 @@ void ToolForm::EndRefusal(const QObject* field) {
 void ToolForm::EntryChanged(const ValueEditor* editor) {
     // A units switch converts around a refused text and puts it back as typed.
     if (switchingUnits_) return;
-    if (const Refusal* refusal = RefusalOf(editor); refusal && refusal->what == Refused::Value && !StillHeld(*refusal))
-        EndRefusal(editor);
+    const Refusal* refusal = RefusalOf(editor);
+    if (!refusal) return;
+    if (refusal->what == Refused::Value) {
+        if (!StillHeld(*refusal)) EndRefusal(editor);
+        return;
+    }
+    // A refused key's or paste's word is about the value the user left in the
+    // entry. Once the window puts another there (the row the focus moved to,
+    // copied into the entries), that was the user's next step, and the word
+    // goes with the value it was about. What the entry's own leave, its check
+    // or a calculation writes is no such step.
+    if (refusal->left && !editor->IsLeaving() && !calculating_ && !ValidationBusy()) EndRefusal(editor);
 }
 
 void ToolForm::ShowResultsAgain() {

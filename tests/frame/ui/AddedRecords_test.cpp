@@ -1,7 +1,8 @@
 // Records the user added to a table (Add to Table, Add, Add to List) are the
 // user's: a refused entry, a refused cell in a record's row, a units switch
 // and back, a fix and a solve, a failed run: every record and every figure of
-// it stays, shown as it was.
+// it stays, shown as it was. And a refused key's word goes with the value it
+// cut once the window copies a chosen row over it.
 #include "WindowTestSupport.h"
 
 #include "frame/ui/Grid.h"
@@ -392,6 +393,64 @@ TEST_F(AddedRecords, ARecordSolvedAgainInItsRowStaysWholeThroughARefusedCell) {
             delete w.data();
         }
     }
+}
+
+// A value a refused key cut ("5e12" left 512) stands with its word; a click on
+// an empty row copies that row over the entries, and the word goes with the
+// value it was about. A row with values does the same.
+TEST_F(AddedRecords, AChosenRowCopiedOverACutValueTakesItsWord) {
+    struct Case {
+        const char* key;
+        int entry;
+    };
+    const Case cases[] = {
+        {"HydraulicsEquivalentLengths", 0},
+        {"HydraulicsOrifices", 1},
+        {"HydraulicsWeirs", 1},
+        {"HydraulicsSewerPipes", 1},
+    };
+    for (const Case& c : cases) {
+        for (const int row : {5, 0}) {
+            SCOPED_TRACE(std::string(c.key) + " row " + std::to_string(row));
+            ASSERT_NO_FATAL_FAILURE(Open(c.key));
+            Grid* grid = w->dxGrid1();
+            for (int col = 0; col < 3; ++col)
+                ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(grid, 0, col, QStringLiteral("%1").arg(col + 2), Qt::Key_Tab));
+            ASSERT_NO_FATAL_FAILURE(ChooseRow(grid, 7));
+            ValueEditor* entry = Entry(c.entry);
+            ASSERT_NO_FATAL_FAILURE(test::FocusEntry(entry));
+            entry->selectAll();
+            QTest::keyClicks(entry, "5e12");
+            Settle(6);
+            ASSERT_EQ(entry->EditValue(), "512");
+            const QString word = w->StatusText();
+            ASSERT_FALSE(word.isEmpty());
+            ASSERT_NO_FATAL_FAILURE(ChooseRow(grid, row));
+            EXPECT_EQ(entry->EditValue(), grid->CellValue(row, c.entry));
+            EXPECT_NE(w->StatusText(), word);
+            EXPECT_FALSE(w->ResultsWithheld());
+            delete w.data();
+        }
+    }
+}
+
+// The word on a cut value stands while the user leaves the entry for another
+// one, whatever the leave writes: only the row copy takes it.
+TEST_F(AddedRecords, ACutValueKeepsItsWordThroughItsOwnLeave) {
+    ASSERT_NO_FATAL_FAILURE(Open("HydraulicsEquivalentLengths"));
+    ValueEditor* entry = Entry(0);
+    ASSERT_NO_FATAL_FAILURE(test::FocusEntry(entry));
+    QTest::keyClicks(entry, "5e12");
+    QTest::keyClick(entry, Qt::Key_Tab);
+    Settle(6);
+    const QString word = w->StatusText();
+    ASSERT_FALSE(word.isEmpty());
+    EXPECT_EQ(entry->EditValue(), "512");
+    EXPECT_TRUE(w->ResultsWithheld());
+    ASSERT_NO_FATAL_FAILURE(ChooseRow(w->dxGrid1(), 3));
+    EXPECT_EQ(entry->EditValue(), "");
+    EXPECT_NE(w->StatusText(), word);
+    EXPECT_FALSE(w->ResultsWithheld());
 }
 
 }  // namespace
