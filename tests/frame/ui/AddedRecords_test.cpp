@@ -402,12 +402,14 @@ TEST_F(AddedRecords, AChosenRowCopiedOverACutValueTakesItsWord) {
     struct Case {
         const char* key;
         int entry;
+        int column;  // the cell the row copies into the entry
     };
     const Case cases[] = {
-        {"HydraulicsEquivalentLengths", 0},
-        {"HydraulicsOrifices", 1},
-        {"HydraulicsWeirs", 1},
-        {"HydraulicsSewerPipes", 1},
+        {"HydraulicsEquivalentLengths", 0, 0},
+        {"HydraulicsOrifices", 1, 1},
+        {"HydraulicsWeirs", 1, 1},
+        {"HydraulicsSewerPipes", 1, 1},
+        {"HydraulicsBuoyantForces", 1, 0},
     };
     for (const Case& c : cases) {
         for (const int row : {5, 0}) {
@@ -426,7 +428,7 @@ TEST_F(AddedRecords, AChosenRowCopiedOverACutValueTakesItsWord) {
             const QString word = w->StatusText();
             ASSERT_FALSE(word.isEmpty());
             ASSERT_NO_FATAL_FAILURE(ChooseRow(grid, row));
-            EXPECT_EQ(entry->EditValue(), grid->CellValue(row, c.entry));
+            EXPECT_EQ(entry->EditValue(), grid->CellValue(row, c.column));
             EXPECT_NE(w->StatusText(), word);
             EXPECT_FALSE(w->ResultsWithheld());
             delete w.data();
