@@ -152,6 +152,9 @@ public:
     // empties is ever one of its figures. A later write keeps it, save the
     // user's own typing (written under no mark).
     static constexpr std::uint64_t RecordMark = KeepMarks - 2;
+    // A cell under this mark holds what a run or a solve worked out: neither
+    // the user's typing nor a record the user added.
+    static bool WorkedOut(std::uint64_t mark) { return mark != 0 && mark != RecordMark; }
     std::uint64_t WriteMark() const { return writeMark_; }
     void SetWriteMark(std::uint64_t mark) { writeMark_ = mark; }
     std::uint64_t CellMark(int row, int column) const;

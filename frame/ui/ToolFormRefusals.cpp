@@ -252,7 +252,7 @@ bool ToolForm::IsResultCell(const Grid& grid, int row, int column) const {
     if (grid.CellMark(row, column) == Grid::RecordMark) return false;
     switch (ResultCellsOf(grid, column)) {
     case ResultCells::All: return true;
-    case ResultCells::Written: return grid.CellMark(row, column) != 0;
+    case ResultCells::Written: return Grid::WorkedOut(grid.CellMark(row, column));
     case ResultCells::None: break;
     }
     return false;
@@ -268,9 +268,8 @@ void ToolForm::ClearResultsOfRefusal(int row, int column) {
     for (int c = 0; c < grid_->ColumnCount(); ++c) {
         // A figure a calculation worked into another typed cell of the row
         // was worked from the refused cell's value.
-        const std::uint64_t mark = grid_->CellMark(row, c);
-        const bool worked = decl_.figuresInTypedColumns && c != column && !grid_->Column(c).readOnly && mark != 0 &&
-                            mark != Grid::RecordMark;
+        const bool worked = decl_.figuresInTypedColumns && c != column && !grid_->Column(c).readOnly &&
+                            Grid::WorkedOut(grid_->CellMark(row, c));
         if ((worked || IsResultCell(*grid_, row, c)) && !grid_->CellValue(row, c).isEmpty())
             grid_->SetCellText(row, c, QString());
     }
