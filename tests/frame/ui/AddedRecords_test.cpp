@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -358,6 +359,46 @@ TEST_F(AddedRecords, NoRefusalSwitchOrFailedRunTakesARecordOrAFigureOfIt) {
                 delete w.data();
             }
         }
+    }
+}
+
+// The stations the user added to a window's list are records too: a refused
+// entry, its fix, a failed run and a units switch and back leave every one.
+TEST_F(AddedRecords, AddedStationsStayThroughRefusalsSwitchesAndFailedRuns) {
+    struct Case {
+        const char* key;
+        QStringList curve;  // the entries from the first on
+        int stations;       // the station list's entry
+    };
+    const Case cases[] = {
+        {"StreetsVerticalCurves", {"1000", "100", "2", "-2", "400", "50"}, 6},
+        {"StreetsAsymmetricVerticalCurves", {"1000", "100", "800", "-2", "1300", "2", "50"}, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        ASSERT_NO_FATAL_FAILURE(Open(c.key));
+        ASSERT_NO_FATAL_FAILURE(TypeAll(c.curve));
+        for (const char* station : {"8+35", "11+05"}) {
+            ASSERT_NO_FATAL_FAILURE(test::AddStation(Entry(c.stations), w->findChild<QToolButton*>("btnAdd"), station));
+            Settle(6);
+        }
+        const QStringList stations = test::ItemTexts(w->lstCustomStations());
+        ASSERT_EQ(stations.size(), 2);
+        for (const QString& refused : {kMalformed, kTooLarge}) {
+            ASSERT_NO_FATAL_FAILURE(Type(Entry(1), refused));
+            EXPECT_EQ(test::ItemTexts(w->lstCustomStations()), stations) << refused.toStdString();
+            ASSERT_NO_FATAL_FAILURE(Units("miMetric"));
+            EXPECT_EQ(test::ItemTexts(w->lstCustomStations()).size(), 2);
+            ASSERT_NO_FATAL_FAILURE(Units("miEnglish"));
+            EXPECT_EQ(test::ItemTexts(w->lstCustomStations()), stations) << refused.toStdString();
+            ASSERT_NO_FATAL_FAILURE(Type(Entry(1), c.curve[1]));
+            EXPECT_EQ(test::ItemTexts(w->lstCustomStations()), stations) << refused.toStdString();
+        }
+        // An empty required entry fails the run.
+        ASSERT_NO_FATAL_FAILURE(Type(Entry(1), ""));
+        EXPECT_FALSE(w->btnPrint()->isEnabled());
+        EXPECT_EQ(test::ItemTexts(w->lstCustomStations()), stations);
+        delete w.data();
     }
 }
 
