@@ -313,6 +313,11 @@ public:
 
     // The calculation skeleton: never runs inside itself; catches CalcError.
     void RunCalculation();
+    // An Add of the user's (Add to Table, Add to List): what `write` puts into
+    // the window's tables, and whatever it works out there on the way, is a
+    // record the user added. No refusal, failed run or units switch takes a
+    // record or any figure of it; a switch converts its figures as values.
+    void AddRecord(const std::function<void()>& write);
     bool CalculationBusy() const { return calculating_; }
     // Empties every result field.
     void ClearTextAndSpinEdits();
@@ -477,7 +482,9 @@ private:
     void FieldLeaving(const QObject* field, bool changed);
     // The field's refusal ends: its word leaves the status bar.
     void EndRefusal(const QObject* field);
-    // A refused value whose entry no longer holds it ends, however the entry changed.
+    // A refused value whose entry no longer holds it ends, however the entry
+    // changed; a refused key's or paste's, once the window writes another
+    // value into the entry the user has left.
     void EntryChanged(const ValueEditor* editor);
     // Where a refusal emptied what a calculation showed and nothing refused
     // stands any longer, a window that calculates as its entries are left
@@ -497,6 +504,7 @@ private:
     // typing; else none.
     enum class ResultCells { None, All, Written };
     ResultCells ResultCellsOf(const Grid& grid, int column) const;
+    // A figure a calculation wrote into the cell, not a record's the user added.
     bool IsResultCell(const Grid& grid, int row, int column) const;
     // Empties every field, cell and custom station too large to show; true when there was one.
     bool ClearUnshowableValues();

@@ -210,8 +210,18 @@ void ToolForm::EndRefusal(const QObject* field) {
 void ToolForm::EntryChanged(const ValueEditor* editor) {
     // A units switch converts around a refused text and puts it back as typed.
     if (switchingUnits_) return;
-    if (const Refusal* refusal = RefusalOf(editor); refusal && refusal->what == Refused::Value && !StillHeld(*refusal))
-        EndRefusal(editor);
+    const Refusal* refusal = RefusalOf(editor);
+    if (!refusal) return;
+    if (refusal->what == Refused::Value) {
+        if (!StillHeld(*refusal)) EndRefusal(editor);
+        return;
+    }
+    // A refused key's or paste's word is about the value the user left in the
+    // entry. Once the window puts another there (the row the focus moved to,
+    // copied into the entries), that was the user's next step, and the word
+    // goes with the value it was about. What the entry's own leave, its check
+    // or a calculation writes is no such step.
+    if (refusal->left && !editor->IsLeaving() && !calculating_ && !ValidationBusy()) EndRefusal(editor);
 }
 
 void ToolForm::ShowResultsAgain() {
@@ -238,9 +248,11 @@ ToolForm::ResultCells ToolForm::ResultCellsOf(const Grid& grid, int column) cons
 }
 
 bool ToolForm::IsResultCell(const Grid& grid, int row, int column) const {
+    // A record the user added is the user's, its figures too, whichever column holds them.
+    if (grid.CellMark(row, column) == Grid::RecordMark) return false;
     switch (ResultCellsOf(grid, column)) {
     case ResultCells::All: return true;
-    case ResultCells::Written: return grid.CellMark(row, column) != 0;
+    case ResultCells::Written: return Grid::WorkedOut(grid.CellMark(row, column));
     case ResultCells::None: break;
     }
     return false;
@@ -257,7 +269,7 @@ void ToolForm::ClearResultsOfRefusal(int row, int column) {
         // A figure a calculation worked into another typed cell of the row
         // was worked from the refused cell's value.
         const bool worked = decl_.figuresInTypedColumns && c != column && !grid_->Column(c).readOnly &&
-                            grid_->CellMark(row, c) != 0;
+                            Grid::WorkedOut(grid_->CellMark(row, c));
         if ((worked || IsResultCell(*grid_, row, c)) && !grid_->CellValue(row, c).isEmpty())
             grid_->SetCellText(row, c, QString());
     }

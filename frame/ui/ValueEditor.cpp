@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 
 namespace velmora {
 
@@ -117,7 +118,11 @@ void ValueEditor::focusOutEvent(QFocusEvent* event) {
     Refresh();
     // Another window taking the focus leaves the cursor where the user was typing.
     if (event->reason() == Qt::ActiveWindowFocusReason && text() == before) setCursorPosition(cursor);
+    // What leaving it runs may close its window.
+    const QPointer<ValueEditor> self(this);
+    leaving_ = true;
     emit LostFocus(event->reason());
+    if (self) leaving_ = false;
 }
 
 void ValueEditor::keyPressEvent(QKeyEvent* event) {

@@ -63,6 +63,10 @@ public:
     // Called for every key press before the editor sees it; true eats the key.
     std::function<bool(QKeyEvent*)> keyHook;
 
+    // True while the steps of losing the focus run (LostFocus and all it does):
+    // what they write is the leave's own, not a change the user made next.
+    bool IsLeaving() const { return leaving_; }
+
 signals:
     void ValueChanged();
     void GotFocus(Qt::FocusReason reason);
@@ -89,6 +93,7 @@ private:
     bool editing_ = false;
     // The click that gave the focus keeps the whole text selected.
     bool selectOnClick_ = false;
+    bool leaving_ = false;
 };
 
 // Pick list: a fixed list of texts; the value is the chosen item's text.

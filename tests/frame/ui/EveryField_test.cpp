@@ -363,7 +363,9 @@ protected:
 
     // No result stands after a refusal in the cell: in a window that works row
     // by row, none in the cell's row, and every other row as it was (`rows`,
-    // the grid's rows before the refusal); elsewhere none at all.
+    // the grid's rows before the refusal); elsewhere none at all. A record
+    // the user added (a window with an Add) keeps its figures: the row's
+    // result cells show what they did.
     void ExpectNoResultBeside(const CellAt& at, const QList<QStringList>& rows, const std::string& where) const {
         if (!RowByRow(at)) {
             ExpectNoResult(where, true);
@@ -371,8 +373,11 @@ protected:
         }
         EXPECT_FALSE(w_->btnPrint()->isEnabled()) << where << ": Print enabled";
         const std::vector<int>& results = w_->Declaration().gridResultColumns;
+        const bool records =
+            !AddActions(w_).empty() && !w_->Declaration().calculatedTables.contains(at.grid->objectName());
         for (int column : results) {
-            EXPECT_EQ(at.grid->CellText(at.row, column), "") << where << ": the row's result in column " << column;
+            const QString before = records && at.row < rows.size() ? rows[at.row].value(column) : QString();
+            EXPECT_EQ(at.grid->CellText(at.row, column), before) << where << ": the row's result in column " << column;
         }
         for (int column = 0; column < at.grid->ColumnCount(); ++column)
             if (IsWorkedColumn(at.grid, column) && std::find(results.begin(), results.end(), column) == results.end())
