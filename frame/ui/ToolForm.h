@@ -438,7 +438,19 @@ private:
         int row = -1;       // the row of a refusal in a cell of dxGrid1
         bool speaks = true; // its word stands in the status bar over anything else
         int column = -1;    // the column of a refusal in a cell of dxGrid1
+        // A key or a paste refused while the field still held the value it
+        // had refused, or in the editor of the cell whose value it had just
+        // refused, before anything was typed: it cut nothing, and the first
+        // accepted fix of the field ends it with the value's refusal.
+        bool fixing = false;
     };
+    // The cell whose value was refused last, until its next editor is left.
+    struct RefusedCell {
+        const QObject* grid = nullptr;
+        int row = -1;
+        int column = -1;
+    };
+    RefusedCell refusedCell_;
     // A refusal of a key, a paste or a cell's value: the record, its word in
     // the status bar and, unless it left the field as the user typed it (a
     // paste refused whole, which changes nothing), no result beside it.
