@@ -233,7 +233,7 @@ bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {
                 return true;
             }
             if (!StationCellTakes(object, column, text)) {
-                RefuseMisplacedPlus(FieldWord::Cell, grid_->UnitSystem(), [this](const QString& message) { SayRefused(message); });
+                RefuseMisplacedPlus(FieldWord::Cell, grid_->UnitSystem(), [this](const QString& message) { SayRefused(message, true); });
                 return true;
             }
             const char16_t typed = text.at(0).unicode();
@@ -255,7 +255,7 @@ bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {
             return true;
         }
         if (!StationCellTakes(object, ColumnOf(object), input->commitString())) {
-            RefuseMisplacedPlus(FieldWord::Cell, grid_->UnitSystem(), [this](const QString& message) { SayRefused(message); });
+            RefuseMisplacedPlus(FieldWord::Cell, grid_->UnitSystem(), [this](const QString& message) { SayRefused(message, true); });
             return true;
         }
     }
@@ -309,9 +309,9 @@ bool GridCellDelegate::StationCellTakes(QObject* editor, int column, const QStri
     return !line || !IsStationColumn(grid_, column) || StationFieldTakes(line, typed);
 }
 
-void GridCellDelegate::SayRefused(const QString& message) const {
+void GridCellDelegate::SayRefused(const QString& message, bool placeOnly) const {
     CellRefusedEvent refused(message, CellRefusedEvent::What::Key, grid_->currentIndex().row(),
-                             grid_->currentIndex().column());
+                             grid_->currentIndex().column(), placeOnly);
     QCoreApplication::sendEvent(grid_, &refused);
 }
 

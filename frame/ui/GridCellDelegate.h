@@ -56,8 +56,9 @@ private:
     // Whether the open editor of a station column takes the typed text there
     // (a "+" only where it can make a station); any other column takes it.
     bool StationCellTakes(QObject* editor, int column, const QString& typed) const;
-    // Tells the window a key the cell refused, with the word on why.
-    void SayRefused(const QString& message) const;
+    // Tells the window a key the cell refused, with the word on why; placeOnly:
+    // a key it takes, refused only where it was typed (a station's "+").
+    void SayRefused(const QString& message, bool placeOnly = false) const;
     // The column of an open editor; -1 for none.
     int ColumnOf(const QObject* editor) const;
 

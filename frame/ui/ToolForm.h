@@ -245,6 +245,10 @@ public:
     void ConvertCustomStations(const QString& key);
     void SetFormSystem(const QString& key);
     void UnitsSwitch(const QString& key);
+    // The switch asked for by the user (the units buttons, their actions):
+    // the field being typed in is left first, checked as a leave checks it,
+    // so a text not yet left is never converted as an accepted value.
+    void AskUnitsSwitch(const QString& key);
     // Grid captions of the declared unit columns for a unit key.
     void SetGridCaptions(const QString& key);
     // Converts the cells of the columns declared with convertCells (the
@@ -443,6 +447,9 @@ private:
         // refused, before anything was typed: it cut nothing, and the first
         // accepted fix of the field ends it with the value's refusal.
         bool fixing = false;
+        // A key the field takes, refused only where it was typed (a station's
+        // "+"): part of the value being typed, which it cuts like any key.
+        bool placeOnly = false;
     };
     // The cell whose value was refused last, until its next editor is left.
     struct RefusedCell {
@@ -501,6 +508,15 @@ private:
     enum class ResultCells { None, All, Written };
     ResultCells ResultCellsOf(const Grid& grid, int column) const;
     bool IsResultCell(const Grid& grid, int row, int column) const;
+    // A units action's checked state changed.
+    void UnitsToggled(QAction* action, bool on);
+    // The action whose toggle switched, until the trigger of the same press (if any) has passed.
+    QAction* unitsToggled_ = nullptr;
+    // The focused entry, typed into since the focus came, is left as a leave
+    // leaves it (checked, refused, calculated), while the focus stays in it.
+    void LeaveFocusedEntry();
+    // Enter on a focused button presses it, as Space does (see WatchForSteps).
+    bool ButtonKeyEvent(QObject* watched, QEvent* event);
     // Empties every field, cell and custom station too large to show; true when there was one.
     bool ClearUnshowableValues();
     void Load();

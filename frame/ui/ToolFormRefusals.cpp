@@ -114,7 +114,7 @@ void ToolForm::Record(Refusal refusal) {
         // A key or paste refused while the entry still holds the value it
         // refused changed nothing: the value's refusal goes on under the
         // newer word, and the entry's first accepted fix ends both.
-        if (refusal.what != Refused::Value && StillHeld(*before)) {
+        if (refusal.what != Refused::Value && !refusal.placeOnly && StillHeld(*before)) {
             refusal.fixing = true;
             refusal.cut = false;
             refusal.heldText = before->heldText;
@@ -227,8 +227,6 @@ void ToolForm::EndRefusal(const QObject* field) {
 }
 
 void ToolForm::EntryChanged(const ValueEditor* editor) {
-    // A units switch converts around a refused text and puts it back as typed.
-    if (switchingUnits_) return;
     if (const Refusal* refusal = RefusalOf(editor); refusal && refusal->what == Refused::Value && !StillHeld(*refusal))
         EndRefusal(editor);
 }
@@ -285,8 +283,11 @@ void ToolForm::ClearResultsOfRefusal(int row, int column) {
 void ToolForm::WatchForSteps() {
     for (Grid* grid : findChildren<Grid*>()) WatchGrid(grid);
     // A button's press is a new step of the user's: the word has been read.
-    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
         connect(button, &QAbstractButton::pressed, this, [this] { Step(nullptr); });
+        // Enter presses the button that has the focus, as Space does (ButtonKeyEvent).
+        button->installEventFilter(this);
+    }
     // So is a choice from a pick list, which edits that field.
     for (QComboBox* pick : findChildren<QComboBox*>())
         connect(pick, &QComboBox::activated, this, [this, pick] { Step(pick); });
@@ -321,13 +322,14 @@ bool ToolForm::RefusalEvent(QObject* watched, QEvent* event) {
             break;
         case CellRefusedEvent::What::Key: {
             // Said while the editor stays open; whether it cut the value is told as it is left.
-            // In the editor of the cell whose value was just refused, before
-            // anything is typed there, it cuts nothing: what follows is the fix.
+            // In the editor of the cell whose value was just refused, over the
+            // value the cell kept, before anything is typed there, it cuts
+            // nothing: what is typed over that value is the fix.
             QWidget* editor = QApplication::focusWidget();
             const auto* line = qobject_cast<const QLineEdit*>(editor);
-            const bool fixing = refusedCell_.grid == grid && refusedCell_.row == refused->Row() &&
-                                refusedCell_.column == refused->Column() && line &&
-                                (line->text().isEmpty() || line->text() == grid->CellValue(refused->Row(), refused->Column()));
+            const bool fixing = !refused->PlaceOnly() && refusedCell_.grid == grid && refusedCell_.row == refused->Row() &&
+                                refusedCell_.column == refused->Column() && line && !line->text().isEmpty() &&
+                                line->text() == grid->CellValue(refused->Row(), refused->Column());
             Hold({refused->Text(), Refused::Key, editor, {}, false, !fixing, row, true, column, fixing});
             break;
         }
