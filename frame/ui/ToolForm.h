@@ -246,8 +246,8 @@ public:
     void SetFormSystem(const QString& key);
     void UnitsSwitch(const QString& key);
     // The switch asked for by the user (the units buttons, their actions):
-    // the field being typed in is left first, checked as a leave checks it,
-    // so a text not yet left is never converted as an accepted value.
+    // the entry being typed in is checked first, as leaving it checks it, so
+    // a text it refuses is never converted as an accepted value.
     void AskUnitsSwitch(const QString& key);
     // Grid captions of the declared unit columns for a unit key.
     void SetGridCaptions(const QString& key);
@@ -512,9 +512,6 @@ private:
     void UnitsToggled(QAction* action, bool on);
     // The action whose toggle switched, until the trigger of the same press (if any) has passed.
     QAction* unitsToggled_ = nullptr;
-    // The focused entry, typed into since the focus came, is left as a leave
-    // leaves it (checked, refused, calculated), while the focus stays in it.
-    void LeaveFocusedEntry();
     // Enter on a focused button presses it, as Space does (see WatchForSteps).
     bool ButtonKeyEvent(QObject* watched, QEvent* event);
     // Empties every field, cell and custom station too large to show; true when there was one.

@@ -205,27 +205,16 @@ void ToolForm::UnitsToggled(QAction* action, bool on) {
 }
 
 void ToolForm::AskUnitsSwitch(const QString& key) {
-    // A click on the button has left the entry already; an action or an
-    // accessible Toggle may come while it is still being typed in.
-    LeaveFocusedEntry();
-    UnitsSwitch(key);
-}
-
-void ToolForm::LeaveFocusedEntry() {
+    // A click on the button has left the entry already, which checked what it
+    // holds; an action or an accessible Toggle may come while it is still
+    // being typed in. What it holds is checked as leaving it would check it:
+    // a text it refuses is refused with its word and stays as typed, never
+    // converted as an accepted value; an accepted one converts as any does.
     auto* editor = qobject_cast<ValueEditor*>(QApplication::focusWidget());
-    if (!editor || !isAncestorOf(editor) || !handling_.count(editor) || editor->IsLocked()) return;
-    // Focus alone is no edit: an entry the user has not typed into since holds what its last leave left.
-    if (!editedSinceFocus_.count(editor)) return;
-    EntryLeft(editor, Qt::OtherFocusReason);
-    // What the frame refuses in every window is refused now, also where the
-    // leave leaves the check to the window, whose own steps come later.
-    if (RefusalHeldBy(editor).isEmpty())
-        if (const QString refusal = FrameRefusal(editor); !refusal.isEmpty()) RefuseEntry(editor, refusal);
-    // The focus stays: the entry is as it is when the focus comes back to it.
-    if (editor->hasFocus()) {
-        if (handling_[editor].gotFocus == GotFocusRule::EditorGotFocus) EditorGotFocus(editor);
-        editedSinceFocus_.erase(editor);
-    }
+    if (editor && isAncestorOf(editor) && handling_.count(editor) && !editor->IsLocked() &&
+        editedSinceFocus_.count(editor))
+        EntriesAccepted({editor});
+    UnitsSwitch(key);
 }
 
 void ToolForm::NoteUnshowableConversion() { switchOutOfRange_ = true; }
