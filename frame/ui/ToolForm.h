@@ -442,10 +442,10 @@ private:
         int row = -1;       // the row of a refusal in a cell of dxGrid1
         bool speaks = true; // its word stands in the status bar over anything else
         int column = -1;    // the column of a refusal in a cell of dxGrid1
-        // A key or a paste refused while the field still held the value it
-        // had refused, or in the editor of the cell whose value it had just
-        // refused, before anything was typed: it cut nothing, and the first
-        // accepted fix of the field ends it with the value's refusal.
+        // A key or a paste refused while the entry still held the value it
+        // had refused, or in the editor of the cell whose value was just
+        // refused, over the value the cell kept: it cut nothing, and the
+        // field's first accepted fix ends it with the value's refusal.
         bool fixing = false;
         // A key the field takes, refused only where it was typed (a station's
         // "+"): part of the value being typed, which it cuts like any key.

@@ -327,8 +327,9 @@ bool ToolForm::RefusalEvent(QObject* watched, QEvent* event) {
             // nothing: what is typed over that value is the fix.
             QWidget* editor = QApplication::focusWidget();
             const auto* line = qobject_cast<const QLineEdit*>(editor);
-            const bool fixing = !refused->PlaceOnly() && refusedCell_.grid == grid && refusedCell_.row == refused->Row() &&
-                                refusedCell_.column == refused->Column() && line && !line->text().isEmpty() &&
+            const bool sameCell = refusedCell_.grid == grid && refusedCell_.row == refused->Row() &&
+                                  refusedCell_.column == refused->Column();
+            const bool fixing = sameCell && !refused->PlaceOnly() && line && !line->text().isEmpty() &&
                                 line->text() == grid->CellValue(refused->Row(), refused->Column());
             Hold({refused->Text(), Refused::Key, editor, {}, false, !fixing, row, true, column, fixing});
             break;
