@@ -139,6 +139,45 @@ TEST_F(RefusalFix, TheFirstFixAfterARefusedKeyCalculates) {
     }
 }
 
+// Where leaving an entry runs no calculation (its window solves on a button,
+// or its leave only checks), the fix still ends both refusals: no word of
+// either stands, nothing is held back, and Print follows what the window shows.
+TEST_F(RefusalFix, TheFirstFixAfterARefusedKeyEndsBothRefusalsWhereLeavingCalculatesNothing) {
+    struct Case {
+        const char* key;
+        int entry;
+        QString fix;
+    };
+    const Case cases[] = {
+        {"HydraulicsSewerPipes", 0, "12"},          // the check keeps the focus on a refusal
+        {"HydraulicsEquivalentLengths", 0, "12"},   // the window handles the leave itself
+        {"HydraulicsManMadeChannels", 1, "12"},     // the leave only checks
+    };
+    for (const Case& c : cases) {
+        for (const QString& refused : {QString("4..5"), kTooLarge}) {
+            SCOPED_TRACE(QString("%1 entry %2, %3").arg(c.key).arg(c.entry).arg(refused).toStdString());
+            ASSERT_NO_FATAL_FAILURE(Open(c.key));
+            ValueEditor* e = Entry(c.entry);
+            ASSERT_NO_FATAL_FAILURE(Type(e, refused));
+            ASSERT_FALSE(w->RefusalHeldBy(e).isEmpty());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return e->hasFocus(); }, 1000));
+            QTest::keyClick(e, Qt::Key_X);
+            Settle(4);
+            const QString keyWord = w->StatusText();
+            ASSERT_TRUE(keyWord.contains("takes only")) << keyWord.toStdString();
+            e->selectAll();
+            QTest::keyClicks(e, c.fix);
+            QTest::keyClick(e, Qt::Key_Tab);
+            Settle(6);
+            EXPECT_FALSE(e->hasFocus());
+            EXPECT_NE(w->StatusText(), keyWord);
+            EXPECT_FALSE(test::IsTooLargeRefusal(w->StatusText())) << w->StatusText().toStdString();
+            EXPECT_TRUE(w->HeldRefusal().isEmpty());
+            EXPECT_FALSE(w->ResultsWithheld());
+        }
+    }
+}
+
 // The same in a cell: a refused value, then a key the cell does not take,
 // then a value it takes: the row's results come back.
 TEST_F(RefusalFix, TheFirstFixOfACellAfterARefusedKeyCalculates) {
