@@ -41,6 +41,10 @@ public:
     // is set again (a solved quantity written with its own format).
     void SetEditValueShownAs(const QString& value, const QString& format);
     void Clear() { SetEditValue(QString()); }
+    // Set aside, the editor holds nothing and takes no value written to it,
+    // and nothing that follows it is told; put back, it holds again what it
+    // held. A units switch converts around a text an entry refused this way.
+    void SetAside(bool aside);
     // The value is a number a calculation found (SetEditValue of a double, or
     // SetEditValueShownAs), not one typed or written as a text.
     bool IsSolved() const { return solved_; }
@@ -91,6 +95,8 @@ private:
     bool writtenAsIs_ = false;
     bool solved_ = false;
     bool editing_ = false;
+    bool aside_ = false;
+    QString asideValue_;
     // The click that gave the focus keeps the whole text selected.
     bool selectOnClick_ = false;
     bool leaving_ = false;

@@ -1581,22 +1581,27 @@ TEST_P(ThroughAUnitsSwitch, ARefusalStandsAndNothingIsWorkedFromIt) {
     const Switched plain = Now();
     const int entries = static_cast<int>(InputEntries(w_).size());
     const int cells = static_cast<int>(InputCells(w_).size());
-    // What the switch shows with the field's value typed whole.
-    const auto switchedWith = [&](const std::function<void()>& type) {
-        Reopen();
-        RequireSuccess();
+    // The reference runs start from the success shown before and come back
+    // to it in the same window: switched back, the field typed as it was
+    // (a new window and its fill only where that does not get there).
+    const auto switchedWith = [&](const std::function<void()>& type, const std::function<void()>& typeBack) {
         type();
         SwitchUnits();
         const Switched seen = Now();
-        BackTo(before, [] {});
+        BackTo(before, [&] {
+            SwitchUnits();
+            if (w_) typeBack();
+        });
         return seen;
     };
-    ASSERT_NO_FATAL_FAILURE(BackTo(before, [] {}));
+    ASSERT_NO_FATAL_FAILURE(BackTo(before, [&] { SwitchUnits(); }));
     for (int i = 0; i < entries; ++i) {
         for (const QString& text : i == 0 ? QStringList{kTooLarge, kMalformed.front(), kRefusedKey} : QStringList{kTooLarge}) {
             // What the switch shows with the value a refused key leaves typed whole.
+            const QString typedBefore = EntryAt(i)->EditValue();
             const std::optional<Switched> whole =
-                text == kRefusedKey ? std::optional(switchedWith([&] { TypeIntoEntry(EntryAt(i), kCutValue); }))
+                text == kRefusedKey ? std::optional(switchedWith([&] { TypeIntoEntry(EntryAt(i), kCutValue); },
+                                                                 [&] { TypeIntoEntry(EntryAt(i), typedBefore); }))
                                     : std::nullopt;
             ValueEditor* e = EntryAt(i);
             ASSERT_TRUE(e);
@@ -1641,8 +1646,11 @@ TEST_P(ThroughAUnitsSwitch, ARefusalStandsAndNothingIsWorkedFromIt) {
     }
     for (int j = 0; j < cells; ++j) {
         for (const QString& text : j == 0 ? QStringList{kTooLarge, kMalformed.front(), kRefusedKey} : QStringList{kTooLarge}) {
+            const std::optional<CellAt> first = CellAtIndex(j);
+            const QString typedBefore = first ? first->grid->CellValue(first->row, first->column) : QString();
             const std::optional<Switched> whole =
-                text == kRefusedKey ? std::optional(switchedWith([&] { TypeIntoCell(*CellAtIndex(j), kCutValue); }))
+                text == kRefusedKey ? std::optional(switchedWith([&] { TypeIntoCell(*CellAtIndex(j), kCutValue); },
+                                                                 [&] { TypeIntoCell(*CellAtIndex(j), typedBefore); }))
                                     : std::nullopt;
             std::optional<CellAt> at = CellAtIndex(j);
             ASSERT_TRUE(at);
