@@ -59,8 +59,8 @@ TEST(AsymmetricVerticalCurveHalves, FiguresOfTypedValuesAreTheirDecimalHalves) {
 TEST(VerticalSightHalves, GradeDifferenceIsTheDecimalOne) {
     // A sag of 0.44004 with a headlight 0.1 high and no beam angle: the first
     // length is 0.44004 x 50^2 / 20 = 55.005, away from zero 55.01.
-    for (const auto& [back, ahead] : {std::pair{7.19, 7.63004}, std::pair{1.19, 1.63004}, std::pair{-24.0, -23.55996},
-                                      std::pair{24.55996, 25.0}}) {
+    for (const auto& [back, ahead] : {std::pair{7.19, 7.63004}, std::pair{1.19, 1.63004}, std::pair{-16.4, -15.95996},
+                                      std::pair{-16.24, -15.79996}, std::pair{24.55996, 25.0}}) {
         SCOPED_TRACE(back);
         const SightLock lock = LockSightGrades({back, ahead, 1});
         ASSERT_TRUE(lock.locked);
