@@ -18,19 +18,10 @@ struct Branches {
     double pi, piElev, bvc, evc, g1, g2;
     double r1, r2, bvcElev, evcElev;
 
-    // x in hundreds; the PI itself belongs to the first branch. An
-    // elevation no field can show fails like an overflow.
-    double Elevation(double x) const {
-        if (x * 100.0 <= pi) return OnFirst(std::fabs(x - bvc / 100.0));
-        return OnSecond(std::fabs(evc / 100.0 - x));
-    }
-    double Slope(double x) const {
-        if (x * 100.0 <= pi) return Finite(g1 + r1 * std::fabs(x - bvc / 100.0));
-        return Finite(g2 - r2 * std::fabs(evc / 100.0 - x));
-    }
-    // The same at a station of the table (in length units), its distance
-    // from the BVC or EVC taken on the decimals, so a station far from the
-    // origin puts no binary noise into it.
+    // At a station of the table (in length units); the PI itself belongs to
+    // the first branch. The station's distance from the BVC or EVC is taken
+    // on the decimals, so a station far from the origin puts no binary noise
+    // into it. An elevation no field can show fails like an overflow.
     double ElevationAt(double station) const {
         if (station <= pi) return OnFirst(HundredsBetween(station, bvc));
         return OnSecond(HundredsBetween(evc, station));
@@ -40,9 +31,11 @@ struct Branches {
         return Finite(g2 - r2 * HundredsBetween(evc, station));
     }
 
-private:
+    // At t hundreds from the BVC on the first branch, or from the EVC on the second.
     double OnFirst(double t) const { return CheckedShown(t * t * (r1 / 2.0) + g1 * t + bvcElev); }
     double OnSecond(double t) const { return CheckedShown(t * t * (r2 / 2.0) + evcElev - g2 * t); }
+
+private:
     static double HundredsBetween(double a, double b) {
         return std::fabs(((Decimal::Of(a) - Decimal::Of(b)) * Decimal::Exact(1, -2)).ToDouble());
     }
@@ -169,11 +162,20 @@ AsymmetricCurveResult CalculateAsymmetricVerticalCurve(const AsymmetricCurveInpu
         // The high or low point lies where the slope passes through zero,
         // on the first branch or, beyond the PI, on the second.
         if (b.g1 != 0.0 && b.g2 != 0.0 && ((b.g1 < 0.0) != (b.g2 < 0.0))) {
-            double xext = Finite(std::fabs(CheckedDiv(b.g1, b.r1)) + b.bvc / 100.0);
-            if (b.pi / 100.0 < xext) xext = Finite(b.evc / 100.0 - std::fabs(CheckedDiv(b.g2, b.r2)));
+            // Its elevation is worked from its distance to the BVC or EVC, never
+            // from its station less that end's, which at survey stations would
+            // cancel the distance's digits.
+            const double fromBvc = Finite(std::fabs(CheckedDiv(b.g1, b.r1)));
+            double xext = Finite(fromBvc + b.bvc / 100.0);
             out.hasExtreme = true;
-            out.extremeStation = Finite(xext * 100.0);
-            out.extremeElevation = b.Elevation(xext);
+            if (b.pi / 100.0 < xext) {
+                const double fromEvc = Finite(std::fabs(CheckedDiv(b.g2, b.r2)));
+                out.extremeStation = Finite(b.evc - 100.0 * fromEvc);
+                out.extremeElevation = b.OnSecond(fromEvc);
+            } else {
+                out.extremeStation = Finite(b.bvc + 100.0 * fromBvc);
+                out.extremeElevation = b.OnFirst(fromBvc);
+            }
             out.extremeIsLow = out.extremeElevation > b.piElev;
         }
 

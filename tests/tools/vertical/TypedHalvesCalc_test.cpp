@@ -56,6 +56,20 @@ TEST(AsymmetricVerticalCurveHalves, FiguresOfTypedValuesAreTheirDecimalHalves) {
     }
 }
 
+TEST(AsymmetricVerticalCurveHalves, ExtremeIsWorkedFromItsDistanceToTheEnd) {
+    // Grades -0.5 and 1.5 over 100 and 100: the low point lies 50 past the
+    // BVC at 5000 + 0.125 - 0.25 + 0.5 = 5000.375, up to 5000.38.
+    for (const double shift : {0.0, 1000000.0, 5000000.0, 9999000.0}) {
+        SCOPED_TRACE(shift);
+        const AsymmetricCurveResult r = Asymmetric(shift, 200, 100, 300, 5000, -0.5, 1.5, 50);
+        ASSERT_TRUE(r.solved) << r.status;
+        ASSERT_TRUE(r.hasExtreme);
+        EXPECT_DOUBLE_EQ(r.extremeStation, shift + 150);
+        EXPECT_EQ(r.extremeElevationText, "5000.38");
+        EXPECT_EQ(r.extremeElevationCaption.value_or(""), "Low Elevation");
+    }
+}
+
 TEST(VerticalSightHalves, GradeDifferenceIsTheDecimalOne) {
     // A sag of 0.44004 with a headlight 0.1 high and no beam angle: the first
     // length is 0.44004 x 50^2 / 20 = 55.005, away from zero 55.01.
