@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace velmora {
 
@@ -26,9 +27,14 @@ struct Branches {
         if (station <= pi) return OnFirst(HundredsBetween(station, bvc));
         return OnSecond(HundredsBetween(evc, station));
     }
-    double SlopeAt(double station) const {
-        if (station <= pi) return Finite(g1 + r1 * HundredsBetween(station, bvc));
-        return Finite(g2 - r2 * HundredsBetween(evc, station));
+    // The elevation and the slope at once, the distance taken once.
+    std::pair<double, double> ElevationAndSlopeAt(double station) const {
+        if (station <= pi) {
+            const double t = HundredsBetween(station, bvc);
+            return {OnFirst(t), Finite(g1 + r1 * t)};
+        }
+        const double t = HundredsBetween(evc, station);
+        return {OnSecond(t), Finite(g2 - r2 * t)};
     }
 
     // At t hundreds from the BVC on the first branch, or from the EVC on the second.
@@ -53,7 +59,8 @@ AsymmetricCurveRow MakeRow(double station, double elevation, double grade, int s
 }
 
 AsymmetricCurveRow RowAt(const Branches& b, double station, int sys) {
-    return MakeRow(station, b.ElevationAt(station), b.SlopeAt(station), sys);
+    const auto [elevation, slope] = b.ElevationAndSlopeAt(station);
+    return MakeRow(station, elevation, slope, sys);
 }
 
 // Fills the table; false when it stopped at the row limit.
