@@ -2,7 +2,6 @@
 
 #include "frame/core/Constants.h"
 #include "frame/core/NumberText.h"
-#include "frame/core/TypedDecimal.h"
 #include "frame/core/Units.h"
 
 #include <algorithm>
@@ -14,19 +13,9 @@ namespace velmora {
 
 namespace {
 
-// a more than StationTolerance above b. Two stations a thousandth apart, typed
-// or whole multiples of the interval, are decided on their decimals: at
-// survey stations their binary difference carries about 1e-10 of noise, and
-// an occupied station typed a thousandth from a multiple was staked twice.
-// Far from the bound the binary difference decides alike.
-bool MoreThanToleranceAbove(double a, double b) {
-    const double gap = a - b - StationTolerance;
-    const double noise = 1e-12 * std::fmax(1.0, std::fmax(std::fabs(a), std::fabs(b)));
-    if (!std::isfinite(gap) || std::fabs(gap) > noise) return gap > 0.0;
-    return Decimal::Of(a) - Decimal::Of(b) > Decimal::Of(StationTolerance);
-}
+bool MoreThanToleranceAbove(double a, double b) { return StationAboveBy(a, b, StationTolerance); }
 
-bool Near(double a, double b) { return !MoreThanToleranceAbove(a, b) && !MoreThanToleranceAbove(b, a); }
+bool Near(double a, double b) { return !StationsApartBy(a, b, StationTolerance); }
 
 }  // namespace
 

@@ -92,7 +92,7 @@ bool BuildTable(const Branches& b, double interval, std::vector<double> custom, 
         }
     };
 
-    if (std::fabs(m - bvc) > 0.001) rows.push_back(MakeRow(bvc, b.ElevationAt(bvc), b.g1, sys));
+    if (StationsApartBy(m, bvc, 0.001)) rows.push_back(MakeRow(bvc, b.ElevationAt(bvc), b.g1, sys));
     addCustomBelow(bvc, m);
 
     std::int64_t k = 0;
@@ -107,7 +107,7 @@ bool BuildTable(const Branches& b, double interval, std::vector<double> custom, 
     }
     if (full()) return false;
     const double lastRegular = Finite(m + static_cast<double>(k - 1) * i);
-    if (std::fabs(evc - lastRegular) > 0.001) rows.push_back(MakeRow(evc, b.ElevationAt(evc), b.g2, sys));
+    if (StationsApartBy(evc, lastRegular, 0.001)) rows.push_back(MakeRow(evc, b.ElevationAt(evc), b.g2, sys));
     return true;
 }
 

@@ -70,6 +70,29 @@ TEST(AsymmetricVerticalCurveHalves, ExtremeIsWorkedFromItsDistanceToTheEnd) {
     }
 }
 
+TEST(AsymmetricVerticalCurveHalves, EndsAThousandthFromAMultipleAreNotRepeated) {
+    // The BVC 0.001 below a multiple of the interval and the EVC 0.001 above
+    // one: each is within the tolerance of that multiple's row, which stands
+    // for it, and no station shows twice. Off by more, the end has its own
+    // row (shown alike at two decimals).
+    struct Case {
+        double bvc, evc;
+        std::size_t rows;
+    };
+    const Case cases[] = {{99.999, 300.001, 5}, {1849.999, 2050.001, 5}, {99.998, 300.002, 7}};
+    for (const Case& c : cases) {
+        for (const double shift : {0.0, 1000000.0, 989900.0, 5000000.0}) {
+            SCOPED_TRACE(shift + c.bvc);
+            const AsymmetricCurveResult r = Asymmetric(shift, (c.bvc + c.evc) / 2, c.bvc, c.evc, 100, 1, -1, 50);
+            ASSERT_TRUE(r.solved) << r.status;
+            EXPECT_EQ(r.rows.size(), c.rows);
+            if (c.rows == 5)
+                for (std::size_t i = 1; i < r.rows.size(); ++i)
+                    EXPECT_NE(r.rows[i].stationText, r.rows[i - 1].stationText);
+        }
+    }
+}
+
 TEST(VerticalSightHalves, GradeDifferenceIsTheDecimalOne) {
     // A sag of 0.44004 with a headlight 0.1 high and no beam angle: the first
     // length is 0.44004 x 50^2 / 20 = 55.005, away from zero 55.01.
