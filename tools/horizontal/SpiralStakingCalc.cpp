@@ -74,7 +74,9 @@ SpiralStakingResult CalculateSpiralStaking(const SpiralStakingInput& in, bool el
         const double interval = Read(in.interval);
         if (interval < 1.0) throw Refusal{"Interval too small"};
         const double o = Read(in.offset);
-        if (std::fabs(o) >= 0.8 * R) throw Refusal{"Offset too large"};
+        // 80% of the radius on the decimals: an offset typed as exactly that is
+        // too large however binary rounds the product.
+        if (Decimal::Of(std::fabs(o)) >= Decimal::Exact(8, -1) * Decimal::Of(R)) throw Refusal{"Offset too large"};
 
         const bool forwards = es > bs;
         f.firstEndCaption = forwards ? "P.S. Station" : "P.T. Station";

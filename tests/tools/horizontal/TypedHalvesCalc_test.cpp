@@ -1,6 +1,7 @@
 // Figures and tests worked from typed values are decided on their decimals:
 // the same problem near the origin and at survey stations gives the same
 // figures, and an equality the user typed holds however binary rounds it.
+#include "tools/horizontal/CurveStakingCalc.h"
 #include "tools/horizontal/HorizontalSightDistanceCalc.h"
 #include "tools/horizontal/SpiralStakingCalc.h"
 
@@ -81,5 +82,34 @@ TEST(SpiralStakingHalves, OccupiedExactlyTwoHundredthsFromTheEndStaysItself) {
         const SpiralStakingResult r = Spiral("300", "10000", c.station, c.occupied);
         ASSERT_TRUE(r.succeeded) << r.status;
         EXPECT_EQ(OccupiedRow(r), c.row);
+    }
+}
+
+TEST(StakingHalves, OffsetOfExactlyEightyPercentIsRefused) {
+    struct Case {
+        const char *radius, *offset, *bound;
+    };
+    // In binary 0.8 times these radii lands on either side of the typed offset.
+    const Case cases[] = {{"100.2", "80.16", "80"}, {"100.3", "80.24", "80"}, {"105", "84", "84"},
+                          {"-100.3", "-80.24", "80"}, {"1000000.3", "800000.24", "800000"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.radius);
+        SpiralStakingInput spiral;
+        spiral.spiralLength = "100";
+        spiral.radius = c.radius;
+        spiral.beginningStation = "1000";
+        spiral.interval = "50";
+        spiral.offset = c.offset;
+        spiral.occupiedStation = "1000";
+        if (c.radius[0] != '-') EXPECT_EQ(CalculateSpiralStaking(spiral, false).status, "Offset too large");
+
+        CurveStakingInput curve;
+        curve.radius = c.radius;
+        curve.delta = "30";
+        curve.beginningStation = "1000";
+        curve.interval = "50";
+        curve.offset = c.offset;
+        curve.occupiedStation = "1000";
+        EXPECT_EQ(CalculateCurveStaking(curve).status, std::string("Offset must be less than  ") + c.bound + " (80% of radius)");
     }
 }
