@@ -89,19 +89,22 @@ public:
         Paste,  // a paste into the open editor, which keeps what it held
         Value   // the value the closing editor would have put in the cell
     };
-    CellRefusedEvent(QString text, What what, int row, int column = -1)
-        : QEvent(Kind()), text_(std::move(text)), what_(what), row_(row), column_(column) {}
+    CellRefusedEvent(QString text, What what, int row, int column = -1, bool placeOnly = false)
+        : QEvent(Kind()), text_(std::move(text)), what_(what), row_(row), column_(column), placeOnly_(placeOnly) {}
     static QEvent::Type Kind();
     const QString& Text() const { return text_; }
     What Refused() const { return what_; }
     int Row() const { return row_; }
     int Column() const { return column_; }
+    // A key the cell takes, refused only where it was typed (a station's "+").
+    bool PlaceOnly() const { return placeOnly_; }
 
 private:
     QString text_;
     What what_;
     int row_;
     int column_;
+    bool placeOnly_;
 };
 
 // The steps for a key a field's filter refuses: a printable character is

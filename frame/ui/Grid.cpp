@@ -682,7 +682,10 @@ std::uint64_t Grid::CellMark(int row, int column) const {
 }
 
 void Grid::Stamp(GridModel::Cell& cell) {
-    if (writeMark_ != KeepMarks) cell.mark = writeMark_;
+    // A record's cell stays the record's whatever works it out again or
+    // rewrites it in its format; what the user types into it is the user's.
+    const bool record = cell.mark == RecordMark && writeMark_ != 0;
+    if (writeMark_ != KeepMarks && !record) cell.mark = writeMark_;
     NoteChange();
 }
 

@@ -147,6 +147,14 @@ public:
     // under KeepMarks a write leaves the cell's mark as it was (a conversion
     // of the same figure).
     static constexpr std::uint64_t KeepMarks = ~std::uint64_t{0};
+    // The mark of a record the user added to a table (an Add's writes): no
+    // run's (runs count up from 1), so nothing a run ends or a refusal
+    // empties is ever one of its figures. A later write keeps it, save the
+    // user's own typing (written under no mark).
+    static constexpr std::uint64_t RecordMark = KeepMarks - 2;
+    // A cell under this mark holds what a run or a solve worked out: neither
+    // the user's typing nor a record the user added.
+    static bool WorkedOut(std::uint64_t mark) { return mark != 0 && mark != RecordMark; }
     std::uint64_t WriteMark() const { return writeMark_; }
     void SetWriteMark(std::uint64_t mark) { writeMark_ = mark; }
     std::uint64_t CellMark(int row, int column) const;

@@ -58,7 +58,7 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
             });
             line->setMaxLength(MaxEntryChars);
             PasteRule paste = PasteRuleFor(grid_, index.column());
-            paste.refused = [this, editor](const QString& message) { SayRefused(editor, message, true); };
+            paste.refused = [this, editor](const QString& message) { SayRefused(editor, message, CellRefusedEvent::What::Paste); };
             InstallPasteGuard(line, std::move(paste));
         }
         if (grid_->Column(index.column()).editButton) AddEditorButton(editor, index);
@@ -238,7 +238,9 @@ bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {
                 return true;
             }
             if (!StationCellTakes(object, column, text)) {
-                RefuseMisplacedPlus(FieldWord::Cell, grid_->UnitSystem(), [this, object](const QString& message) { SayRefused(object, message); });
+                RefuseMisplacedPlus(FieldWord::Cell, grid_->UnitSystem(), [this, object](const QString& message) {
+                    SayRefused(object, message, CellRefusedEvent::What::Key, true);
+                });
                 return true;
             }
             const char16_t typed = text.at(0).unicode();
@@ -260,7 +262,9 @@ bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {
             return true;
         }
         if (!StationCellTakes(object, ColumnOf(object), input->commitString())) {
-            RefuseMisplacedPlus(FieldWord::Cell, grid_->UnitSystem(), [this, object](const QString& message) { SayRefused(object, message); });
+            RefuseMisplacedPlus(FieldWord::Cell, grid_->UnitSystem(), [this, object](const QString& message) {
+                SayRefused(object, message, CellRefusedEvent::What::Key, true);
+            });
             return true;
         }
     }
@@ -314,10 +318,10 @@ bool GridCellDelegate::StationCellTakes(QObject* editor, int column, const QStri
     return !line || !IsStationColumn(grid_, column) || StationFieldTakes(line, typed);
 }
 
-void GridCellDelegate::SayRefused(const QObject* editor, const QString& message, bool paste) const {
+void GridCellDelegate::SayRefused(const QObject* editor, const QString& message, CellRefusedEvent::What what,
+                                  bool placeOnly) const {
     const QModelIndex cell = CellOf(editor);
-    CellRefusedEvent refused(message, paste ? CellRefusedEvent::What::Paste : CellRefusedEvent::What::Key, cell.row(),
-                             cell.column());
+    CellRefusedEvent refused(message, what, cell.row(), cell.column(), placeOnly);
     QCoreApplication::sendEvent(grid_, &refused);
 }
 

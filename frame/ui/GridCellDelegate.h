@@ -58,8 +58,10 @@ private:
     // (a "+" only where it can make a station); any other column takes it.
     bool StationCellTakes(QObject* editor, int column, const QString& typed) const;
     // Tells the window a key or paste the open editor refused, with the word
-    // on why, at the editor's own cell.
-    void SayRefused(const QObject* editor, const QString& message, bool paste = false) const;
+    // on why, at the editor's own cell; placeOnly: a key the cell takes,
+    // refused only where it was typed (a station's "+").
+    void SayRefused(const QObject* editor, const QString& message,
+                    CellRefusedEvent::What what = CellRefusedEvent::What::Key, bool placeOnly = false) const;
     // The cell an open editor edits (it moves with its row); the grid's
     // current cell for no known editor. An editor a double-click opened can
     // stand beside the current cell.

@@ -41,6 +41,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -369,7 +371,13 @@ void ToolForm::BuildCommandStrip(QVBoxLayout* root) {
         for (QAction* a : {miEnglish_, miMetric_}) {
             a->setCheckable(true);
             group->addAction(a);
-            connect(a, &QAction::triggered, this, [this, a] { UnitsSwitch(a->data().toString()); });
+            // The switch follows the checked button however it came to be
+            // checked (a click, Space or Return, a screen reader's Toggle); a
+            // press of the button already checked switches to the system shown.
+            connect(a, &QAction::toggled, this, [this, a](bool on) { UnitsToggled(a, on); });
+            connect(a, &QAction::triggered, this, [this, a] {
+                if (std::exchange(unitsToggled_, nullptr) != a) AskUnitsSwitch(a->data().toString());
+            });
         }
         // The two buttons are Tab stops, switched with Space, like the command buttons.
         for (QAction* a : {miEnglish_, miMetric_}) {
@@ -719,6 +727,7 @@ void ToolForm::Print() {
 
 bool ToolForm::eventFilter(QObject* watched, QEvent* event) {
     if (RefusalEvent(watched, event)) return true;
+    if (ButtonKeyEvent(watched, event)) return true;
     if (watched == btnPrint_ && event->type() == QEvent::MouseButtonPress && decl_.printShiftCapture) {
         // Shift held on the Print button forces a preview; a Print pressed
         // from the keyboard keeps the last value.
@@ -727,6 +736,22 @@ bool ToolForm::eventFilter(QObject* watched, QEvent* event) {
         if (FormServices().printShiftCaptured) FormServices().printShiftCaptured(shift);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool ToolForm::ButtonKeyEvent(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    // Push buttons and tool buttons (the units buttons among them): a command
+    // button marked to take Enter takes it itself; a check box or an option
+    // is chosen with Space.
+    auto* button = qobject_cast<QAbstractButton*>(watched);
+    if (!button || !button->hasFocus() || !button->isEnabled()) return false;
+    auto* push = qobject_cast<QPushButton*>(button);
+    if (!(push && !push->autoDefault()) && !qobject_cast<QToolButton*>(button)) return false;
+    button->click();
+    return true;
 }
 
 // ---------------------------------------------------------------------------

@@ -250,6 +250,10 @@ public:
     void ConvertCustomStations(const QString& key);
     void SetFormSystem(const QString& key);
     void UnitsSwitch(const QString& key);
+    // The switch asked for by the user (the units buttons, their actions):
+    // the entry being typed in is checked first, as leaving it checks it, so
+    // a text it refuses is never converted as an accepted value.
+    void AskUnitsSwitch(const QString& key);
     // Grid captions of the declared unit columns for a unit key.
     void SetGridCaptions(const QString& key);
     // Converts the cells of the columns declared with convertCells (the
@@ -313,6 +317,11 @@ public:
 
     // The calculation skeleton: never runs inside itself; catches CalcError.
     void RunCalculation();
+    // An Add of the user's (Add to Table, Add to List): what `write` puts into
+    // the window's tables, and whatever it works out there on the way, is a
+    // record the user added. No refusal, failed run or units switch takes a
+    // record or any figure of it; a switch converts its figures as values.
+    void AddRecord(const std::function<void()>& write);
     bool CalculationBusy() const { return calculating_; }
     // Empties every result field.
     void ClearTextAndSpinEdits();
@@ -447,7 +456,22 @@ private:
         int row = -1;       // the row of a refusal in a cell of dxGrid1
         bool speaks = true; // its word stands in the status bar over anything else
         int column = -1;    // the column of a refusal in a cell of dxGrid1
+        // A key or a paste refused while the entry still held the value it
+        // had refused, or in the editor of the cell whose value was just
+        // refused, over the value the cell kept: it cut nothing, and the
+        // field's first accepted fix ends it with the value's refusal.
+        bool fixing = false;
+        // A key the field takes, refused only where it was typed (a station's
+        // "+"): part of the value being typed, which it cuts like any key.
+        bool placeOnly = false;
     };
+    // The cell whose value was refused last, until its next editor is left.
+    struct RefusedCell {
+        const QObject* grid = nullptr;
+        int row = -1;
+        int column = -1;
+    };
+    RefusedCell refusedCell_;
     // A refusal of a key, a paste or a cell's value: the record, its word in
     // the status bar and, unless it left the field as the user typed it (a
     // paste refused whole, which changes nothing), no result beside it.
@@ -477,7 +501,9 @@ private:
     void FieldLeaving(const QObject* field, bool changed);
     // The field's refusal ends: its word leaves the status bar.
     void EndRefusal(const QObject* field);
-    // A refused value whose entry no longer holds it ends, however the entry changed.
+    // A refused value whose entry no longer holds it ends, however the entry
+    // changed; a refused key's or paste's, once the window writes another
+    // value into the entry the user has left.
     void EntryChanged(const ValueEditor* editor);
     // Where a refusal emptied what a calculation showed and nothing refused
     // stands any longer, a window that calculates as its entries are left
@@ -497,7 +523,14 @@ private:
     // typing; else none.
     enum class ResultCells { None, All, Written };
     ResultCells ResultCellsOf(const Grid& grid, int column) const;
+    // A figure a calculation wrote into the cell, not a record's the user added.
     bool IsResultCell(const Grid& grid, int row, int column) const;
+    // A units action's checked state changed.
+    void UnitsToggled(QAction* action, bool on);
+    // The action whose toggle switched, until the trigger of the same press (if any) has passed.
+    QAction* unitsToggled_ = nullptr;
+    // Enter on a focused button presses it, as Space does (see WatchForSteps).
+    bool ButtonKeyEvent(QObject* watched, QEvent* event);
     // Empties every field, cell and custom station too large to show; true when there was one.
     bool ClearUnshowableValues();
     void Load();

@@ -120,7 +120,9 @@ void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
             const auto say = [this, editor](const QString& m) { Hold({m, Refused::Key, editor, {}, false, true}); };
             if (nested) return true;
             if (misplacedPlus)
-                RefuseMisplacedPlus(FieldWord::Entry, mese, say);
+                RefuseMisplacedPlus(FieldWord::Entry, mese, [this, editor](const QString& m) {
+                    Hold({m, Refused::Key, editor, {}, false, true, -1, true, -1, false, true});
+                });
             else
                 RefuseKey(key, KeysOf(handling_, editor), FieldWord::Entry, say);
             return true;

@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
 
@@ -99,7 +100,8 @@ const ToolForm::Refusal* ToolForm::Speaking() const {
 }
 
 bool ToolForm::StillHeld(const Refusal& refusal) const {
-    if (refusal.what != Refused::Value) return false;
+    // A key refused over a refused value leaves that value standing.
+    if (refusal.what != Refused::Value && !refusal.fixing) return false;
     const auto entry = std::find(editors_.begin(), editors_.end(), refusal.field);
     return entry != editors_.end() && (*entry)->EditValue() == refusal.heldText;
 }
@@ -109,6 +111,14 @@ void ToolForm::Record(Refusal refusal) {
     if (Refusal* before = RefusalOf(refusal.field)) {
         // A paste refused after a key that cut the same editing keeps the cut.
         if (refusal.what == Refused::Paste && !before->left) refusal.cut = refusal.cut || before->cut;
+        // A key or paste refused while the entry still holds the value it
+        // refused changed nothing: the value's refusal goes on under the
+        // newer word, and the entry's first accepted fix ends both.
+        if (refusal.what != Refused::Value && !refusal.placeOnly && StillHeld(*before)) {
+            refusal.fixing = true;
+            refusal.cut = false;
+            refusal.heldText = before->heldText;
+        }
         refusals_.erase(refusals_.begin() + (before - refusals_.data()));
     }
     refusals_.push_back(std::move(refusal));
@@ -188,9 +198,18 @@ void ToolForm::Silence(Refusal& refusal) {
 }
 
 void ToolForm::FieldLeaving(const QObject* field, bool changed) {
+    // A cell's editor left with an edit: the next refusal of a value says again which cell it was.
+    if (changed && std::find(editors_.begin(), editors_.end(), field) == editors_.end()) refusedCell_ = {};
     Refusal* refusal = RefusalOf(field);
     if (!refusal || refusal->left) return;
     refusal->left = true;
+    // The first fix of a refused value ends every refusal of its field, the
+    // keys refused on the way too: whatever the leave's check makes of the
+    // new value is said afresh, and an accepted one calculates as any does.
+    if (refusal->fixing && changed && !StillHeld(*refusal)) {
+        EndRefusal(field);
+        return;
+    }
     // A refused key that left the value as it was cut nothing.
     if (!changed && refusal->what == Refused::Key && refusal->cut) {
         refusal->cut = false;
@@ -208,9 +227,18 @@ void ToolForm::EndRefusal(const QObject* field) {
 }
 
 void ToolForm::EntryChanged(const ValueEditor* editor) {
-    // A units switch converts around a refused text and puts it back as typed.
-    if (switchingUnits_) return;
-    if (const Refusal* refusal = RefusalOf(editor); refusal && refusal->what == Refused::Value && !StillHeld(*refusal))
+    const Refusal* refusal = RefusalOf(editor);
+    if (!refusal) return;
+    if (refusal->what == Refused::Value) {
+        if (!StillHeld(*refusal)) EndRefusal(editor);
+        return;
+    }
+    // A refused key's or paste's word is about the value the user left in the
+    // entry. Once the window puts another there (the row the focus moved to,
+    // copied into the entries), that was the user's next step, and the word
+    // goes with the value it was about. What the entry's own leave, its check,
+    // a calculation or a units switch writes is no such step.
+    if (refusal->left && !editor->IsLeaving() && !calculating_ && !ValidationBusy() && !switchingUnits_)
         EndRefusal(editor);
 }
 
@@ -238,9 +266,11 @@ ToolForm::ResultCells ToolForm::ResultCellsOf(const Grid& grid, int column) cons
 }
 
 bool ToolForm::IsResultCell(const Grid& grid, int row, int column) const {
+    // A record the user added is the user's, its figures too, whichever column holds them.
+    if (grid.CellMark(row, column) == Grid::RecordMark) return false;
     switch (ResultCellsOf(grid, column)) {
     case ResultCells::All: return true;
-    case ResultCells::Written: return grid.CellMark(row, column) != 0;
+    case ResultCells::Written: return Grid::WorkedOut(grid.CellMark(row, column));
     case ResultCells::None: break;
     }
     return false;
@@ -257,7 +287,7 @@ void ToolForm::ClearResultsOfRefusal(int row, int column) {
         // A figure a calculation worked into another typed cell of the row
         // was worked from the refused cell's value.
         const bool worked = decl_.figuresInTypedColumns && c != column && !grid_->Column(c).readOnly &&
-                            grid_->CellMark(row, c) != 0;
+                            Grid::WorkedOut(grid_->CellMark(row, c));
         if ((worked || IsResultCell(*grid_, row, c)) && !grid_->CellValue(row, c).isEmpty())
             grid_->SetCellText(row, c, QString());
     }
@@ -266,8 +296,11 @@ void ToolForm::ClearResultsOfRefusal(int row, int column) {
 void ToolForm::WatchForSteps() {
     for (Grid* grid : findChildren<Grid*>()) WatchGrid(grid);
     // A button's press is a new step of the user's: the word has been read.
-    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
         connect(button, &QAbstractButton::pressed, this, [this] { Step(nullptr); });
+        // Enter presses the button that has the focus, as Space does (ButtonKeyEvent).
+        button->installEventFilter(this);
+    }
     // So is a choice from a pick list, which edits that field.
     for (QComboBox* pick : findChildren<QComboBox*>())
         connect(pick, &QComboBox::activated, this, [this, pick] { Step(pick); });
@@ -298,11 +331,22 @@ bool ToolForm::RefusalEvent(QObject* watched, QEvent* event) {
         case CellRefusedEvent::What::Value:
             // Refused as its editor closes: the cell keeps a value the user did not type.
             Hold({refused->Text(), Refused::Value, nullptr, {}, true, true, row, true, column});
+            refusedCell_ = {grid, refused->Row(), refused->Column()};
             break;
-        case CellRefusedEvent::What::Key:
+        case CellRefusedEvent::What::Key: {
             // Said while the editor stays open; whether it cut the value is told as it is left.
-            Hold({refused->Text(), Refused::Key, QApplication::focusWidget(), {}, false, true, row, true, column});
+            // In the editor of the cell whose value was just refused, over the
+            // value the cell kept, before anything is typed there, it cuts
+            // nothing: what is typed over that value is the fix.
+            QWidget* editor = QApplication::focusWidget();
+            const auto* line = qobject_cast<const QLineEdit*>(editor);
+            const bool sameCell = refusedCell_.grid == grid && refusedCell_.row == refused->Row() &&
+                                  refusedCell_.column == refused->Column();
+            const bool fixing = sameCell && !refused->PlaceOnly() && line && !line->text().isEmpty() &&
+                                line->text() == grid->CellValue(refused->Row(), refused->Column());
+            Hold({refused->Text(), Refused::Key, editor, {}, false, !fixing, row, true, column, fixing});
             break;
+        }
         case CellRefusedEvent::What::Paste: {
             // Into the open editor, or onto the selected cell: either way the cell is as the user typed it.
             QObject* field = QApplication::focusWidget();

@@ -99,6 +99,12 @@ void ToolForm::RunCalculation() {
     }
 }
 
+void ToolForm::AddRecord(const std::function<void()>& write) {
+    // Every cell it writes carries the record's mark, a solve on the way included.
+    const GridMarkScope marks(*this, Grid::RecordMark);
+    write();
+}
+
 void ToolForm::ClearTextAndSpinEdits() {
     for (ValueEditor* editor : editors_) {
         if (editor->IsResult()) editor->SetEditValue(QString());
@@ -136,7 +142,7 @@ void ToolForm::ClearShownResults() {
     if (decl_.gridFiguresFromEntries && grid_)
         for (int row = 0; row < grid_->RowCount(); ++row)
             for (int column = 0; column < grid_->ColumnCount(); ++column)
-                if (grid_->CellMark(row, column) != 0 && !grid_->CellValue(row, column).isEmpty())
+                if (Grid::WorkedOut(grid_->CellMark(row, column)) && !grid_->CellValue(row, column).isEmpty())
                     grid_->SetCellText(row, column, QString());
 }
 
@@ -174,7 +180,7 @@ void ToolForm::ClearEarlierFigures() {
             if (ResultCellsOf(*grid, column) == ResultCells::None) continue;
             for (int row = 0; row < grid->RowCount(); ++row) {
                 const std::uint64_t mark = grid->CellMark(row, column);
-                if (mark != 0 && mark != runMark_ && !grid->CellValue(row, column).isEmpty())
+                if (Grid::WorkedOut(mark) && mark != runMark_ && !grid->CellValue(row, column).isEmpty())
                     grid->SetCellText(row, column, QString());
             }
         }

@@ -12,9 +12,11 @@
 #include "frame/ui/grid/GridHelpers.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -38,8 +40,6 @@ void ToolForm::SetToolUnits(const QString& key) {
         const SwitchedValue switched =
             ConvertValueForSwitch(Std(editor->Tag()), Std(editor->EditValue()), Std(key), isEnglish_);
         if (switched.outcome == SwitchedValue::Outcome::Kept) continue;
-        // A text the entry refused is no value: it stays as the user typed it.
-        if (!RefusalHeldBy(editor).isEmpty()) continue;
         // A value that cannot be shown in the new system is not shown at all.
         if (switched.outcome == SwitchedValue::Outcome::OutOfRange) switchOutOfRange_ = true;
         editor->SetEditValue(Qs(switched.text));
@@ -118,16 +118,19 @@ void ToolForm::UnitsSwitch(const QString& key) {
     Step(nullptr);
     // A text an entry refused is no value of either system: nothing converts
     // it, empties it or calculates from it, and it stays as typed for the
-    // user to fix, its refusal standing (a window's own conversion that wrote
-    // over it is undone below).
-    std::vector<std::pair<QPointer<ValueEditor>, QString>> refusedTexts;
-    // The refusals that give the bound, in the decimals the field shows now.
-    std::vector<const ValueEditor*> boundWords;
+    // user to fix, its refusal standing. It is set aside while the frame and
+    // the window convert, unseen by anything that follows the entry, and put
+    // back as typed once they are done.
+    struct Aside {
+        QPointer<ValueEditor> editor;
+        bool givesBound;  // its word gives the bound, in the decimals the field shows now
+    };
+    std::vector<Aside> aside;
     for (ValueEditor* editor : editors_) {
         const QString word = RefusalHeldBy(editor);
         if (word.isEmpty()) continue;
-        refusedTexts.emplace_back(editor, editor->EditValue());
-        if (word == TooLargeText(editor)) boundWords.push_back(editor);
+        aside.push_back({editor, word == TooLargeText(editor)});
+        editor->SetAside(true);
     }
     const bool wasEnglish = isEnglish_;
     if (QAction* a = UnitsAction(key); a && !a->isChecked()) a->setChecked(true);
@@ -151,15 +154,16 @@ void ToolForm::UnitsSwitch(const QString& key) {
     ConvertGrid(key);
     OnUnitsSwitched(key);
     if (ClearUnshowableValues()) switchOutOfRange_ = true;
-    for (const auto& [editor, text] : refusedTexts)
-        if (editor && editor->EditValue() != text) editor->SetEditValue(text);
+    for (const Aside& refused : aside)
+        if (refused.editor) refused.editor->SetAside(false);
     // Its word comes back: the refusal still stands. A bound is given in the
     // field's decimals of the system now shown, whatever asked for the switch.
     for (Refusal& refusal : refusals_) {
         if (!StillHeld(refusal)) continue;
         refusal.speaks = true;
-        const auto bound = std::find(boundWords.begin(), boundWords.end(), refusal.field);
-        if (bound != boundWords.end()) refusal.word = TooLargeText(*bound);
+        const auto bound = std::find_if(aside.begin(), aside.end(),
+                                        [&](const Aside& a) { return a.editor == refusal.field && a.givesBound; });
+        if (bound != aside.end()) refusal.word = TooLargeText(bound->editor);
     }
     if (const Refusal* speaking = Speaking()) CalculationFailed(speaking->word);
     switch (decl_.unitsRecalculation) {
@@ -180,11 +184,42 @@ void ToolForm::UnitsSwitch(const QString& key) {
     FitToBody();
 }
 
+void ToolForm::UnitsToggled(QAction* action, bool on) {
+    const bool shown = SystemOfKey(action->data().toString()) == mese;
+    if (!on) {
+        // The button of the system shown stays pressed: toggled off on its
+        // own (a screen reader's Toggle), it is pressed again, nothing switched.
+        if (shown && loaded_ && !switchingUnits_ && !miEnglish_->isChecked() && !miMetric_->isChecked())
+            action->setChecked(true);
+        return;
+    }
+    // Checked by the switch itself, or at the load, for the system shown: nothing to do.
+    if (switchingUnits_ || !loaded_ || shown) return;
+    // A press toggles and then triggers: the trigger of this same press asks for nothing more.
+    unitsToggled_ = action;
+    QPointer<ToolForm> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self) self->unitsToggled_ = nullptr;
+    });
+    AskUnitsSwitch(action->data().toString());
+}
+
+void ToolForm::AskUnitsSwitch(const QString& key) {
+    // A click on the button has left the entry already, which checked what it
+    // holds; an action or an accessible Toggle may come while it is still
+    // being typed in. What it holds is checked as leaving it would check it:
+    // a text it refuses is refused with its word and stays as typed, never
+    // converted as an accepted value; an accepted one converts as any does.
+    auto* editor = qobject_cast<ValueEditor*>(QApplication::focusWidget());
+    if (editor && isAncestorOf(editor) && handling_.count(editor) && !editor->IsLocked() &&
+        editedSinceFocus_.count(editor))
+        EntriesAccepted({editor});
+    UnitsSwitch(key);
+}
+
 void ToolForm::NoteUnshowableConversion() { switchOutOfRange_ = true; }
 
 void ToolForm::WriteSwitchedEntry(ValueEditor* entry, const QString& converted) {
-    // A text the entry refused stays as typed.
-    if (!RefusalHeldBy(entry).isEmpty()) return;
     if (converted.isEmpty() && ReadNumericText(Std(entry->EditValue()))) switchOutOfRange_ = true;
     entry->SetEditValue(converted);
 }
@@ -200,8 +235,6 @@ bool ToolForm::ClearUnshowableValues() {
     };
     bool cleared = false;
     for (ValueEditor* editor : findChildren<ValueEditor*>()) {
-        // A text the entry refused is no value: it stays as typed.
-        if (!RefusalHeldBy(editor).isEmpty()) continue;
         if (unshowable(editor->EditValue()) || unshowable(editor->DisplayText())) {
             editor->Clear();
             cleared = true;

@@ -6,6 +6,10 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QSignalBlocker>
+
+#include <utility>
 
 namespace velmora {
 
@@ -27,6 +31,7 @@ ValueEditor::ValueEditor(Role role, QWidget* parent) : QLineEdit(parent), role_(
 }
 
 void ValueEditor::SetEditValue(const QString& value) {
+    if (aside_) return;
     value_ = value;
     writtenAsIs_ = false;
     solved_ = false;
@@ -43,6 +48,7 @@ void ValueEditor::SetEditValue(double value) {
 }
 
 void ValueEditor::SetWrittenText(const QString& text) {
+    if (aside_) return;
     value_ = text;
     writtenAsIs_ = true;
     solved_ = false;
@@ -52,12 +58,25 @@ void ValueEditor::SetWrittenText(const QString& text) {
 }
 
 void ValueEditor::SetEditValueShownAs(const QString& value, const QString& format) {
+    if (aside_) return;
     value_ = value;
     writtenAsIs_ = false;
     solved_ = true;
     shownAs_ = format;
     Refresh();
     emit ValueChanged();
+}
+
+void ValueEditor::SetAside(bool aside) {
+    if (aside == aside_) return;
+    const QSignalBlocker unseen(this);
+    if (aside) {
+        asideValue_ = std::exchange(value_, QString());
+    } else {
+        value_ = std::exchange(asideValue_, QString());
+    }
+    aside_ = aside;
+    Refresh();
 }
 
 void ValueEditor::SetDisplayFormat(const QString& format) {
@@ -70,6 +89,10 @@ void ValueEditor::SetDisplayFormat(const QString& format) {
 QString ValueEditor::DisplayText() const {
     const QString& format = shownAs_.isEmpty() ? format_ : shownAs_;
     if (writtenAsIs_ || format.isEmpty()) return value_;
+    // A number beyond the largest any field shows is refused in every entry:
+    // the entry shows it as the user typed it, with or without the focus, in
+    // either system, never rewritten in a display format as if accepted.
+    if (role_ == Role::Entry && !solved_ && BeyondLargestShown(value_.toStdString())) return value_;
     const std::string shown = FormatPattern(value_.toStdString(), format.toStdString());
     // A text no check accepts ("1E+200") stays as it was typed: written out in
     // full it runs to hundreds of digits, and an entry cut at its bound would
@@ -117,7 +140,11 @@ void ValueEditor::focusOutEvent(QFocusEvent* event) {
     Refresh();
     // Another window taking the focus leaves the cursor where the user was typing.
     if (event->reason() == Qt::ActiveWindowFocusReason && text() == before) setCursorPosition(cursor);
+    // What leaving it runs may close its window.
+    const QPointer<ValueEditor> self(this);
+    leaving_ = true;
     emit LostFocus(event->reason());
+    if (self) leaving_ = false;
 }
 
 void ValueEditor::keyPressEvent(QKeyEvent* event) {

@@ -41,6 +41,10 @@ public:
     // is set again (a solved quantity written with its own format).
     void SetEditValueShownAs(const QString& value, const QString& format);
     void Clear() { SetEditValue(QString()); }
+    // Set aside, the editor holds nothing and takes no value written to it,
+    // and nothing that follows it is told; put back, it holds again what it
+    // held. A units switch converts around a text an entry refused this way.
+    void SetAside(bool aside);
     // The value is a number a calculation found (SetEditValue of a double, or
     // SetEditValueShownAs), not one typed or written as a text.
     bool IsSolved() const { return solved_; }
@@ -62,6 +66,10 @@ public:
 
     // Called for every key press before the editor sees it; true eats the key.
     std::function<bool(QKeyEvent*)> keyHook;
+
+    // True while the steps of losing the focus run (LostFocus and all it does):
+    // what they write is the leave's own, not a change the user made next.
+    bool IsLeaving() const { return leaving_; }
 
 signals:
     void ValueChanged();
@@ -87,8 +95,11 @@ private:
     bool writtenAsIs_ = false;
     bool solved_ = false;
     bool editing_ = false;
+    bool aside_ = false;
+    QString asideValue_;
     // The click that gave the focus keeps the whole text selected.
     bool selectOnClick_ = false;
+    bool leaving_ = false;
 };
 
 // Pick list: a fixed list of texts; the value is the chosen item's text.

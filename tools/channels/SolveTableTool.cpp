@@ -203,7 +203,7 @@ void SolveTableTool::AddToTable() {
         // A figure no cell could show sensibly is not written.
         for (int i = 0; i < EntryCount(); ++i)
             if (const auto value = ReadNumericText(Std(dxSpinEdit1(i)->EditValue()))) CheckedShown(*value);
-        WriteRow(row);
+        AddRecord([this, row] { WriteRow(row); });
     } catch (const CalcError&) {
         Fail({false, QString::fromUtf8(CalculationErrorText), false});
         return;

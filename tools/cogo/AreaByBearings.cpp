@@ -239,19 +239,21 @@ void AreaByBearings::AddValues() {
     }
     Grid* grid = dxGrid1();
     grid->CommitOpenEditor();
-    int row = FindNextFreeRow(*grid);
-    if (row < 0 || row >= grid->RowCount()) row = grid->AppendRow();
-    grid->SetCellValue(row, 0, modeCode_);
-    if (mode_ == CurveMode) {
-        grid->SetCellValue(row, 3, edtDirection()->EditValue());
-        grid->SetCellValue(row, 4, edtDistance()->EditValue());
-    } else if (modeCode_.startsWith('R')) {
-        grid->SetCellValue(row, 1, edtDirection()->EditValue());
-        grid->SetCellValue(row, 2, "Reset");
-    } else {
-        grid->SetCellValue(row, 1, edtDirection()->EditValue());
-        grid->SetCellValue(row, 2, edtDistance()->EditValue());
-    }
+    AddRecord([&] {
+        int row = FindNextFreeRow(*grid);
+        if (row < 0 || row >= grid->RowCount()) row = grid->AppendRow();
+        grid->SetCellValue(row, 0, modeCode_);
+        if (mode_ == CurveMode) {
+            grid->SetCellValue(row, 3, edtDirection()->EditValue());
+            grid->SetCellValue(row, 4, edtDistance()->EditValue());
+        } else if (modeCode_.startsWith('R')) {
+            grid->SetCellValue(row, 1, edtDirection()->EditValue());
+            grid->SetCellValue(row, 2, "Reset");
+        } else {
+            grid->SetCellValue(row, 1, edtDirection()->EditValue());
+            grid->SetCellValue(row, 2, edtDistance()->EditValue());
+        }
+    });
     RunCalculation();
     // The program's own emptying keeps the calculation's status: a refusal
     // of the row just added must stay readable.
@@ -288,6 +290,14 @@ void AreaByBearings::convertGrid() {
 }
 
 void AreaByBearings::ConvertGrid(const QString& /*key*/) { convertGrid(); }
+
+void AreaByBearings::ClearShownResults() {
+    // Emptied of its kind only, it would read as a course the user added.
+    Grid* grid = dxGrid1();
+    for (int r = grid->RowCount() - 1; r >= 0; --r)
+        if (grid->CellValue(r, 0) == ClosingAzimuthKind) grid->RemoveRow(r);
+    ToolForm::ClearShownResults();
+}
 
 void AreaByBearings::Calculate() {
     ShowAreaTexts(*this, {}, {});

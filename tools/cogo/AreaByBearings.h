@@ -49,6 +49,8 @@ protected:
     void Calculate() override;
     void OnLoad() override;
     void ConvertGrid(const QString& key) override;
+    // The closing row is the calculation's, every cell of it: it goes whole.
+    void ClearShownResults() override;
 
 private:
     void DirectionLeft(Qt::FocusReason reason);

@@ -73,6 +73,9 @@ std::vector<XsPoint> DesignPointsFromRows(const std::vector<XsCellRow>& rows);
 
 // The crossing of the lines through the ground segment (x1, y1)-(x2, y2) and
 // the template segment (x3, y3)-(x4, y4); nothing when the two are parallel.
+// The coordinates are read as the decimals they stand for: parallel, and an
+// end lying on the other line (then the crossing is that end exactly), are
+// decided on them, and the crossing is worked from the end nearest to it.
 // A segment whose ends share an offset throws CalcError.
 std::optional<XsPoint> SegmentCrossing(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                                        double y4);

@@ -168,9 +168,12 @@ void Conversions2::AddToList() {
     if (!EntriesAccepted({spinFrom_})) return;
     Convert();
     Grid* grid = dxGrid1();
-    const int row = grid->AppendRow();
-    grid->SetCellValue(row, 0, spinFrom_->EditValue() + " " + pickFrom_->EditValue());
-    grid->SetCellValue(row, 1, spinTo_->DisplayText() + " " + pickTo_->EditValue());
+    int row = -1;
+    AddRecord([&] {
+        row = grid->AppendRow();
+        grid->SetCellValue(row, 0, spinFrom_->EditValue() + " " + pickFrom_->EditValue());
+        grid->SetCellValue(row, 1, spinTo_->DisplayText() + " " + pickTo_->EditValue());
+    });
     grid->scrollTo(grid->model()->index(row, 0));
     EnablePrint();
 }

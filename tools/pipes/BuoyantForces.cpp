@@ -234,7 +234,9 @@ void BuoyantForces::AddToTable() {
     const int row = table->FocusedRow();
     if (row < 0) return;
     const int cells = cylinder ? BuoyantCylinderCells : BuoyantBoxCells;
-    for (int c = 0; c < cells; ++c) table->SetCellValue(row, c, dxSpinEdit1(c + 1)->DisplayText());
+    AddRecord([&] {
+        for (int c = 0; c < cells; ++c) table->SetCellValue(row, c, dxSpinEdit1(c + 1)->DisplayText());
+    });
     const std::optional<int> next = FindFirstBlankNode(*table, 0);
     RunCalculation();
     dxSpinEdit1(1)->setFocus(Qt::OtherFocusReason);

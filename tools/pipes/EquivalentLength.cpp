@@ -168,14 +168,17 @@ void EquivalentLength::AddValues() {
     grid->CommitOpenEditor();
     const int row = grid->FocusedRow();
     if (row < 0) return;
-    for (int c = 0; c < 4; ++c) {
-        const QString value = dxSpinEdit1(c)->EditValue();
-        const std::string format = EquivalentLengthAddedFormat(c, mese);
-        grid->SetCell(row, c, value, Qs(FormatPattern(Std(value), format)));
-    }
-    solver_->SetAdding(true);
-    solver_->SolveRowIfOneBlank();
-    solver_->SetAdding(false);
+    // The row's one empty cell, worked out as it is added, is a figure of the record.
+    AddRecord([this, grid, row] {
+        for (int c = 0; c < 4; ++c) {
+            const QString value = dxSpinEdit1(c)->EditValue();
+            const std::string format = EquivalentLengthAddedFormat(c, mese);
+            grid->SetCell(row, c, value, Qs(FormatPattern(Std(value), format)));
+        }
+        solver_->SetAdding(true);
+        solver_->SolveRowIfOneBlank();
+        solver_->SetAdding(false);
+    });
     dxSpinEdit1(0)->setProperty("Marked", true);
     // With every diameter filled there is no row to go to: the focus stays.
     if (const std::optional<int> next = FindFirstBlankNode(*grid, 0)) grid->SetFocusedRow(*next);

@@ -1,5 +1,6 @@
 #include "tools/vertical/VerticalCurves.h"
 
+#include "frame/core/Checked.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/Units.h"
 #include "frame/ui/QtText.h"
@@ -136,12 +137,27 @@ void VerticalCurves::Calculate() {
 }
 
 void VerticalCurves::AddCustomStationClicked() {
-    curve_.bvc = Number(dxSpinEdit1(0)) - Number(dxSpinEdit1(4)) / 2;
-    curve_.evc = curve_.bvc + Number(dxSpinEdit1(4));
+    // The ends and the station are compared on their decimals: a station
+    // typed at the BVC's exact decimal is on the curve wherever it lies.
+    VerticalCurve ends;
+    bool endsKnown = true;
+    try {
+        ends = CurveEnds(Number(dxSpinEdit1(0)), Number(dxSpinEdit1(4)));
+    } catch (const CalcError&) {
+        endsKnown = false;  // a value no curve has: no station lies on it
+    }
+    curve_.bvc = ends.bvc;
+    curve_.evc = ends.evc;
     ValueEditor* entry = dxSpinEdit1(6);
     if (entry->EditValue().isEmpty() || !EntriesAccepted({entry})) return;
     const double s = Number(entry);
-    if (s < curve_.bvc || s > curve_.evc) {
+    bool onCurve = false;
+    try {
+        onCurve = endsKnown && StationOnCurve(ends, s);
+    } catch (const CalcError&) {
+        onCurve = false;
+    }
+    if (!onCurve) {
         Beep();
         SetStatusText("Station out of range");
         return;

@@ -2,6 +2,7 @@
 
 #include "frame/core/Checked.h"
 #include "frame/core/NumberText.h"
+#include "frame/core/TypedDecimal.h"
 #include "frame/core/Units.h"
 
 #include <algorithm>
@@ -10,6 +11,61 @@
 namespace velmora {
 
 bool GradeInRange(double gradePercent) { return gradePercent >= -25.0 && gradePercent <= 25.0; }
+
+namespace {
+
+const Decimal kHalf = Decimal::Exact(5, -1);
+const Decimal kPercent = Decimal::Exact(1, -2);
+
+// The decimals a curve is worked from: its figures are typed values, or
+// exact sums and products of them held as their nearest doubles, so each
+// double's 15-digit reading gives the decimal back.
+struct CurveDecimals {
+    Decimal bvc, length, twoL, g1, A, bvcElevation;
+    double lengthValue, twoLValue;
+    explicit CurveDecimals(const VerticalCurve& c)
+        : bvc(Decimal::Of(c.bvc)),
+          length(Decimal::Of(c.length)),
+          twoL(length + length),
+          g1(Decimal::Of(c.g1)),
+          A(Decimal::Of(c.g2) - g1),
+          bvcElevation(Decimal::Of(c.bvcElevation)),
+          lengthValue(length.ToDouble()),
+          twoLValue(twoL.ToDouble()) {}
+};
+
+// bvcElevation + g1 d + (g2 - g1) d^2 / 2L, d = x - BVC: one division of exact decimals.
+double ElevationAt(const CurveDecimals& c, const Decimal& x) {
+    const Decimal d = x - c.bvc;
+    const Decimal numerator = (c.bvcElevation + c.g1 * d) * c.twoL + c.A * d * d;
+    return Finite(CheckedDiv(numerator.ToDouble(), c.twoLValue));
+}
+
+// g1 + (x - BVC) / L (g2 - g1).
+double GradeAt(const CurveDecimals& c, const Decimal& x) {
+    const Decimal numerator = c.g1 * c.length + (x - c.bvc) * c.A;
+    return Finite(CheckedDiv(numerator.ToDouble(), c.lengthValue));
+}
+
+}  // namespace
+
+VerticalCurve CurveEnds(double piStation, double length) {
+    VerticalCurve c;
+    c.piStation = piStation;
+    c.length = length;
+    const Decimal pi = Decimal::Of(Finite(piStation));
+    const Decimal half = Decimal::Of(Finite(length)) * kHalf;
+    c.bvc = (pi - half).ToDouble();
+    c.evc = (pi + half).ToDouble();
+    return c;
+}
+
+bool StationOnCurve(const VerticalCurve& c, double s) {
+    const Decimal pi = Decimal::Of(Finite(c.piStation));
+    const Decimal half = Decimal::Of(Finite(c.length)) * kHalf;
+    const Decimal station = Decimal::Of(Finite(s));
+    return pi - half <= station && station <= pi + half;
+}
 
 VerticalCurve SolveVerticalCurve(const VerticalCurveInput& input) {
     const double pi = Finite(input.piStation);
@@ -23,24 +79,34 @@ VerticalCurve SolveVerticalCurve(const VerticalCurveInput& input) {
         if (std::fabs(v) > LargestStation) throw CalcError("value out of range");
     }
 
-    VerticalCurve c;
-    c.length = length;
-    c.g1 = Finite(input.g1) / 100;
-    c.g2 = Finite(input.g2) / 100;
-    c.bvc = Finite(pi - length / 2);
-    c.evc = Finite(c.bvc + length);
+    // Stations, elevations and grades are typed decimals: the ends, the
+    // correction and the BVC's elevation are their exact sums and products
+    // (7.63 % less 7.19 % is 0.44 %, not 0.4399999999999995 %).
+    VerticalCurve c = CurveEnds(pi, length);
+    const Decimal L = Decimal::Of(length);
+    const Decimal g1 = Decimal::Of(Finite(input.g1)) * kPercent;
+    const Decimal g2 = Decimal::Of(Finite(input.g2)) * kPercent;
+    const Decimal A = g2 - g1;
+    c.g1 = g1.ToDouble();
+    c.g2 = g2.ToDouble();
     // A length below the spacing of doubles at the PI leaves the BVC and EVC one station.
     if (!(c.evc > c.bvc)) throw CalcError("length too small for the stations");
-    c.correction = Finite((c.g2 - c.g1) * (length / 8));
-    c.bvcElevation = Finite(piElev - c.g1 * length / 2);
+    c.correction = (A * L * Decimal::Exact(125, -3)).ToDouble();
+    const Decimal bvcElevation = Decimal::Of(piElev) - g1 * L * kHalf;
+    c.bvcElevation = bvcElevation.ToDouble();
 
     // The curve's grade passes through zero only when the grades have
     // opposite signs; a flag, not a marker station, tells that it has.
     if (input.g1 != 0 && input.g2 != 0 && ((input.g1 < 0) != (input.g2 < 0))) {
         c.hasExtreme = true;
-        c.extremeStation = Finite(c.bvc + CheckedDiv(std::fabs(input.g1), std::fabs(input.g2 - input.g1) / length));
-        c.extremeElevation = Finite(CurveElevation(c, c.extremeStation));
-        c.lowPoint = c.extremeElevation > piElev;
+        // BVC - g1 L / A, and the elevation there, bvcElevation - g1^2 L / 2A:
+        // each one division of exact decimals.
+        const Decimal bvc = Decimal::Of(c.bvc);
+        c.extremeStation = Finite(CheckedDiv((bvc * A - g1 * L).ToDouble(), A.ToDouble()));
+        const Decimal twoA = A + A;
+        c.extremeElevation = Finite(CheckedDiv((bvcElevation * twoA - g1 * g1 * L).ToDouble(), twoA.ToDouble()));
+        // The extreme lies g1 g2 L / 2A below the PI's elevation: above it in a sag (A > 0).
+        c.lowPoint = A.Sign() > 0;
     }
     // Every station and elevation of the table lies between these: a curve
     // reaching past what a field shows fails rather than listing rows that
@@ -50,15 +116,9 @@ VerticalCurve SolveVerticalCurve(const VerticalCurveInput& input) {
     return c;
 }
 
-double CurveElevation(const VerticalCurve& c, double x) {
-    const double d = x - c.bvc;
-    const double r = CheckedDiv(d, c.length / 2);
-    return Finite(r * r * c.correction + d * c.g1 + c.bvcElevation);
-}
+double CurveElevation(const VerticalCurve& c, double x) { return ElevationAt(CurveDecimals(c), Decimal::Of(Finite(x))); }
 
-double CurveGrade(const VerticalCurve& c, double x) {
-    return Finite(c.g1 + CheckedDiv(x - c.bvc, c.evc - c.bvc) * (c.g2 - c.g1));
-}
+double CurveGrade(const VerticalCurve& c, double x) { return GradeAt(CurveDecimals(c), Decimal::Of(Finite(x))); }
 
 bool UsableInterval(double interval, double bvc, double evc) {
     const double size = std::max({1.0, std::fabs(bvc), std::fabs(evc)});
@@ -71,9 +131,13 @@ StationTable BuildStationTable(const VerticalCurve& c, double interval, std::vec
     if (!UsableInterval(interval, c.bvc, c.evc)) throw CalcError("interval too small for the stations");
     const double bvc = c.bvc;
     const double evc = c.evc;
-    constexpr double kNear = 0.001;
+    const CurveDecimals dec(c);
+    const Decimal bvcD = dec.bvc;
+    const Decimal evcD = Decimal::Of(evc);
+    const Decimal intervalD = Decimal::Of(interval);
+    const Decimal near = Decimal::Exact(1, -3);
 
-    table.rows.push_back({bvc, CurveElevation(c, bvc), c.g1});
+    table.rows.push_back({bvc, ElevationAt(dec, bvcD), c.g1});
 
     // Custom stations strictly inside the curve, ascending, each once.
     std::sort(customStations.begin(), customStations.end());
@@ -83,25 +147,35 @@ StationTable BuildStationTable(const VerticalCurve& c, double interval, std::vec
         if (std::isfinite(s) && s > bvc && s < evc) custom.push_back(s);
     }
 
-    // The regular rows x = m + k*i, m the smallest multiple of i above the BVC.
-    const double q = bvc / interval;
-    const double m = q == std::floor(q) ? bvc + interval : (std::floor(q) + 1) * interval;
+    // The regular rows x = (j0 + k) i, j0 i the smallest multiple of i above
+    // the BVC. Each station is the exact product of a count and the typed
+    // interval, and its place against the ends is judged on the decimals: a
+    // row exactly 0.001 from an end is not within 0.001 of it anywhere.
+    const double q = std::floor(bvc / interval);
+    if (!std::isfinite(q) || std::fabs(q) > 1e17) throw CalcError("stations too large for the interval");
+    auto multiple = [&](std::int64_t j) { return Decimal::Exact(j) * intervalD; };
+    std::int64_t j0 = static_cast<std::int64_t>(q) + 1;
+    while (multiple(j0 - 1) > bvcD) --j0;
+    while (multiple(j0) <= bvcD) ++j0;
+    const double m = multiple(j0).ToDouble();
     if (!std::isfinite(m) || m + interval == m) throw CalcError("stations too large for the interval");
     const double span = std::ceil((evc - m) / interval);
     const std::int64_t regularCount = span > 0 ? (span > 1e15 ? std::int64_t(1e15) : std::int64_t(span)) : 0;
 
-    auto add = [&](double x, double grade) {
+    auto add = [&](double x, const Decimal& xD) {
         if (static_cast<std::int64_t>(table.rows.size()) >= StationTableRowCap) {
             table.capped = true;
             return false;
         }
-        table.rows.push_back({x, CurveElevation(c, x), grade});
+        table.rows.push_back({x, ElevationAt(dec, xD), GradeAt(dec, xD)});
         return true;
     };
+    auto addCustom = [&](double s) { return add(s, Decimal::Of(s)); };
 
     // Regular rows within kNear of either end are not written: the count
     // starts and stops where they end, so a tiny interval spends no passes on
     // them (a margin of two rows absorbs the rounding of the quotients).
+    constexpr double kNear = 0.001;
     std::int64_t kFirst = 0;
     std::int64_t kEnd = regularCount;
     const double skipped = std::floor((bvc + kNear - m) / interval) - 2;
@@ -119,22 +193,23 @@ StationTable BuildStationTable(const VerticalCurve& c, double interval, std::vec
             table.capped = true;
             break;
         }
-        const double x = m + static_cast<double>(k) * interval;
-        if (x >= evc) break;
+        const Decimal xD = multiple(j0 + k);
+        if (xD >= evcD) break;
+        const double x = xD.ToDouble();
         while (next < custom.size() && custom[next] < x) {
-            if (!add(custom[next], CurveGrade(c, custom[next]))) break;
+            if (!addCustom(custom[next])) break;
             ++next;
         }
         if (table.capped) break;
-        if (x - bvc < kNear || evc - x < kNear) continue;  // a custom station here keeps its own row
+        if (xD - bvcD < near || evcD - xD < near) continue;  // a custom station here keeps its own row
         while (next < custom.size() && custom[next] == x) ++next;  // the regular row stands for it
-        add(x, CurveGrade(c, x));
+        add(x, xD);
     }
     while (!table.capped && next < custom.size()) {
-        if (!add(custom[next], CurveGrade(c, custom[next]))) break;
+        if (!addCustom(custom[next])) break;
         ++next;
     }
-    table.rows.push_back({evc, CurveElevation(c, evc), c.g2});
+    table.rows.push_back({evc, ElevationAt(dec, evcD), c.g2});
     return table;
 }
 

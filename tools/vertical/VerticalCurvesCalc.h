@@ -21,6 +21,7 @@ struct VerticalCurveInput {
 };
 
 struct VerticalCurve {
+    double piStation = 0;  // as typed
     double length = 0;
     double g1 = 0;       // fractions
     double g2 = 0;
@@ -44,7 +45,19 @@ inline constexpr double LargestStation = 1e12;
 // larger than LargestStation, or the length is 0.
 VerticalCurve SolveVerticalCurve(const VerticalCurveInput& input);
 
-// Elevation and grade (fraction) of the curve at station x.
+// The ends alone: BVC and EVC at half the length either side of the PI, as
+// exact decimals of the typed PI station and length (nearest doubles). No
+// checks; the other figures stay 0.
+VerticalCurve CurveEnds(double piStation, double length);
+
+// Whether station s lies on the curve, BVC and EVC included, judged on the
+// decimals: a station typed at the BVC's exact decimal is on it.
+bool StationOnCurve(const VerticalCurve& curve, double s);
+
+// Elevation and grade (fraction) of the curve at station x. Every figure the
+// curve is worked from, and x, are read as the decimals they stand for; the
+// elevation and grade are then one division of exact decimals, so a true half
+// of a shown unit reads as one wherever the curve lies.
 double CurveElevation(const VerticalCurve& curve, double x);
 double CurveGrade(const VerticalCurve& curve, double x);
 

@@ -363,7 +363,9 @@ protected:
 
     // No result stands after a refusal in the cell: in a window that works row
     // by row, none in the cell's row, and every other row as it was (`rows`,
-    // the grid's rows before the refusal); elsewhere none at all.
+    // the grid's rows before the refusal); elsewhere none at all. A record
+    // the user added (a window with an Add) keeps its figures: the row's
+    // result cells show what they did.
     void ExpectNoResultBeside(const CellAt& at, const QList<QStringList>& rows, const std::string& where) const {
         if (!RowByRow(at)) {
             ExpectNoResult(where, true);
@@ -371,8 +373,11 @@ protected:
         }
         EXPECT_FALSE(w_->btnPrint()->isEnabled()) << where << ": Print enabled";
         const std::vector<int>& results = w_->Declaration().gridResultColumns;
+        const bool records =
+            !AddActions(w_).empty() && !w_->Declaration().calculatedTables.contains(at.grid->objectName());
         for (int column : results) {
-            EXPECT_EQ(at.grid->CellText(at.row, column), "") << where << ": the row's result in column " << column;
+            const QString before = records && at.row < rows.size() ? rows[at.row].value(column) : QString();
+            EXPECT_EQ(at.grid->CellText(at.row, column), before) << where << ": the row's result in column " << column;
         }
         for (int column = 0; column < at.grid->ColumnCount(); ++column)
             if (IsWorkedColumn(at.grid, column) && std::find(results.begin(), results.end(), column) == results.end())
@@ -1576,22 +1581,27 @@ TEST_P(ThroughAUnitsSwitch, ARefusalStandsAndNothingIsWorkedFromIt) {
     const Switched plain = Now();
     const int entries = static_cast<int>(InputEntries(w_).size());
     const int cells = static_cast<int>(InputCells(w_).size());
-    // What the switch shows with the field's value typed whole.
-    const auto switchedWith = [&](const std::function<void()>& type) {
-        Reopen();
-        RequireSuccess();
+    // The reference runs start from the success shown before and come back
+    // to it in the same window: switched back, the field typed as it was
+    // (a new window and its fill only where that does not get there).
+    const auto switchedWith = [&](const std::function<void()>& type, const std::function<void()>& typeBack) {
         type();
         SwitchUnits();
         const Switched seen = Now();
-        BackTo(before, [] {});
+        BackTo(before, [&] {
+            SwitchUnits();
+            if (w_) typeBack();
+        });
         return seen;
     };
-    ASSERT_NO_FATAL_FAILURE(BackTo(before, [] {}));
+    ASSERT_NO_FATAL_FAILURE(BackTo(before, [&] { SwitchUnits(); }));
     for (int i = 0; i < entries; ++i) {
         for (const QString& text : i == 0 ? QStringList{kTooLarge, kMalformed.front(), kRefusedKey} : QStringList{kTooLarge}) {
             // What the switch shows with the value a refused key leaves typed whole.
+            const QString typedBefore = EntryAt(i)->EditValue();
             const std::optional<Switched> whole =
-                text == kRefusedKey ? std::optional(switchedWith([&] { TypeIntoEntry(EntryAt(i), kCutValue); }))
+                text == kRefusedKey ? std::optional(switchedWith([&] { TypeIntoEntry(EntryAt(i), kCutValue); },
+                                                                 [&] { TypeIntoEntry(EntryAt(i), typedBefore); }))
                                     : std::nullopt;
             ValueEditor* e = EntryAt(i);
             ASSERT_TRUE(e);
@@ -1636,8 +1646,11 @@ TEST_P(ThroughAUnitsSwitch, ARefusalStandsAndNothingIsWorkedFromIt) {
     }
     for (int j = 0; j < cells; ++j) {
         for (const QString& text : j == 0 ? QStringList{kTooLarge, kMalformed.front(), kRefusedKey} : QStringList{kTooLarge}) {
+            const std::optional<CellAt> first = CellAtIndex(j);
+            const QString typedBefore = first ? first->grid->CellValue(first->row, first->column) : QString();
             const std::optional<Switched> whole =
-                text == kRefusedKey ? std::optional(switchedWith([&] { TypeIntoCell(*CellAtIndex(j), kCutValue); }))
+                text == kRefusedKey ? std::optional(switchedWith([&] { TypeIntoCell(*CellAtIndex(j), kCutValue); },
+                                                                 [&] { TypeIntoCell(*CellAtIndex(j), typedBefore); }))
                                     : std::nullopt;
             std::optional<CellAt> at = CellAtIndex(j);
             ASSERT_TRUE(at);

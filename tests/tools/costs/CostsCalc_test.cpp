@@ -5,6 +5,7 @@
 #include "tools/costs/WorthAnalysisCalc.h"
 
 #include "frame/core/Checked.h"
+#include "frame/core/TypedDecimal.h"
 
 #include <gtest/gtest.h>
 
@@ -359,6 +360,48 @@ TEST(Payments, AHalfCentIsJudgedOnThePaymentsFifteenDigits) {
         ASSERT_TRUE(r.financed);
         EXPECT_EQ(StandardText(r.payment), c.payment) << c.cost;
         EXPECT_EQ(StandardText(r.interest), c.interest) << c.cost;
+    }
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// The amount financed, and the interest n x payment - amount, are taken on
+// the typed decimals and the cent payment: a true half cent then rounds up
+// however large the amounts. 133182.30 - 130682.30 is 2500 exactly, not
+// 2499.9999999999854, so one year at 8.233 % pays exactly 2705.825.
+TEST(Payments, TypedAmountsAreTakenOnTheirDecimals) {
+    struct Case {
+        double n, rate, cost, down;
+        const char *financed, *payment, *interest;
+    };
+    const Case cases[] = {
+        {1, 8.233, 133182.30, 130682.30, "2,500.00", "2,705.83", "205.83"},
+        {1, 8.233, 2500, 0, "2,500.00", "2,705.83", "205.83"},
+        // 5.75 x 31,411.74 - 179,531.39 = 1,086.115
+        {5.75, 0.179, 179531.39, 0, "179,531.39", "31,411.74", "1,086.12"},
+        {0.5, 5.25, 695833.17, 552358.01, "143,475.16", "298,200.81", "5,625.25"},
+        {1.5, 3.813, 420918679.79, 45322029.72, "375,596,650.07", "262,369,564.47", "17,957,696.64"},
+        {2.5, 7.589, 85994652879.67, 28323906909.98, "57,670,745,969.69", "26,187,930,246.51",
+         "7,799,079,646.59"},
+        {2.5, 3.633, 71343699840.27, 0, "71,343,699,840.27", "30,368,005,555.69", "4,576,314,048.96"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.n << " at " << c.rate << " on " << c.cost << " less " << c.down);
+        const PaymentsResult r = SolvePayments(c.n, c.rate, c.cost, c.down);
+        ASSERT_TRUE(r.financed);
+        EXPECT_EQ(StandardText(r.financedAmount), c.financed);
+        EXPECT_EQ(StandardText(r.payment), c.payment);
+        EXPECT_EQ(StandardText(r.interest), c.interest);
+    }
+    // A down payment a cent short of the cost finances that cent, whatever the size.
+    for (double cost : {0.31, 1234567.89, 99999999999.99}) {
+        const PaymentsResult r = SolvePayments(1, 0, cost, DecimalDifference(cost, 0.01));
+        ASSERT_TRUE(r.financed) << cost;
+        EXPECT_EQ(r.financedAmount, 0.01) << cost;
     }
 }
 

@@ -73,6 +73,21 @@ TEST_F(PaymentsWindow, EntriesCountAsTypedNotAsShown) {
     EXPECT_EQ(Results(), QStringList({"1,200.00", "100.00", "0.00"}));
 }
 
+// Cost less down payment, and the interest, are taken on the decimals typed:
+// 133182.30 less 130682.30 is the 2500 of the same loan typed whole, and a
+// true half cent goes up in both.
+TEST_F(PaymentsWindow, AHalfCentIsTheSameHoweverTheLoanIsTyped) {
+    for (const QStringList& entries : {QStringList{"1", "8.233", "133182.30", "130682.30"},
+                                       QStringList{"1", "8.233", "2500", "0"}}) {
+        TypeEntries(entries);
+        EXPECT_EQ(w->StatusText(), kOkay);
+        EXPECT_EQ(Results(), QStringList({"2,500.00", "2,705.83", "205.83"})) << entries.join(" ").toStdString();
+    }
+    TypeEntries({"5.75", "0.179", "179531.39", "0"});  // 5.75 x 31,411.74 - 179,531.39 = 1,086.115
+    EXPECT_EQ(Results(), QStringList({"179,531.39", "31,411.74", "1,086.12"}));
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+}
+
 TEST_F(PaymentsWindow, PeriodButtonsRelabelAndKeepEveryNumber) {
     TypeEntries({"5", "6", "250", "50"});
     ASSERT_EQ(w->StatusText(), kOkay);
@@ -188,6 +203,15 @@ TEST_F(PaymentsReport, PrintsDollarAmountsAndNoUnitSystem) {
                                   "Total Interest = $.00"};
     ASSERT_GE(lines.size(), at + 1 + expected.size()) << all.toStdString();
     for (qsizetype i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[at + 1 + i], expected[i]);
+}
+
+TEST_F(PaymentsReport, PrintsTheHalfCentAsShown) {
+    TypeEntries({"1", "8.233", "133182.30", "130682.30"});
+    ASSERT_EQ(w->StatusText(), kOkay);
+    const QStringList lines = PreviewedLines("Loan", "");
+    EXPECT_TRUE(lines.contains("Total Financed = $2,500.00")) << lines.join("\n").toStdString();
+    EXPECT_TRUE(lines.contains("Annual Payment = $2,705.83")) << lines.join("\n").toStdString();
+    EXPECT_TRUE(lines.contains("Total Interest = $205.83")) << lines.join("\n").toStdString();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tools/earthwork/IntersectCrossSectionsCalc.h"
 
 #include "frame/core/Checked.h"
+#include "frame/core/TypedDecimal.h"
 
 #include <gtest/gtest.h>
 
@@ -280,4 +281,96 @@ TEST(IntersectCrossSectionsCalc, PointListsAreReadFromTheCellTexts) {
     EXPECT_THROW(DesignPointsFromRows({{"-12", "0"}, {"1-2", ""}, {"12", "0"}}), CalcError);
     EXPECT_THROW(DesignPointsFromRows({{"-12", "0"}, {"3", "."}, {"12", "0"}}), CalcError);
     EXPECT_TRUE(DesignPointsFromRows({{"", ""}, {"-", "1"}}).empty());
+}
+
+namespace {
+
+// Moves a section along and up: the same problem, other offsets and elevations.
+std::vector<XsPoint> Moved(std::vector<XsPoint> points, double dx, double dy) {
+    for (XsPoint& p : points) {
+        p.x = DecimalSum(p.x, dx);
+        p.y = DecimalSum(p.y, dy);
+    }
+    return points;
+}
+
+}  // namespace
+
+// A design point the control elevation puts exactly on the ground is a
+// crossing, decided on the typed decimals: 99.40 + 0.20 is the ground's
+// 99.60, though in binary it lies one unit above it. Both segments meeting
+// there must not pass it to each other.
+TEST(IntersectCrossSectionsCalc, ADesignPointOnTheGroundIsOneCrossingAnywhere) {
+    const std::vector<XsPoint> ground = {{-60, 100.00}, {-56, 99.60}, {-43.50, 99.60}, {-18.50, 99.60}};
+    const std::vector<XsPoint> design = {{-41.00, 0.00}, {-39.50, 0.25}, {-37.00, 0.20}, {-36.00, 0.50}, {-35.00, 0.00}};
+    const struct {
+        double dx, dy;
+        const char* onGround;
+    } places[] = {{0, 0, "-37.0"}, {0, 8900, "-37.0"}, {100000, 0, "99963.0"}, {100000, 8900, "99963.0"},
+                  {-3700.4, 1234.56, "-3737.4"}};
+    for (const auto& at : places) {
+        SCOPED_TRACE(testing::Message() << at.dx << ", " << at.dy);
+        const XsEntries e{1.50, 0.50, 1.00, 1.50, DecimalSum(99.40, at.dy)};
+        const XsSolution s = SolveCrossSections(e, Moved(ground, at.dx, at.dy), Moved(design, at.dx, 0));
+        ASSERT_EQ(s.outcome, XsOutcome::Intersected);
+        ASSERT_EQ(s.crossingRows.size(), 5u);
+        EXPECT_EQ(s.crossingRows[2][0], at.onGround);
+        // -0.15 (a cut's half tenth, toward zero), 0.07, 0.24, -0.06.
+        const char* areas[][2] = {{"0.1", "Cut"}, {"0.1", "Fill"}, {"0.2", "Fill"}, {"0.1", "Cut"}};
+        for (int c = 1; c < 5; ++c) {
+            EXPECT_EQ(s.crossingRows[c][2], areas[c - 1][0]) << c;
+            EXPECT_EQ(s.crossingRows[c][3], areas[c - 1][1]) << c;
+        }
+        EXPECT_EQ(s.cutText, "0.2");
+        EXPECT_EQ(s.fillText, "0.3");
+    }
+}
+
+// Areas that are exact half tenths, wherever the section lies: a fill half
+// goes up, a cut half toward zero. The crossings are worked from the near end
+// of each line, so the side slope's far end, 1000 away, does not cancel them.
+TEST(IntersectCrossSectionsCalc, AnExactHalfTenthRoundsByTheFrameRuleAnywhere) {
+    const std::vector<XsPoint> flat = {{-60, 100.00}, {0, 100.00}, {60, 100.00}};
+    const std::vector<XsPoint> box = {{-5, 0}, {5, 0}};
+    const std::vector<XsPoint> crown = {{-7.5, 0}, {0, 0.3}, {7.5, 0}};
+    struct Case {
+        const char* what;
+        const std::vector<XsPoint>* ground;
+        const std::vector<XsPoint>* design;
+        double slopes, controlElevation;
+        const char *area, *kind;
+    };
+    const Case cases[] = {
+        {"box 0.5 below flat ground: 5.75 cut", &flat, &box, 3, 99.50, "5.7", "Cut"},
+        {"box 0.5 above flat ground: 5.75 fill", &flat, &box, 3, 100.50, "5.8", "Fill"},
+        {"crown in fill: 40.25", &kFlatGround, &crown, 2, 102, "40.3", "Fill"},
+        {"crown in cut: 60.75", &kFlatGround, &crown, 2, 97, "60.7", "Cut"},
+    };
+    const double shifts[][2] = {{0, 0}, {0, 8900}, {100000, 0}, {-54321.37, 9776.54}, {1234.56, -7654.32}};
+    for (const Case& c : cases)
+        for (const auto& at : shifts) {
+            SCOPED_TRACE(testing::Message() << c.what << " moved " << at[0] << ", " << at[1]);
+            const XsSolution s = SolveCrossSections(Slopes(c.slopes, DecimalSum(c.controlElevation, at[1])),
+                                                    Moved(*c.ground, at[0], at[1]), Moved(*c.design, at[0], 0));
+            ASSERT_EQ(s.outcome, XsOutcome::Intersected);
+            ASSERT_EQ(s.crossingRows.size(), 2u);
+            EXPECT_EQ(s.crossingRows[1][2], c.area);
+            EXPECT_EQ(s.crossingRows[1][3], c.kind);
+            EXPECT_EQ(std::string(c.kind) == "Cut" ? s.cutText : s.fillText, c.area);
+        }
+}
+
+// Where the ground meets the template's first point exactly, that end is in
+// fill (the ground is not above it), judged on the decimals: 99.10 + 0.60 is
+// the ground's 99.70, though in binary it lies one unit below it. The fill
+// slope then meets the ground again where it drops steeply.
+TEST(IntersectCrossSectionsCalc, GroundExactlyAtATemplateEndIsNotAboveIt) {
+    const std::vector<XsPoint> ground = {{-60, 49.70}, {-50, 89.70}, {-10, 99.70}, {10, 99.70}, {50, 99.70}};
+    const XsSolution s = SolveCrossSections({50, 2, 50, 2, 99.10}, ground, {{-10, 0.60}, {0, 1.60}, {10, 0.60}});
+    ASSERT_EQ(s.outcome, XsOutcome::Intersected);
+    ASSERT_EQ(s.crossingRows.size(), 3u);
+    EXPECT_EQ(s.crossingRows[0], (Row4{"-52.9", "78.3", "", ""}));
+    EXPECT_EQ(s.crossingRows[1][0], "-10.0");
+    EXPECT_EQ(s.crossingRows[1][3], "Cut");
+    EXPECT_EQ(s.crossingRows[2], (Row4{"10.0", "99.7", "10.0", "Fill"}));
 }

@@ -468,5 +468,24 @@ TEST_F(XsReport, PrintsBothGridPairsSideBySideAndTheCrossings) {
     test::ExpectLinesInOrder(lines, expected);
 }
 
+// A design point the control elevation puts exactly on the ground (99.40 +
+// 0.20 against 99.60) is a crossing: five crossings and a cut of 0.2, where
+// the binary sum, one unit above the ground, lost it. The first area, 0.15
+// cut, goes toward zero.
+TEST_F(XsWindow, ADesignPointOnTheGroundIsACrossing) {
+    ASSERT_NO_FATAL_FAILURE(TypePoints(Existing(), {{"-60", "100.00"}, {"-56", "99.60"}, {"-43.50", "99.60"},
+                                                    {"-18.50", "99.60"}}));
+    ASSERT_NO_FATAL_FAILURE(TypePoints(Design(), {{"-41.00", "0.00"}, {"-39.50", "0.25"}, {"-37.00", "0.20"},
+                                                  {"-36.00", "0.50"}, {"-35.00", "0.00"}}));
+    TypeEntries({"1.50", "0.50", "1.00", "1.50", "99.40"});
+    EXPECT_EQ(Status(), "Data Entry OK");
+    ASSERT_EQ(Crossings()->RowCount(), 5);
+    EXPECT_EQ(Row(Crossings(), 1), (QStringList{"-39.8", "99.6", "0.1", "Cut"}));
+    EXPECT_EQ(Row(Crossings(), 2), (QStringList{"-37.0", "99.6", "0.1", "Fill"}));
+    EXPECT_EQ(Total(6)->text(), "0.2");
+    EXPECT_EQ(Total(7)->text(), "0.3");
+    EXPECT_TRUE(PrintEnabled());
+}
+
 }  // namespace
 }  // namespace velmora

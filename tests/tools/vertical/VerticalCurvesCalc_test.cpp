@@ -1,6 +1,8 @@
 #include "tools/vertical/VerticalCurvesCalc.h"
 
 #include "frame/core/Checked.h"
+#include "frame/core/NumberText.h"
+#include "frame/core/TypedDecimal.h"
 
 #include <gtest/gtest.h>
 
@@ -188,6 +190,85 @@ TEST(VerticalCurvesCalc, ACurveReachingPastWhatAFieldShowsFails) {
     EXPECT_THROW(Curve(0, 1e12 - 1, -25, -25, 1e3), CalcError);  // the BVC end rises above it
     EXPECT_THROW(Curve(0, 1e12, -25, 25, 1e12), CalcError);         // ... or both ends do
     EXPECT_NO_THROW(Curve(1e12 - 200, 1e12 - 10, 2, -2, 400));
+}
+
+// The figures worked from the typed grades, stations and elevations by
+// differences, sums and small products are exact decimals, so a true half of
+// the shown unit goes away from zero wherever the curve lies: 7.63 % less
+// 7.19 % is 0.44 %, and over 100 ft the correction at the PI is 0.055.
+TEST(VerticalCurvesCalc, ExactHalvesOfTheCurveRoundAwayFromZeroAnywhere) {
+    struct Case {
+        double pi, elevation, g1, g2, length;
+        const char *bvc, *evc, *correction;
+    };
+    const Case cases[] = {
+        {1000, 100, 7.19, 7.63, 100, "9+50.00", "10+50.00", "0.06"},
+        {1000000, 100, 7.19, 7.63, 100, "9999+50.00", "10000+50.00", "0.06"},
+        {2937.05, 325.95, 4.9, 5.09, 400, "27+37.05", "31+37.05", "0.10"},
+        {995724.66, 9852.53, 7.86, 7.97, 400, "9955+24.66", "9959+24.66", "0.06"},
+        {932.97, 7215.78, 5.45, 5.41, 300, "7+82.97", "10+82.97", "-0.02"},
+        {998401.98, 7656.58, 7.39, 7.22, 400, "9982+01.98", "9986+01.98", "-0.09"},
+        // PI less half the length: 999949.995, 1000050.025.
+        {1000000.01, 100, 2, -2, 100.03, "9999+50.00", "10000+50.03", "-0.50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pi << " " << c.g1 << " " << c.g2 << " " << c.length);
+        const VerticalCurve v = Curve(c.pi, c.elevation, c.g1, c.g2, c.length);
+        EXPECT_EQ(FormatStation(1, v.bvc), c.bvc);
+        EXPECT_EQ(FormatStation(1, v.evc), c.evc);
+        EXPECT_EQ(FormatLength(1, v.correction), c.correction);
+    }
+}
+
+// Rows at typed stations far from the origin: the distance from the BVC is a
+// difference of typed decimals, so a grade or elevation that is a true half
+// there rounds as it does near the origin.
+TEST(VerticalCurvesCalc, ExactHalvesOfATableRowRoundAwayFromZeroAnywhere) {
+    struct Case {
+        double pi, elevation, g1, g2, length, station;
+        const char* row;
+    };
+    const Case cases[] = {
+        {990393.15, 283.21, 6.31, -2.75, 100, 990418.15, "9904+18.15 | 282.24 | -0.49 %"},   // -0.485
+        {1007842.56, 6792.91, -1.41, 7.14, 300, 1007742.56, "10077+42.56 | 6794.68 | 0.02 %"},  // 0.015
+        {3058.47, 248.3, 7.32, -6.73, 100, 3058.47, "30+58.47 | 246.54 | 0.30 %"},             // 0.295
+        {4117.43, 6500.49, 1.39, 4.9, 300, 4017.43, "40+17.43 | 6499.25 | 1.98 %"},            // 1.975
+        {1000000.37, 100, 1, 2, 400, 999850.37, "9998+50.37 | 98.53 | 1.13 %"},               // 98.53125, 1.125
+        {1000000.37, 5000.37, -1, 2, 400, 999850.37, "9998+50.37 | 5001.96 | -0.63 %"},       // 5001.96375, -0.625
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pi << " at " << c.station);
+        const VerticalCurve v = Curve(c.pi, c.elevation, c.g1, c.g2, c.length);
+        const auto rows = Texts(BuildStationTable(v, 3e6, {c.station}), 1);
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_EQ(rows[1], c.row);
+    }
+    // The ends' elevations: 99999.99 less and plus half the length at 7.19 % and 7.63 %.
+    const auto ends = Texts(BuildStationTable(Curve(1000000, 99999.99, 7.19, 7.63, 100), 3e6, {}), 1);
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_EQ(ends[0], "9999+50.00 | 99996.40 | 7.19 %");     // 99996.395
+    EXPECT_EQ(ends[1], "10000+50.00 | 100003.81 | 7.63 %");   // 100003.805
+}
+
+// A regular row exactly 0.001 from an end is not within 0.001 of it, near
+// the origin and at a million alike; a custom station typed at the BVC's
+// exact decimal is the BVC, not a row inside the curve.
+TEST(VerticalCurvesCalc, EndsAreComparedOnTheDecimals) {
+    for (double shift : {0.0, 999000.0, -5000.0}) {
+        SCOPED_TRACE(shift);
+        const VerticalCurve c = Curve(DecimalSum(1049.999, shift), 100, 2, -2, 100);  // BVC 999.999 moved
+        const auto table = BuildStationTable(c, 50, {});
+        ASSERT_EQ(table.rows.size(), 4u);
+        EXPECT_EQ(table.rows[1].station, DecimalSum(1000, shift));
+        EXPECT_EQ(table.rows[2].station, DecimalSum(1050, shift));
+        // PI 1000000.01 and L 100.03: the BVC is exactly 999949.995.
+        const VerticalCurve d = Curve(DecimalSum(1000000.01, shift), 100, 2, -2, 100.03);
+        EXPECT_EQ(BuildStationTable(d, 3e6, {DecimalSum(999949.995, shift), DecimalSum(1000050.025, shift)}).rows.size(), 2u);
+        EXPECT_TRUE(StationOnCurve(d, DecimalSum(999949.995, shift)));
+        EXPECT_TRUE(StationOnCurve(d, DecimalSum(1000050.025, shift)));
+        EXPECT_FALSE(StationOnCurve(d, DecimalSum(999949.994, shift)));
+        EXPECT_FALSE(StationOnCurve(d, DecimalSum(1000050.026, shift)));
+    }
 }
 
 }  // namespace

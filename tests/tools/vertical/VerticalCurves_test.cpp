@@ -231,6 +231,27 @@ TEST_F(VerticalCurvesWindow, CustomStationsAddOnceInOrderAndOutOfRangeIsRefused)
     EXPECT_EQ(Row(1)[0], "8+50.00");
 }
 
+// The figures worked from typed values are their exact decimals: 7.63 % less
+// 7.19 % over 100 ft is a correction of exactly 0.055, and a station typed at
+// the BVC's exact decimal, 1000000.01 less 100.03 / 2, is on the curve.
+TEST_F(VerticalCurvesWindow, HalvesAndTheEndsAreJudgedOnTheDecimalsTyped) {
+    TypeCurve({"1000000", "100", "7.19", "7.63", "100", "50"});
+    EXPECT_EQ(Result(2)->text(), "0.06");
+    EXPECT_EQ(vc->StatusText(), "Data entry okay");
+
+    TypeCurve({"1000000.01", "100", "2", "-2", "100.03", "50"});
+    EXPECT_EQ(Result(0)->text(), "9999+50.00");  // 999949.995
+    EXPECT_EQ(Result(1)->text(), "10000+50.03");  // 1000050.025
+    const int beeps = hooks.beeps;
+    ClickAdd("1000050.025");
+    EXPECT_EQ(hooks.beeps, beeps);
+    EXPECT_EQ(ListItems().size(), 1);
+    ClickAdd("1000050.026");
+    EXPECT_EQ(hooks.beeps, beeps + 1);
+    EXPECT_EQ(vc->StatusText(), "Station out of range");
+    EXPECT_EQ(ListItems().size(), 1);
+}
+
 TEST_F(VerticalCurvesWindow, GradeLimitsAndZeroLength) {
     TypeCurve({"1000", "100", "25", "-2", "400", "50"});
     EXPECT_EQ(vc->StatusText(), "Data entry okay");
