@@ -2,6 +2,7 @@
 // a line's value between survey-size points and a fitted line's coefficients
 // are worked on them, so a true half of the last shown digit rounds away from
 // zero wherever the problem is placed.
+#include "tools/math/Conversions2Calc.h"
 #include "tools/math/InterpolationCalc.h"
 #include "tools/math/LinearRegressionCalc.h"
 #include "tools/math/WeightedAverageCalc.h"
@@ -101,6 +102,22 @@ TEST(MathExactHalves, AFittedLinesHalvesRoundAsHalves) {
         const RegressionResult r = CalculateRegression(c.rows);
         ASSERT_EQ(r.outcome, RegressionResult::Solved);
         EXPECT_EQ(r.equationText, c.equation);
+    }
+}
+
+// A typed temperature shifted by 273.15 or 459.67, or scaled by 1.8, is a
+// decimal: its general text holds no binary noise. Through 5/9 it divides.
+TEST(MathExactHalves, TemperaturesByDecimalConstantsAreExact) {
+    const std::string deg = "\xC2\xB0";
+    struct Case {
+        const char *from, *to, *value, *shown;
+    };
+    for (const Case& c : {Case{"K", "C", "273.155", "0.005"}, Case{"R", "F", "459.675", "0.005"},
+                          Case{"K", "F", "255.372", "-0.0004"}, Case{"K", "F", "255.3722", "-4E-05"},
+                          Case{"K", "R", "0.1", "0.18"}, Case{"C", "K", "0.005", "273.155"},
+                          Case{"C", "R", "0.0001", "491.67018"}, Case{"F", "C", "32.9", "0.5"}}) {
+        SCOPED_TRACE(std::string(c.from) + " " + c.value);
+        EXPECT_EQ(ConversionResultText(TemperatureCategory, deg + c.from, deg + c.to, c.value), c.shown);
     }
 }
 
