@@ -4,6 +4,7 @@
 // from zero near the datum and at 5,000 ft alike.
 #include "tools/channels/BackwaterFlowCalc.h"
 #include "tools/channels/CulvertsCalc.h"
+#include "tools/channels/NaturalChannelsCalc.h"
 #include "tools/channels/ReservoirRoutingCalc.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +67,27 @@ TEST(ChannelsExactHalves, CulvertHeadwaterRowsAreTheTypedSteps) {
     EXPECT_EQ(CulvertRowTexts(CulvertTable(metric, MetricSystem).at(0), MetricSystem)[0], "-0.001");
     const CulvertInput english{18, 100, 0.013, 1.5, 0.6, -1.505, -1.505, -20, 1};
     EXPECT_EQ(CulvertRowTexts(CulvertTable(english, EnglishSystem).at(0), EnglishSystem)[0], "-0.01");
+}
+
+// A rectangular section (walls 5 ft high) whose flow is solved from a typed
+// depth: its area is depth times width, exactly a half hundredth.
+TEST(ChannelsExactHalves, ANaturalSectionsWettedAreaIsTheTypedDepthTimesItsWidth) {
+    struct Case {
+        std::string bottom, top, width, depth, area;
+    };
+    for (const Case& c : {Case{"1.75", "6.75", "112.5", "1.594", "179.33"}, Case{"101.75", "106.75", "112.5", "1.594", "179.33"},
+                          Case{"100", "105", "107", "2.225", "238.08"}, Case{"5005.25", "5010.25", "9", "2.065", "18.59"},
+                          Case{"5001.75", "5006.75", "100.2", "0.025", "2.51"}}) {
+        SCOPED_TRACE(c.bottom + " " + c.area);
+        NaturalChannelInput in;
+        in.solveFor = SolveFor::Flow;
+        in.depth = c.depth;
+        in.slope = "0.001";
+        in.rows = {{"0", c.top, "0.03"}, {"0", c.bottom, "0.03"}, {c.width, c.bottom, "0.03"}, {c.width, c.top, "0.03"}};
+        const NaturalChannelResult r = SolveNaturalChannel(in);
+        ASSERT_TRUE(r.solved);
+        EXPECT_EQ(r.areaText, c.area);
+    }
 }
 
 // A falling limb from (T, Q) to (T + 10, 0), read every 0.1 minute: at
