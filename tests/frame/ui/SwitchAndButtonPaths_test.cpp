@@ -1,6 +1,6 @@
 // The units switch and the command buttons on the paths a user takes besides
 // the toolbar's click: the units action while a cell's editor is still open,
-// a screen reader's actions on either units button, Return or Enter on any
+// a screen reader's Toggle on either units button, Return or Enter on any
 // focused command button (Print included, through the report chain), and a
 // refused key's word when the keyboard rather than the mouse changes the row
 // a window copies into its entries.
@@ -124,10 +124,10 @@ TEST_F(SwitchAndButtonPaths, TheUnitsActionJudgesAnOpenCellsText) {
     }
 }
 
-// A screen reader's actions on either units button, in windows of other
-// kinds: the English button's Press or Toggle while Metric shows switches
-// back, and every value comes back as typed.
-TEST_F(SwitchAndButtonPaths, AScreenReadersActionsOnEitherUnitsButtonSwitch) {
+// A screen reader's Toggle on either units button, in windows of other
+// kinds: the English button's while Metric shows switches back, and every
+// value comes back as typed.
+TEST_F(SwitchAndButtonPaths, AScreenReadersToggleOnEitherUnitsButtonSwitches) {
     struct Case {
         const char* key;
         int entry;
@@ -138,25 +138,25 @@ TEST_F(SwitchAndButtonPaths, AScreenReadersActionsOnEitherUnitsButtonSwitch) {
         {"HydraulicsBuoyantForces", 2, "10", "3.048", "10.00"},
         {"StreetsVerticalCurves", 4, "100", "30.480", "100.00"},
     };
-    for (const Case& c : cases)
-        for (const QString& action : {QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::toggleAction()}) {
-            SCOPED_TRACE(std::string(c.key) + " " + action.toStdString());
-            ASSERT_NO_FATAL_FAILURE(Open(c.key));
-            ASSERT_NO_FATAL_FAILURE(Type(Entry(c.entry), c.typed));
-            for (const char* system : {"miMetric", "miEnglish"}) {
-                SCOPED_TRACE(system);
-                QAccessibleInterface* face = QAccessible::queryAccessibleInterface(UnitsButton(system));
-                ASSERT_TRUE(face && face->actionInterface());
-                if (!face->actionInterface()->actionNames().contains(action)) continue;
-                face->actionInterface()->doAction(action);
-                Settle(8);
-                const bool english = QString(system) == "miEnglish";
-                EXPECT_EQ(w->IsEnglish(), english);
-                EXPECT_TRUE(UnitsButton(system)->isChecked());
-                EXPECT_FALSE(UnitsButton(english ? "miMetric" : "miEnglish")->isChecked());
-                EXPECT_EQ(Entry(c.entry)->text(), english ? c.english : c.metric);
-            }
+    const QString action = QAccessibleActionInterface::toggleAction();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        ASSERT_NO_FATAL_FAILURE(Open(c.key));
+        ASSERT_NO_FATAL_FAILURE(Type(Entry(c.entry), c.typed));
+        for (const char* system : {"miMetric", "miEnglish"}) {
+            SCOPED_TRACE(system);
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(UnitsButton(system));
+            ASSERT_TRUE(face && face->actionInterface());
+            ASSERT_TRUE(face->actionInterface()->actionNames().contains(action));
+            face->actionInterface()->doAction(action);
+            Settle(8);
+            const bool english = QString(system) == "miEnglish";
+            EXPECT_EQ(w->IsEnglish(), english);
+            EXPECT_TRUE(UnitsButton(system)->isChecked());
+            EXPECT_FALSE(UnitsButton(english ? "miMetric" : "miEnglish")->isChecked());
+            EXPECT_EQ(Entry(c.entry)->text(), english ? c.english : c.metric);
         }
+    }
 }
 
 // Return and Enter on a focused command button press it as a click does: a
@@ -180,10 +180,9 @@ TEST_F(SwitchAndButtonPaths, ReturnPressesEveryFocusedCommandButton) {
         QAbstractButton* del = nullptr;
         for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
             if (b->text().remove('&') == "Delete Row" && b->isVisibleTo(w)) del = b;
-        if (del) {
-            ASSERT_NO_FATAL_FAILURE(PressReturnOn(del, key));
-            EXPECT_EQ(w->dxGrid1()->CellText(0, 0), "");
-        }
+        ASSERT_NE(del, nullptr);
+        ASSERT_NO_FATAL_FAILURE(PressReturnOn(del, key));
+        EXPECT_EQ(w->dxGrid1()->CellText(0, 0), "");
     }
 }
 
