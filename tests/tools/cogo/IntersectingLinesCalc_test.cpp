@@ -384,7 +384,7 @@ TEST(IntersectingLinesCalc, BehindTheRayIsDecidedBeforeOnThePoint) {
     };
     for (const bool moved : {false, true}) {
         const auto at = [moved](const char* text, double origin) {
-            return moved ? (Decimal::Of(std::stod(text)) + Decimal::Of(origin)).Text() : std::string(text);
+            return moved ? (Decimal::Of(test::ReadNumber(text)) + Decimal::Of(origin)).Text() : std::string(text);
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.what) + (moved ? ", survey coordinates" : ", near the origin"));

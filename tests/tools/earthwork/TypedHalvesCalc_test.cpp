@@ -1,6 +1,7 @@
 // Figures worked from typed elevations and stations are decided on their
 // decimals: the same problem near the origin and at survey size shows the
 // same figures, and a true half goes by the window's rounding.
+#include "CalcTestSupport.h"
 #include "tools/earthwork/ContoursCalc.h"
 #include "tools/earthwork/VolumesCalc.h"
 
@@ -50,10 +51,8 @@ TEST(VolumesHalves, VolumeBetweenStationsIsTheDecimalOne) {
                           {2.7, "0.5", "0.5", 1, "0.0"},   {8.1, "0.5", "0.5", 1, "0.2"}};
     for (const Case& c : cases) {
         for (const double base : {100.0, 1000000.0, 5000000.0}) {
-            char first[32], second[32];
-            std::snprintf(first, sizeof first, "%.1f", base);
-            std::snprintf(second, sizeof second, "%.1f", base + c.length);
-            SCOPED_TRACE(std::string(first) + " to " + second);
+            const std::string first = test::FixedText(base, 1), second = test::FixedText(base + c.length, 1);
+            SCOPED_TRACE(first + " to " + second);
             const VolSolution s = Volume(first, second, c.area1, c.area2, c.system);
             ASSERT_EQ(s.outcome, VolOutcome::Computed);
             ASSERT_EQ(s.writes.size(), 2u);
