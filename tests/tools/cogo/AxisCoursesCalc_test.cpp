@@ -233,6 +233,37 @@ TEST(AxisCourses, CurvesEndingOnAnAxis) {
     }
 }
 
+// A spiral turned back by the same spiral the other way leaves the traverse
+// on the axis it started on: a course straight on moves only that axis's
+// coordinate, and shows the axis.
+TEST(AxisCourses, SpiralsTurnedBackEndOnTheAxis) {
+    for (const Start& start : kStarts) {
+        for (const bool bearings : {true, false}) {
+            for (int from = 0; from < 4; ++from) {
+                for (const char* radius : {"200", "-200", "1000.005"}) {
+                    const std::string where = Typed(start.north) + " from " + std::to_string(from) + " R " + radius;
+                    TraverseState s{Decimal::Exact(start.north, -3).ToDouble(), Decimal::Exact(start.east, -3).ToDouble(),
+                                    kAxes[from].azimuthDegrees * Pi / 180, bearings};
+                    const TraverseStep out = Step(s, "S", "100", radius);
+                    ASSERT_EQ(out.outcome, TraverseOutcome::Appended) << where;
+                    const std::string back = radius[0] == '-' ? std::string(radius + 1) : "-" + std::string(radius);
+                    const TraverseStep in = Step(out.state, "S", "100", back);
+                    ASSERT_EQ(in.outcome, TraverseOutcome::Appended) << where;
+                    const TraverseStep on = Step(in.state, "9", "0", "70.925");
+                    ASSERT_EQ(on.outcome, TraverseOutcome::Appended) << where;
+                    ExpectDirection(on.rows[0], kAxes[from], bearings, where);
+                    const Axis& a = kAxes[from];
+                    // Straight on along the axis: the coordinate across it stays the
+                    // decimal it stood for (a computed point's fifteen digits).
+                    if (a.dN == 0) EXPECT_EQ(Decimal::Of(on.state.north), Decimal::Of(in.state.north)) << where;
+                    if (a.dE == 0) EXPECT_EQ(Decimal::Of(on.state.east), Decimal::Of(in.state.east)) << where;
+                    EXPECT_EQ(TraverseValueText(*on.rows[0].values[0], 1), "70.93") << where;
+                }
+            }
+        }
+    }
+}
+
 // Inverses whose distance is an exact half of a hundredth off the axes: the
 // sides of right triangles with whole sides, scaled, in all four quadrants.
 TEST(AxisCourses, ExactHalfInversesOffTheAxes) {
