@@ -302,8 +302,11 @@ private:
     // The solution is given by its offsets from the beginning point; the
     // course is taken from the beginning point or the end point.
     ShownCourse Inverse(IntersectPoint rel, bool fromEnd, bool toPoint) const {
-        const double dN = fromEnd ? rel.north - baseN_ : rel.north;
-        const double dE = fromEnd ? rel.east - baseE_ : rel.east;
+        // From the end point on the decimals: a crossing beside it is the
+        // difference of two figures far larger than their distance (a circle
+        // of radius 0.0025 1234.5 along the ray showed 0.002 for 0.003).
+        const double dN = fromEnd ? DecimalDifference(rel.north, baseN_) : rel.north;
+        const double dE = fromEnd ? DecimalDifference(rel.east, baseE_) : rel.east;
         const ShownCourse c = toPoint ? CourseOf(-dN, -dE) : CourseOf(dN, dE);
         if (c.distance <= RoundingOf(largest_) || ShownNumber(c.distance) == ShownNumber(0))
             throw CalcError("solution on a given point");

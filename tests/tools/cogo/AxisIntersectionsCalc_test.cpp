@@ -125,5 +125,43 @@ TEST(AxisIntersections, CirclesAboutSurveyPointsCrossAtExactHalves) {
     EXPECT_EQ(failures, 0);
 }
 
+// A ray along an axis and a circle about a point beside it: radius 5m, the
+// centre 3m off the ray and c along it, so the crossings lie c + 4m and
+// c - 4m along the ray, exact halves of the shown thousandth.
+TEST(AxisIntersections, AxisRayAndCircleCrossAtExactHalves) {
+    int failures = 0;
+    for (const Start& x : kStarts) {
+        for (int a = 0; a < 4; ++a) {
+            for (const int side : {1, -1}) {
+                for (const std::int64_t m : {5, 15, 1235}) {
+                    for (const std::int64_t c : {std::int64_t{100005}, std::int64_t{12345675}}) {
+                        const int across = (a + 1) % 4;
+                        const std::int64_t en = x.n + c * kDN[a] + side * 3 * m * kDN[across];
+                        const std::int64_t ee = x.e + c * kDE[a] + side * 3 * m * kDE[across];
+                        IntersectingLinesInput in;
+                        in.mode = IntersectMode::BearingDistance;
+                        in.entries = {Typed(x.n), Typed(x.e), Typed(en), Typed(ee), std::to_string(90 * a), Typed(5 * m)};
+                        const IntersectingLinesResult r = CalculateIntersectingLines(in);
+                        const std::int64_t far = c + 4 * m, nearer = c - 4 * m;
+                        const bool ok = r.solved && r.hasSecond && r.cells[1][2] == Shown(far) &&
+                                        r.cells[1][3] == Shown(x.n + far * kDN[a]) &&
+                                        r.cells[1][4] == Shown(x.e + far * kDE[a]) && r.cells[5][2] == Shown(nearer) &&
+                                        r.cells[5][3] == Shown(x.n + nearer * kDN[a]) &&
+                                        r.cells[5][4] == Shown(x.e + nearer * kDE[a]) && r.cells[2][2] == Shown(5 * m) &&
+                                        r.cells[6][2] == Shown(5 * m);
+                        if (!ok && ++failures <= 10)
+                            ADD_FAILURE() << in.entries[0] << "," << in.entries[1] << " az " << 90 * a << " circle "
+                                          << in.entries[2] << "," << in.entries[3] << " r " << in.entries[5] << ": "
+                                          << r.status << " " << r.cells[1][2] << " " << r.cells[1][3] << " "
+                                          << r.cells[1][4] << " / " << r.cells[5][2] << " " << r.cells[5][3] << " "
+                                          << r.cells[5][4] << " for " << Shown(far) << " / " << Shown(nearer);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(failures, 0);
+}
+
 }  // namespace
 }  // namespace velmora
