@@ -128,5 +128,37 @@ TEST(CrossSectionHalves, ACrownExactlyOnTheGround) {
     EXPECT_EQ(failures, 0);
 }
 
+// The same on sloping ground, the crown inside a ground segment: ground rising
+// 0.01 a unit, the crown's elevation exactly the ground's at its offset.
+TEST(CrossSectionHalves, ACrownExactlyOnSlopingGround) {
+    std::mt19937_64 rng(6611);
+    int failures = 0;
+    for (int k = 0; k < 2000; ++k) {
+        const std::int64_t ground = 1000 + static_cast<std::int64_t>(rng() % 900000);  // hundredths at the left end
+        const std::int64_t x0 = static_cast<std::int64_t>(rng() % 20001) - 10000;     // hundredths
+        const std::int64_t t = static_cast<std::int64_t>(rng() % 5001) - 2500;  // the crown from x0, within the ground
+        // The ground at the crown in 1e-4: 0.01 a unit from the left end at x0 - 60.
+        const std::int64_t atCrown = ground * 100 + (t + 6000);
+        const std::int64_t control = (atCrown - 2500 - static_cast<std::int64_t>(rng() % 50000)) / 100;  // hundredths
+        const std::int64_t rise = atCrown - control * 100;                                               // 1e-4
+        const XsEntries entries{2, 2, 2, 2, Of(control, 2)};
+        if (CheckCrossSectionEntries(entries)) continue;
+        const std::vector<XsPoint> groundPoints = {{Of(x0 - 6000, 2), Of(ground, 2)},
+                                                   {Of(x0 + 6000, 2), Of(ground * 100 + 12000, 4)}};
+        const std::vector<XsPoint> design = {
+            {Of(x0 + t - 2000, 2), 0}, {Of(x0 + t, 2), Of(rise, 4)}, {Of(x0 + t + 2000, 2), 0}};
+        const XsSolution sol = SolveCrossSections(entries, groundPoints, design);
+        const bool ok = sol.outcome == XsOutcome::Intersected && sol.crossings.size() == 3 &&
+                        Decimal::Of(sol.crossings[1].x) == Decimal::Exact(x0 + t, -2) &&
+                        Decimal::Of(sol.crossings[1].y) == Decimal::Exact(atCrown, -4);
+        if (!ok && ++failures <= 20)
+            ADD_FAILURE() << "ground " << Decimal::Exact(ground, -2).Text() << " control "
+                          << Decimal::Exact(control, -2).Text() << " crown " << Decimal::Exact(x0 + t, -2).Text()
+                          << " rise " << Decimal::Exact(rise, -4).Text() << ": " << sol.crossings.size()
+                          << " crossings, outcome " << static_cast<int>(sol.outcome) << " want " << Decimal::Exact(atCrown, -4).Text() << (sol.crossings.size() > 1 ? " middle " + Decimal::Of(sol.crossings[1].x).Text() + "," + Decimal::Of(sol.crossings[1].y).Text() : std::string());
+    }
+    EXPECT_EQ(failures, 0);
+}
+
 }  // namespace
 }  // namespace velmora
