@@ -155,7 +155,7 @@ TEST(CrossSectionHalves, ACrownExactlyOnSlopingGround) {
             ADD_FAILURE() << "ground " << Decimal::Exact(ground, -2).Text() << " control "
                           << Decimal::Exact(control, -2).Text() << " crown " << Decimal::Exact(x0 + t, -2).Text()
                           << " rise " << Decimal::Exact(rise, -4).Text() << ": " << sol.crossings.size()
-                          << " crossings, outcome " << static_cast<int>(sol.outcome) << " want " << Decimal::Exact(atCrown, -4).Text() << (sol.crossings.size() > 1 ? " middle " + Decimal::Of(sol.crossings[1].x).Text() + "," + Decimal::Of(sol.crossings[1].y).Text() : std::string());
+                          << " crossings, outcome " << static_cast<int>(sol.outcome);
     }
     EXPECT_EQ(failures, 0);
 }
