@@ -3,6 +3,7 @@
 // a distance shows (a half up) are decided without binary arithmetic. Each case
 // runs at the origin and at survey size, in both direction formats.
 #include "tools/cogo/TraverseCalc.h"
+#include "tools/cogo/DirectionsCalc.h"
 
 #include "CalcTestSupport.h"
 #include "frame/core/Constants.h"
@@ -262,6 +263,32 @@ TEST(AxisCourses, SpiralsTurnedBackEndOnTheAxis) {
             }
         }
     }
+}
+
+// Directions a hair either side of each axis, and within half a second of
+// it, show the axis in both formats: never 360°00'00", and the bearing an
+// exact axis course gets.
+TEST(AxisCourses, DirectionsNearAnAxisShowTheAxis) {
+    const double hair = 1e-9;            // degrees
+    const double underHalf = 0.49 / 3600;  // rounds to the axis
+    for (int axis = 0; axis < 4; ++axis) {
+        const double at = 90.0 * axis;
+        for (const double off : {-hair, hair, -underHalf, underHalf, 0.0}) {
+            double degrees = at + off;
+            if (degrees < 0) degrees += 360;
+            const std::string where = std::to_string(degrees);
+            const DirectionTexts azimuth = DirectionText(degrees * Pi / 180, false);
+            EXPECT_EQ(azimuth.code, "AZ") << where;
+            EXPECT_EQ(azimuth.angle, Dms(kAxes[axis].azimuthDegrees, 0, 0)) << where;
+            const DirectionTexts bearing = DirectionText(degrees * Pi / 180, true);
+            EXPECT_EQ(bearing.code, kAxes[axis].bearingCode) << where;
+            EXPECT_EQ(bearing.angle, Dms(kAxes[axis].bearingDegrees, 0, 0)) << where;
+        }
+    }
+    // Beyond half a second the direction leaves the axis.
+    EXPECT_EQ(DirectionText((360 - 0.51 / 3600) * Pi / 180, false).angle, Dms(359, 59, 59));
+    const DirectionTexts nw = DirectionText((360 - 0.51 / 3600) * Pi / 180, true);
+    EXPECT_EQ(nw.code + nw.angle, "NW" + Dms(0, 0, 1));
 }
 
 // Inverses whose distance is an exact half of a hundredth off the axes: the
