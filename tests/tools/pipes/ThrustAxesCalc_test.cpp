@@ -48,6 +48,9 @@ TEST(ThrustAxes, LegsThatCancelInPlanFailAndAxisResultantsShowTheAxis) {
          "90", "0"},
         {"3 and 4 against 5 east-west, 1 south", {{"3", "90", "0"}, {"4", "90", "0"}, {"5", "270", "0"}, {"1", "180", "0"}},
          "0", "0"},
+        // A leg straight up beside one of its size along an axis: down and away at 45 degrees.
+        {"8 north, 8 straight up", {{"8", "0", "0"}, {"8", "0", "90"}}, "180", "-45"},
+        {"0.5 west, 0.5 straight down", {{"0.5", "270", "0"}, {"0.5", "123.4512", "-90"}}, "90", "45"},
         {"12 and 5 against 13 north-south, 0.1 south", {{"12", "0", "0"}, {"5", "0", "0"}, {"13", "180", "0"}, {"0.1", "180", "0"}},
          "0", "0"},
     };
