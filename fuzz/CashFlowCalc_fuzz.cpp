@@ -3,8 +3,11 @@
 // one, and the undiscounted totals are finite and not negative. A series
 // factor lies between its number of payments discounted from the last one and
 // that number, and tends to the number as the rate tends to 0: at a tiny rate
-// nothing cancels.
+// nothing cancels. The totals and the zero-rate worth are the typed amounts'
+// exact sums: the rows in the other order give the same doubles.
 #include "CashFlowFuzzInput.h"
+
+#include <algorithm>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace velmora;
@@ -34,6 +37,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::CheckFinite(t.positive, "P+");
         fuzz::CheckFinite(t.negative, "P-");
         if (t.positive < 0 || t.negative < 0) fuzz::Fail("negative total", "");
+        if (t.positive != t.negative && t.balance != (t.positive > t.negative ? 1 : -1))
+            fuzz::Fail("balance against the totals", "");
+        CashFlowTable reversed = collected.rows;
+        std::reverse(reversed.begin(), reversed.end());
+        const CashFlowTotals r = UndiscountedTotals(reversed);
+        if (r.positive != t.positive || r.negative != t.negative || r.balance != t.balance)
+            fuzz::Fail("totals depend on the order of the rows", "");
+        if (PresentWorth(reversed, 0) != PresentWorth(collected.rows, 0))
+            fuzz::Fail("zero-rate worth depends on the order of the rows", "");
     });
     fuzz::OnlyCalcError([&] { fuzz::CheckMoneyText(StandardText(rate), "standard text"); });
     return 0;

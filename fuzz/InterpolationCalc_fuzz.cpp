@@ -37,6 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 continue;
             }
             for (int c = 0; c < 2; ++c) CheckCell(row[static_cast<size_t>(c)], std::string("\x01"));
+            MathTextRow swapped = original;
+            const InterpolationPoints other{points.x2, points.y2, points.x1, points.y1};
+            fuzz::OnlyCalcError([&] { SolveInterpolationRow(other, typed, swapped); });
+            if (swapped != row) fuzz::Fail("the row depends on the order of the points", swapped[0] + "|" + swapped[1]);
         }
     }
     std::vector<MathTextRow> table = rows;

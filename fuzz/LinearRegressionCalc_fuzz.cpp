@@ -1,6 +1,7 @@
 // Linear regression: whatever the grid holds, only CalcError escapes, and a
 // fit shows plain numbers, non-negative deviations, |R| no larger than 1 and
-// an equation of the one form.
+// an equation of the one form. Slope and intercept are quotients of exact
+// sums, so the rows in the other order give the same equation.
 #include "MathGridFuzz.h"
 #include "tools/math/LinearRegressionCalc.h"
 
@@ -27,6 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::Fail("equation form", e);
         fuzz::CheckShownText(e.substr(4, plus - 4), "intercept");
         fuzz::CheckShownText(e.substr(plus + 3, e.size() - plus - 7), "slope");
+        const RegressionResult back = CalculateRegression(std::vector<MathTextRow>(rows.rbegin(), rows.rend()));
+        if (back.equationText != e) fuzz::Fail("the line depends on the order of the rows", back.equationText);
     });
     return 0;
 }

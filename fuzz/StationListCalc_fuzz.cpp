@@ -31,17 +31,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (static_cast<std::int64_t>(s.size()) > TableRowCap) fuzz::Fail("the sequence passed the cap", "");
     if (!std::is_sorted(s.begin(), s.end())) fuzz::Fail("the sequence does not ascend", "");
     if (!seq->capped) {
+        // The tolerance as the sequence judges it, on the stations' decimals:
+        // a binary difference of stations a thousandth apart may exceed it by
+        // the stations' rounding.
+        const auto slackAt = [](double x) { return StationTolerance + 1e-12 * std::max(1.0, std::fabs(x)); };
         // The occupied row within the tolerance of the last station may stand for it.
-        // (judged as the sequence judges it, last - tolerance, so the rounding agrees).
         const bool occupiedEnds =
-            seq->occupiedRow == s.size() - 1 && s.back() <= last && s.back() >= last - StationTolerance;
+            seq->occupiedRow == s.size() - 1 && s.back() <= last && last - s.back() <= slackAt(last);
         if (s.back() != last && !occupiedEnds) fuzz::Fail("the sequence does not end at the last station", "");
         // The tolerance as the sequence compares it, plus the rounding of that comparison.
         const auto hasRow = [&](double x) {
-            const double slack = StationTolerance + 1e-12 * std::max(1.0, std::fabs(x));
-            return std::any_of(s.begin(), s.end(), [&](double y) { return std::fabs(y - x) <= slack; });
+            return std::any_of(s.begin(), s.end(), [&](double y) { return std::fabs(y - x) <= slackAt(x); });
         };
-        if (!seq->occupiedRow || std::fabs(s[*seq->occupiedRow] - occupied) > StationTolerance)
+        if (!seq->occupiedRow || std::fabs(s[*seq->occupiedRow] - occupied) > slackAt(occupied))
             fuzz::Fail("the occupied station has no row", "");
         for (double c : customs)
             if (c > first && c < last && !hasRow(c)) fuzz::Fail("a custom station is missing", "");

@@ -1,7 +1,8 @@
 // Weighted average: whatever the grid holds, only CalcError escapes, and the
 // results are plain numbers: a count of the complete rows, a finite weight
 // sum within what is shown, and an average between the smallest and largest
-// value when no weight is negative.
+// value when no weight is negative. The sums are exact, so the rows in the
+// other order give the same texts.
 #include "MathGridFuzz.h"
 #include "tools/math/WeightedAverageCalc.h"
 
@@ -34,6 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const double tolerance = 1e-9 * std::max(1.0, std::max(std::fabs(lo), std::fabs(hi)));
         if (!negativeWeight && (r.average < lo - tolerance || r.average > hi + tolerance))
             fuzz::Fail("average outside the values", r.averageText);
+        const std::vector<MathTextRow> reversed(rows.rbegin(), rows.rend());
+        const WeightedAverageResult back = CalculateWeightedAverage(reversed);
+        if (back.totalText != r.totalText || back.averageText != r.averageText)
+            fuzz::Fail("results depend on the order of the rows", back.averageText);
     });
     return 0;
 }

@@ -464,6 +464,10 @@ private:
         // A key the field takes, refused only where it was typed (a station's
         // "+"): part of the value being typed, which it cuts like any key.
         bool placeOnly = false;
+        // The units button whose mouse press took the focus from the field
+        // and so raised this refusal: the press and the switch it asks for
+        // are the step that raised it, so neither has read its word.
+        const QObject* raisedByPressOf = nullptr;
     };
     // The cell whose value was refused last, until its next editor is left.
     struct RefusedCell {
@@ -495,7 +499,7 @@ private:
     // none: a button or a choice) ends the refusal, unless it is an edit of
     // the field still being typed in; a refused value its entry still holds
     // only loses its word.
-    void Step(const QObject* field);
+    void Step(const QObject* field, const QObject* pressed = nullptr);
     // The refusing field is being left; `changed`: the user changed its text
     // while editing it (else a refused key cut nothing).
     void FieldLeaving(const QObject* field, bool changed);

@@ -18,6 +18,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QToolBar>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
@@ -107,6 +108,8 @@ bool ToolForm::StillHeld(const Refusal& refusal) const {
 }
 
 void ToolForm::Record(Refusal refusal) {
+    if (QApplication::mouseButtons() != Qt::NoButton && tbarUnits_)
+        if (QWidget* to = QApplication::focusWidget(); to && tbarUnits_->isAncestorOf(to)) refusal.raisedByPressOf = to;
     // One record a field: the newest refusal in it replaces what it said before.
     if (Refusal* before = RefusalOf(refusal.field)) {
         // A paste refused after a key that cut the same editing keeps the cut.
@@ -175,10 +178,11 @@ void ToolForm::Hold(Refusal refusal) {
     }
 }
 
-void ToolForm::Step(const QObject* field) {
+void ToolForm::Step(const QObject* field, const QObject* pressed) {
     const std::vector<Refusal> before = refusals_;
     for (const Refusal& refusal : before) {
         if (field && field == refusal.field && !refusal.left) continue;
+        if (pressed && refusal.raisedByPressOf == pressed) continue;
         Refusal* record = RefusalOf(refusal.field);
         if (!record) continue;
         // Its word has been read. A refused value is still no input for as
@@ -297,7 +301,7 @@ void ToolForm::WatchForSteps() {
     for (Grid* grid : findChildren<Grid*>()) WatchGrid(grid);
     // A button's press is a new step of the user's: the word has been read.
     for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
-        connect(button, &QAbstractButton::pressed, this, [this] { Step(nullptr); });
+        connect(button, &QAbstractButton::pressed, this, [this, button] { Step(nullptr, button); });
         // Enter presses the button that has the focus, as Space does (ButtonKeyEvent).
         button->installEventFilter(this);
     }

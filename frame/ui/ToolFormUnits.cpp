@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QToolBar>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -111,11 +112,15 @@ void ToolForm::UnitsSwitch(const QString& key) {
     // A converted figure is still the figure of the run that wrote it.
     const GridMarkScope marks(*this, Grid::KeepMarks);
     OnUnitsSwitching(key);
-    // A cell being typed is taken in the system it was typed in.
-    if (grid_) grid_->CommitOpenEditor();
     // However it was asked for (its button, its action), the switch is a step
-    // of the user's: the refusal's word has been read.
-    Step(nullptr);
+    // of the user's: the word of a refusal before it has been read. One its
+    // own button's press raised, leaving a field, is this step's.
+    QObject* pressed = tbarUnits_ ? tbarUnits_->widgetForAction(UnitsAction(key)) : nullptr;
+    Step(nullptr, pressed);
+    // A cell being typed is taken in the system it was typed in. A text it
+    // refuses is refused here, by this very step, so its word has not been
+    // read: it speaks after the switch as the cell's own leave would.
+    if (grid_) grid_->CommitOpenEditor();
     // A text an entry refused is no value of either system: nothing converts
     // it, empties it or calculates from it, and it stays as typed for the
     // user to fix, its refusal standing. It is set aside while the frame and
@@ -166,6 +171,7 @@ void ToolForm::UnitsSwitch(const QString& key) {
         if (bound != aside.end()) refusal.word = TooLargeText(bound->editor);
     }
     if (const Refusal* speaking = Speaking()) CalculationFailed(speaking->word);
+    for (Refusal& refusal : refusals_) refusal.raisedByPressOf = nullptr;
     switch (decl_.unitsRecalculation) {
     case Recalculation::WhenCalculated:
         if (calculated_) RunCalculation();

@@ -242,6 +242,25 @@ inline void ExpectCellRefusesMalformed(ToolForm* w, Grid* grid, int row, int col
 }
 
 // The texts of one grid column, top to bottom.
+// What the window shows as worked out, in one list: every result field's
+// shown text, then every cell of its grids, row by row.
+inline QStringList ShownResults(const QWidget* window) {
+    QStringList shown;
+    for (ValueEditor* e : window->findChildren<ValueEditor*>())
+        if (e->IsResult() || e->IsLocked()) shown << e->text();
+    for (Grid* g : window->findChildren<Grid*>())
+        for (int r = 0; r < g->RowCount(); ++r) shown << g->RowTexts(r);
+    return shown;
+}
+
+// After a fix: the window says what it said and shows what it showed for
+// these values, with something to print.
+inline void ExpectShowsAsBefore(ToolForm* w, const QString& status, const QStringList& shown) {
+    EXPECT_EQ(w->StatusText(), status);
+    EXPECT_EQ(ShownResults(w), shown);
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+}
+
 inline QStringList ColumnTexts(const Grid* grid, int column) {
     QStringList texts;
     for (int r = 0; r < grid->RowCount(); ++r) texts << grid->CellText(r, column);

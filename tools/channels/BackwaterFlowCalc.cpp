@@ -3,6 +3,7 @@
 #include "frame/core/Checked.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/SettleRoot.h"
+#include "frame/core/TypedDecimal.h"
 #include "tools/channels/ManMadeChannelsCalc.h"
 
 #include <algorithm>
@@ -124,7 +125,9 @@ BackwaterProfile ComputeBackwater(const BackwaterInput& in, MeasurementSystem sy
     BackwaterProfile out;
 
     // The starting section decides whether there is a backwater profile at all.
-    const double y0 = Finite(in.surface - in.invert);
+    // Both are typed elevations: their difference is taken on the decimals,
+    // so a depth of exactly 4.655 at elevation 5000 shows as one.
+    const double y0 = DecimalDifference(in.surface, in.invert);
     const double A0 = TrapezoidArea(y0, in.bottomWidth, in.sideSlope);
     const double P0 = TrapezoidPerimeter(y0, in.bottomWidth, in.sideSlope);
     const double T0 = TrapezoidTopWidth(y0, in.bottomWidth, in.sideSlope);

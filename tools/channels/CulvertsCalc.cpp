@@ -3,6 +3,7 @@
 #include "frame/core/Checked.h"
 #include "frame/core/FullPipeManning.h"
 #include "frame/core/NumberText.h"
+#include "frame/core/TypedDecimal.h"
 #include "tools/channels/ManMadeChannelsCalc.h"
 
 #include <algorithm>
@@ -21,12 +22,19 @@ std::vector<CulvertRow> CulvertTable(const CulvertInput& in, MeasurementSystem s
     if (increment < 0) throw CalcError("the increment must not be below 0");
     const double D = CheckedDiv(in.diameter, pipe.SmallLengthPerLength());
     const double A = pipe.PipeArea(D);
-    const double crownOut = Finite(in.invertOut + D);
-    const double crownIn = Finite(in.invertIn + D);
-    const double firstHeadwater = std::max({in.tailwater, crownOut, crownIn});
+    // The levels and the headwater rows are sums of typed elevations, the
+    // diameter and whole steps, taken on the decimals: a row that is exactly
+    // -0.005 or 4.655 ft shows as that half, also where it crosses the datum,
+    // and no row falls below a level it equals.
+    const Decimal diameter = Decimal::Of(D), radius = diameter * Decimal::Exact(5, -1);
+    const Decimal tailwater = Decimal::Of(in.tailwater);
+    const Decimal invertOut = Decimal::Of(in.invertOut), invertIn = Decimal::Of(in.invertIn);
+    const Decimal crownOut = invertOut + diameter;
+    const Decimal firstHeadwater = std::max({tailwater, crownOut, invertIn + diameter});
     // The inlet orifice's centre, or the tailwater above it; the outlet's crown, or the tailwater above it.
-    const double inletLevel = std::max({in.tailwater, Finite(in.invertOut + D / 2), Finite(in.invertIn + D / 2)});
-    const double outletLevel = std::max(in.tailwater, crownOut);
+    const double inletLevel = Finite(std::max({tailwater, invertOut + radius, invertIn + radius}).ToDouble());
+    const double outletLevel = Finite(std::max(tailwater, crownOut).ToDouble());
+    const Decimal step = Decimal::Of(increment);
     const double orifice = Finite(Finite(in.inletCoefficient * A) * CheckedSqrt(2 * pipe.Gravity()));
     // Head = C·Q² through the barrel: entrance and exit, then friction.
     const double resistance = pipe.PipeResistance(D, in.length, in.roughness, in.lossCoefficient);
@@ -35,7 +43,7 @@ std::vector<CulvertRow> CulvertTable(const CulvertInput& in, MeasurementSystem s
     rows.reserve(CulvertRows);
     for (int k = 0; k < CulvertRows; ++k) {
         CulvertRow row;
-        row.headwater = ShownChannelFigure(Finite(firstHeadwater + Finite(k * increment)));
+        row.headwater = ShownChannelFigure((firstHeadwater + Decimal::Exact(k) * step).ToDouble());
         const double inletFlow = Finite(orifice * CheckedSqrt(Finite(row.headwater - inletLevel)));
         const double outletFlow = pipe.EquivalentPipeFlow(resistance, Finite(row.headwater - outletLevel));
         row.inletControl = outletFlow >= inletFlow;

@@ -4,6 +4,7 @@
 #include "frame/core/Constants.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/SettleRoot.h"
+#include "frame/core/TypedDecimal.h"
 #include "tools/channels/ManMadeChannelsCalc.h"
 
 #include <algorithm>
@@ -96,9 +97,13 @@ WettedSums WettedSection(const std::vector<SectionPoint>& points, double ws, dou
             p = CheckedSqrt(Finite(Finite(depth * depth) + Finite(run * run)));
             t = std::abs(run);
         } else {
-            const double width = std::abs(Finite(x1 - x2));
-            const double depth = Finite(ws - Finite((e1 + e2) / 2));
-            a = std::abs(Finite(depth * width));
+            // The water surface less the mean of two typed elevations, times a
+            // typed width: on the decimals, so that a bed at 5,000 ft does not
+            // decide an area's exact half by the noise of its elevations.
+            const Decimal depth = Decimal::Of(ws) - (Decimal::Of(e1) + Decimal::Of(e2)) * Decimal::Exact(5, -1);
+            const Decimal span = (Decimal::Of(x1) - Decimal::Of(x2)).Abs();
+            const double width = span.ToDouble();
+            a = std::abs(Finite((depth * span).ToDouble()));
             const double rise = Finite(e2 - e1), run = Finite(x2 - x1);
             p = CheckedSqrt(Finite(Finite(rise * rise) + Finite(run * run)));
             t = width;

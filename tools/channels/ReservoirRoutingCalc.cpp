@@ -3,6 +3,7 @@
 #include "frame/core/Checked.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/TableLimits.h"
+#include "frame/core/TypedLine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -90,7 +91,12 @@ public:
         if (next_ == points_.size()) return points_.back()[1];
         const auto& a = points_[next_ - 1];
         const auto& b = points_[next_];
-        return Finite(a[1] + (b[1] - a[1]) * CheckedDiv(x - a[0], b[0] - a[0]));
+        // The typed points and the time (a whole number of typed intervals,
+        // read back as its decimal) on the decimals: a flow of exactly 47.705
+        // on a falling limb shows as that half.
+        const std::optional<double> flow = DecimalLineValue(a[0], a[1], b[0], b[1], x);
+        if (!flow) throw CalcError("two inflow points at one time");
+        return *flow;
     }
 
 private:

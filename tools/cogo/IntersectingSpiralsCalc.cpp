@@ -7,6 +7,7 @@
 #include "frame/core/NumberText.h"
 #include "frame/core/SettleRoot.h"
 #include "frame/core/SurveyGeometry.h"
+#include "frame/core/TypedDecimal.h"
 #include "frame/core/Units.h"
 
 #include <algorithm>
@@ -284,8 +285,10 @@ private:
         s_.o = OffsetNumber(Entry(5));
         externalN_ = Length(Entry(6));
         externalE_ = Length(Entry(7));
-        s_.nx = Finite(externalN_ - startN_);
-        s_.ex = Finite(externalE_ - startE_);
+        // Two typed points: their difference on the decimals carries no binary
+        // noise into the search or the courses to the external point.
+        s_.nx = DecimalDifference(externalN_, startN_);
+        s_.ex = DecimalDifference(externalE_, startE_);
         if (Distance()) {
             d_ = Length(Entry(8));
         } else {

@@ -5,6 +5,7 @@
 #include "frame/core/EntryRules.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/SurveyGeometry.h"
+#include "frame/core/TypedDecimal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,8 +23,8 @@ double Shown(double value) {
 // A course between two of the points; coincident points have none.
 struct PointsIdentical {};
 Course Between(double n1, double e1, double n2, double e2) {
-    const double dN = Finite(n2 - n1);
-    const double dE = Finite(e2 - e1);
+    const double dN = DecimalDifference(n2, n1);
+    const double dE = DecimalDifference(e2, e1);
     if (dN == 0 && dE == 0) throw PointsIdentical{};
     return InverseCourse(dN, dE);
 }
@@ -55,20 +56,25 @@ ThreePointCurveResult CalculateThreePointCurve(const ThreePointCurveInput& in) {
         // without that construction's loss of digits: its arc cosine of nearly 1
         // (the first two points nearly opposite) and the azimuths of nearly
         // north-south courses cost up to half the digits on large circles.
-        const double chord12 = std::hypot(n2 - n1, e2 - e1);
-        const double chord13 = std::hypot(n3 - n1, e3 - e1);
+        // The chords from the 1st point on the typed decimals: far from the
+        // origin a binary difference carries both coordinates' error into
+        // every figure of the circle.
+        const double dn2 = DecimalDifference(n2, n1), de2 = DecimalDifference(e2, e1);
+        const double dn3 = DecimalDifference(n3, n1), de3 = DecimalDifference(e3, e1);
+        const double chord12 = std::hypot(dn2, de2);
+        const double chord13 = std::hypot(dn3, de3);
         double un = 0, ue = 0;
         if (std::min(chord12, chord13) >= std::ldexp(std::max(chord12, chord13), -400)) {
             // The differences are scaled by a power of two (exactly) to the
             // size of the largest, so their squares neither underflow for
             // points a hair apart nor overflow for points far apart.
             const double largest =
-                std::max({std::fabs(n2 - n1), std::fabs(e2 - e1), std::fabs(n3 - n1), std::fabs(e3 - e1)});
+                std::max({std::fabs(dn2), std::fabs(de2), std::fabs(dn3), std::fabs(de3)});
             const int scale = std::ilogb(Finite(largest));
-            const double bn = std::ldexp(n2 - n1, -scale);
-            const double be = std::ldexp(e2 - e1, -scale);
-            const double cn = std::ldexp(n3 - n1, -scale);
-            const double ce = std::ldexp(e3 - e1, -scale);
+            const double bn = std::ldexp(dn2, -scale);
+            const double be = std::ldexp(de2, -scale);
+            const double cn = std::ldexp(dn3, -scale);
+            const double ce = std::ldexp(de3, -scale);
             const double b2 = Finite(bn * bn + be * be);
             const double c2 = Finite(cn * cn + ce * ce);
             const double twiceArea = Finite(2 * (bn * ce - be * cn));
@@ -78,8 +84,8 @@ ThreePointCurveResult CalculateThreePointCurve(const ThreePointCurveInput& in) {
             // One chord so much shorter than the other that squaring it would
             // lose its digits: the same bisectors written with the chords'
             // directions and lengths, where nothing is squared.
-            const double bn = (n2 - n1) / chord12, be = (e2 - e1) / chord12;
-            const double cn = (n3 - n1) / chord13, ce = (e3 - e1) / chord13;
+            const double bn = dn2 / chord12, be = de2 / chord12;
+            const double cn = dn3 / chord13, ce = de3 / chord13;
             const double twiceSine = Finite(2 * (bn * ce - be * cn));
             un = Finite(CheckedDiv(chord12 * ce - chord13 * be, twiceSine));
             ue = Finite(CheckedDiv(bn * chord13 - cn * chord12, twiceSine));

@@ -2,6 +2,7 @@
 
 #include "frame/core/Checked.h"
 #include "frame/core/NumberText.h"
+#include "frame/core/TypedDecimal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -104,20 +105,41 @@ double RowPeriodCount(double begin, double end) {
     return end - std::max(begin, 1.0) + 1;
 }
 
+namespace {
+bool Counted(const CashFlowRow& r, int sign) {
+    return !((sign > 0 && !(r.amount > 0)) || (sign < 0 && !(r.amount < 0)));
+}
+
+// A row's money without interest: its amount times its whole number of payments.
+Decimal UndiscountedMoney(const CashFlowRow& r) {
+    return Decimal::Of(r.amount) * Decimal::Of(Finite(RowPeriodCount(r.begin, r.end)));
+}
+}  // namespace
+
 CashFlowTotals UndiscountedTotals(const CashFlowTable& rows) {
-    CashFlowTotals t;
+    Decimal positive, negative;
     for (const CashFlowRow& r : rows) {
-        const double money = Finite(std::fabs(r.amount) * RowPeriodCount(r.begin, r.end));
-        if (r.amount > 0) t.positive = Finite(t.positive + money);
-        if (r.amount < 0) t.negative = Finite(t.negative + money);
+        if (r.amount > 0) positive += UndiscountedMoney(r);
+        if (r.amount < 0) negative -= UndiscountedMoney(r);
     }
+    CashFlowTotals t;
+    t.positive = Finite(positive.ToDouble());
+    t.negative = Finite(negative.ToDouble());
+    const auto order = positive <=> negative;
+    t.balance = order < 0 ? -1 : (order > 0 ? 1 : 0);
     return t;
 }
 
 double PresentWorth(const CashFlowTable& rows, double i, int sign) {
+    if (i == 0) {
+        Decimal sum;
+        for (const CashFlowRow& r : rows)
+            if (Counted(r, sign)) sum += UndiscountedMoney(r);
+        return Finite(sum.ToDouble());
+    }
     double sum = 0;
     for (const CashFlowRow& r : rows) {
-        if ((sign > 0 && !(r.amount > 0)) || (sign < 0 && !(r.amount < 0))) continue;
+        if (!Counted(r, sign)) continue;
         sum = Finite(sum + RowPresentWorth(r, i));
     }
     return sum;

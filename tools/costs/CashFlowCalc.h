@@ -59,15 +59,21 @@ inline double RowPresentWorth(const CashFlowRow& row, double i) {
 double RowPeriodCount(double begin, double end);
 
 // The money that moves each way without interest: P+ over the positive
-// amounts, P- (not negative) over the negative ones.
+// amounts, P- (not negative) over the negative ones, summed on the typed
+// decimals so that totals the user made equal are equal. `balance` is the
+// sign of P+ less P- taken exactly, which the two doubles may not tell.
 struct CashFlowTotals {
     double positive = 0;
     double negative = 0;
+    int balance = 0;
 };
 CashFlowTotals UndiscountedTotals(const CashFlowTable& rows);
 
 // The sum of RowPresentWorth over the rows (those with amounts of the given
-// sign only, when one is given: +1 or -1).
+// sign only, when one is given: +1 or -1). At a zero rate every worth is a
+// typed amount times a whole count, and the sum is taken on those decimals:
+// amounts that cancel leave their exact difference, not the binary noise of
+// both.
 double PresentWorth(const CashFlowTable& rows, double i, int sign = 0);
 
 // Throws CalcError unless the value is finite and within LargestShownValue.

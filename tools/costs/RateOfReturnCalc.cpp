@@ -11,14 +11,16 @@ RateOfReturnResult SolveRateOfReturn(const CashFlowTable& rows) {
     RateOfReturnResult result;
     const CashFlowTotals totals = UndiscountedTotals(rows);
     const double p = totals.positive, m = totals.negative;
-    if (!(m > 0 && m <= p)) {
-        if (m > p) result.outcome = RateOfReturnResult::NetLoss;
+    // Net loss or break-even is decided on the typed amounts, not on their
+    // binary sums: -0.10, -0.20 and +0.30 break even.
+    if (!(m > 0 && totals.balance >= 0)) {
+        if (totals.balance < 0) result.outcome = RateOfReturnResult::NetLoss;
         else if (p == 0 && m == 0) result.outcome = RateOfReturnResult::NoAmounts;
         else result.outcome = RateOfReturnResult::AllPositive;
         return result;
     }
     result.outcome = RateOfReturnResult::Rate;
-    if (p == m) return result;
+    if (totals.balance == 0) return result;
     const double tolerance = 1e-6 * (p + m);
     const auto side = [&](double trial) { return SideOfRising(0, PresentWorth(rows, trial)); };
     constexpr double start = 0.00001;

@@ -2,6 +2,7 @@
 
 #include "frame/core/Checked.h"
 #include "frame/core/NumberText.h"
+#include "frame/core/TypedDecimal.h"
 #include "frame/core/Units.h"
 
 #include <cmath>
@@ -62,14 +63,22 @@ ContourSolution CalculateContours(const ContourEntries& entries, int system) {
         }
 
         const std::string format = DisplayFormatFor(system, "Length");
-        const double span = Finite(high - low);
+        // A contour's rise above the low point, and the span, on the typed
+        // decimals: taken in binary they cancel the elevations' error into the
+        // distance, and a true half of it went either way.
+        const Decimal lowDecimal = Decimal::Of(low), intervalDecimal = Decimal::Of(interval);
+        // The first contour is a whole multiple of the interval: its double's
+        // 15-digit reading is that multiple.
+        const Decimal firstDecimal = Decimal::Of(first);
+        const double span = Finite((Decimal::Of(high) - lowDecimal).ToDouble());
         if (std::fabs(first - low) > hair) s.rows.push_back({Shown(low, format), Shown(0.0, format)});
         // The limit above keeps the count near 1000; the bound only guards the loop.
         const std::int64_t most = static_cast<std::int64_t>(ContourIntervalLimit) + 2;
         for (std::int64_t k = 0; k <= most; ++k) {
             const double e = Finite(first + static_cast<double>(k) * interval);
             if (!(e < high - hair)) break;
-            const double at = CheckedDiv(Finite(Finite(e - low) * distance), span);
+            const Decimal rise = firstDecimal + Decimal::Exact(k) * intervalDecimal - lowDecimal;
+            const double at = CheckedDiv(Finite((rise * Decimal::Of(distance)).ToDouble()), span);
             s.rows.push_back({Shown(e, format), Shown(at, format)});
         }
         s.rows.push_back({Shown(high, format), Shown(distance, format)});

@@ -2,6 +2,7 @@
 
 #include "frame/core/Checked.h"
 #include "frame/core/NumberText.h"
+#include "frame/core/TypedDecimal.h"
 
 #include <cmath>
 
@@ -20,6 +21,12 @@ std::string Written(double value) {
 }
 
 double Round1(double value) { return RoundHalfEven(Finite(value), 1); }
+
+// A volume with a percent of itself added, on the decimals: v (1 + p/100).
+double Adjusted(double volume, double percent) {
+    const Decimal v = Decimal::Of(volume);
+    return Finite((v + v * Decimal::Of(percent) * Decimal::Exact(1, -2)).ToDouble());
+}
 
 std::optional<VolOutcome> CheckRows(double beginStation, const std::vector<VolCellRow>& rows, int& failing) {
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
@@ -51,8 +58,10 @@ VolSolution CalculateVolumes(const VolEntries& entries, const std::vector<VolCel
     VolSolution s;
     try {
         const double beginBalance = Finite(ParseNumber(entries.beginBalance));
-        const double shrinkage = FactorFromPercent(ParseNumber(entries.shrinkagePercent));
-        const double swell = FactorFromPercent(ParseNumber(entries.swellPercent));
+        const double shrinkagePercent = Finite(ParseNumber(entries.shrinkagePercent));
+        const double swellPercent = Finite(ParseNumber(entries.swellPercent));
+        const double shrinkage = FactorFromPercent(shrinkagePercent);
+        const double swell = FactorFromPercent(swellPercent);
         const double divisor = EndAreaDivisor(system);
         if (const auto failed = CheckRows(ParseNumber(entries.beginStation), rows, s.failingRow)) {
             s.outcome = *failed;
@@ -91,11 +100,16 @@ VolSolution CalculateVolumes(const VolEntries& entries, const std::vector<VolCel
                 s.failingRow = r;
                 return s;
             }
-            const double length = Finite(station - previousStation);
-            const double vc = Round1(CheckedDiv(Finite(length * Finite(previousCut + cut)), divisor));
-            const double vf = Round1(CheckedDiv(Finite(length * Finite(previousFill + fill)), divisor));
-            const double ac = Round1(vc + Finite(vc * swell));
-            const double af = Round1(vf + Finite(vf * shrinkage));
+            // The length between stations times the two end areas, on the typed
+            // decimals: a station difference taken in binary carries both
+            // stations' error, and a volume that is a true half of its tenth
+            // went whichever way that noise said. Only the division rounds.
+            const Decimal length = Decimal::Of(station) - Decimal::Of(previousStation);
+            const double vc = Round1(CheckedDiv(Finite((length * (Decimal::Of(previousCut) + Decimal::Of(cut))).ToDouble()), divisor));
+            const double vf = Round1(CheckedDiv(Finite((length * (Decimal::Of(previousFill) + Decimal::Of(fill))).ToDouble()), divisor));
+            // A shown tenth grown or shrunk by a typed percent is a small product.
+            const double ac = Round1(Adjusted(vc, swellPercent));
+            const double af = Round1(Adjusted(vf, shrinkagePercent));
             const double stationBalance = Finite(vc - af);
             const double newBalance = Finite(balance + stationBalance);
             write.cells[0] = Written(vc);

@@ -6,6 +6,7 @@
 #include "frame/core/EntryRules.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/SurveyGeometry.h"
+#include "frame/core/TypedDecimal.h"
 
 #include <cmath>
 #include <limits>
@@ -74,8 +75,12 @@ CurveStakingResult CalculateCurveStaking(const CurveStakingInput& in) {
         const double signedOffset = Read(in.offset);
         const int offsetSign = SignOf(signedOffset);
         const double o = std::fabs(signedOffset);
-        if (!(0.8 * R > o)) {
-            throw Refusal{"Offset must be less than  " + ShortestText(std::floor(0.8 * R)) +
+        // 80% of the radius on the decimals: an offset typed as exactly that is
+        // refused however binary rounds the product, and the bound shown is
+        // the product's whole part.
+        const Decimal offsetBound = Decimal::Exact(8, -1) * Decimal::Of(R);
+        if (!(offsetBound > Decimal::Of(o))) {
+            throw Refusal{"Offset must be less than  " + ShortestText(std::floor(offsetBound.ToDouble())) +
                           " (80% of radius)"};
         }
 

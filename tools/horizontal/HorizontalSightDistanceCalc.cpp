@@ -3,6 +3,7 @@
 #include "frame/core/Checked.h"
 #include "frame/core/Constants.h"
 #include "frame/core/NumberText.h"
+#include "frame/core/TypedDecimal.h"
 #include "frame/core/SurveyGeometry.h"
 
 namespace velmora {
@@ -34,8 +35,12 @@ HorizontalSightResult CalculateHorizontalSightRow(double radius, double distance
         const double m = CheckedShown(distance);
         if (r == 0.0) return Refuse(HorizontalSightRadiusText);
         if (m == 0.0) return Refuse(HorizontalSightDistanceText);
-        const double limit = Finite(0.9 * r);
-        if (!(limit > m))
+        // 90% of the radius against the distance on their decimals: a distance
+        // the user typed as exactly 90% is refused wherever binary noise puts
+        // the product.
+        const Decimal exactLimit = Decimal::Exact(9, -1) * Decimal::Of(r);
+        const double limit = Finite(exactLimit.ToDouble());
+        if (!(exactLimit > Decimal::Of(m)))
             return Refuse("Distance to obstacle must be less than 90% of Centerline Radius (" +
                           FormatPattern(limit, "#0.00") + ")");
         HorizontalSightResult out;

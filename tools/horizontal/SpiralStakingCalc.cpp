@@ -6,6 +6,7 @@
 #include "frame/core/EntryRules.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/SurveyGeometry.h"
+#include "frame/core/TypedDecimal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,12 +66,17 @@ SpiralStakingResult CalculateSpiralStaking(const SpiralStakingInput& in, bool el
 
         const double bs = Read(in.beginningStation);
         if (bs < 0.0 || bs > 999999.0 || bs + direction * ls < 0.0) throw Refusal{Awaiting};
-        const double es = bs + direction * ls;
+        // The other end is the typed station and length summed on their
+        // decimals: staked backwards the two cancel, and a binary difference
+        // would decide a true half of the shown thousandth by noise.
+        const double es = Finite(DecimalSum(bs, direction * ls));
 
         const double interval = Read(in.interval);
         if (interval < 1.0) throw Refusal{"Interval too small"};
         const double o = Read(in.offset);
-        if (std::fabs(o) >= 0.8 * R) throw Refusal{"Offset too large"};
+        // 80% of the radius on the decimals: an offset typed as exactly that is
+        // too large however binary rounds the product.
+        if (Decimal::Of(std::fabs(o)) >= Decimal::Exact(8, -1) * Decimal::Of(R)) throw Refusal{"Offset too large"};
 
         const bool forwards = es > bs;
         f.firstEndCaption = forwards ? "P.S. Station" : "P.T. Station";
@@ -79,12 +85,18 @@ SpiralStakingResult CalculateSpiralStaking(const SpiralStakingInput& in, bool el
         f.secondEnd = FormatPattern(Shown(es), "#####0.000");
         if (elementsOnly) return res;
 
+        // An occupied station typed a hundredth or two from the end is that
+        // end; the distance is judged on the decimals, so one exactly at the
+        // bound is not, wherever the curve lies.
         double occupied = Read(in.occupiedStation);
-        if (std::fabs(occupied - es) < 0.01) occupied = es;
+        const auto nearEnd = [&](long long hundredths) {
+            return (Decimal::Of(occupied) - Decimal::Of(es)).Abs() < Decimal::Exact(hundredths, -2);
+        };
+        if (nearEnd(1)) occupied = es;
         const double start = std::min(bs, es);
         const double last = std::max(bs, es);
         if (occupied < start || occupied > last) throw Refusal{Awaiting};
-        if (std::fabs(es - occupied) < 0.02) occupied = es;
+        if (nearEnd(2)) occupied = es;
 
         f.length = FormatLength(sys, Shown(ls));
         f.parameter = FormatLength(sys, Shown(a));

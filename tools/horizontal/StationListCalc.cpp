@@ -11,6 +11,14 @@
 
 namespace velmora {
 
+namespace {
+
+bool MoreThanToleranceAbove(double a, double b) { return StationAboveBy(a, b, StationTolerance); }
+
+bool Near(double a, double b) { return !StationsApartBy(a, b, StationTolerance); }
+
+}  // namespace
+
 std::optional<std::int64_t> NextMultiple(double after, double interval, std::int64_t previousK) {
     if (!(interval > 0.0) || !std::isfinite(interval) || !std::isfinite(after)) return std::nullopt;
     const double bound = after + StationTolerance;
@@ -19,10 +27,10 @@ std::optional<std::int64_t> NextMultiple(double after, double interval, std::int
     std::int64_t k = static_cast<std::int64_t>(q);
     if (k <= previousK) k = previousK + 1;
     // The quotient may be off by one either way after rounding.
-    for (int pass = 0; pass < 4 && static_cast<double>(k) * interval <= bound; ++pass) ++k;
-    for (int pass = 0; pass < 4 && k - 1 > previousK && static_cast<double>(k - 1) * interval > bound; ++pass)
-        --k;
-    if (static_cast<double>(k) * interval <= bound || static_cast<double>(k) >= LargestExactWhole) return std::nullopt;
+    const auto beyond = [&](std::int64_t m) { return MoreThanToleranceAbove(static_cast<double>(m) * interval, after); };
+    for (int pass = 0; pass < 4 && !beyond(k); ++pass) ++k;
+    for (int pass = 0; pass < 4 && k - 1 > previousK && beyond(k - 1); ++pass) --k;
+    if (!beyond(k) || static_cast<double>(k) >= LargestExactWhole) return std::nullopt;
     return k;
 }
 
@@ -37,7 +45,6 @@ std::optional<StakingSequence> StakeStations(double first, double last, double i
     bool pending = false;
     double pendingTarget = 0.0;
     double base = first;
-    const auto near = [](double a, double b) { return std::fabs(a - b) <= StationTolerance; };
 
     auto full = [&] {
         if (static_cast<std::int64_t>(seq.stations.size()) < TableRowCap) return false;
@@ -46,7 +53,7 @@ std::optional<StakingSequence> StakeStations(double first, double last, double i
     };
     // The first station within the tolerance of the occupied one is its row.
     auto push = [&](double station) {
-        if (!seq.occupiedRow && near(station, occupied)) seq.occupiedRow = seq.stations.size();
+        if (!seq.occupiedRow && Near(station, occupied)) seq.occupiedRow = seq.stations.size();
         seq.stations.push_back(station);
         previous = station;
     };
@@ -65,10 +72,10 @@ std::optional<StakingSequence> StakeStations(double first, double last, double i
             target = static_cast<double>(k) * interval;
         }
         // A multiple within the tolerance of the last station is that station.
-        if (target >= last - StationTolerance) target = last;
+        if (!MoreThanToleranceAbove(last, target)) target = last;
         double station = target;
         if (!seq.occupiedRow && previous < occupied) {
-            if (near(target, occupied)) {
+            if (Near(target, occupied)) {
                 // One row: the occupied station's (the last station stays itself).
                 if (target != last) station = occupied;
             } else if (target > occupied) {
@@ -79,7 +86,7 @@ std::optional<StakingSequence> StakeStations(double first, double last, double i
             }
         }
         for (double c : customs) {
-            if (previous + StationTolerance < c && c < station - StationTolerance) {
+            if (MoreThanToleranceAbove(c, previous) && MoreThanToleranceAbove(station, c)) {
                 if (full()) break;
                 push(c);
             }
@@ -89,7 +96,7 @@ std::optional<StakingSequence> StakeStations(double first, double last, double i
         push(station);
         // The occupied row within the tolerance of the last station stands for
         // it; a held-back target (the last, judged apart from it) still comes.
-        if (!pending && station >= last - StationTolerance) break;
+        if (!pending && !MoreThanToleranceAbove(last, station)) break;
         if (!pending) base = station;
     }
     return seq;

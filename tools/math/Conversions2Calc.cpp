@@ -1,6 +1,8 @@
 #include "tools/math/Conversions2Calc.h"
 
+#include "frame/core/Checked.h"
 #include "frame/core/NumberText.h"
+#include "frame/core/TypedDecimal.h"
 #include "tools/math/ConversionUnitsCalc.h"
 
 #include <cmath>
@@ -14,6 +16,38 @@ std::optional<double> Finished(double x) {
     return x;
 }
 
+// A typed temperature converted on its decimal: the shifts by 273.15, 32 and
+// 459.67 and the factor 1.8 are exact, and a conversion into °C or °K from
+// °F or °R divides by 9 once, at the end: 273.155 K is 0.005 °C, not
+// 0.00499999999999545, and 32.9 °F is 0.5 °C, not 0.499999999999999. None
+// for a value that is no typed decimal (not the double its own fifteen
+// digits give, as a computed one is): that keeps the formulas below.
+std::optional<double> ExactTemperature(const std::string& from, const std::string& to, double v) {
+    static const std::string C = "\xC2\xB0" "C", F = "\xC2\xB0" "F", K = "\xC2\xB0" "K", R = "\xC2\xB0" "R";
+    const Decimal t = Decimal::Of(v);
+    if (t.ToDouble() != v) return std::nullopt;
+    const Decimal freezing = Decimal::Exact(32), kelvin = Decimal::Exact(27315, -2), rankine = Decimal::Exact(45967, -2);
+    try {
+        if (from == C || from == K) {
+            const Decimal celsius = from == C ? t : t - kelvin;
+            const Decimal fahrenheit = celsius * Decimal::Exact(18, -1) + freezing;
+            if (to == C) return celsius.ToDouble();
+            if (to == K) return (celsius + kelvin).ToDouble();
+            if (to == F) return fahrenheit.ToDouble();
+            return (fahrenheit + rankine).ToDouble();
+        }
+        const Decimal fahrenheit = from == F ? t : t - rankine;
+        if (to == F) return fahrenheit.ToDouble();
+        if (to == R) return (fahrenheit + rankine).ToDouble();
+        // Nine times the answer is exact; the one division rounds it once.
+        const Decimal ninths = (fahrenheit - freezing) * Decimal::Exact(5);
+        if (to == C) return Finished(ninths.ToDouble() / 9);
+        return Finished((ninths + kelvin * Decimal::Exact(9)).ToDouble() / 9);
+    } catch (const CalcError&) {
+        return std::nullopt;  // beyond the range of a double: the formulas below say so
+    }
+}
+
 // The temperature formulas, terms left to right as the converter has always
 // evaluated them ("°C" to "°R" adds 32 and then 459.67).
 std::optional<double> ConvertTemperature(std::string_view from, std::string_view to, double v) {
@@ -24,6 +58,7 @@ std::optional<double> ConvertTemperature(std::string_view from, std::string_view
     constexpr double nineFifths = 9.0 / 5.0;
     constexpr double fiveNinths = 5.0 / 9.0;
     if (from == to) return Finished(v);
+    if (const std::optional<double> exact = ExactTemperature(std::string(from), std::string(to), v)) return exact;
     if (from == C) {
         if (to == F) return Finished(v * nineFifths + 32);
         if (to == K) return Finished(v + 273.15);

@@ -1,15 +1,14 @@
 #include "tools/math/InterpolationCalc.h"
 
+#include "frame/core/TypedLine.h"
+
+#include <optional>
+
 namespace velmora {
 
 namespace {
 
 std::string CellText(double value) { return FormatPattern(MathShown(value), InterpolationCellPattern); }
-
-// The coordinate of the line at `at` along the held axis: from (a1, b1) to (a2, b2).
-double OnLine(double a1, double b1, double a2, double b2, double at) {
-    return Finite(b1 + Finite(Finite(at - a1) * Finite(b2 - b1)) / (a2 - a1));
-}
 
 // Fills one row from its held column; both texts are made before either is written.
 void FillRow(const InterpolationPoints& p, InterpolationColumn held, const std::string& noSolution, MathTextRow& row) {
@@ -21,7 +20,10 @@ void FillRow(const InterpolationPoints& p, InterpolationColumn held, const std::
     const double a1 = fromX ? p.x1 : p.y1, a2 = fromX ? p.x2 : p.y2;
     const double b1 = fromX ? p.y1 : p.x1, b2 = fromX ? p.y2 : p.x2;
     const std::string heldText = CellText(v);
-    const std::string otherText = a1 == a2 ? noSolution : CellText(OnLine(a1, b1, a2, b2, v));
+    // The line's value at a typed coordinate, on the decimals: none when the
+    // two points share the held coordinate.
+    const std::optional<double> other = DecimalLineValue(a1, b1, a2, b2, v);
+    const std::string otherText = other ? CellText(*other) : noSolution;
     row[o] = otherText;
     row[h] = heldText;
 }

@@ -1,9 +1,55 @@
 #include "tools/math/LinearRegressionCalc.h"
 
+#include "frame/core/TypedDecimal.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace velmora {
+
+namespace {
+
+struct FitLine {
+    double slope = 0, intercept = 0;
+};
+
+// The power of ten that brings the largest magnitude to between 1 and 10.
+int TensNear(double largest) {
+    return largest > 0 && std::isfinite(largest) ? -static_cast<int>(std::floor(std::log10(largest))) : 0;
+}
+
+// Slope and intercept are quotients of sums of the typed decimals,
+// (n Sxy - Sx Sy) / D and (Sy Sxx - Sx Sxy) / D with D = n Sxx - Sx^2, each
+// taken exactly and divided once: X values far from 0 keep their spread and
+// a true half of the sixth decimal rounds as one. X and Y are scaled by
+// powers of ten first (exact), so tiny or huge values neither underflow nor
+// overflow. A D of 0 (values equal to fifteen digits) is no fit.
+FitLine ExactFitLine(const std::vector<std::pair<double, double>>& pairs) {
+    double largestX = 0, largestY = 0;
+    for (const auto& [x, y] : pairs) {
+        largestX = std::max(largestX, std::fabs(x));
+        largestY = std::max(largestY, std::fabs(y));
+    }
+    const int kx = TensNear(largestX), ky = TensNear(largestY);
+    const Decimal scaleX = Decimal::Exact(1, kx), scaleY = Decimal::Exact(1, ky);
+    Decimal sx, sy, sxx, sxy;
+    for (const auto& [x, y] : pairs) {
+        const Decimal X = Decimal::Of(x) * scaleX, Y = Decimal::Of(y) * scaleY;
+        sx += X;
+        sy += Y;
+        sxx += X * X;
+        sxy += X * Y;
+    }
+    const Decimal n = Decimal::Exact(static_cast<long long>(pairs.size()));
+    const double d = (n * sxx - sx * sx).ToDouble();
+    if (!(d > 0)) throw CalcError("degenerate fit");
+    FitLine line;
+    line.slope = CheckedDiv(((n * sxy - sx * sy) * Decimal::Exact(1, kx - ky)).ToDouble(), d);
+    line.intercept = CheckedDiv(((sy * sxx - sx * sxy) * Decimal::Exact(1, -ky)).ToDouble(), d);
+    return line;
+}
+
+}  // namespace
 
 RegressionResult CalculateRegression(const std::vector<MathTextRow>& rows) {
     RegressionResult result;
@@ -47,8 +93,9 @@ RegressionResult CalculateRegression(const std::vector<MathTextRow>& rows) {
         syy += dy * dy;
         sxy += dx * dy;
     }
-    const double b = MathShown(std::ldexp(CheckedDiv(sxy, sxx), scaleY - scaleX));
-    const double a = MathShown(meanY - b * meanX);
+    const FitLine line = ExactFitLine(pairs);
+    const double b = MathShown(line.slope);
+    const double a = MathShown(line.intercept);
     const double sx = MathShown(std::ldexp(CheckedSqrt(sxx / (n - 1)), scaleX));
     const double sy = MathShown(std::ldexp(CheckedSqrt(syy / (n - 1)), scaleY));
     const double r = std::clamp(Finite(CheckedDiv(sxy, CheckedSqrt(sxx * syy))), -1.0, 1.0);

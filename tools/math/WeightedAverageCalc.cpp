@@ -1,6 +1,7 @@
 #include "tools/math/WeightedAverageCalc.h"
 
 #include "frame/core/NumberText.h"
+#include "frame/core/TypedDecimal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,23 +15,28 @@ WeightedAverageResult CalculateWeightedAverage(const std::vector<MathTextRow>& r
         result.outcome = WeightedAverageResult::IncompleteRow;
         return result;
     }
-    // The products are summed with the weights scaled by a power of two near
-    // the largest: exact for ordinary weights, and weights far below the
-    // smallest normal double keep their digits instead of underflowing.
+    // The sums are taken on the typed decimals: weights or products that
+    // cancel leave their exact difference, so a total the user's figures make
+    // 0.005 shows 0.005 and an average that is a true half rounds as one. The
+    // weights are scaled by a power of ten near the largest (exact) before the
+    // one division, so weights far below the smallest normal double keep
+    // their digits instead of underflowing.
     double largest = 0;
     for (const auto& pair : read.pairs) largest = std::max(largest, std::fabs(pair.first));
-    const int shift = largest > 0 && std::isfinite(largest) ? -std::ilogb(largest) : 0;
-    double sumW = 0, sumScaledW = 0, sumWV = 0;
+    const int shift = largest > 0 && std::isfinite(largest) ? -static_cast<int>(std::floor(std::log10(largest))) : 0;
+    const Decimal scale = Decimal::Exact(1, shift);
+    Decimal sumW, sumScaledW, sumWV;
     for (const auto& [w, v] : read.pairs) {
-        const double scaled = std::ldexp(w, shift);
-        sumWV = Finite(sumWV + v * scaled);
-        sumScaledW = Finite(sumScaledW + scaled);
-        sumW = Finite(sumW + w);
+        const Decimal weight = Decimal::Of(w);
+        const Decimal scaled = weight * scale;
+        sumW += weight;
+        sumScaledW += scaled;
+        sumWV += scaled * Decimal::Of(v);
     }
-    if (sumScaledW == 0) return result;
+    if (sumW.IsZero()) return result;
     result.count = static_cast<std::int64_t>(read.pairs.size());
-    result.totalWeight = MathShown(sumW);
-    result.average = MathShown(CheckedDiv(sumWV, sumScaledW));
+    result.totalWeight = MathShown(sumW.ToDouble());
+    result.average = MathShown(CheckedDiv(sumWV.ToDouble(), sumScaledW.ToDouble()));
     result.countText = FormatPattern(static_cast<double>(result.count), "#####0.00");
     // Plain digits: an editor never shows an exponent.
     result.totalText = KeptText(result.totalWeight);

@@ -2,10 +2,12 @@
 
 #include "frame/core/Checked.h"
 #include "frame/core/NumberText.h"
+#include "frame/core/TypedDecimal.h"
 #include "tools/vertical/VerticalCurvesCalc.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace velmora {
 
@@ -17,19 +19,31 @@ struct Branches {
     double pi, piElev, bvc, evc, g1, g2;
     double r1, r2, bvcElev, evcElev;
 
-    // x in hundreds; the PI itself belongs to the first branch. An
-    // elevation no field can show fails like an overflow.
-    double Elevation(double x) const {
-        if (x * 100.0 <= pi) {
-            const double t = std::fabs(x - bvc / 100.0);
-            return CheckedShown(t * t * (r1 / 2.0) + g1 * t + bvcElev);
-        }
-        const double t = std::fabs(evc / 100.0 - x);
-        return CheckedShown(t * t * (r2 / 2.0) + evcElev - g2 * t);
+    // At a station of the table (in length units); the PI itself belongs to
+    // the first branch. The station's distance from the BVC or EVC is taken
+    // on the decimals, so a station far from the origin puts no binary noise
+    // into it. An elevation no field can show fails like an overflow.
+    double ElevationAt(double station) const {
+        if (station <= pi) return OnFirst(HundredsBetween(station, bvc));
+        return OnSecond(HundredsBetween(evc, station));
     }
-    double Slope(double x) const {
-        if (x * 100.0 <= pi) return Finite(g1 + r1 * std::fabs(x - bvc / 100.0));
-        return Finite(g2 - r2 * std::fabs(evc / 100.0 - x));
+    // The elevation and the slope at once, the distance taken once.
+    std::pair<double, double> ElevationAndSlopeAt(double station) const {
+        if (station <= pi) {
+            const double t = HundredsBetween(station, bvc);
+            return {OnFirst(t), Finite(g1 + r1 * t)};
+        }
+        const double t = HundredsBetween(evc, station);
+        return {OnSecond(t), Finite(g2 - r2 * t)};
+    }
+
+    // At t hundreds from the BVC on the first branch, or from the EVC on the second.
+    double OnFirst(double t) const { return CheckedShown(t * t * (r1 / 2.0) + g1 * t + bvcElev); }
+    double OnSecond(double t) const { return CheckedShown(t * t * (r2 / 2.0) + evcElev - g2 * t); }
+
+private:
+    static double HundredsBetween(double a, double b) {
+        return std::fabs(((Decimal::Of(a) - Decimal::Of(b)) * Decimal::Exact(1, -2)).ToDouble());
     }
 };
 
@@ -45,8 +59,8 @@ AsymmetricCurveRow MakeRow(double station, double elevation, double grade, int s
 }
 
 AsymmetricCurveRow RowAt(const Branches& b, double station, int sys) {
-    const double x = station / 100.0;
-    return MakeRow(station, b.Elevation(x), b.Slope(x), sys);
+    const auto [elevation, slope] = b.ElevationAndSlopeAt(station);
+    return MakeRow(station, elevation, slope, sys);
 }
 
 // Fills the table; false when it stopped at the row limit.
@@ -78,7 +92,7 @@ bool BuildTable(const Branches& b, double interval, std::vector<double> custom, 
         }
     };
 
-    if (std::fabs(m - bvc) > 0.001) rows.push_back(MakeRow(bvc, b.Elevation(bvc / 100.0), b.g1, sys));
+    if (StationsApartBy(m, bvc, 0.001)) rows.push_back(MakeRow(bvc, b.ElevationAt(bvc), b.g1, sys));
     addCustomBelow(bvc, m);
 
     std::int64_t k = 0;
@@ -93,7 +107,7 @@ bool BuildTable(const Branches& b, double interval, std::vector<double> custom, 
     }
     if (full()) return false;
     const double lastRegular = Finite(m + static_cast<double>(k - 1) * i);
-    if (std::fabs(evc - lastRegular) > 0.001) rows.push_back(MakeRow(evc, b.Elevation(evc / 100.0), b.g2, sys));
+    if (StationsApartBy(evc, lastRegular, 0.001)) rows.push_back(MakeRow(evc, b.ElevationAt(evc), b.g2, sys));
     return true;
 }
 
@@ -126,14 +140,25 @@ AsymmetricCurveResult CalculateAsymmetricVerticalCurve(const AsymmetricCurveInpu
         for (double v : {b.pi, b.piElev, b.bvc, b.evc}) {
             if (std::fabs(v) > LargestStation) throw CalcError("value out of range");
         }
-        const double len = Finite((b.evc - b.bvc) / 100.0);
-        const double l1 = Finite((b.pi - b.bvc) / 100.0);
-        const double l2 = Finite((b.evc - b.pi) / 100.0);
-        const double rate = CheckedDiv(b.g2 - b.g1, len);
+        // The lengths, the grades' change and the elevations of the ends are
+        // worked on the typed decimals: a difference of stations or grades
+        // taken in binary carries both values' error, about 1e-10 at survey
+        // size, and a true half of a shown figure went whichever way it said.
+        const Decimal hundredth = Decimal::Exact(1, -2);
+        const Decimal pi = Decimal::Of(b.pi), bvc = Decimal::Of(b.bvc), evc = Decimal::Of(b.evc);
+        const Decimal piElev = Decimal::Of(b.piElev), g1 = Decimal::Of(b.g1), g2 = Decimal::Of(b.g2);
+        const Decimal exactLen = (evc - bvc) * hundredth;
+        const Decimal exactL1 = (pi - bvc) * hundredth;
+        const Decimal exactL2 = (evc - pi) * hundredth;
+        const Decimal change = g2 - g1;
+        const double len = Finite(exactLen.ToDouble());
+        const double l1 = Finite(exactL1.ToDouble());
+        const double l2 = Finite(exactL2.ToDouble());
+        const double rate = CheckedDiv(change.ToDouble(), len);
         b.r1 = Finite(rate * CheckedDiv(l2, l1));
         b.r2 = Finite(rate * CheckedDiv(l1, l2));
-        b.bvcElev = Finite(b.piElev - b.g1 * l1);
-        b.evcElev = Finite(b.piElev + b.g2 * l2);
+        b.bvcElev = Finite((piElev - g1 * exactL1).ToDouble());
+        b.evcElev = Finite((piElev + g2 * exactL2).ToDouble());
         const double interval = *in.interval;
 
         if (b.g1 < -25.0 || b.g1 > 25.0 || b.g2 < -25.0 || b.g2 > 25.0) {
@@ -144,11 +169,20 @@ AsymmetricCurveResult CalculateAsymmetricVerticalCurve(const AsymmetricCurveInpu
         // The high or low point lies where the slope passes through zero,
         // on the first branch or, beyond the PI, on the second.
         if (b.g1 != 0.0 && b.g2 != 0.0 && ((b.g1 < 0.0) != (b.g2 < 0.0))) {
-            double xext = Finite(std::fabs(CheckedDiv(b.g1, b.r1)) + b.bvc / 100.0);
-            if (b.pi / 100.0 < xext) xext = Finite(b.evc / 100.0 - std::fabs(CheckedDiv(b.g2, b.r2)));
+            // Its elevation is worked from its distance to the BVC or EVC, never
+            // from its station less that end's, which at survey stations would
+            // cancel the distance's digits.
+            const double fromBvc = Finite(std::fabs(CheckedDiv(b.g1, b.r1)));
+            double xext = Finite(fromBvc + b.bvc / 100.0);
             out.hasExtreme = true;
-            out.extremeStation = Finite(xext * 100.0);
-            out.extremeElevation = b.Elevation(xext);
+            if (b.pi / 100.0 < xext) {
+                const double fromEvc = Finite(std::fabs(CheckedDiv(b.g2, b.r2)));
+                out.extremeStation = Finite(b.evc - 100.0 * fromEvc);
+                out.extremeElevation = b.OnSecond(fromEvc);
+            } else {
+                out.extremeStation = Finite(b.bvc + 100.0 * fromBvc);
+                out.extremeElevation = b.OnFirst(fromBvc);
+            }
             out.extremeIsLow = out.extremeElevation > b.piElev;
         }
 
@@ -168,7 +202,10 @@ AsymmetricCurveResult CalculateAsymmetricVerticalCurve(const AsymmetricCurveInpu
         }
 
         // The correction is shown as rounded to the system's decimals.
-        const double v = Finite(b.Elevation(b.pi / 100.0) - b.piElev);
+        // The curve's offset from the PI, l1 l2 (g2 - g1) / (2 len): the
+        // elevation there less the PI's would cancel the elevation's error
+        // into it. The numerator is exact; only the division rounds.
+        const double v = CheckedShown(CheckedDiv((exactL1 * exactL2 * change).ToDouble(), 2.0 * len));
         out.correction = ParseNumber(FormatBySystem(v, sys));
         out.correctionText = FormatLength(sys, out.correction);
 

@@ -4,6 +4,7 @@
 #include "frame/core/Checked.h"
 #include "frame/core/Constants.h"
 #include "frame/core/NumberText.h"
+#include "frame/core/TypedDecimal.h"
 
 #include <cmath>
 
@@ -35,7 +36,9 @@ SightLock LockSightGrades(const SightLockInput& in) {
         return out;
     }
     out.locked = true;
-    out.difference = std::fabs(g2 - g1);
+    // On the typed decimals: two close grades subtracted in binary leave
+    // their error in the difference, and the lengths are worked from it.
+    out.difference = std::fabs(DecimalDifference(g2, g1));
     out.sign = g2 > g1 ? 1 : g2 < g1 ? -1 : 0;
     out.mode = out.sign >= 0 ? SightCurveMode::Sag : SightCurveMode::Crest;
     if (out.mode == SightCurveMode::Sag) {

@@ -285,17 +285,20 @@ void ExpectNoFigureEmptied(const QList<QStringList>& shown, const QList<QStringL
 
 // Each sequence on a fresh window with two records added: a refused entry
 // ("4..5", a value too large) left, then its fix and the window's own solve;
-// a refused value in a record's cell; a units switch and back, also over a
-// refusal; a failed run. The records read as they did after every step.
+// a refused value in a record's cell, also followed by a units switch and
+// back and the cell's fix; a units switch and back, also over a refusal; a
+// failed run. The records read as they did after every step.
 TEST_F(AddedRecords, NoRefusalSwitchOrFailedRunTakesARecordOrAFigureOfIt) {
-    enum class Sequence { RefusedEntry, RefusedCell, SwitchRoundTrip, RefusalThenSwitch, FailedRun };
+    enum class Sequence { RefusedEntry, RefusedCell, SwitchRoundTrip, RefusalThenSwitch, FailedRun, RefusedCellSwitchFix };
     for (const RecordWindow& window : RecordWindows()) {
         for (const QString& refused : {kMalformed, kTooLarge}) {
             for (Sequence sequence : {Sequence::RefusedEntry, Sequence::RefusedCell, Sequence::SwitchRoundTrip,
-                                      Sequence::RefusalThenSwitch, Sequence::FailedRun}) {
-                if (sequence == Sequence::RefusedCell && window.column < 0) continue;
-                if ((sequence == Sequence::SwitchRoundTrip || sequence == Sequence::RefusalThenSwitch) && !window.units)
-                    continue;
+                                      Sequence::RefusalThenSwitch, Sequence::FailedRun, Sequence::RefusedCellSwitchFix}) {
+                const bool inCell = sequence == Sequence::RefusedCell || sequence == Sequence::RefusedCellSwitchFix;
+                const bool switches = sequence == Sequence::SwitchRoundTrip || sequence == Sequence::RefusalThenSwitch ||
+                                      sequence == Sequence::RefusedCellSwitchFix;
+                if (inCell && window.column < 0) continue;
+                if (switches && !window.units) continue;
                 if (sequence == Sequence::FailedRun && !window.fail) continue;
                 // The sequences without a refused text run once.
                 if ((sequence == Sequence::SwitchRoundTrip || sequence == Sequence::FailedRun) && refused != kMalformed)
@@ -355,6 +358,22 @@ TEST_F(AddedRecords, NoRefusalSwitchOrFailedRunTakesARecordOrAFigureOfIt) {
                     ASSERT_NO_FATAL_FAILURE(window.fail(*this));
                     EXPECT_EQ(Tables(), records) << "after the failed run";
                     break;
+                case Sequence::RefusedCellSwitchFix: {
+                    Grid* grid = w->dxGrid1();
+                    const QString value = grid->CellText(0, window.column);
+                    ASSERT_NO_FATAL_FAILURE(test::PasteIntoCell(grid, 0, window.column, refused));
+                    ASSERT_NO_FATAL_FAILURE(Units("miMetric"));
+                    ExpectNoFigureEmptied(Tables(), records);
+                    ASSERT_NO_FATAL_FAILURE(Units("miEnglish"));
+                    ExpectSameFigures(Tables(), records);
+                    ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(grid, 0, window.column, value, Qt::Key_Tab));
+                    ExpectSameFigures(Tables(), records);
+                    if (window.run) {
+                        ASSERT_NO_FATAL_FAILURE(window.run(*this));
+                        ExpectSameFigures(WholeTables(), whole);
+                    }
+                    break;
+                }
                 }
                 delete w.data();
             }

@@ -1482,6 +1482,104 @@ TEST_P(AfterASuccess, FocusAloneChangesNothing) {
     }
 }
 
+// A refused value ("4..5" typed, a number too large pasted), then a key the
+// field does not take, then the value it held typed and left: the first fix
+// ends both refusals and the window shows what it shows for that value,
+// whatever the field's kind (station, angle, grade, a cell).
+TEST_P(AfterASuccess, TheFirstFixAfterARefusedKeyEndsBothRefusals) {
+    const Shown before = ShownNow();
+    const bool windowCalculates = EntriesCalculateWhenLeft();
+    // Where leaving the field calculates, the fix shows what that leave shows;
+    // where the window calculates as its entries are left, an entry's fix
+    // brings its results back.
+    const auto expectFixed = [&](const QStringList& words, const Leave& leave, bool entry, const std::string& fixed) {
+        for (const QString& word : words) EXPECT_NE(w_->StatusText(), word) << fixed << ": a refusal's word outlived the fix";
+        EXPECT_TRUE(w_->HeldRefusal().isEmpty()) << fixed << ": a refusal is still held";
+        EXPECT_FALSE(w_->ResultsWithheld()) << fixed << ": results are still withheld";
+        if (leave.calculates) {
+            EXPECT_EQ(ShownNow(), leave.shown) << fixed << ": the fix did not calculate as its leave does";
+        } else if (entry && windowCalculates) {
+            EXPECT_EQ(ShownNow(), before) << fixed << ": the results are not back as they were";
+        }
+    };
+    for (int i = 0; i < entries_; ++i) {
+        for (const bool pasted : {false, true}) {
+            ValueEditor* e = EntryAt(i);
+            ASSERT_TRUE(e);
+            const QString old = EditingText(e);
+            // An empty entry has no value to fix it with.
+            if (old.isEmpty()) continue;
+            const Leave leave = LookAt([&] { TypeIntoEntry(e, old); });
+            ASSERT_NO_FATAL_FAILURE(BackTo(before, [] {}));
+            e = EntryAt(i);
+            const QString refused = pasted ? kTooLarge : kMalformed.front();
+            const std::string where = Where(e, refused) + (pasted ? " pasted" : " typed") + " after a success, then x";
+            if (pasted) {
+                ASSERT_NO_FATAL_FAILURE(PasteIntoEntry(e, refused));
+                QTest::keyClick(e, Qt::Key_Tab);
+                test::Settle(6);
+            } else {
+                ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(e, refused));
+            }
+            ASSERT_TRUE(w_);
+            const QString word = w_->StatusText();
+            if (w_->RefusalHeldBy(e).isEmpty()) {
+                // An angle's own range or a mode's lock may take the value: nothing to fix.
+                ASSERT_NO_FATAL_FAILURE(BackTo(before, [&] { TypeIntoEntry(EntryAt(i), old); }));
+                continue;
+            }
+            if (!e->hasFocus()) {
+                ASSERT_NO_FATAL_FAILURE(test::FocusEntry(e));
+            }
+            e->end(false);
+            QTest::keyClick(e, Qt::Key_X);
+            test::Settle(4);
+            const QString keyWord = w_->StatusText();
+            e->selectAll();
+            QTest::keyClicks(e, old);
+            QTest::keyClick(e, Qt::Key_Tab);
+            test::Settle(6);
+            ASSERT_TRUE(w_);
+            expectFixed({word, keyWord}, leave, true, where + ", then " + old.toStdString());
+            ASSERT_NO_FATAL_FAILURE(BackTo(before, [&] { TypeIntoEntry(EntryAt(i), old); }));
+        }
+    }
+    for (int j = 0; j < cells_; ++j) {
+        std::optional<CellAt> at = CellAtIndex(j);
+        ASSERT_TRUE(at);
+        const QString old = CellEditingText(*at);
+        if (old.isEmpty()) continue;
+        OpenCell(*at);
+        const Leave leave = LookAt([&] { TypeIntoCell(*at, old); });
+        // A text the cell shows but takes no key of (an angle's degree sign) is no fix to type.
+        const bool typeable = !IsKeysWord(w_->StatusText());
+        ASSERT_NO_FATAL_FAILURE(BackTo(before, [] {}));
+        if (!typeable) continue;
+        for (const bool pasted : {false, true}) {
+            at = CellAtIndex(j);
+            const QString refused = pasted ? kTooLarge : kMalformed.front();
+            const std::string where = Where(*at, refused) + (pasted ? " pasted" : " typed") + " after a success, then x";
+            if (pasted) {
+                ASSERT_NO_FATAL_FAILURE(PasteIntoCell(*at, refused, Qt::Key_Return));
+            } else {
+                ASSERT_NO_FATAL_FAILURE(TypeIntoCell(*at, refused));
+            }
+            ASSERT_TRUE(w_);
+            const QString word = w_->StatusText();
+            // A column that does not take a point cuts "4..5" rather than refusing it.
+            if (IsKeysWord(word)) {
+                ASSERT_NO_FATAL_FAILURE(BackTo(before, [&] { TypeIntoCell(*CellAtIndex(j), old); }));
+                continue;
+            }
+            // The key the cell does not take, typed first, then the value it held.
+            ASSERT_NO_FATAL_FAILURE(TypeIntoCell(*CellAtIndex(j), "x" + old));
+            ASSERT_TRUE(w_);
+            expectFixed({word}, leave, false, where + ", then x" + old.toStdString());
+            ASSERT_NO_FATAL_FAILURE(BackTo(before, [&] { TypeIntoCell(*CellAtIndex(j), old); }));
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryCalculator, AfterASuccess,
                          ::testing::ValuesIn(CasesWhere([](const Offers&) { return true; })), test::WalkCaseName);
 

@@ -32,6 +32,13 @@ using test::Settle;
 const QString kTooLarge = QStringLiteral("10000000000000");
 const QString kTrap = QString::fromUtf8(CalculationErrorText);
 
+// An entry of a window, and what is typed into it.
+struct EntryCase {
+    const char* key;
+    int entry;
+    QString text;
+};
+
 class RefusalFix : public ::testing::Test {
 public:
     void TearDown() override {
@@ -61,15 +68,7 @@ public:
         QTest::keyClick(field, Qt::Key_Tab);
         Settle(6);
     }
-    // Every result field's shown text, and every cell of the window's grids.
-    QStringList Shown() const {
-        QStringList shown;
-        for (ValueEditor* e : w->findChildren<ValueEditor*>())
-            if (e->IsResult() || e->IsLocked()) shown << e->text();
-        for (Grid* g : w->findChildren<Grid*>())
-            for (int r = 0; r < g->RowCount(); ++r) shown << g->RowTexts(r);
-        return shown;
-    }
+    QStringList Shown() const { return test::ShownResults(w); }
     QAbstractButton* UnitsButton(const char* key) const {
         return qobject_cast<QAbstractButton*>(w->tbarUnits()->widgetForAction(w->UnitsAction(key)));
     }
@@ -131,9 +130,7 @@ TEST_F(RefusalFix, TheFirstFixAfterARefusedKeyCalculates) {
                 QTest::keyClick(e, Qt::Key_Tab);
                 Settle(6);
                 EXPECT_FALSE(e->hasFocus());
-                EXPECT_EQ(w->StatusText(), ok);
-                EXPECT_EQ(Shown(), before);
-                EXPECT_TRUE(w->btnPrint()->isEnabled());
+                test::ExpectShowsAsBefore(w, ok, before);
             }
         }
     }
@@ -143,17 +140,13 @@ TEST_F(RefusalFix, TheFirstFixAfterARefusedKeyCalculates) {
 // or its leave only checks), the fix still ends both refusals: no word of
 // either stands, nothing is held back, and Print follows what the window shows.
 TEST_F(RefusalFix, TheFirstFixAfterARefusedKeyEndsBothRefusalsWhereLeavingCalculatesNothing) {
-    struct Case {
-        const char* key;
-        int entry;
-        QString fix;
-    };
-    const Case cases[] = {
+    // The text is the fix.
+    const EntryCase cases[] = {
         {"HydraulicsSewerPipes", 0, "12"},          // the check keeps the focus on a refusal
         {"HydraulicsEquivalentLengths", 0, "12"},   // the window handles the leave itself
         {"HydraulicsManMadeChannels", 1, "12"},     // the leave only checks
     };
-    for (const Case& c : cases) {
+    for (const EntryCase& c : cases) {
         for (const QString& refused : {QString("4..5"), kTooLarge}) {
             SCOPED_TRACE(QString("%1 entry %2, %3").arg(c.key).arg(c.entry).arg(refused).toStdString());
             ASSERT_NO_FATAL_FAILURE(Open(c.key));
@@ -166,7 +159,7 @@ TEST_F(RefusalFix, TheFirstFixAfterARefusedKeyEndsBothRefusalsWhereLeavingCalcul
             const QString keyWord = w->StatusText();
             ASSERT_TRUE(keyWord.contains("takes only")) << keyWord.toStdString();
             e->selectAll();
-            QTest::keyClicks(e, c.fix);
+            QTest::keyClicks(e, c.text);
             QTest::keyClick(e, Qt::Key_Tab);
             Settle(6);
             EXPECT_FALSE(e->hasFocus());
@@ -200,9 +193,7 @@ TEST_F(RefusalFix, TheFirstFixOfACellAfterARefusedKeyCalculates) {
         ASSERT_EQ(g->CellText(0, 2), "");
         ASSERT_NE(w->StatusText(), ok);
         ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(g, 0, 0, "x800", Qt::Key_Tab));
-        EXPECT_EQ(w->StatusText(), ok);
-        EXPECT_EQ(Shown(), before);
-        EXPECT_TRUE(w->btnPrint()->isEnabled());
+        test::ExpectShowsAsBefore(w, ok, before);
     }
 }
 
@@ -210,18 +201,13 @@ TEST_F(RefusalFix, TheFirstFixOfACellAfterARefusedKeyCalculates) {
 // typed through a switch and back, shown and held, as every window does;
 // and a refused entry the focus has left shows it as typed too.
 TEST_F(RefusalFix, ARefusedTooLargeTextStaysAsTypedThroughASwitch) {
-    struct Case {
-        const char* key;
-        int entry;
-        QString text;
-    };
-    const Case cases[] = {
+    const EntryCase cases[] = {
         {"HydraulicsBuoyantForces", 0, "9999999999999"},
         {"HydraulicsBuoyantForces", 1, "1500000000000"},
         {"HydraulicsEquivalentLengths", 0, "9999999999999"},
         {"HydraulicsBackwaterFlow", 0, "9999999999999"},
     };
-    for (const Case& c : cases) {
+    for (const EntryCase& c : cases) {
         SCOPED_TRACE(QString("%1 entry %2").arg(c.key).arg(c.entry).toStdString());
         ASSERT_NO_FATAL_FAILURE(Open(c.key));
         ValueEditor* e = Entry(c.entry);

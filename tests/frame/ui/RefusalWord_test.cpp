@@ -72,15 +72,7 @@ public:
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
         Settle(4);
     }
-    // Every result field's shown text, and every cell of the window's grids.
-    QStringList Shown() const {
-        QStringList shown;
-        for (ValueEditor* e : w->findChildren<ValueEditor*>())
-            if (e->IsResult() || e->IsLocked()) shown << e->text();
-        for (Grid* g : w->findChildren<Grid*>())
-            for (int r = 0; r < g->RowCount(); ++r) shown << g->RowTexts(r);
-        return shown;
-    }
+    QStringList Shown() const { return test::ShownResults(w); }
     // A click at a person's pace: pressed, whatever the moment queues runs
     // (a refused entry taking the focus back), then let go.
     static void ClickAtPace(QWidget* button) {

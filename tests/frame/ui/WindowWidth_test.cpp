@@ -102,9 +102,10 @@ TEST_P(WindowWidth, EveryControlShowsWithinTheWindowInEitherSystem) {
             const bool english = (system == 1) == (step == 0);
             for (const auto& [grid, fits] : seen.gridsFit) {
                 if (english && system == 1 && step == 0) englishFits[grid] = fits;
-                if (!english && englishFits.count(grid) && englishFits[grid])
+                if (!english && englishFits.count(grid) && englishFits[grid]) {
                     EXPECT_TRUE(fits) << now.toStdString() << ": the columns of " << grid.toStdString()
                                       << " pass the grid's right edge";
+                }
             }
             Keep(w, QString("%1_%2%3").arg(QString::fromLatin1(info.key)).arg(system).arg(step ? "_switched" : ""));
             if (!w->tbarUnits()) break;

@@ -104,11 +104,42 @@ TEST(StakingSequence, OccupiedWithinTheToleranceOfAStationIsOneRow) {
 }
 
 TEST(StakingSequence, OccupiedJustOverTheToleranceBeforeTheLastKeepsTheLast) {
-    // 0.552 - 0.551 is a hair over 0.001 in doubles: two rows, and the last is staked.
-    const auto seq = StakeStations(0, 0.552, 50, 0.551, {});
+    // 0.0011 before the last: two rows, and the last is staked.
+    const auto seq = StakeStations(0, 0.552, 50, 0.5509, {});
     ASSERT_TRUE(seq.has_value());
-    EXPECT_EQ(seq->stations, (std::vector<double>{0, 0.551, 0.552}));
+    EXPECT_EQ(seq->stations, (std::vector<double>{0, 0.5509, 0.552}));
     EXPECT_EQ(seq->occupiedRow, 1u);
+    // Exactly 0.001 before it (0.552 - 0.551 is a hair over 0.001 in doubles)
+    // is within the tolerance: the last stands for the occupied station.
+    const auto within = StakeStations(0, 0.552, 50, 0.551, {});
+    ASSERT_TRUE(within.has_value());
+    EXPECT_EQ(within->stations, (std::vector<double>{0, 0.552}));
+    EXPECT_EQ(within->occupiedRow, 1u);
+}
+
+TEST(StakingSequence, StationsExactlyAThousandthApartAreOneWhereverTheyLie) {
+    struct Case {
+        double first, last, occupied;
+        std::vector<double> customs;
+        std::vector<double> stations;
+    };
+    // Each station lies exactly 0.001 from a multiple of 50, the last or a
+    // custom one: one row, near the origin and at survey stations alike.
+    const Case cases[] = {
+        {1000, 1300, 1100.001, {}, {1000, 1050, 1100.001, 1150, 1200, 1250, 1300}},
+        {999000, 999300, 999100.001, {}, {999000, 999050, 999100.001, 999150, 999200, 999250, 999300}},
+        {1000, 1300, 1099.999, {}, {1000, 1050, 1099.999, 1150, 1200, 1250, 1300}},
+        {999000, 999300, 999099.999, {}, {999000, 999050, 999099.999, 999150, 999200, 999250, 999300}},
+        {999000, 999100, 999000, {999049.999, 999075}, {999000, 999050, 999075, 999100}},
+        {999000, 999100, 999000, {999050.001, 999075}, {999000, 999050, 999075, 999100}},
+        {999000, 999100.001, 999000, {}, {999000, 999050, 999100.001}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.occupied);
+        const auto seq = StakeStations(c.first, c.last, 50, c.occupied, c.customs);
+        ASSERT_TRUE(seq.has_value());
+        EXPECT_EQ(seq->stations, c.stations);
+    }
 }
 
 TEST(StakingSequence, CustomStationsInsideTheRangeOnlyAndOnce) {
