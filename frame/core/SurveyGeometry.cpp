@@ -59,7 +59,13 @@ DirectionComponents ComponentsOfSeconds(double seconds) {
     // Exact: the angle lies within half a quarter of a whole number of quarters.
     const double rest = seconds - quarters * kQuarterSeconds;
     double s = 0, c = 1;
-    if (std::fabs(rest) > kAxisSeconds) {
+    if (std::fabs(rest) == kQuarterSeconds / 2) {
+        // Half a quarter: sine and cosine are the same number, as a
+        // degree-argument sine gives them, so a point on a line at 45 degrees
+        // lies exactly on it, not a rounding to one side.
+        c = std::sqrt(0.5);
+        s = rest < 0 ? -c : c;
+    } else if (std::fabs(rest) > kAxisSeconds) {
         const double r = rest * kRadiansPerSecond;
         s = std::sin(r);
         c = std::cos(r);

@@ -5,6 +5,7 @@
 #include "frame/core/Constants.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/SurveyGeometry.h"
+#include "frame/core/TypedDecimal.h"
 #include "tools/cogo/DirectionsCalc.h"
 #include "tools/cogo/PolygonAreaCalc.h"
 #include "tools/cogo/TraverseCalc.h"
@@ -106,17 +107,25 @@ BearingAreaResult CalculateTraverseArea(const std::vector<BearingRow>& input, st
             r.rows.push_back(input[i]);
     }
 
-    double n = 0, e = 0, prevN = 0, prevE = 0, azimuth = NoDirection, shoelace = 0, segments = 0;
-    // A step's point joins the sum; true when the traverse has closed there.
+    double n = 0, e = 0, azimuth = NoDirection, segments = 0;
+    // The corners walked, from the start at the origin. Their area is taken
+    // exactly on the decimals they stand for, as Area by Coordinates takes it.
+    std::vector<AreaCorner> corners{{0, 0}};
+    // A step's point joins the figure; true when the traverse has closed there.
     auto record = [&]() {
-        shoelace += ShoelaceTerm(prevN, prevE, n, e);
-        const bool closed = std::fabs(n) < kClosure && std::fabs(e) < kClosure;
-        prevN = n;
-        prevE = e;
-        return closed;
+        corners.push_back({n, e});
+        return std::fabs(n) < kClosure && std::fabs(e) < kClosure;
+    };
+    // The point moved along a course. The sum is taken on the decimals the
+    // point and the course's parts stand for: along an axis the point moves by
+    // the typed distance exactly, so a traverse that ends exactly 0.005 from
+    // its start is not closed, as 100 less 99.995 in binary (0.0049999999999955) is.
+    auto move = [&](double dN, double dE) {
+        n = Finite(DecimalSum(n, dN));
+        e = Finite(DecimalSum(e, dE));
     };
     auto measured = [&]() {
-        r.area = RoundTraverseArea(std::fabs(Finite(shoelace) / 2 + segments));
+        r.area = RoundTraverseArea(std::fabs(ShoelaceSum(corners) / 2 + segments));
         AreaTexts texts = AreaResultTexts(r.area, system);
         r.results[0] = std::move(texts.area);
         r.results[1] = std::move(texts.large);
@@ -149,8 +158,7 @@ BearingAreaResult CalculateTraverseArea(const std::vector<BearingRow>& input, st
                 const DirectionTexts text = DirectionText(course.azimuth, kind.course != CourseAZ);
                 azimuth = course.azimuth;
                 const DirectionComponents unit = ComponentsOfDirection(azimuth);
-                n = Finite(n + d * unit.Cos);
-                e = Finite(e + d * unit.Sin);
+                move(d * unit.Cos, d * unit.Sin);
                 row.values[0] = kind.course == CourseAZ ? "Azimuth" : text.code;
                 WriteAngle(row, 1, text.angle);
                 WriteLength(row, 2, d, system);
@@ -165,8 +173,7 @@ BearingAreaResult CalculateTraverseArea(const std::vector<BearingRow>& input, st
                 const double chord = 2 * std::fabs(radius) * SinOfDirection(delta / 2);
                 const double chordAzimuth = NormalizeAzimuth(azimuth + Sign(radius) * delta / 2);
                 const DirectionComponents unit = ComponentsOfDirection(chordAzimuth);
-                n = Finite(n + chord * unit.Cos);
-                e = Finite(e + chord * unit.Sin);
+                move(chord * unit.Cos, chord * unit.Sin);
                 azimuth = NormalizeAzimuth(azimuth + Sign(radius) * delta);
                 segments = Finite(segments + ArcSegmentArea(radius, delta));
                 row.values[0] = radius >= 0 ? "Curve Right" : "Curve Left";

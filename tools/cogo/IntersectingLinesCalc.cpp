@@ -105,8 +105,14 @@ private:
         // Everything is worked relative to the beginning point, with the
         // base line's own unit vector: coordinates far from the origin then
         // lose no digits, and no angle is taken back from a cosine near 1.
-        const double dN = n2 - n1;
-        const double dE = e2 - e1;
+        // The base line is the difference of the typed decimals, and the
+        // solutions stay relative to the beginning point until they are
+        // shown: a crossing 0.1235 from it, placed at 99.878 + 0.1235 and
+        // measured back in binary, showed 0.123.
+        const double dN = DecimalDifference(n2, n1);
+        const double dE = DecimalDifference(e2, e1);
+        baseN_ = dN;
+        baseE_ = dE;
         const Course base = InverseCourse(dN, dE);
         const double d = base.Distance;
         const std::string begText = NormalizeAngleText(Entry(4));
@@ -123,7 +129,7 @@ private:
         double firstAlong = 0;
         double behindEnd = 0;
         const auto at = [&](double along, double uN, double uE) {
-            return IntersectPoint{Finite(n1 + Finite(along * uN)), Finite(e1 + Finite(along * uE))};
+            return IntersectPoint{Finite(along * uN), Finite(along * uE)};
         };
         switch (mode) {
         case IntersectMode::BearingBearing: {
@@ -211,17 +217,22 @@ private:
             const double offset = rest > 0 ? std::sqrt(rest) : 0.0;
             const double uN = dN / d, uE = dE / d;
             // The first to the left of the line from the beginning to the end.
-            s1 = {Finite(n1 + Finite(along * uN + offset * uE)), Finite(e1 + Finite(along * uE - offset * uN))};
-            s2 = {Finite(n1 + Finite(along * uN - offset * uE)), Finite(e1 + Finite(along * uE + offset * uN))};
+            s1 = {Finite(along * uN + offset * uE), Finite(along * uE - offset * uN)};
+            s2 = {Finite(along * uN - offset * uE), Finite(along * uE + offset * uN)};
             break;
         }
         }
 
+        // The solutions as shown: the beginning point plus their offsets from
+        // it, on the decimals.
+        const IntersectPoint rel1 = s1, rel2 = s2;
+        s1 = Placed(n1, e1, rel1);
+        s2 = Placed(n1, e1, rel2);
         if (second) r_.cells[0][0] = "1st Solution";
         // A crossing behind the beginning point is no solution, however near
         // the point: decided before the test for a solution on it.
         if (Rays() && IsBehind(firstAlong)) return Stop(IntersectNoMeetText);
-        const ShownCourse a = Inverse(s1, n1, e1, false);
+        const ShownCourse a = Inverse(rel1, false, false);
         // The first solution must lie ahead on the beginning ray.
         if (Rays() && Mod360(std::floor(a.number)) != Mod360(std::floor(AngleNumber(begText))))
             return Stop(IntersectNoMeetText);
@@ -234,7 +245,7 @@ private:
             r_.hasFirst = false;
             return Stop(IntersectNoMeetText);
         }
-        const ShownCourse toEnd = Inverse(s1, n2, e2, true);
+        const ShownCourse toEnd = Inverse(rel1, true, true);
         if (mode == IntersectMode::BearingBearing) {
             // ... and ahead on the end ray: the course from it to the end
             // point is the end azimuth as typed, reversed.
@@ -247,28 +258,27 @@ private:
         }
         WriteRow(r_.cells, 2, "From End", ReverseAzimuth(toEnd.azimuth), toEnd.distance, s1);
 
-        if (second && !single) ShowSecond(n1, e1, n2, e2, az1, s1, s2, begText);
+        if (second && !single) ShowSecond(az1, s1, s2, rel2, begText);
         r_.solved = true;
         r_.status = IntersectOkText;
     }
 
-    void ShowSecond(double n1, double e1, double n2, double e2, double az1, IntersectPoint s1, IntersectPoint s2,
-                    const std::string& begText) {
+    void ShowSecond(double az1, IntersectPoint s1, IntersectPoint s2, IntersectPoint rel2, const std::string& begText) {
         // Behind the beginning point the ray has no second crossing, however
         // near the point it lies: that decides before the test for a solution
         // on the point (a circle whose other crossing is 0.000125 behind the
         // beginning point fails nothing).
         if (in_.mode == IntersectMode::BearingDistance && IsBehind(secondAlong_)) return;
-        const ShownCourse a2 = Inverse(s2, n1, e1, false);
+        const ShownCourse a2 = Inverse(rel2, false, false);
         if (in_.mode == IntersectMode::BearingDistance) {
             // Behind the beginning point: the course differs from the ray's by a half turn.
             double diff = Mod360(a2.number - AngleNumber(begText));
             if (diff > 180) diff -= 360;
             if (diff > 1.0) return;
-            if (!IsAheadOnAzimuth(n1, e1, s2.north, s2.east, az1)) return;
+            if (!IsAheadOnAzimuth(0, 0, rel2.north, rel2.east, az1)) return;
         }
         if (s2.north == s1.north && s2.east == s1.east) return;
-        const ShownCourse toEnd = Inverse(s2, n2, e2, true);
+        const ShownCourse toEnd = Inverse(rel2, true, true);
         // Formatted whole before the rows are written.
         IntersectGrid cells = r_.cells;
         cells[4][0] = "2nd Solution";
@@ -289,8 +299,14 @@ private:
     // on it: the direction of what is left is rounding alone. Within rounding
     // is nearer than the rounding of the largest magnitude of the problem, or
     // so near that the distance shows as 0.000 in the three decimals shown.
-    ShownCourse Inverse(IntersectPoint s, double n, double e, bool toPoint) const {
-        const double dN = s.north - n, dE = s.east - e;
+    // The solution is given by its offsets from the beginning point; the
+    // course is taken from the beginning point or the end point.
+    ShownCourse Inverse(IntersectPoint rel, bool fromEnd, bool toPoint) const {
+        // From the end point on the decimals: a crossing beside it is the
+        // difference of two figures far larger than their distance (a circle
+        // of radius 0.0025 1234.5 along the ray showed 0.002 for 0.003).
+        const double dN = fromEnd ? DecimalDifference(rel.north, baseN_) : rel.north;
+        const double dE = fromEnd ? DecimalDifference(rel.east, baseE_) : rel.east;
         const ShownCourse c = toPoint ? CourseOf(-dN, -dE) : CourseOf(dN, dE);
         if (c.distance <= RoundingOf(largest_) || ShownNumber(c.distance) == ShownNumber(0))
             throw CalcError("solution on a given point");
@@ -299,7 +315,12 @@ private:
 
     const IntersectingLinesInput& in_;
     IntersectingLinesResult r_;
+    static IntersectPoint Placed(double n1, double e1, IntersectPoint rel) {
+        return {Finite(DecimalSum(n1, rel.north)), Finite(DecimalSum(e1, rel.east))};
+    }
+
     double largest_ = 0;  // the largest magnitude of the problem: coordinates and distances
+    double baseN_ = 0, baseE_ = 0;  // the end point less the beginning point
     double secondAlong_ = 0;  // B/D: the second crossing's distance along the ray
     double behindTolerance_ = 0;  // how far behind a point a solution is still on it
 };

@@ -105,8 +105,16 @@ OffsetRow ComputeStationOffset(const Baseline& b, std::string_view northText, st
     // carries both readings' error (0.135 is 0.1350000007 at N 5,000,000).
     const double dN = DecimalDifference(row.north, b.north);
     const double dE = DecimalDifference(row.east, b.east);
-    const Course toPoint = InverseCourse(dN, dE);
-    if (toPoint.Distance * CosOfDirection(toPoint.Azimuth - az) < -kBehindTolerance) {
+    // The point's start has no direction to it: that fails.
+    InverseCourse(dN, dE);
+    // Ahead along the forward tangent and square to it (right positive), by
+    // the tangent's unit parts: along an axis one part is exactly 0 and the
+    // other +-1, so a typed point's distances from the line are its typed
+    // differences exactly (12.345 ahead and 0.135 left, never 0.13499999).
+    const DirectionComponents unit = ComponentsOfDirection(az);
+    const double ahead = Finite(dN * unit.Cos + dE * unit.Sin);
+    const double across = Finite(dE * unit.Cos - dN * unit.Sin);
+    if (ahead < -kBehindTolerance) {
         MarkOutOfRange(row, OffsetOutcome::OutOfRange);
         return row;
     }
@@ -114,9 +122,8 @@ OffsetRow ComputeStationOffset(const Baseline& b, std::string_view northText, st
     double s = 0, o = 0;
     switch (b.kind) {
     case BaselineKind::Tangent: {
-        const DirectionComponents across = ComponentsOfDirection(toPoint.Azimuth - az);
-        s = toPoint.Distance * across.Cos;
-        o = toPoint.Distance * across.Sin;
+        s = ahead;
+        o = across;
         break;
     }
     case BaselineKind::CircularCurve: {
@@ -137,7 +144,14 @@ OffsetRow ComputeStationOffset(const Baseline& b, std::string_view northText, st
         const double delta = std::fabs(std::atan2(toStartN * toPointE - toStartE * toPointN,
                                                   toStartN * toPointN + toStartE * toPointE));
         s = std::fabs(R) * delta;
-        o = std::fabs(R) - fromCentre.Distance;
+        // R - d cancels for a point near the curve (100 less 100.005 is
+        // 0.0049999999999955 in binary). As (R^2 - d^2) / (R + d), with
+        // R^2 - d^2 taken exactly on the decimals of the radius, the point's
+        // differences and the centre (exact along an axis), it keeps a true half.
+        const Decimal radius = Decimal::Of(std::fabs(R));
+        const Decimal x = Decimal::Of(dN) - Decimal::Of(centreNorth);
+        const Decimal y = Decimal::Of(dE) - Decimal::Of(centreEast);
+        o = CheckedDiv((radius * radius - x * x - y * y).ToDouble(), std::fabs(R) + fromCentre.Distance);
         if (R < 0) o = -o;
         break;
     }
@@ -180,9 +194,11 @@ OffsetRow ComputeStationOffset(const Baseline& b, std::string_view northText, st
     if (b.kind == BaselineKind::Spiral) {
         beyond = s > b.spiralLength;
     } else if (b.stationSign > 0) {
-        beyond = row.station > b.endStation + b.endLength;
+        // The end's station on its decimals: 999.90 + 0.3 in binary is
+        // 1000.1999999999999, and a point exactly at the end was beyond it.
+        beyond = row.station > DecimalSum(b.endStation, b.endLength);
     } else {
-        beyond = row.station < b.endStation - b.endLength;
+        beyond = row.station < DecimalDifference(b.endStation, b.endLength);
     }
     if (beyond) {
         MarkOutOfRange(row, OffsetOutcome::BeyondEnd);

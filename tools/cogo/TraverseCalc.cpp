@@ -53,6 +53,15 @@ TraverseRow Row(const DirectionTexts& direction, const char* distanceCaption, do
     return row;
 }
 
+// The point moved by a course's parts. The sum is taken on the decimals the
+// point and the parts stand for: a course along an axis moves by the typed
+// distance exactly, so 1000 less 999.995 is 0.005 (0.01 as shown), not the
+// 0.0049999999999955 binary leaves of it.
+void Move(TraverseState& s, double dN, double dE) {
+    s.north = DecimalSum(s.north, dN);
+    s.east = DecimalSum(s.east, dE);
+}
+
 void MarkTwoRowStep(std::vector<TraverseRow>& rows) {
     rows[0].texts[0] = "/";
     rows[1].texts[0] = "\\";
@@ -90,8 +99,7 @@ void QuadrantOrTurnedCourse(Run& run, int course, const TraverseEntries& e) {
     const double h = Finite(std::fabs(d) * (sinV >= cosV ? sinV : cosV));
     s.azimuth = to.azimuth;
     const DirectionComponents unit = ComponentsOfDirection(to.azimuth);
-    s.north = s.north + h * unit.Cos;
-    s.east = s.east + h * unit.Sin;
+    Move(s, h * unit.Cos, h * unit.Sin);
     run.step.rows.push_back(Row(DirectionText(s.azimuth, s.bearings), "D=", h, s.north, s.east, " "));
     run.Succeed(TraverseOutcome::Appended);
 }
@@ -143,8 +151,7 @@ void Curve(Run& run, const TraverseEntries& e) {
 
     const double chordAzimuth = NormalizeAzimuth(s.azimuth + side * delta / 2);
     const DirectionComponents unit = ComponentsOfDirection(chordAzimuth);
-    s.north = s.north + chord * unit.Cos;
-    s.east = s.east + chord * unit.Sin;
+    Move(s, chord * unit.Cos, chord * unit.Sin);
     TraverseRow second = Row(DirectionText(chordAzimuth, s.bearings), "C=", chord, s.north, s.east, "CV Chord");
     s.azimuth = NormalizeAzimuth(s.azimuth + side * delta);
     run.step.rows = {first, second};
@@ -180,8 +187,7 @@ void Spiral(Run& run, const TraverseEntries& e) {
     const double chordAzimuth = NormalizeAzimuth(s.azimuth + side * std::atan(CheckedDiv(xy.X, xy.Y)));
     const double chord = CheckedSqrt(Finite(xy.X * xy.X + xy.Y * xy.Y));
     const DirectionComponents unit = ComponentsOfDirection(chordAzimuth);
-    s.north = s.north + chord * unit.Cos;
-    s.east = s.east + chord * unit.Sin;
+    Move(s, chord * unit.Cos, chord * unit.Sin);
     TraverseRow second = Row(DirectionText(chordAzimuth, s.bearings), "C=", chord, s.north, s.east,
                              "R=" + SpiralRadiusText(Shown(r)));
     s.azimuth = NormalizeAzimuth(s.azimuth + side * theta);

@@ -85,8 +85,13 @@ std::optional<XsPoint> LineCrossing(const XsLine& g, const XsLine& t) {
         const double distance = Finite(std::fabs(sParam) * std::hypot(dx, dy));
         if (!best || distance < bestDistance) {
             bestDistance = distance;
-            best = XsPoint{Finite(c.end.x.ToDouble() + Finite(sParam * dx)),
-                           Finite(c.end.y.ToDouble() + Finite(sParam * dy))};
+            // end + (num / den) d as one division of exact decimals: the sum
+            // taken in binary cancels where the crossing lies near 0 (4.61
+            // less 1.21 x 4.02 gave -0.254199999999999 for -0.2542).
+            const Decimal signedDen = c.along == &g ? den : -den;
+            const double shared = signedDen.ToDouble();
+            best = XsPoint{Finite(CheckedDiv((c.end.x * signedDen + num * c.along->dx).ToDouble(), shared)),
+                           Finite(CheckedDiv((c.end.y * signedDen + num * c.along->dy).ToDouble(), shared))};
         }
     }
     return best;

@@ -5,9 +5,11 @@
 #include "frame/core/Constants.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/SurveyGeometry.h"
+#include "frame/core/TypedDecimal.h"
 #include "tools/pipes/StandardText.h"
 
 #include <cmath>
+#include <map>
 #include <optional>
 
 namespace velmora {
@@ -75,7 +77,24 @@ ThrustResult CalculateThrust(std::string_view pressureText, const std::vector<Th
     if (p == 0 || legs.empty()) return result;
     Finite(p);
 
-    double X = 0, Y = 0, Z = 0;
+    // Each part of the resultant is p*Pi/4 times the sum of the legs' squared
+    // sizes times their unit parts. Legs whose unit parts are the same number
+    // (along one axis, or typed opposite, which gives exactly the negated
+    // parts) are summed first on the decimals of their sizes: 0.3 and 0.4
+    // against 0.5 cancel exactly (0.09 + 0.16 - 0.25 is not 0 in binary),
+    // and a resultant exactly along an axis has exactly no part across it.
+    struct Part {
+        std::map<double, Decimal> bySize;  // |unit part| -> signed sum of squared sizes
+        void Add(const Decimal& squared, double unit) {
+            if (unit != 0) bySize[std::fabs(unit)] += unit < 0 ? -squared : squared;
+        }
+        double Sum(double scale) const {
+            double sum = 0;
+            for (const auto& [unit, squared] : bySize) sum = Finite(sum + Finite(scale * squared.ToDouble()) * unit);
+            return sum;
+        }
+    };
+    Part partX, partY, partZ;
     bool anyForce = false;
     for (const Leg& leg : legs) {
         const std::optional<double> h = DmsEntryToDegrees(Trimmed(leg.cells->horizontal));
@@ -87,12 +106,15 @@ ThrustResult CalculateThrust(std::string_view pressureText, const std::vector<Th
         // exactly.
         const DirectionComponents hr = ComponentsOfDegrees(*h + 180.0);
         const DirectionComponents vr = ComponentsOfDegrees(-v);
-        const double F = Finite(p * Pi * Finite(leg.diameter * leg.diameter) / 4.0);
-        anyForce = anyForce || F != 0;
-        X = Finite(X + F * vr.Cos * hr.Sin);
-        Y = Finite(Y + F * vr.Cos * hr.Cos);
-        Z = Finite(Z + F * vr.Sin);
+        const Decimal size = Decimal::Of(Finite(leg.diameter));
+        const Decimal squared = size * size;
+        anyForce = anyForce || !squared.IsZero();
+        partX.Add(squared, vr.Cos * hr.Sin);
+        partY.Add(squared, vr.Cos * hr.Cos);
+        partZ.Add(squared, vr.Sin);
     }
+    const double scale = Finite(p * Pi / 4.0);
+    double X = partX.Sum(scale), Y = partY.Sum(scale), Z = partZ.Sum(scale);
     // Legs of no size push nothing: there is no resultant to resolve.
     if (!anyForce) throw CalcError("no force");
     double R = CheckedSqrt(Finite(Y * Y + X * X + Z * Z));

@@ -343,6 +343,25 @@ TEST(ComponentsOfDirection, QuarterTurnsAreExact) {
     EXPECT_EQ(CosOfDirection(359.99999999999994 * Pi / 180), 1.0);
 }
 
+// Half a quarter turn: sine and cosine are one number, the double nearest
+// the square root of a half, so a point on a line at 45 degrees is on it
+// (dE cos - dN sin is exactly 0) and a zero offset keeps its side.
+TEST(ComponentsOfDirection, HalfQuarterTurnsGiveEqualParts) {
+    const double h = 0.70710678118654757;
+    struct Case {
+        double degrees;
+        double sin, cos;
+    };
+    const Case cases[] = {{45, h, h}, {135, h, -h}, {225, -h, -h}, {315, -h, h}, {-45, -h, h}, {405, h, h}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.degrees);
+        for (const DirectionComponents u : {ComponentsOfDirection(c.degrees * Pi / 180), ComponentsOfDegrees(c.degrees)}) {
+            EXPECT_EQ(u.Sin, c.sin);
+            EXPECT_EQ(u.Cos, c.cos);
+        }
+    }
+}
+
 TEST(ComponentsOfDirection, OneSecondOffAnAxisKeepsItsDigits) {
     // 1" is 4.8481368110953598e-6 radians; its sine differs from it in the 12th digit.
     const double oneSecond = std::numbers::pi / 648000;
