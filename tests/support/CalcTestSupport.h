@@ -2,6 +2,7 @@
 // Shared helpers for the Qt-free calculation tests.
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -29,6 +30,18 @@ inline std::string FixedText(double x, int decimals) {
     char buf[400];
     const auto end = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, decimals).ptr;
     return std::string(buf, static_cast<std::size_t>(end - buf));
+}
+
+// A whole number of units of 10^-decimals as typed: UnitsText(-70925, 3)
+// is "-70.925". Exact at any size, unlike a double written at that place.
+inline std::string UnitsText(std::int64_t units, int decimals) {
+    std::int64_t scale = 1;
+    for (int i = 0; i < decimals; ++i) scale *= 10;
+    const std::uint64_t a = units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
+    std::string fraction = std::to_string(a % static_cast<std::uint64_t>(scale));
+    std::string out = (units < 0 ? "-" : "") + std::to_string(a / static_cast<std::uint64_t>(scale));
+    if (decimals > 0) out += "." + std::string(static_cast<std::size_t>(decimals) - fraction.size(), '0') + fraction;
+    return out;
 }
 
 inline std::string ScientificText(double x, int decimals) {

@@ -22,13 +22,7 @@ namespace {
 using test::Dms;
 
 // A length in thousandths as typed ("-70.925").
-std::string Typed(std::int64_t thousandths) {
-    const std::int64_t a = thousandths < 0 ? -thousandths : thousandths;
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%s%lld.%03lld", thousandths < 0 ? "-" : "", static_cast<long long>(a / 1000),
-                  static_cast<long long>(a % 1000));
-    return buf;
-}
+std::string Typed(std::int64_t thousandths) { return test::UnitsText(thousandths, 3); }
 
 // What the English log shows for a length of exact thousandths: hundredths,
 // a half away from zero, no grouping.
@@ -256,8 +250,12 @@ TEST(AxisCourses, SpiralsTurnedBackEndOnTheAxis) {
                     const Axis& a = kAxes[from];
                     // Straight on along the axis: the coordinate across it stays the
                     // decimal it stood for (a computed point's fifteen digits).
-                    if (a.dN == 0) EXPECT_EQ(Decimal::Of(on.state.north), Decimal::Of(in.state.north)) << where;
-                    if (a.dE == 0) EXPECT_EQ(Decimal::Of(on.state.east), Decimal::Of(in.state.east)) << where;
+                    if (a.dN == 0) {
+                        EXPECT_EQ(Decimal::Of(on.state.north), Decimal::Of(in.state.north)) << where;
+                    }
+                    if (a.dE == 0) {
+                        EXPECT_EQ(Decimal::Of(on.state.east), Decimal::Of(in.state.east)) << where;
+                    }
                     EXPECT_EQ(TraverseValueText(*on.rows[0].values[0], 1), "70.93") << where;
                 }
             }

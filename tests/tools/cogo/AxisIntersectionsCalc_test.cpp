@@ -22,13 +22,7 @@ constexpr int kDN[] = {1, 0, -1, 0};
 constexpr int kDE[] = {0, 1, 0, -1};
 
 // Units of 1e-4 as typed.
-std::string Typed(std::int64_t units) {
-    const std::int64_t a = units < 0 ? -units : units;
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%s%lld.%04lld", units < 0 ? "-" : "", static_cast<long long>(a / 10000),
-                  static_cast<long long>(a % 10000));
-    return buf;
-}
+std::string Typed(std::int64_t units) { return test::UnitsText(units, 4); }
 
 // Shown to the thousandth, a half away from zero.
 std::string Shown(std::int64_t units) {

@@ -18,13 +18,7 @@ namespace {
 constexpr int kDN[] = {1, 0, -1, 0};
 constexpr int kDE[] = {0, 1, 0, -1};
 
-std::string Typed(std::int64_t thousandths) {
-    const std::int64_t a = thousandths < 0 ? -thousandths : thousandths;
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%s%lld.%03lld", thousandths < 0 ? "-" : "", static_cast<long long>(a / 1000),
-                  static_cast<long long>(a % 1000));
-    return buf;
-}
+std::string Typed(std::int64_t thousandths) { return test::UnitsText(thousandths, 3); }
 
 // Hundredths of a non-negative number of thousandths, a half up.
 std::int64_t Hundredths(std::int64_t thousandths) { return (thousandths + 5) / 10; }

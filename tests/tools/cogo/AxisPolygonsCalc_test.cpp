@@ -28,15 +28,7 @@ struct Leg {
 };
 
 // A number of units of 10^-decimals as typed.
-std::string Typed(std::int64_t units, int decimals) {
-    const bool negative = units < 0;
-    std::int64_t a = negative ? -units : units;
-    std::int64_t scale = 1;
-    for (int i = 0; i < decimals; ++i) scale *= 10;
-    std::string frac = std::to_string(a % scale);
-    frac.insert(0, static_cast<size_t>(decimals) - frac.size(), '0');
-    return (negative ? "-" : "") + std::to_string(a / scale) + (decimals ? "." + frac : "");
-}
+std::string Typed(std::int64_t units, int decimals) { return test::UnitsText(units, decimals); }
 
 // Twice the area, in squared units, positive clockwise.
 std::int64_t TwiceArea(const std::vector<Leg>& legs) {

@@ -60,11 +60,7 @@ public:
     std::string Number(double lo, double hi) {
         std::uniform_int_distribution<std::int64_t> d(static_cast<std::int64_t>(lo * 1000),
                                                       static_cast<std::int64_t>(hi * 1000));
-        const std::int64_t v = d(rng_);
-        char buf[40];
-        std::snprintf(buf, sizeof buf, "%s%lld.%03lld", v < 0 ? "-" : "", static_cast<long long>(std::llabs(v) / 1000),
-                      static_cast<long long>(std::llabs(v) % 1000));
-        return buf;
+        return test::UnitsText(d(rng_), 3);
     }
     double Real(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng_); }
     int Whole(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
