@@ -3,7 +3,6 @@
 #include "frame/core/Checked.h"
 #include "frame/core/Constants.h"
 #include "frame/core/NumberText.h"
-#include "frame/core/SurveyGeometry.h"
 #include "frame/core/TypedDecimal.h"
 #include "frame/core/Units.h"
 
@@ -28,9 +27,28 @@ double ShoelaceSum(std::span<const AreaCorner> corners) {
     return Finite(sum.ToDouble());
 }
 
+namespace {
+
+// delta - sin(delta) for a central angle. Below half a radian the difference
+// cancels, and more so where the sine is taken on another scale of Pi than
+// delta: there its series, whose terms fall at least 80-fold each, keeps the
+// digits and the sign of a sliver.
+double AngleLessSine(double delta) {
+    if (std::fabs(delta) >= 0.5) return delta - std::sin(delta);
+    const double square = delta * delta;
+    double term = delta * square / 6, sum = 0;
+    for (int k = 1; k <= 12; ++k) {
+        sum += term;
+        term = -term * square / ((2 * k + 2) * (2 * k + 3));
+    }
+    return sum;
+}
+
+}  // namespace
+
 double ArcSegmentArea(double radius, double delta) {
     const double sign = radius > 0 ? 1.0 : radius < 0 ? -1.0 : 0.0;
-    return Finite(sign * radius * radius * (delta - SinOfDirection(delta)) / 2);
+    return Finite(sign * radius * radius * AngleLessSine(Finite(delta)) / 2);
 }
 
 double RoundTraverseArea(double area) {

@@ -39,6 +39,23 @@ TEST(PolygonAreaCalc, ArcSegmentsAndTheTraverseRounding) {
     EXPECT_NEAR(ArcSegmentArea(50, Pi), 3926.99, 0.005);
     EXPECT_NEAR(ArcSegmentArea(-50, Pi), -3926.99, 0.005);
     EXPECT_EQ(ArcSegmentArea(50, 0), 0);
+    // A sliver keeps its sign and digits: r^2 (d - sin d) / 2 against long
+    // double, by its series where the difference cancels there too.
+    struct Sliver {
+        double radius, delta;
+    };
+    for (const Sliver& c : {Sliver{100, 1e-8}, Sliver{-100, 1e-8}, Sliver{100, -1e-8}, Sliver{5000, 0.001},
+                            Sliver{5000, 0.3}, Sliver{0.5, 0.49999}, Sliver{1e5, 2e-5}}) {
+        const long double d = c.delta, d2 = d * d;
+        const long double lessSine = std::fabs(c.delta) > 0.1
+                                         ? d - std::sin(d)
+                                         : d * d2 / 6 * (1 - d2 / 20 * (1 - d2 / 42 * (1 - d2 / 72 * (1 - d2 / 110))));
+        const long double expected = (c.radius < 0 ? -1.0L : 1.0L) * c.radius * c.radius * lessSine / 2;
+        const double got = ArcSegmentArea(c.radius, c.delta);
+        EXPECT_EQ(got > 0, expected > 0) << c.radius << " " << c.delta;
+        EXPECT_NEAR(got, static_cast<double>(expected), 1e-13 * std::fabs(static_cast<double>(expected)))
+            << c.radius << " " << c.delta;
+    }
     EXPECT_DOUBLE_EQ(RoundTraverseArea(12.25), 12.3);
     EXPECT_DOUBLE_EQ(RoundTraverseArea(12.24), 12.2);
     EXPECT_DOUBLE_EQ(RoundTraverseArea(3926.99), 3927.0);
