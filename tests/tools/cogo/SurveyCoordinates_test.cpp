@@ -77,6 +77,29 @@ private:
 
 std::string Text(double v) { return test::FixedText(v, 3); }
 
+// The problem moved to survey coordinates shows the same figures, its
+// points moved; no direction shows as a whole turn.
+void ExpectTheSameMoved(const IntersectingLinesInput& here, bool& solved) {
+    IntersectingLinesInput there = here;
+    for (int k : {0, 2}) there.entries[static_cast<size_t>(k)] = Moved(here.entries[static_cast<size_t>(k)], kNorth);
+    for (int k : {1, 3}) there.entries[static_cast<size_t>(k)] = Moved(here.entries[static_cast<size_t>(k)], kEast);
+    const IntersectingLinesResult a = CalculateIntersectingLines(here);
+    const IntersectingLinesResult b = CalculateIntersectingLines(there);
+    ASSERT_EQ(a.status, b.status);
+    ASSERT_EQ(a.solved, b.solved);
+    solved = a.solved;
+    for (size_t row = 0; row < a.cells.size(); ++row) {
+        const auto& x = a.cells[row];
+        const auto& y = b.cells[row];
+        EXPECT_EQ(x[0], y[0]) << "row " << row;
+        EXPECT_EQ(x[1], y[1]) << "row " << row;
+        EXPECT_EQ(x[2], y[2]) << "row " << row;
+        EXPECT_EQ(Moved(x[3], kNorth), y[3]) << "row " << row;
+        EXPECT_EQ(Moved(x[4], kEast), y[4]) << "row " << row;
+        EXPECT_NE(x[1].rfind("360", 0), 0u) << "row " << row;
+    }
+}
+
 }  // namespace
 
 TEST(SurveyCoordinates, MovedTextsKeepTheirDigits) {
@@ -122,26 +145,11 @@ TEST(SurveyCoordinates, IntersectingLinesInEveryMode) {
             if (t[5].empty()) t[5] = p.Number(10, 900);
             break;
         }
-        IntersectingLinesInput there = here;
-        for (int k : {0, 2}) there.entries[static_cast<size_t>(k)] = Moved(t[static_cast<size_t>(k)], kNorth);
-        for (int k : {1, 3}) there.entries[static_cast<size_t>(k)] = Moved(t[static_cast<size_t>(k)], kEast);
         SCOPED_TRACE("problem " + std::to_string(i) + ": " + t[0] + " " + t[1] + " " + t[2] + " " + t[3] + " " + t[4] +
                      " " + t[5]);
-
-        const IntersectingLinesResult a = CalculateIntersectingLines(here);
-        const IntersectingLinesResult b = CalculateIntersectingLines(there);
-        ASSERT_EQ(a.status, b.status);
-        ASSERT_EQ(a.solved, b.solved);
-        if (a.solved) ++solved[i % 3];
-        for (size_t row = 0; row < a.cells.size(); ++row) {
-            const auto& x = a.cells[row];
-            const auto& y = b.cells[row];
-            EXPECT_EQ(x[0], y[0]) << "row " << row;
-            EXPECT_EQ(x[1], y[1]) << "row " << row;
-            EXPECT_EQ(x[2], y[2]) << "row " << row;
-            EXPECT_EQ(Moved(x[3], kNorth), y[3]) << "row " << row;
-            EXPECT_EQ(Moved(x[4], kEast), y[4]) << "row " << row;
-        }
+        bool isSolved = false;
+        ASSERT_NO_FATAL_FAILURE(ExpectTheSameMoved(here, isSolved));
+        if (isSolved) ++solved[i % 3];
     }
     // Every mode met problems with solutions, not only refusals.
     for (int mode = 0; mode < 3; ++mode) EXPECT_GT(solved[mode], 20) << "mode " << mode;
@@ -556,27 +564,11 @@ TEST(SurveyCoordinates, IntersectingLinesAlongTheAxes) {
         t[5] = here.mode == IntersectMode::BearingBearing ? axes[p.Whole(0, 4)] : p.Number(10, 1500);
         // Half the problems put the end point on the beginning's meridian or parallel.
         if (i % 4 < 2) t[2 + p.Whole(0, 1)] = t[static_cast<size_t>(i % 4)];
-        IntersectingLinesInput there = here;
-        for (int k : {0, 2}) there.entries[static_cast<size_t>(k)] = Moved(t[static_cast<size_t>(k)], kNorth);
-        for (int k : {1, 3}) there.entries[static_cast<size_t>(k)] = Moved(t[static_cast<size_t>(k)], kEast);
         SCOPED_TRACE("problem " + std::to_string(i) + ": " + t[0] + " " + t[1] + " " + t[2] + " " + t[3] + " " + t[4] +
                      " " + t[5]);
-        const IntersectingLinesResult a = CalculateIntersectingLines(here);
-        const IntersectingLinesResult b = CalculateIntersectingLines(there);
-        ASSERT_EQ(a.status, b.status);
-        ASSERT_EQ(a.solved, b.solved);
-        solved += a.solved;
-        for (size_t row = 0; row < a.cells.size(); ++row) {
-            const auto& x = a.cells[row];
-            const auto& y = b.cells[row];
-            EXPECT_EQ(x[0], y[0]) << "row " << row;
-            EXPECT_EQ(x[1], y[1]) << "row " << row;
-            EXPECT_EQ(x[2], y[2]) << "row " << row;
-            EXPECT_EQ(Moved(x[3], kNorth), y[3]) << "row " << row;
-            EXPECT_EQ(Moved(x[4], kEast), y[4]) << "row " << row;
-            // No direction is shown as a whole turn.
-            EXPECT_NE(x[1].rfind("360", 0), 0u) << "row " << row;
-        }
+        bool isSolved = false;
+        ASSERT_NO_FATAL_FAILURE(ExpectTheSameMoved(here, isSolved));
+        solved += isSolved;
     }
     EXPECT_GT(solved, 60);
 }
