@@ -1,7 +1,7 @@
 // Interpolation: whatever the points and cells hold, only CalcError escapes;
 // a solved row holds plain "0.00000" numbers or a no-solution text; the
 // table's recalculation leaves rows without a number in the held column as
-// they were.
+// they were, and names as worked exactly the rows it rewrote before any failure.
 #include "MathGridFuzz.h"
 #include "tools/math/InterpolationCalc.h"
 
@@ -44,7 +44,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     std::vector<MathTextRow> table = rows;
-    fuzz::OnlyCalcError([&] { RecalculateInterpolationRows(points, rule, table); });
+    std::vector<bool> rewritten;
+    bool finished = false;
+    fuzz::OnlyCalcError([&] {
+        RecalculateInterpolationRows(points, rule, table, &rewritten);
+        finished = true;
+    });
+    const bool failed = !finished;
+    if (rewritten.size() != rows.size()) fuzz::Fail("rewritten rows not sized to the table", "");
+    // The rows it names as worked are exactly those it changed or may have: a
+    // row it did not work (after a failure, or without a held number) is as it was.
+    bool past = false;
+    for (std::size_t r = 0; r < table.size(); ++r) {
+        const int held = rule == PointChangeRule::HoldY ? 1 : 0;
+        const bool heldNumber = rule != PointChangeRule::ClearTable && IsNumericText(rows[r][static_cast<size_t>(held)]);
+        if (rewritten[r] && (!heldNumber || past)) fuzz::Fail("a row named worked that was not", rows[r][0]);
+        if (!rewritten[r] && table[r] != rows[r]) fuzz::Fail("a row not named worked changed", rows[r][0]);
+        if (heldNumber && !rewritten[r]) {
+            if (!failed) fuzz::Fail("a held number left unworked by a run that ended well", rows[r][0]);
+            past = true;
+        }
+    }
     for (std::size_t r = 0; r < table.size(); ++r) {
         const int held = rule == PointChangeRule::HoldY ? 1 : 0;
         if (rule == PointChangeRule::ClearTable || !IsNumericText(rows[r][static_cast<size_t>(held)])) {

@@ -206,17 +206,31 @@ void Interpolation::RecalculateTable() {
             grid.EndUpdate();
         } else {
             std::vector<MathTextRow> rows = GridTextRows(grid);
+            std::vector<bool> rewritten;
             bool failed = false;
             try {
-                RecalculateInterpolationRows(Points(), rule, rows);
+                RecalculateInterpolationRows(Points(), rule, rows, &rewritten);
             } catch (const CalcError&) {
                 failed = true;
             }
-            // Rows recomputed before a failure keep their new texts.
-            WriteGridTextRows(grid, rows);
+            // Only the rows this run worked are written, their figures under
+            // its mark (even where the text is the old one) and the held value
+            // as the user's. Rows recomputed before a failure keep their new texts.
             const int held = rule == PointChangeRule::HoldX ? 0 : 1;
-            for (int r = 0; r < grid.RowCount(); ++r)
-                if (const QString value = grid.CellValue(r, held); !value.isEmpty()) WriteAsTyped(grid, r, held, value);
+            for (int r = 0; r < grid.RowCount() && r < static_cast<int>(rows.size()); ++r) {
+                if (!rewritten[static_cast<size_t>(r)]) continue;
+                WriteAsTyped(grid, r, held, Qs(rows[static_cast<size_t>(r)][static_cast<size_t>(held)]));
+                grid.SetCellValue(r, 1 - held, Qs(rows[static_cast<size_t>(r)][static_cast<size_t>(1 - held)]));
+            }
+            // A failed run leaves no figure of the old points beside its own:
+            // every figure in a row it did not work goes, the user's typing stays.
+            if (failed)
+                for (int r = 0; r < grid.RowCount(); ++r) {
+                    if (r < static_cast<int>(rewritten.size()) && rewritten[static_cast<size_t>(r)]) continue;
+                    for (int c = 0; c < 2; ++c)
+                        if (Grid::WorkedOut(grid.CellMark(r, c)) && !grid.CellValue(r, c).isEmpty())
+                            grid.SetCellValue(r, c, QString());
+                }
             // A row whose figure a refusal took is worked from the cell typed in it.
             if (!failed && refusal.isEmpty()) failed = !WorkRowsWithoutFigures();
             if (failed)

@@ -41,12 +41,14 @@ bool SolveInterpolationRow(const InterpolationPoints& points, InterpolationColum
 }
 
 void RecalculateInterpolationRows(const InterpolationPoints& points, PointChangeRule rule,
-                                  std::vector<MathTextRow>& rows) {
+                                  std::vector<MathTextRow>& rows, std::vector<bool>* rewritten) {
+    if (rewritten) rewritten->assign(rows.size(), false);
     if (rule == PointChangeRule::ClearTable) return;
     const InterpolationColumn held = rule == PointChangeRule::HoldX ? InterpolationColumn::X : InterpolationColumn::Y;
-    for (MathTextRow& row : rows) {
-        if (!IsNumericText(row[static_cast<int>(held)])) continue;
-        FillRow(points, held, InterpolationTableNoSolution, row);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (!IsNumericText(rows[r][static_cast<int>(held)])) continue;
+        FillRow(points, held, InterpolationTableNoSolution, rows[r]);
+        if (rewritten) (*rewritten)[r] = true;
     }
 }
 

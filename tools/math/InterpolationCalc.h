@@ -42,8 +42,10 @@ enum class PointChangeRule { ClearTable, HoldX, HoldY };
 // The table's answer to a changed point, for HoldX or HoldY: every row whose
 // held cell is numeric gets the other coordinate (or "no solution") and the
 // held cell in "0.00000"; other rows stay. Rows are rewritten in order; on
-// CalcError the rows before the failing one keep their new texts.
+// CalcError the rows before the failing one keep their new texts. With
+// `rewritten`, it is sized to the rows and marks each row rewritten as it is
+// done, so after a failure it names exactly the rows this run worked.
 void RecalculateInterpolationRows(const InterpolationPoints& points, PointChangeRule rule,
-                                  std::vector<MathTextRow>& rows);
+                                  std::vector<MathTextRow>& rows, std::vector<bool>* rewritten = nullptr);
 
 }  // namespace velmora

@@ -83,9 +83,12 @@ TEST(InterpolationCalc, OutOfRangeValuesFailAndKeepTheRowsBefore) {
     row = {"5", ""};
     EXPECT_THROW(SolveInterpolationRow({0, 0, 1E+300, 1E+300}, InterpolationColumn::X, row), CalcError);
 
-    Rows rows = {{"1", ""}, {"1E+20", ""}, {"3", ""}};
-    EXPECT_THROW(RecalculateInterpolationRows(kLine, PointChangeRule::HoldX, rows), CalcError);
-    EXPECT_EQ(rows, (Rows{{"1.00000", "10.00000"}, {"1E+20", ""}, {"3", ""}}));
+    Rows rows = {{"", "7"}, {"1", ""}, {"1E+20", ""}, {"3", ""}};
+    std::vector<bool> rewritten;
+    EXPECT_THROW(RecalculateInterpolationRows(kLine, PointChangeRule::HoldX, rows, &rewritten), CalcError);
+    EXPECT_EQ(rows, (Rows{{"", "7"}, {"1.00000", "10.00000"}, {"1E+20", ""}, {"3", ""}}));
+    // Only the row worked before the failure is named: the window empties the others' figures.
+    EXPECT_EQ(rewritten, (std::vector<bool>{false, true, false, false}));
 }
 
 }  // namespace
