@@ -9,6 +9,7 @@
 // calculation ends on its own failure path instead of showing inf or NaN.
 #include "frame/core/Constants.h"
 
+#include <optional>
 #include <string_view>
 
 namespace velmora {
@@ -37,6 +38,23 @@ struct DirectionComponents {
 DirectionComponents ComponentsOfDirection(double radians);
 // The same for an angle in decimal degrees.
 DirectionComponents ComponentsOfDegrees(double degrees);
+
+// The same for an angle in seconds of arc, whole or not.
+DirectionComponents ComponentsOfSeconds(double seconds);
+
+// The tangent of half an angle, from the angle's components above: the one
+// source of every tangent and external of a curve (R tan(delta/2), T tan(delta/4),
+// (R + p) tan(delta/2) + q), so that a quarter turn gives exactly 1 (a 90 degree
+// curve's tangent is its radius) and no turn exactly 0, where the program's
+// 15-digit Pi left tan 45 degrees at 0.9999999999999983. A half turn (and any
+// odd number of half turns) has none: its tangents are parallel. Every
+// caller keeps its own path for that case.
+std::optional<double> TanOfHalf(DirectionComponents turn);
+std::optional<double> TanOfHalfDirection(double radians);  // the angle in radians (degrees * Pi / 180)
+std::optional<double> TanOfHalfDegrees(double degrees);
+// The same where a half turn is a failure of the calculation: CalcError.
+double CheckedTanOfHalfDirection(double radians);
+double CheckedTanOfHalfDegrees(double degrees);
 
 inline double SinOfDirection(double radians) { return ComponentsOfDirection(radians).Sin; }
 inline double CosOfDirection(double radians) { return ComponentsOfDirection(radians).Cos; }
