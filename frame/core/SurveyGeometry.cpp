@@ -40,8 +40,8 @@ constexpr double kTurnSeconds = SecondsPerTurn;
 constexpr double kQuarterSeconds = SecondsPerQuarterTurn;
 // The program's radians to seconds of arc, and a remainder back to the
 // library's radians: the direction is its degrees, whatever Pi carried it.
-constexpr double kSecondsPerRadian = 648000 / Pi;
-constexpr double kRadiansPerSecond = std::numbers::pi / 648000;
+constexpr double kSecondsPerRadian = kTurnSeconds / 2 / Pi;
+constexpr double kRadiansPerSecond = std::numbers::pi / (kTurnSeconds / 2);
 // What the conversions leave on an angle of up to a turn: a typed axis course
 // comes back within about 5e-10 seconds, a few turned angles summed within a
 // few times that. About 1e-14 radians: a displacement of 1e-10 over a mile.
