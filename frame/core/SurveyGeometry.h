@@ -24,7 +24,9 @@ inline constexpr double HalfPiOfPi = Pi / 2;
 // the nearest quarter turn taken off in whole seconds; a remainder within the
 // rounding the conversion to radians leaves (a few 1e-10 seconds) is no
 // remainder (an angle that close to a whole second is that second), so 0, 90, 180 and 270 degrees give exactly 0 and +-1 and a course
-// along an axis moves only its own coordinate. Any other remainder keeps every
+// along an axis moves only its own coordinate; 30 degrees either side of an
+// axis gives exactly 1/2 and the rounding of its other part, 45 degrees equal
+// parts (the rounding of the root of a half). Any other remainder keeps every
 // digit: its sine and cosine, turned by the quadrant. The program's 15-digit Pi
 // would otherwise leave cos 90 degrees at 6e-17 and sin 180 degrees at 3e-15.
 struct DirectionComponents {
