@@ -9,12 +9,167 @@
 #include <charconv>
 #include <cstdint>
 #include <cmath>
+#include <cstddef>
+#include <limits>
 #include <optional>
+#include <vector>
 
 namespace velmora {
 
 namespace {
 bool Within(double v, double a, double b) { return v >= std::min(a, b) && v <= std::max(a, b); }
+
+// Sides i < j of a closed figure share a corner when they follow each other
+// or are the first and the last.
+bool Neighbours(std::size_t i, std::size_t j, std::size_t n) { return j == i + 1 || (i == 0 && j + 1 == n); }
+
+struct SideBox {
+    double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+};
+
+// Ends included: SegmentsIntersect only says yes for a crossing point inside
+// the X and Y ranges of both sides, so two sides whose boxes do not meet this
+// way never intersect.
+bool Meet(const SideBox& a, const SideBox& b) { return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1; }
+
+SideBox BoxOf(const PlaneSegment& s) {
+    return {std::min(s.X1, s.X2), std::max(s.X1, s.X2), std::min(s.Y1, s.Y2), std::max(s.Y1, s.Y2)};
+}
+
+SideBox Union(const SideBox& a, const SideBox& b) {
+    return {std::min(a.x0, b.x0), std::max(a.x1, b.x1), std::min(a.y0, b.y0), std::max(a.y1, b.y1)};
+}
+
+// Every pair of sides that are not neighbours, in order: the first crossing
+// or the first arithmetic failure decides.
+bool EveryPairSimple(std::span<const PlaneSegment> sides) {
+    const std::size_t n = sides.size();
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 2; j < n; ++j)
+            if (!Neighbours(i, j, n) && SegmentsIntersect(sides[i], sides[j])) return false;
+    return true;
+}
+
+// Whether SegmentsIntersect stays finite on every pair of these sides. Only
+// then may pairs be skipped or taken in another order than EveryPairSimple's:
+// a pair that would fail there could come before its first crossing. Bounds
+// the crossing point of any two lines: a vertical line's X, or the intercepts'
+// difference over the slopes' difference, which is never below the spacing of
+// doubles at the flattest slope that is not 0.
+bool CrossingsStayFinite(std::span<const PlaneSegment> sides) {
+    constexpr double limit = 0x1p1000;  // far enough below the double range for a few roundings
+    double verticalX = 0, slope = 0, intercept = 0, flattest = std::numeric_limits<double>::infinity();
+    for (const PlaneSegment& s : sides) {
+        if (s.Line.IsVertical) {
+            verticalX = std::max(verticalX, std::fabs(s.Line.VerticalX));
+            continue;
+        }
+        slope = std::max(slope, std::fabs(s.Line.Slope));
+        intercept = std::max(intercept, std::fabs(s.Line.Intercept));
+        if (s.Line.Slope != 0) flattest = std::min(flattest, std::fabs(s.Line.Slope));
+    }
+    const double gap = std::max(flattest * 0x1p-54, std::numeric_limits<double>::denorm_min());
+    const double x = std::max(verticalX, 4 * intercept / gap);
+    return slope < limit && intercept < limit && x < limit && 2 * (x * slope + intercept) < limit;
+}
+
+// The pairs of sides whose boxes meet, found through a tree of boxes (halves
+// split at the median along the longer extent), so a figure of short sides
+// costs about n log n box tests rather than n^2 / 2 crossing tests. Each pair
+// is reached once; each is tested as EveryPairSimple tests it, the lower
+// index first (the crossing's Y comes from the first side's line).
+class CrossingSearch {
+public:
+    explicit CrossingSearch(std::span<const PlaneSegment> sides) : sides_(sides), n_(sides.size()) {
+        boxes_.reserve(n_);
+        order_.reserve(n_);
+        for (std::size_t i = 0; i < n_; ++i) {
+            boxes_.push_back(BoxOf(sides[i]));
+            order_.push_back(i);
+        }
+        nodes_.reserve(2 * (n_ / LeafSize + 1));
+        Build(0, n_);
+    }
+
+    bool AnyCrossing() const { return n_ > 0 && Inside(0); }
+
+private:
+    static constexpr std::size_t LeafSize = 8;
+    struct Node {
+        SideBox box;
+        std::size_t first = 0, last = 0;  // order_[first, last)
+        std::size_t low = 0, high = 0;    // children; 0 for a leaf (the root is never a child)
+    };
+
+    std::size_t Build(std::size_t first, std::size_t last) {
+        const std::size_t at = nodes_.size();
+        nodes_.push_back({});
+        SideBox box = boxes_[order_[first]];
+        for (std::size_t k = first + 1; k < last; ++k) box = Union(box, boxes_[order_[k]]);
+        nodes_[at].box = box;
+        nodes_[at].first = first;
+        nodes_[at].last = last;
+        if (last - first > LeafSize) {
+            // Halved extents cannot overflow; the order only shapes the tree.
+            const bool alongX = box.x1 / 2 - box.x0 / 2 >= box.y1 / 2 - box.y0 / 2;
+            const auto middle = [&](std::size_t i) {
+                const SideBox& b = boxes_[i];
+                return alongX ? b.x0 / 2 + b.x1 / 2 : b.y0 / 2 + b.y1 / 2;
+            };
+            const std::size_t mid = first + (last - first) / 2;
+            std::nth_element(order_.begin() + static_cast<std::ptrdiff_t>(first),
+                             order_.begin() + static_cast<std::ptrdiff_t>(mid),
+                             order_.begin() + static_cast<std::ptrdiff_t>(last),
+                             [&](std::size_t a, std::size_t b) { return middle(a) < middle(b); });
+            const std::size_t low = Build(first, mid);
+            const std::size_t high = Build(mid, last);
+            nodes_[at].low = low;
+            nodes_[at].high = high;
+        }
+        return at;
+    }
+
+    bool Leaf(const Node& node) const { return node.low == 0; }
+
+    bool Crosses(std::size_t a, std::size_t b) const {
+        std::size_t i = order_[a], j = order_[b];
+        if (i > j) std::swap(i, j);
+        return !Neighbours(i, j, n_) && Meet(boxes_[i], boxes_[j]) && SegmentsIntersect(sides_[i], sides_[j]);
+    }
+
+    // Pairs inside one node.
+    bool Inside(std::size_t at) const {
+        const Node& node = nodes_[at];
+        if (!Leaf(node)) return Inside(node.low) || Inside(node.high) || Between(node.low, node.high);
+        for (std::size_t a = node.first; a < node.last; ++a)
+            for (std::size_t b = a + 1; b < node.last; ++b)
+                if (Crosses(a, b)) return true;
+        return false;
+    }
+
+    // Pairs with one side in each of two nodes that hold no side in common.
+    bool Between(std::size_t p, std::size_t q) const {
+        const Node& u = nodes_[p];
+        const Node& v = nodes_[q];
+        if (!Meet(u.box, v.box)) return false;
+        if (Leaf(u) && Leaf(v)) {
+            for (std::size_t a = u.first; a < u.last; ++a)
+                for (std::size_t b = v.first; b < v.last; ++b)
+                    if (Crosses(a, b)) return true;
+            return false;
+        }
+        if (Leaf(v) || (!Leaf(u) && u.last - u.first >= v.last - v.first))
+            return Between(u.low, q) || Between(u.high, q);
+        return Between(p, v.low) || Between(p, v.high);
+    }
+
+    std::span<const PlaneSegment> sides_;
+    std::size_t n_;
+    std::vector<SideBox> boxes_;
+    std::vector<std::size_t> order_;
+    std::vector<Node> nodes_;
+};
+
 }  // namespace
 
 PlaneLine LineThroughPoints(PlanePoint p1, PlanePoint p2) {
@@ -64,14 +219,10 @@ bool SegmentsIntersect(const PlaneSegment& s1, const PlaneSegment& s2) {
 }
 
 bool IsSimplePolygon(std::span<const PlaneSegment> sides) {
-    const std::size_t n = sides.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        for (std::size_t j = i + 2; j < n; ++j) {
-            if (i == 0 && j == n - 1) continue;  // the first and the last side meet at the first point
-            if (SegmentsIntersect(sides[i], sides[j])) return false;
-        }
-    }
-    return true;
+    if (sides.size() < 4) return true;
+    // Where some pair could fail, the pairs go in order, so the same pair fails first.
+    if (!CrossingsStayFinite(sides)) return EveryPairSimple(sides);
+    return !CrossingSearch(sides).AnyCrossing();
 }
 
 PlaneSegment MakeSegment(double x1, double y1, double x2, double y2) {
