@@ -81,12 +81,8 @@ bool CrossingsStayFinite(std::span<const PlaneSegment> sides) {
 class CrossingSearch {
 public:
     explicit CrossingSearch(std::span<const PlaneSegment> sides) : sides_(sides), n_(sides.size()) {
-        boxes_.reserve(n_);
-        order_.reserve(n_);
-        for (std::size_t i = 0; i < n_; ++i) {
-            boxes_.push_back(BoxOf(sides[i]));
-            order_.push_back(i);
-        }
+        items_.reserve(n_);
+        for (std::size_t i = 0; i < n_; ++i) items_.push_back({BoxOf(sides[i]), i});
         nodes_.reserve(2 * (n_ / LeafSize + 1));
         Build(0, n_);
     }
@@ -95,32 +91,36 @@ public:
 
 private:
     static constexpr std::size_t LeafSize = 8;
+    struct Item {
+        SideBox box;
+        std::size_t side = 0;
+    };
     struct Node {
         SideBox box;
-        std::size_t first = 0, last = 0;  // order_[first, last)
+        std::size_t first = 0, last = 0;  // items_[first, last)
         std::size_t low = 0, high = 0;    // children; 0 for a leaf (the root is never a child)
     };
 
     std::size_t Build(std::size_t first, std::size_t last) {
         const std::size_t at = nodes_.size();
         nodes_.push_back({});
-        SideBox box = boxes_[order_[first]];
-        for (std::size_t k = first + 1; k < last; ++k) box = Union(box, boxes_[order_[k]]);
+        SideBox box = items_[first].box;
+        for (std::size_t k = first + 1; k < last; ++k) box = Union(box, items_[k].box);
         nodes_[at].box = box;
         nodes_[at].first = first;
         nodes_[at].last = last;
         if (last - first > LeafSize) {
             // Halved extents cannot overflow; the order only shapes the tree.
             const bool alongX = box.x1 / 2 - box.x0 / 2 >= box.y1 / 2 - box.y0 / 2;
-            const auto middle = [&](std::size_t i) {
-                const SideBox& b = boxes_[i];
+            const auto middle = [alongX](const Item& item) {
+                const SideBox& b = item.box;
                 return alongX ? b.x0 / 2 + b.x1 / 2 : b.y0 / 2 + b.y1 / 2;
             };
             const std::size_t mid = first + (last - first) / 2;
-            std::nth_element(order_.begin() + static_cast<std::ptrdiff_t>(first),
-                             order_.begin() + static_cast<std::ptrdiff_t>(mid),
-                             order_.begin() + static_cast<std::ptrdiff_t>(last),
-                             [&](std::size_t a, std::size_t b) { return middle(a) < middle(b); });
+            std::nth_element(items_.begin() + static_cast<std::ptrdiff_t>(first),
+                             items_.begin() + static_cast<std::ptrdiff_t>(mid),
+                             items_.begin() + static_cast<std::ptrdiff_t>(last),
+                             [&](const Item& a, const Item& b) { return middle(a) < middle(b); });
             const std::size_t low = Build(first, mid);
             const std::size_t high = Build(mid, last);
             nodes_[at].low = low;
@@ -132,9 +132,10 @@ private:
     bool Leaf(const Node& node) const { return node.low == 0; }
 
     bool Crosses(std::size_t a, std::size_t b) const {
-        std::size_t i = order_[a], j = order_[b];
+        if (!Meet(items_[a].box, items_[b].box)) return false;
+        std::size_t i = items_[a].side, j = items_[b].side;
         if (i > j) std::swap(i, j);
-        return !Neighbours(i, j, n_) && Meet(boxes_[i], boxes_[j]) && SegmentsIntersect(sides_[i], sides_[j]);
+        return !Neighbours(i, j, n_) && SegmentsIntersect(sides_[i], sides_[j]);
     }
 
     // Pairs inside one node.
@@ -165,8 +166,7 @@ private:
 
     std::span<const PlaneSegment> sides_;
     std::size_t n_;
-    std::vector<SideBox> boxes_;
-    std::vector<std::size_t> order_;
+    std::vector<Item> items_;
     std::vector<Node> nodes_;
 };
 
