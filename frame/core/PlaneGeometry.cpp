@@ -19,6 +19,47 @@ namespace velmora {
 namespace {
 bool Within(double v, double a, double b) { return v >= std::min(a, b) && v <= std::max(a, b); }
 
+// Finite and CheckedDiv with their usual answer inline: the crossing search
+// makes millions of these tests; a failure still goes through them.
+inline double FiniteHere(double x) { return std::isfinite(x) ? x : Finite(x); }
+inline double DivideHere(double numerator, double denominator) {
+    if (denominator != 0.0) {
+        const double q = numerator / denominator;
+        if (std::isfinite(q)) return q;
+    }
+    return CheckedDiv(numerator, denominator);
+}
+
+inline LineCrossing CrossingOfLines(const PlaneLine& l1, const PlaneLine& l2) {
+    LineCrossing c;
+    if (l1.IsVertical && l2.IsVertical) return c;
+    if (l1.IsVertical) {
+        c.X = FiniteHere(l1.VerticalX);
+        c.Y = FiniteHere(c.X * l2.Slope + l2.Intercept);
+        c.Found = true;
+        return c;
+    }
+    if (l2.IsVertical) {
+        c.X = FiniteHere(l2.VerticalX);
+        c.Y = FiniteHere(c.X * l1.Slope + l1.Intercept);
+        c.Found = true;
+        return c;
+    }
+    if (l1.Slope != l2.Slope) {
+        c.X = DivideHere(FiniteHere(l2.Intercept - l1.Intercept), FiniteHere(l1.Slope - l2.Slope));
+        c.Found = true;
+    }
+    c.Y = FiniteHere(c.X * l1.Slope + l1.Intercept);
+    return c;
+}
+
+inline bool SidesIntersect(const PlaneSegment& s1, const PlaneSegment& s2) {
+    const LineCrossing c = CrossingOfLines(s1.Line, s2.Line);
+    if (!c.Found) return false;
+    return Within(c.X, s1.X1, s1.X2) && Within(c.X, s2.X1, s2.X2) &&
+           Within(c.Y, s1.Y1, s1.Y2) && Within(c.Y, s2.Y1, s2.Y2);
+}
+
 // Sides i < j of a closed figure share a corner when they follow each other
 // or are the first and the last.
 bool Neighbours(std::size_t i, std::size_t j, std::size_t n) { return j == i + 1 || (i == 0 && j + 1 == n); }
@@ -46,7 +87,7 @@ bool EveryPairSimple(std::span<const PlaneSegment> sides) {
     const std::size_t n = sides.size();
     for (std::size_t i = 0; i < n; ++i)
         for (std::size_t j = i + 2; j < n; ++j)
-            if (!Neighbours(i, j, n) && SegmentsIntersect(sides[i], sides[j])) return false;
+            if (!Neighbours(i, j, n) && SidesIntersect(sides[i], sides[j])) return false;
     return true;
 }
 
@@ -60,6 +101,9 @@ bool CrossingsStayFinite(std::span<const PlaneSegment> sides) {
     constexpr double limit = 0x1p1000;  // far enough below the double range for a few roundings
     double verticalX = 0, slope = 0, intercept = 0, flattest = std::numeric_limits<double>::infinity();
     for (const PlaneSegment& s : sides) {
+        // Sides made otherwise than by MakeSegment may hold anything.
+        for (double v : {s.X1, s.X2, s.Y1, s.Y2, s.Line.Slope, s.Line.Intercept, s.Line.VerticalX})
+            if (!std::isfinite(v)) return false;
         if (s.Line.IsVertical) {
             verticalX = std::max(verticalX, std::fabs(s.Line.VerticalX));
             continue;
@@ -135,7 +179,7 @@ private:
         if (!Meet(items_[a].box, items_[b].box)) return false;
         std::size_t i = items_[a].side, j = items_[b].side;
         if (i > j) std::swap(i, j);
-        return !Neighbours(i, j, n_) && SegmentsIntersect(sides_[i], sides_[j]);
+        return !Neighbours(i, j, n_) && SidesIntersect(sides_[i], sides_[j]);
     }
 
     // Pairs inside one node.
@@ -188,35 +232,9 @@ PlaneLine LineThroughPoints(PlanePoint p1, PlanePoint p2) {
     return line;
 }
 
-LineCrossing LineIntersection(const PlaneLine& l1, const PlaneLine& l2) {
-    LineCrossing c;
-    if (l1.IsVertical && l2.IsVertical) return c;
-    if (l1.IsVertical) {
-        c.X = Finite(l1.VerticalX);
-        c.Y = Finite(c.X * l2.Slope + l2.Intercept);
-        c.Found = true;
-        return c;
-    }
-    if (l2.IsVertical) {
-        c.X = Finite(l2.VerticalX);
-        c.Y = Finite(c.X * l1.Slope + l1.Intercept);
-        c.Found = true;
-        return c;
-    }
-    if (l1.Slope != l2.Slope) {
-        c.X = CheckedDiv(Finite(l2.Intercept - l1.Intercept), Finite(l1.Slope - l2.Slope));
-        c.Found = true;
-    }
-    c.Y = Finite(c.X * l1.Slope + l1.Intercept);
-    return c;
-}
+LineCrossing LineIntersection(const PlaneLine& l1, const PlaneLine& l2) { return CrossingOfLines(l1, l2); }
 
-bool SegmentsIntersect(const PlaneSegment& s1, const PlaneSegment& s2) {
-    const LineCrossing c = LineIntersection(s1.Line, s2.Line);
-    if (!c.Found) return false;
-    return Within(c.X, s1.X1, s1.X2) && Within(c.X, s2.X1, s2.X2) &&
-           Within(c.Y, s1.Y1, s1.Y2) && Within(c.Y, s2.Y1, s2.Y2);
-}
+bool SegmentsIntersect(const PlaneSegment& s1, const PlaneSegment& s2) { return SidesIntersect(s1, s2); }
 
 bool IsSimplePolygon(std::span<const PlaneSegment> sides) {
     if (sides.size() < 4) return true;
