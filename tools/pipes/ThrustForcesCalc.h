@@ -37,7 +37,7 @@ struct ThrustResult {
     double total = 0;
     double horizontal = 0;
     double vertical = 0;            // the size of the vertical part
-    double horizontalDegrees = 0;   // 0 to just under 360, in the legs' convention (0 when not directed)
+    double horizontalDegrees = 0;   // 0 to just under 360, in the legs' convention (0 when not horizontally directed)
     double verticalDegrees = 0;     // -90 to 90, positive upward (0 when not directed)
     bool directed = false;          // the total reaches ThrustSmallestDirected
     // Directed with a part in plan; a directed thrust without one points
