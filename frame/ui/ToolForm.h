@@ -120,6 +120,12 @@ struct ToolDeclaration {
     // results by a refusal in another cell of that row. What the user typed,
     // rewritten in the column's format, carries no run's mark.
     bool figuresInTypedColumns = false;
+    // With figuresInTypedColumns: a value typed into a cell of dxGrid1 works
+    // out every other typed cell of its row, whoever wrote them (either
+    // coordinate of a point from the other). While a value typed there is cut
+    // or refused they are empty, so no pair stands that the value does not
+    // give, and its fix solves them.
+    bool typedCellWorksItsRow = false;
     // The figures worked into dxGrid1's typed columns are worked from the
     // entries too (a line's points): what empties the shown results for an
     // entry's refusal or cut value empties them in every row, and leaves

@@ -289,9 +289,11 @@ void ToolForm::ClearResultsOfRefusal(int row, int column) {
     }
     for (int c = 0; c < grid_->ColumnCount(); ++c) {
         // A figure a calculation worked into another typed cell of the row
-        // was worked from the refused cell's value.
+        // was worked from the refused cell's value; where a value typed into
+        // a cell works out the rest of its row, so is what the user typed
+        // there before (a value typed over a figure takes its partner).
         const bool worked = decl_.figuresInTypedColumns && c != column && !grid_->Column(c).readOnly &&
-                            Grid::WorkedOut(grid_->CellMark(row, c));
+                            (Grid::WorkedOut(grid_->CellMark(row, c)) || (decl_.typedCellWorksItsRow && column >= 0));
         if ((worked || IsResultCell(*grid_, row, c)) && !grid_->CellValue(row, c).isEmpty())
             grid_->SetCellText(row, c, QString());
     }
