@@ -148,6 +148,11 @@ struct ToolDeclaration {
     // its failures (each run works one row and the other rows keep theirs,
     // or every failure leaves the results as they were).
     bool failuresKeepShownFigures = false;
+    // What Print prints is what the user added (a list, a log, a table of
+    // rows) and what was fixed before it, never the entries typed for the
+    // next Add: a refusal in an entry takes Print only while it stands, and
+    // its fix gives back the Print it took.
+    bool printsRecords = false;
     bool gridStretchColumns = true;          // columns share the grid's width
     UnitsOrder unitsOrder = UnitsOrder::Standard;
     Recalculation unitsRecalculation = Recalculation::WhenCalculated;
@@ -611,6 +616,13 @@ private:
     std::vector<Refusal> refusals_;
     // A refusal emptied what the window showed, and no calculation has run since.
     bool refusalEmptiedResults_ = false;
+    // An entry's refusal turned off the Print of a window that prints records,
+    // and Print has not come on since.
+    bool printTakenByRefusal_ = false;
+    // A refusal is taking Print: remembered where it is to come back with the fix.
+    void TakePrintForRefusal(bool inEntry);
+    // Nothing refused stands any longer: the Print a refusal took comes back.
+    void GivePrintBack();
     // The entries the user has changed since the focus came in.
     std::set<const ValueEditor*> editedSinceFocus_;
     // The shown text and editing text of each entry the focus rewrote for editing.
