@@ -93,6 +93,11 @@ int StripTrailingZeros(U128& m) {
 bool ScaleFits(U128& m, int k) {
     if (k == 0) return true;
     if (k >= static_cast<int>(kPow10.size())) return false;
+    if (!(m >> 64) && k < 20) {
+        // Two 64-bit factors: one machine product, never beyond 128 bits.
+        m = U128{static_cast<std::uint64_t>(m)} * static_cast<std::uint64_t>(kPow10[static_cast<std::size_t>(k)]);
+        return true;
+    }
     return !__builtin_mul_overflow(m, kPow10[static_cast<std::size_t>(k)], &m);
 }
 
@@ -450,7 +455,7 @@ double Decimal::ToDouble() const {
             const U128 numerator = small_ << shift;
             const U128 divisor = kPow10[static_cast<std::size_t>(-power_)];
             const U128 quotient = numerator / divisor;
-            const U128 odd = quotient | (numerator % divisor != 0 ? 1 : 0);
+            const U128 odd = quotient | (quotient * divisor != numerator ? 1 : 0);
             value = static_cast<double>(odd) * std::bit_cast<double>(static_cast<std::uint64_t>(1023 - shift) << 52);
         } else {
             // The digits and their power read as one text: the reading is
