@@ -30,11 +30,11 @@ public:
 
     // The decimal a double read from a typed figure stands for: its
     // 15-significant-digit reading (ReadFifteenDigits), the digits the frame
-    // judges every value on. Every text of up to 15 significant digits from
-    // the least normal double (about 2.2e-308) up reads back as itself; below
-    // it the subnormal doubles hold ever fewer digits, and a text gives the
-    // digits of the subnormal nearest it. -0 gives 0; a non-finite value
-    // throws CalcError.
+    // judges every value on. Every text of up to 15 significant digits whose
+    // value lies in the range of normal doubles (from about 2.2e-308 up)
+    // reads back as itself; below it the subnormal doubles hold ever fewer
+    // digits, and a text gives the digits of the subnormal nearest it. -0
+    // gives 0; a non-finite value throws CalcError.
     static Decimal Of(double typed);
     // units x 10^power, exactly.
     static Decimal Exact(long long units, int power = 0);
