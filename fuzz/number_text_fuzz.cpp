@@ -97,6 +97,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if ((typed + second) * third != typed * third + second * third ||
                     (typed * second) * third != typed * (second * third))
                     fuzz::Fail("products of typed decimals are not exact", text);
+                // A product of three, or a sum of values far apart, outgrows
+                // a 128-bit mantissa: the order still agrees with the sign of
+                // the difference whichever form each value takes, and each
+                // value's double is that of its exact text.
+                const Decimal product = typed * second * third, pair = typed * second;
+                if ((product < pair) != ((product - pair).Sign() < 0) || (product == pair) != (product - pair).IsZero() ||
+                    (difference < typed) != (second.Sign() > 0))
+                    fuzz::Fail("the order of typed decimals differs from the sign of their difference", text);
+                for (const Decimal* d : {&product, &pair, &difference}) {
+                    if (d->ToDouble() != std::strtod(d->Text().c_str(), nullptr))
+                        fuzz::Fail("a decimal's double is not that of its text", d->Text());
+                }
                 const double shown = DecimalDifference(*value, *other);
                 const double binary = *value - *other;
                 const double readings = 0.5 * (Fifteenth(*value) + Fifteenth(*other));

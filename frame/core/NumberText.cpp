@@ -5,6 +5,8 @@
 #include "frame/core/Units.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -104,27 +106,43 @@ struct Digits15 {
 };
 
 // The 15 significant digits by exact integer arithmetic, for the grids' many
-// cells: with magnitude = M * 2^E, the value magnitude * 10^k (k = 14 - e)
-// is M * 5^k * 2^(E + k), whose whole part and remainder a 128-bit integer
-// holds exactly for k up to 27. Rounded to nearest, that is the correctly
-// rounded 15-digit value. False for an exact half (the decimal reading
-// settles ties), where 128-bit integers are missing, and outside 1e-13 to 1e15.
-bool FastDigits15(double magnitude, Digits15& r) {
+// cells and every typed decimal: with magnitude = M * 2^E, the value
+// magnitude * 10^k (k = 14 - e) is M * 5^k * 2^(E + k), whose whole part and
+// remainder a 128-bit integer holds exactly for k up to 27. Rounded to
+// nearest, that is the correctly rounded 15-digit value. False for an exact
+// half (the decimal text settles ties), where 128-bit integers are missing,
+// and outside 1e-13 to 1e15.
+bool FastFifteenDigits(double magnitude, FifteenDigits& r) {
 #if defined(__SIZEOF_INT128__)
-    using U128 = unsigned __int128;
+    __extension__ typedef unsigned __int128 U128;
+    // 5^k for k up to 27, the largest below 2^64.
+    static constexpr auto kPowersOf5 = [] {
+        std::array<std::uint64_t, 28> p{};
+        p[0] = 1;
+        for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 5;
+        return p;
+    }();
     if (!(magnitude >= 1e-13 && magnitude < 1e15)) return false;
-    int binary = 0;
-    const double fraction = std::frexp(magnitude, &binary);  // magnitude = fraction * 2^binary, 0.5 <= fraction < 1
-    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));  // exact: 53 bits
-    const int exponent2 = binary - 53;                                           // magnitude = mantissa * 2^exponent2
-    // An estimate of the decimal exponent, at most one too small.
-    int e = static_cast<int>(std::floor((binary - 1) * 0.30102999566398120));
+    // A normal double's fields: magnitude = mantissa * 2^exponent2, the
+    // mantissa of 53 bits with its leading one.
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int exponent2 = static_cast<int>(bits >> 52) - 1075;
+    const int binary = exponent2 + 53;  // 2^(binary - 1) <= magnitude < 2^binary
+    // An estimate of the decimal exponent, at most one too small: the floor
+    // of (binary - 1) log10(2), as 78913 / 2^18 gives it for every exponent
+    // a double has.
+    int e = ((binary - 1) * 78913) >> 18;
+    // Mostly settled by one comparison, so one pass below finds the digits
+    // (the passes still decide at the edges, where a power of ten is inexact).
+    static constexpr double kTenTo[] = {1e-12, 1e-11, 1e-10, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3,
+                                        1e-2,  1e-1,  1e0,   1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,   1e9,   1e10,  1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
+    if (e + 13 >= 0 && e + 13 < static_cast<int>(std::size(kTenTo)) && magnitude >= kTenTo[e + 13]) ++e;
     for (int pass = 0; pass < 3; ++pass) {
         const int k = 14 - e;
         if (k < 0 || k > 27) return false;
-        U128 power5 = 1;
-        for (int i = 0; i < k; ++i) power5 *= 5;
-        const U128 product = static_cast<U128>(mantissa) * power5;  // < 2^116
+        const U128 product = static_cast<U128>(mantissa) * kPowersOf5[static_cast<std::size_t>(k)];  // < 2^116
         const int shift = exponent2 + k;
         U128 whole;
         bool up = false;
@@ -153,18 +171,8 @@ bool FastDigits15(double magnitude, Digits15& r) {
             n = 100000000000000ULL;
             ++e;
         }
-        // Two independent halves of 7 and 8 digits.
-        auto high = static_cast<std::uint32_t>(n / 100000000ULL);
-        auto low = static_cast<std::uint32_t>(n % 100000000ULL);
-        for (int i = 7; i >= 0; --i) {
-            r.d[7 + i] = static_cast<char>('0' + low % 10);
-            low /= 10;
-            if (i > 0) {
-                r.d[i - 1] = static_cast<char>('0' + high % 10);
-                high /= 10;
-            }
-        }
-        r.intDigits = e + 1;
+        r.digits = n;
+        r.exponent = e;
         return true;
     }
     return false;
@@ -205,8 +213,19 @@ Digits15 ToDigits15(double magnitude) {
         r.intDigits = 1;
         return r;
     }
-    if (FastDigits15(magnitude, r)) return r;
-    r.intDigits = ScientificDigits(magnitude, 15, r.d);
+    const FifteenDigits reading = ReadFifteenDigits(magnitude);
+    // Two independent halves of 7 and 8 digits.
+    auto high = static_cast<std::uint32_t>(reading.digits / 100000000ULL);
+    auto low = static_cast<std::uint32_t>(reading.digits % 100000000ULL);
+    for (int i = 7; i >= 0; --i) {
+        r.d[7 + i] = static_cast<char>('0' + low % 10);
+        low /= 10;
+        if (i > 0) {
+            r.d[i - 1] = static_cast<char>('0' + high % 10);
+            high /= 10;
+        }
+    }
+    r.intDigits = reading.exponent + 1;
     return r;
 }
 
@@ -462,6 +481,15 @@ std::optional<double> ReadFormattableText(std::string_view text) {
 }
 
 }  // namespace
+
+FifteenDigits ReadFifteenDigits(double magnitude) {
+    FifteenDigits r{};
+    if (FastFifteenDigits(magnitude, r)) return r;
+    char d[15];
+    r.exponent = ScientificDigits(magnitude, 15, d) - 1;
+    for (char c : d) r.digits = r.digits * 10 + static_cast<std::uint64_t>(c - '0');
+    return r;
+}
 
 bool IsNumericText(std::string_view text) { return ReadNumericText(text).has_value(); }
 

@@ -56,6 +56,18 @@ inline std::string FormatPattern(const std::string& text, std::string_view patte
     return FormatPattern(std::string_view(text), pattern);
 }
 
+// The 15-significant-digit reading of a finite magnitude above 0, every
+// value's digits as the frame judges them: digits x 10^(exponent - 14), with
+// 10^14 <= digits < 10^15 and exponent the power of ten of the first digit,
+// the digits correctly rounded from the double's exact value (an exact tie to
+// the even digit). Decimal::Of and every rounding and text here read values
+// through it.
+struct FifteenDigits {
+    std::uint64_t digits;
+    int exponent;
+};
+FifteenDigits ReadFifteenDigits(double magnitude);
+
 // Rounds to the given decimals with a tie going to the even digit, judged on
 // the value's 15-significant-digit text (so 2.675 is a tie). Non-finite
 // values come back as they are, and so do values whose 15-digit text lies

@@ -1,21 +1,37 @@
 #include "frame/core/TypedDecimal.h"
 
 #include "frame/core/Checked.h"
+#include "frame/core/NumberText.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace velmora {
 
 namespace {
 
-// The mantissa is held in base 10^9: a limb is nine decimal digits, so a shift
-// by a power of ten is a shift of limbs and one small product, and the decimal
-// text falls out of the limbs directly.
+__extension__ typedef unsigned __int128 U128;
+
+// 10^k for every k a 128-bit mantissa can hold (10^38 < 2^128 < 10^39).
+constexpr auto kPow10 = [] {
+    std::array<U128, 39> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+    return p;
+}();
+
+// The powers of ten a double holds exactly.
+constexpr double kExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// A grown mantissa is held in base 10^9: a limb is nine decimal digits, so a
+// shift by a power of ten is a shift of limbs and one small product, and the
+// decimal text falls out of the limbs directly.
 using Limbs = std::vector<std::uint32_t>;
 constexpr std::uint32_t kBase = 1000000000;
 constexpr int kLimbDigits = 9;
@@ -28,6 +44,77 @@ constexpr int kLargestPower = 10000;
 
 void CheckPower(long long power) {
     if (power > kLargestPower || power < -kLargestPower) throw CalcError("decimal beyond the range of the arithmetic");
+}
+
+int LeadingZeros(U128 m) {
+    const auto high = static_cast<std::uint64_t>(m >> 64);
+    return high ? __builtin_clzll(high) : 64 + __builtin_clzll(static_cast<std::uint64_t>(m));
+}
+
+// The count of decimal digits of m > 0: from its bit length, log10(2) being
+// about 1233/4096, and one comparison.
+int DigitCount(U128 m) {
+    const int bits = 128 - LeadingZeros(m);
+    const int t = (bits * 1233) >> 12;
+    return t + (m >= kPow10[static_cast<std::size_t>(t)] ? 1 : 0);
+}
+
+int DigitCount(std::uint32_t limb) {
+    int n = 1;
+    while (n < kLimbDigits && limb >= kTens[n]) ++n;
+    return n;
+}
+
+// Divides m > 0 by ten while it ends in a zero; returns how many times.
+int StripTrailingZeros(U128& m) {
+    int shift = 0;
+    while (m >> 64) {
+        // m is a multiple of ten when even and a multiple of 5, and as
+        // 2^64 leaves 1 over 5, m leaves what its two words together leave.
+        const auto high = static_cast<std::uint64_t>(m >> 64), low = static_cast<std::uint64_t>(m);
+        if ((low & 1) || (high % 5 + low % 5) % 5 != 0) return shift;
+        m /= 10;
+        ++shift;
+    }
+    auto x = static_cast<std::uint64_t>(m);
+    while (x % 10000 == 0) {
+        x /= 10000;
+        shift += 4;
+    }
+    while (x % 10 == 0) {
+        x /= 10;
+        ++shift;
+    }
+    m = x;
+    return shift;
+}
+
+// m x 10^k when that fits 128 bits.
+bool ScaleFits(U128& m, int k) {
+    if (k == 0) return true;
+    if (k >= static_cast<int>(kPow10.size())) return false;
+    if (!(m >> 64) && k < 20) {
+        // Two 64-bit factors: one machine product, never beyond 128 bits.
+        m = U128{static_cast<std::uint64_t>(m)} * static_cast<std::uint64_t>(kPow10[static_cast<std::size_t>(k)]);
+        return true;
+    }
+    return !__builtin_mul_overflow(m, kPow10[static_cast<std::size_t>(k)], &m);
+}
+
+// The digits of m > 0, most significant first, into out (room for 39);
+// returns their count.
+int WriteDigits(U128 m, char* out) {
+    constexpr std::uint64_t k19 = 10000000000000000000ULL;
+    char reversed[40];
+    int n = 0;
+    while (m >> 64) {
+        auto chunk = static_cast<std::uint64_t>(m % k19);
+        m /= k19;
+        for (int i = 0; i < 19; ++i, chunk /= 10) reversed[n++] = static_cast<char>('0' + chunk % 10);
+    }
+    for (auto x = static_cast<std::uint64_t>(m); x; x /= 10) reversed[n++] = static_cast<char>('0' + x % 10);
+    for (int i = 0; i < n; ++i) out[i] = reversed[n - 1 - i];
+    return n;
 }
 
 void Trim(Limbs& m) {
@@ -118,52 +205,190 @@ std::string DigitText(const Limbs& m) {
     return s;
 }
 
-Limbs LimbsOfDigits(std::string_view digits) {
-    Limbs m;
-    for (std::size_t end = digits.size(); end > 0;) {
-        const std::size_t begin = end > static_cast<std::size_t>(kLimbDigits) ? end - kLimbDigits : 0;
-        std::uint32_t limb = 0;
-        for (std::size_t i = begin; i < end; ++i) limb = limb * 10 + static_cast<std::uint32_t>(digits[i] - '0');
-        m.push_back(limb);
-        end = begin;
-    }
-    Trim(m);
-    return m;
+Limbs LimbsOf(U128 m) {
+    Limbs r;
+    for (; m; m /= kBase) r.push_back(static_cast<std::uint32_t>(m % kBase));
+    return r;
 }
 
-Limbs LimbsOf(unsigned long long units) {
-    Limbs m;
-    for (; units; units /= kBase) m.push_back(static_cast<std::uint32_t>(units % kBase));
-    return m;
+// The limbs' value, when it is below 2^128.
+bool FitsSmall(const Limbs& m, U128& value) {
+    if (m.size() > 5) return false;  // 10^45 and more
+    U128 v = 0;
+    for (std::size_t i = m.size(); i-- > 0;) {
+        if (__builtin_mul_overflow(v, U128{kBase}, &v) || __builtin_add_overflow(v, U128{m[i]}, &v)) return false;
+    }
+    value = v;
+    return true;
+}
+
+// The double nearest a text of digits and exponent; topExponent, the power of
+// ten of the first digit, says which end a value beyond the range lies at.
+double ReadDecimalText(const char* begin, const char* end, long long topExponent) {
+    double value = 0;
+    const auto read = std::from_chars(begin, end, value);
+    if (read.ec == std::errc::result_out_of_range || !std::isfinite(value)) {
+        if (topExponent > 0) throw CalcError("decimal beyond the double range");
+        return 0;
+    }
+    if (read.ec != std::errc()) throw CalcError("decimal text not read");
+    return value;
 }
 
 }  // namespace
 
-void Decimal::Normalize() {
-    Trim(digits_);
-    if (digits_.empty()) {
-        negative_ = false;
-        power_ = 0;
-        return;
+// The work that sees both forms of a mantissa.
+struct DecimalWork {
+    static Decimal Small(bool negative, U128 magnitude, int power) {
+        Decimal r;
+        r.negative_ = negative;
+        r.small_ = magnitude;
+        r.power_ = power;
+        r.Normalize();
+        return r;
     }
-    // Trailing zeros leave the mantissa, so a decimal has one form.
-    std::size_t zeroLimbs = 0;
-    while (digits_[zeroLimbs] == 0) ++zeroLimbs;
-    int shift = static_cast<int>(zeroLimbs) * kLimbDigits;
-    digits_.erase(digits_.begin(), digits_.begin() + static_cast<std::ptrdiff_t>(zeroLimbs));
-    int tens = 0;
-    while (tens < kLimbDigits - 1 && digits_[0] % kTens[tens + 1] == 0) ++tens;
-    if (tens) {
-        // Divide by 10^tens: the lower limb takes the remainder of the one above.
-        const std::uint32_t divisor = kTens[tens];
-        std::uint64_t remainder = 0;
-        for (std::size_t i = digits_.size(); i-- > 0;) {
-            const std::uint64_t cur = remainder * kBase + digits_[i];
-            digits_[i] = static_cast<std::uint32_t>(cur / divisor);
-            remainder = cur % divisor;
+
+    static Decimal Grown(bool negative, Limbs magnitude, int power) {
+        Decimal r;
+        r.negative_ = negative;
+        r.limbs_ = std::move(magnitude);
+        r.power_ = power;
+        r.Normalize();
+        return r;
+    }
+
+    static Limbs LimbsOfMagnitude(const Decimal& d) { return d.limbs_.empty() ? LimbsOf(d.small_) : d.limbs_; }
+
+    // The power of ten of the first digit of a value that is not zero.
+    static long long TopExponent(const Decimal& d) {
+        const long long digits = d.limbs_.empty()
+                                     ? DigitCount(d.small_)
+                                     : static_cast<long long>(d.limbs_.size() - 1) * kLimbDigits + DigitCount(d.limbs_.back());
+        return digits - 1 + d.power_;
+    }
+
+    // The digit at 10^k of a value's magnitude.
+    static int DigitAt(const Decimal& d, long long k) {
+        const long long index = k - d.power_;
+        if (index < 0) return 0;
+        if (d.limbs_.empty()) {
+            if (index >= static_cast<long long>(kPow10.size())) return 0;
+            return static_cast<int>(d.small_ / kPow10[static_cast<std::size_t>(index)] % 10);
         }
-        Trim(digits_);
-        shift += tens;
+        const auto limb = static_cast<std::size_t>(index / kLimbDigits);
+        if (limb >= d.limbs_.size()) return 0;
+        return static_cast<int>(d.limbs_[limb] / kTens[index % kLimbDigits] % 10);
+    }
+
+    // |a| against |b|, both not zero, without forming their difference.
+    static int CompareMagnitudes(const Decimal& a, const Decimal& b) {
+        const long long ta = TopExponent(a), tb = TopExponent(b);
+        if (ta != tb) return ta < tb ? -1 : 1;
+        if (a.limbs_.empty() && b.limbs_.empty()) {
+            // Leading digits at the same place: the one with fewer digits,
+            // scaled to the other's power, has as many digits as the other,
+            // and is the larger if that overflows.
+            U128 x = a.small_, y = b.small_;
+            if (a.power_ > b.power_ && !ScaleFits(x, a.power_ - b.power_)) return 1;
+            if (b.power_ > a.power_ && !ScaleFits(y, b.power_ - a.power_)) return -1;
+            return x == y ? 0 : (x < y ? -1 : 1);
+        }
+        // A grown value: digit by digit from the common first place.
+        const long long last = std::min(a.power_, b.power_);
+        for (long long k = ta; k >= last; --k) {
+            const int da = DigitAt(a, k), db = DigitAt(b, k);
+            if (da != db) return da < db ? -1 : 1;
+        }
+        return 0;
+    }
+
+    // a + b, or a - b when negateB.
+    static Decimal Sum(const Decimal& a, const Decimal& b, bool negateB) {
+        if (b.IsZero()) return a;
+        const bool bNegative = b.negative_ != negateB;
+        if (a.IsZero()) {
+            Decimal r = b;
+            r.negative_ = bNegative;
+            return r;
+        }
+        // Both mantissas in units of the smaller power of ten.
+        const int power = std::min(a.power_, b.power_);
+        if (a.limbs_.empty() && b.limbs_.empty()) {
+            U128 x = a.small_, y = b.small_;
+            if (ScaleFits(x, a.power_ - power) && ScaleFits(y, b.power_ - power)) {
+                if (a.negative_ != bNegative) {
+                    return x >= y ? Small(a.negative_, x - y, power) : Small(bNegative, y - x, power);
+                }
+                U128 sum;
+                if (!__builtin_add_overflow(x, y, &sum)) return Small(a.negative_, sum, power);
+            }
+        }
+        const Limbs x = TimesTenTo(LimbsOfMagnitude(a), a.power_ - power);
+        const Limbs y = TimesTenTo(LimbsOfMagnitude(b), b.power_ - power);
+        if (a.negative_ == bNegative) return Grown(a.negative_, AddMagnitude(x, y), power);
+        if (CompareMagnitude(x, y) >= 0) return Grown(a.negative_, SubtractMagnitude(x, y), power);
+        return Grown(bNegative, SubtractMagnitude(y, x), power);
+    }
+
+    static Decimal Product(const Decimal& a, const Decimal& b) {
+        if (a.IsZero() || b.IsZero()) return {};
+        const long long power = static_cast<long long>(a.power_) + b.power_;
+        CheckPower(power);
+        const bool negative = a.negative_ != b.negative_;
+        if (a.limbs_.empty() && b.limbs_.empty()) {
+            U128 product;
+            if (!(a.small_ >> 64) && !(b.small_ >> 64)) {
+                product = U128{static_cast<std::uint64_t>(a.small_)} * static_cast<std::uint64_t>(b.small_);
+                return Small(negative, product, static_cast<int>(power));
+            }
+            if (!__builtin_mul_overflow(a.small_, b.small_, &product))
+                return Small(negative, product, static_cast<int>(power));
+        }
+        return Grown(negative, MultiplyMagnitude(LimbsOfMagnitude(a), LimbsOfMagnitude(b)), static_cast<int>(power));
+    }
+};
+
+void Decimal::Normalize() {
+    // Trailing zeros leave the mantissa, so a decimal has one form.
+    int shift = 0;
+    if (limbs_.empty()) {
+        if (small_ == 0) {
+            negative_ = false;
+            power_ = 0;
+            return;
+        }
+        shift = StripTrailingZeros(small_);
+    } else {
+        Trim(limbs_);
+        if (limbs_.empty()) {
+            negative_ = false;
+            power_ = 0;
+            return;
+        }
+        std::size_t zeroLimbs = 0;
+        while (limbs_[zeroLimbs] == 0) ++zeroLimbs;
+        shift = static_cast<int>(zeroLimbs) * kLimbDigits;
+        limbs_.erase(limbs_.begin(), limbs_.begin() + static_cast<std::ptrdiff_t>(zeroLimbs));
+        int tens = 0;
+        while (tens < kLimbDigits - 1 && limbs_[0] % kTens[tens + 1] == 0) ++tens;
+        if (tens) {
+            // Divide by 10^tens: the lower limb takes the remainder of the one above.
+            const std::uint32_t divisor = kTens[tens];
+            std::uint64_t remainder = 0;
+            for (std::size_t i = limbs_.size(); i-- > 0;) {
+                const std::uint64_t cur = remainder * kBase + limbs_[i];
+                limbs_[i] = static_cast<std::uint32_t>(cur / divisor);
+                remainder = cur % divisor;
+            }
+            Trim(limbs_);
+            shift += tens;
+        }
+        // A mantissa that fits 128 bits again is held inline: one form.
+        U128 value;
+        if (FitsSmall(limbs_, value)) {
+            small_ = value;
+            limbs_ = Limbs();
+        }
     }
     const long long power = static_cast<long long>(power_) + shift;
     CheckPower(power);
@@ -173,36 +398,14 @@ void Decimal::Normalize() {
 Decimal Decimal::Of(double typed) {
     if (!std::isfinite(typed)) throw CalcError("a typed value that is not finite");
     if (typed == 0) return {};
-    // The correctly rounded 15 significant digits, as the frame reads every
-    // value: d.dddddddddddddde±x.
-    char text[40];
-    const auto written = std::to_chars(text, text + sizeof text, std::fabs(typed), std::chars_format::scientific, 14);
-    const std::string_view s(text, static_cast<std::size_t>(written.ptr - text));
-    const std::size_t e = s.find('e');
-    std::string digits;
-    for (char c : s.substr(0, e)) {
-        if (c != '.') digits.push_back(c);
-    }
-    int exponent = 0;
-    const char* exponentText = text + e + 1;
-    if (*exponentText == '+') ++exponentText;
-    std::from_chars(exponentText, written.ptr, exponent);
-    Decimal d;
-    d.negative_ = typed < 0;
-    d.digits_ = LimbsOfDigits(digits);
-    d.power_ = exponent - static_cast<int>(digits.size() - 1);
-    d.Normalize();
-    return d;
+    const FifteenDigits reading = ReadFifteenDigits(std::fabs(typed));
+    return DecimalWork::Small(typed < 0, reading.digits, reading.exponent - 14);
 }
 
 Decimal Decimal::Exact(long long units, int power) {
-    Decimal d;
-    d.negative_ = units < 0;
-    d.digits_ = LimbsOf(units < 0 ? 0ULL - static_cast<unsigned long long>(units) : static_cast<unsigned long long>(units));
     CheckPower(power);
-    d.power_ = power;
-    d.Normalize();
-    return d;
+    const auto magnitude = units < 0 ? 0ULL - static_cast<unsigned long long>(units) : static_cast<unsigned long long>(units);
+    return DecimalWork::Small(units < 0, magnitude, power);
 }
 
 Decimal Decimal::operator-() const {
@@ -213,106 +416,72 @@ Decimal Decimal::operator-() const {
 
 Decimal Decimal::Abs() const { return negative_ ? -*this : *this; }
 
-Decimal operator+(const Decimal& a, const Decimal& b) {
-    if (a.IsZero()) return b;
-    if (b.IsZero()) return a;
-    // Both mantissas in units of the smaller power of ten.
-    const int power = std::min(a.power_, b.power_);
-    const Limbs x = TimesTenTo(a.digits_, a.power_ - power);
-    const Limbs y = TimesTenTo(b.digits_, b.power_ - power);
-    Decimal r;
-    r.power_ = power;
-    if (a.negative_ == b.negative_) {
-        r.digits_ = AddMagnitude(x, y);
-        r.negative_ = a.negative_;
-    } else if (CompareMagnitude(x, y) >= 0) {
-        r.digits_ = SubtractMagnitude(x, y);
-        r.negative_ = a.negative_;
-    } else {
-        r.digits_ = SubtractMagnitude(y, x);
-        r.negative_ = b.negative_;
-    }
-    r.Normalize();
-    return r;
-}
+Decimal operator+(const Decimal& a, const Decimal& b) { return DecimalWork::Sum(a, b, false); }
 
-Decimal operator-(const Decimal& a, const Decimal& b) { return a + -b; }
+Decimal operator-(const Decimal& a, const Decimal& b) { return DecimalWork::Sum(a, b, true); }
 
-Decimal operator*(const Decimal& a, const Decimal& b) {
-    if (a.IsZero() || b.IsZero()) return {};
-    const long long power = static_cast<long long>(a.power_) + b.power_;
-    CheckPower(power);
-    Decimal r;
-    r.digits_ = MultiplyMagnitude(a.digits_, b.digits_);
-    r.negative_ = a.negative_ != b.negative_;
-    r.power_ = static_cast<int>(power);
-    r.Normalize();
-    return r;
-}
+Decimal operator*(const Decimal& a, const Decimal& b) { return DecimalWork::Product(a, b); }
 
 std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) {
-    const int sign = (a - b).Sign();
-    return sign < 0 ? std::strong_ordering::less
-                    : (sign > 0 ? std::strong_ordering::greater : std::strong_ordering::equal);
+    const int sa = a.Sign(), sb = b.Sign();
+    if (sa != sb) return sa < sb ? std::strong_ordering::less : std::strong_ordering::greater;
+    if (sa == 0) return std::strong_ordering::equal;
+    const int magnitude = DecimalWork::CompareMagnitudes(a, b) * sa;
+    return magnitude < 0 ? std::strong_ordering::less
+                         : (magnitude > 0 ? std::strong_ordering::greater : std::strong_ordering::equal);
 }
 
 double Decimal::ToDouble() const {
     if (IsZero()) return 0;
-    // The digits and their power read as one text: the reading is correctly
-    // rounded however many digits the decimal has.
-    const std::string digits = DigitText(digits_);
-    const std::string text = digits + "e" + std::to_string(power_);
     double value = 0;
-    const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (read.ec == std::errc::result_out_of_range || !std::isfinite(value)) {
-        // The decimal exponent of the leading digit says which end it lies beyond.
-        if (static_cast<long long>(digits.size()) - 1 + power_ > 0) throw CalcError("decimal beyond the double range");
-        value = 0;
-    } else if (read.ec != std::errc()) {
-        throw CalcError("decimal text not read");
+    if (limbs_.empty()) {
+        U128 whole = small_;
+        if (small_ < (U128{1} << 53) && power_ >= -22 && power_ <= 22) {
+            // Both factors are exact doubles, so one product or quotient is
+            // correctly rounded.
+            const auto m = static_cast<double>(static_cast<std::uint64_t>(small_));
+            value = power_ >= 0 ? m * kExactPow10[power_] : m / kExactPow10[-power_];
+        } else if (power_ >= 0 && ScaleFits(whole, power_)) {
+            // A whole number below 2^128 converts correctly rounded.
+            value = static_cast<double>(whole);
+        } else if (power_ < 0 && power_ >= -21) {
+            // m / 10^q with the mantissa shifted to the top of 128 bits: the
+            // quotient keeps at least 57 bits, and a remainder sets its last
+            // bit (rounding to odd), so the one rounding to 53 bits that
+            // follows is the correct rounding of the exact quotient. The
+            // power of two that scales it back is exact: the value is far
+            // from the ends of the double range.
+            const int shift = LeadingZeros(small_);
+            const U128 numerator = small_ << shift;
+            const U128 divisor = kPow10[static_cast<std::size_t>(-power_)];
+            const U128 quotient = numerator / divisor;
+            const U128 odd = quotient | (quotient * divisor != numerator ? 1 : 0);
+            value = static_cast<double>(odd) * std::bit_cast<double>(static_cast<std::uint64_t>(1023 - shift) << 52);
+        } else {
+            // The digits and their power read as one text: the reading is
+            // correctly rounded however many digits the decimal has.
+            char text[64];
+            const int digits = WriteDigits(small_, text);
+            text[digits] = 'e';
+            const auto end = std::to_chars(text + digits + 1, text + sizeof text, power_).ptr;
+            value = ReadDecimalText(text, end, digits - 1LL + power_);
+        }
+    } else {
+        const std::string text = DigitText(limbs_) + "e" + std::to_string(power_);
+        value = ReadDecimalText(text.data(), text.data() + text.size(), DecimalWork::TopExponent(*this));
     }
     return negative_ ? -value : value;
 }
 
-Decimal Decimal::Rounded(int decimals, Tie tie) const {
-    // Digits below 10^-decimals are dropped; those at and above stay.
-    if (IsZero() || power_ >= -decimals) return *this;
-    const long long dropped = -static_cast<long long>(decimals) - power_;
-    const std::string digits = DigitText(digits_);
-    const std::size_t drop = static_cast<std::size_t>(dropped);
-    const std::string kept = drop < digits.size() ? digits.substr(0, digits.size() - drop) : std::string("0");
-    // The dropped part against half a unit of the kept place: its first digit
-    // against 5, then whether any digit after it is non-zero (the mantissa has
-    // no trailing zeros, so its last digit is non-zero).
-    int versusHalf = -1;
-    if (drop <= digits.size()) {
-        const char first = digits[digits.size() - drop];
-        versusHalf = first < '5' ? -1 : (first > '5' || drop > 1 ? 1 : 0);
-    }
-    bool up = versusHalf > 0;
-    if (versusHalf == 0) {
-        switch (tie) {
-            case Tie::Up: up = !negative_; break;
-            case Tie::Away: up = true; break;
-            case Tie::Even: up = (kept.back() - '0') % 2 == 1; break;
-        }
-    }
-    Decimal r;
-    r.negative_ = negative_;
-    r.digits_ = LimbsOfDigits(kept);
-    if (up) r.digits_ = AddMagnitude(r.digits_, Limbs{1});
-    r.power_ = -decimals;
-    r.Normalize();
-    return r;
-}
-
-Decimal Decimal::RoundedHalfUp(int decimals) const { return Rounded(decimals, Tie::Up); }
-Decimal Decimal::RoundedHalfAway(int decimals) const { return Rounded(decimals, Tie::Away); }
-Decimal Decimal::RoundedHalfEven(int decimals) const { return Rounded(decimals, Tie::Even); }
-
 std::string Decimal::Text() const {
     if (IsZero()) return "0";
-    std::string digits = DigitText(digits_);
+    std::string digits;
+    if (limbs_.empty()) {
+        char text[40];
+        digits.assign(text, static_cast<std::size_t>(WriteDigits(small_, text)));
+    } else {
+        digits = DigitText(limbs_);
+    }
     std::string out = negative_ ? "-" : "";
     if (power_ >= 0) return out + digits + std::string(static_cast<std::size_t>(power_), '0');
     const std::size_t decimals = static_cast<std::size_t>(-power_);

@@ -16,15 +16,25 @@ namespace velmora {
 // An exact decimal: a sign, a whole mantissa of any length and a power of
 // ten. Values are kept with no trailing zeros in the mantissa, so equal
 // decimals are held alike. Operations are exact; nothing here rounds except
-// ToDouble and the Rounded* functions, which say how.
+// ToDouble, which says how.
+//
+// Almost every typed figure, and the sums and products of a few of them, has
+// a mantissa below 2^128: it is held inline and worked with machine integers,
+// allocating nothing. A mantissa that outgrows it (a product of three
+// 15-digit figures, a sum of values many powers of ten apart) is held as
+// limbs of any length, and a result that fits again goes back inline, so a
+// value has one form whichever way it was reached.
 class Decimal {
 public:
     Decimal() = default;  // 0
 
     // The decimal a double read from a typed figure stands for: its
-    // 15-significant-digit reading, the digits the frame judges every value
-    // on (every text of up to 15 digits is its own reading). -0 gives 0; a
-    // non-finite value throws CalcError.
+    // 15-significant-digit reading (ReadFifteenDigits), the digits the frame
+    // judges every value on. Every text of up to 15 significant digits whose
+    // value lies in the range of normal doubles (from about 2.2e-308 up)
+    // reads back as itself; below it the subnormal doubles hold ever fewer
+    // digits, and a text gives the digits of the subnormal nearest it. -0
+    // gives 0; a non-finite value throws CalcError.
     static Decimal Of(double typed);
     // units x 10^power, exactly.
     static Decimal Exact(long long units, int power = 0);
@@ -37,10 +47,11 @@ public:
     Decimal& operator-=(const Decimal& other) { return *this = *this - other; }
     Decimal& operator*=(const Decimal& other) { return *this = *this * other; }
     friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b);
+    // One form for each value: equal decimals have equal members.
     friend bool operator==(const Decimal& a, const Decimal& b) = default;
 
-    int Sign() const { return digits_.empty() ? 0 : (negative_ ? -1 : 1); }
-    bool IsZero() const { return digits_.empty(); }
+    int Sign() const { return IsZero() ? 0 : (negative_ ? -1 : 1); }
+    bool IsZero() const { return small_ == 0 && limbs_.empty(); }
     Decimal Abs() const;
     // The power of ten of the mantissa's last digit (0 for zero): 2.75 has
     // -2, 1200 has 2. Two decimals are whole multiples of 10^p for p at most
@@ -51,25 +62,22 @@ public:
     // throws CalcError; one below the smallest gives the nearest, 0 at last.
     double ToDouble() const;
 
-    // Rounded to the given decimals (negative: to tens, hundreds, ...), a half
-    // going up toward positive infinity, away from zero, or to the even digit.
-    Decimal RoundedHalfUp(int decimals) const;
-    Decimal RoundedHalfAway(int decimals) const;
-    Decimal RoundedHalfEven(int decimals) const;
-
-    // The plain decimal text: "-0.135", "5000000.135", "120000", "0".
+    // The plain decimal text, exact: "-0.135", "5000000.135", "120000", "0".
     std::string Text() const;
 
 private:
-    enum class Tie { Up, Away, Even };
-    Decimal Rounded(int decimals, Tie tie) const;
+    __extension__ typedef unsigned __int128 Small;
+    friend struct DecimalWork;
     void Normalize();
 
     bool negative_ = false;
-    // The mantissa's magnitude in base 10^9 limbs, least significant first,
-    // with no zero limb on top; empty for 0.
-    std::vector<std::uint32_t> digits_;
     int power_ = 0;  // value = mantissa x 10^power_
+    // The mantissa's magnitude while it is below 2^128 (0 for zero, and for
+    // a mantissa held in limbs_).
+    Small small_ = 0;
+    // A larger mantissa in base 10^9 limbs, least significant first, with no
+    // zero limb on top; empty while small_ holds the mantissa.
+    std::vector<std::uint32_t> limbs_;
 };
 
 // a - b and a + b on the two values' 15-digit readings, exactly, given as the

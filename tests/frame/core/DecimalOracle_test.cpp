@@ -11,6 +11,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -179,26 +180,6 @@ bool IsNearestDouble(double d, const Oracle& x) {
     return side > 0 ? toMid < 0 : toMid > 0;
 }
 
-enum class Tie { Up, Away, Even };
-
-Oracle Rounded(const Oracle& a, int decimals, Tie tie) {
-    if (a.digits.empty() || a.power >= -decimals) return a;
-    const size_t drop = static_cast<size_t>(-decimals - a.power);
-    std::string digits = a.digits;
-    if (digits.size() < drop + 1) digits.insert(0, drop + 1 - digits.size(), '0');
-    std::string kept = digits.substr(0, digits.size() - drop);
-    const std::string rest = digits.substr(digits.size() - drop);
-    int versus = rest[0] < '5' ? -1 : rest[0] > '5' ? 1 : (rest.find_first_not_of('0', 1) != std::string::npos ? 1 : 0);
-    bool up = versus > 0;
-    if (versus == 0) {
-        up = tie == Tie::Away || (tie == Tie::Up && !a.negative) || (tie == Tie::Even && (kept.back() - '0') % 2 == 1);
-    }
-    Oracle r{a.negative, StripLeading(kept), -decimals};
-    if (up) r.digits = AddDigits(r.digits, "1");
-    if (r.digits.empty()) r.negative = false;
-    return r;
-}
-
 struct Pair {
     Decimal value;
     Oracle oracle;
@@ -249,7 +230,7 @@ TEST(DecimalOracle, ToDoubleIsCorrectlyRounded) {
         }
     }
     // Midpoints between neighbouring doubles, written out exactly, go to the even one.
-    for (const double d : {1.0, 0.1, 5000000.135, 1e-20, 123456789012.5, 3.0e11}) {
+    for (const double d : {1.0, 0.1, 5000000.135, 1e-20, 123456789012.5, 3.0e11, 5e9, 1e20, 0x1p100, 1e38, 3e38}) {
         const Oracle mid = Multiply(Add(ExactOfDouble(d), ExactOfDouble(std::nextafter(d, INFINITY))), Oracle{false, "5", -1});
         Decimal m = Decimal::Exact(0);
         // Rebuild the midpoint from its digits, fifteen at a time.
@@ -263,22 +244,80 @@ TEST(DecimalOracle, ToDoubleIsCorrectlyRounded) {
     }
 }
 
-TEST(DecimalOracle, RoundingAtExactHalvesOfBothSigns) {
-    std::mt19937_64 rng(6609);
-    for (int k = 0; k < 20000; ++k) {
-        Pair a = RandomDecimal(rng);
-        const int decimals = static_cast<int>(rng() % 30) - 12;
-        if (k % 2 == 0) {
-            // An exact half at the place rounded to: digits, then a 5 one place below it.
-            const long long units = static_cast<long long>(rng() % 1000000000) * 10 + 5;
-            const bool negative = rng() % 2;
-            a.value = Decimal::Exact(negative ? -units : units, -decimals - 1);
-            a.oracle = Oracle{negative, std::to_string(units), -decimals - 1};
+// A decimal of any length from its digits, built fifteen digits at a time by
+// the arithmetic under test (the oracle checks the result).
+Pair FromDigits(bool negative, const std::string& digits, int power) {
+    Decimal m;
+    for (size_t i = 0; i < digits.size(); i += 15) {
+        const std::string part = digits.substr(i, 15);
+        m = m * Decimal::Exact(1, static_cast<int>(part.size())) + Decimal::Exact(std::stoll(part));
+    }
+    m = m * Decimal::Exact(1, power);
+    const std::string stripped = StripLeading(digits);
+    if (negative) m = -m;
+    return {m, Oracle{negative && !stripped.empty(), stripped, power}};
+}
+
+// Mantissas on both sides of the sizes the arithmetic changes its way of
+// working at (2^63, 2^64, 10^18, 10^19, 2^127, 10^38, 2^128, 10^39), with
+// trailing zeros that leave across them, at powers that make sums align,
+// carry, borrow and cancel: every operation against the oracle, and every
+// value the same whichever way it was reached.
+TEST(DecimalOracle, AcrossTheInlineAndGrownMantissas) {
+    const std::string two63 = "9223372036854775808", two64 = "18446744073709551616",
+                      two127 = "170141183460469231731687303715884105728",
+                      two128 = "340282366920938463463374607431768211456";
+    const std::string mantissas[] = {
+        "1", "5", "2", "9", "999999999999999", "123456789012345",
+        "9223372036854775807", two63, "9223372036854775809",
+        "18446744073709551615", two64, "18446744073709551617", "36893488147419103232",
+        "999999999999999999", "1000000000000000000", "1000000000000000001",
+        "9999999999999999999", "10000000000000000000", "10000000000000000001",
+        "170141183460469231731687303715884105727", two127, "170141183460469231731687303715884105729",
+        "99999999999999999999999999999999999999", "100000000000000000000000000000000000000",
+        "100000000000000000000000000000000000001",
+        "340282366920938463463374607431768211455", two128, "340282366920938463463374607431768211457",
+        "340282366920938463463374607431768211450", "3402823669209384634633746074317682114560",
+        "999999999999999999999999999999999999999", "1000000000000000000000000000000000000000",
+        "1000000000000000000000000000000000000001",
+        "5000000000000000000000000000000000000000000000000", "2" + std::string(60, '0'),
+    };
+    std::vector<Pair> values;
+    for (const std::string& m : mantissas) {
+        for (const int power : {-40, -21, -3, 0, 1, 19}) {
+            for (const bool negative : {false, true}) {
+                values.push_back(FromDigits(negative, m, power));
+                ASSERT_EQ(values.back().value.Text(), Text(values.back().oracle)) << m << "e" << power;
+            }
         }
-        SCOPED_TRACE(Text(a.oracle) + " to " + std::to_string(decimals));
-        EXPECT_EQ(a.value.RoundedHalfUp(decimals).Text(), Text(Rounded(a.oracle, decimals, Tie::Up)));
-        EXPECT_EQ(a.value.RoundedHalfAway(decimals).Text(), Text(Rounded(a.oracle, decimals, Tie::Away)));
-        EXPECT_EQ(a.value.RoundedHalfEven(decimals).Text(), Text(Rounded(a.oracle, decimals, Tie::Even)));
+    }
+    // 2^64 x 2^64 = 2^128 and 5^55 x 2^55 = 10^55: products across the top,
+    // one of them back to a single digit.
+    values.push_back({FromDigits(false, two64, 0).value * FromDigits(false, two64, 0).value,
+                      Oracle{false, two128, 0}});
+    const Pair five55 = FromDigits(false, "277555756156289135105907917022705078125", 0);
+    const Pair two55 = FromDigits(true, "36028797018963968", -3);
+    values.push_back({five55.value * two55.value, Multiply(five55.oracle, two55.oracle)});
+    EXPECT_EQ(values.back().value, Decimal::Exact(-1, 52));
+    std::mt19937_64 rng(6611);
+    for (const Pair& a : values) {
+        for (int k = 0; k < 24; ++k) {
+            const Pair& b = values[rng() % values.size()];
+            SCOPED_TRACE(Text(a.oracle) + " , " + Text(b.oracle));
+            const Decimal sum = a.value + b.value, difference = a.value - b.value, product = a.value * b.value;
+            EXPECT_EQ(sum.Text(), Text(Add(a.oracle, b.oracle)));
+            EXPECT_EQ(difference.Text(), Text(Add(a.oracle, Negated(b.oracle))));
+            EXPECT_EQ(product.Text(), Text(Multiply(a.oracle, b.oracle)));
+            // One form for a value, however it was reached.
+            EXPECT_EQ(difference + b.value, a.value);
+            EXPECT_EQ(sum - b.value, a.value);
+            const int c = Compare(a.oracle, b.oracle);
+            EXPECT_EQ(a.value < b.value, c < 0);
+            EXPECT_EQ(a.value == b.value, c == 0);
+            EXPECT_EQ(a.value > b.value, c > 0);
+            EXPECT_EQ(difference.Sign(), c);
+        }
+        EXPECT_TRUE(IsNearestDouble(a.value.ToDouble(), a.oracle)) << Text(a.oracle);
     }
 }
 

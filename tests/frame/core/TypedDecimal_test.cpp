@@ -31,6 +31,13 @@ TEST(TypedDecimal, OfReadsTheFifteenDigitDecimal) {
     EXPECT_EQ(D(-0.0), Decimal());
     EXPECT_TRUE(D(-0.0).IsZero());
     EXPECT_EQ(D(-0.0).Sign(), 0);
+    // Every text of up to 15 digits reads back as itself from the least
+    // normal double up; a subnormal holds fewer digits, and gives those of
+    // the subnormal nearest the text.
+    EXPECT_EQ(D(2.22507385850720e-308), Decimal::Exact(222507385850720, -322));
+    EXPECT_EQ(D(1.23456789012345e-300), Decimal::Exact(123456789012345, -314));
+    EXPECT_NE(D(1.23456789012345e-315), Decimal::Exact(123456789012345, -329));
+    EXPECT_EQ(D(1.23456789012345e-315), D(D(1.23456789012345e-315).ToDouble()));
     EXPECT_THROW(D(std::numeric_limits<double>::infinity()), CalcError);
     EXPECT_THROW(D(std::nan("")), CalcError);
 }
@@ -71,8 +78,14 @@ TEST(TypedDecimal, ArithmeticIsExact) {
 }
 
 TEST(TypedDecimal, ComparesBySignAndSize) {
+    // 99.40 + 0.20 is 99.60 on the decimals (in binary the sum is the double
+    // above 99.60's), and the sum as a double is 99.60's own.
     EXPECT_EQ(D(99.40) + D(0.20), D(99.60));
-    EXPECT_NE(99.40 + 0.20, 99.60);  // what binary arithmetic would decide
+    EXPECT_EQ(D(99.40) + D(0.20) <=> D(99.60), std::strong_ordering::equal);
+    EXPECT_EQ(DecimalSum(99.40, 0.20), 99.60);
+    EXPECT_EQ(DecimalDifference(99.60, 0.20), 99.40);
+    EXPECT_LT(D(99.40) + D(0.20), D(99.6000000000001));
+    EXPECT_GT(D(99.40) + D(0.20), D(99.5999999999999));
     EXPECT_LT(D(-0.001), Decimal());
     EXPECT_GT(D(1e-24), Decimal());
     EXPECT_LT(D(-5000000.136), D(-5000000.135));
@@ -92,33 +105,6 @@ TEST(TypedDecimal, ToDoubleIsTheNearestDouble) {
     EXPECT_EQ(Decimal().ToDouble(), 0.0);
     EXPECT_THROW((D(1e200) * D(1e200)).ToDouble(), CalcError);
     EXPECT_EQ(D(std::numeric_limits<double>::denorm_min()).ToDouble(), std::numeric_limits<double>::denorm_min());
-}
-
-// Exact halves go the way each rule says, at any size; a value a hair beyond
-// the half goes the nearer way.
-TEST(TypedDecimal, RoundsExactHalves) {
-    struct Row { double typed; int decimals; const char* up; const char* away; const char* even; };
-    const Row rows[] = {
-        {70.925, 2, "70.93", "70.93", "70.92"},
-        {-70.925, 2, "-70.92", "-70.93", "-70.92"},
-        {5000000.135, 2, "5000000.14", "5000000.14", "5000000.14"},
-        {745.745, 2, "745.75", "745.75", "745.74"},
-        {1086.115, 2, "1086.12", "1086.12", "1086.12"},
-        {0.0050000000001, 2, "0.01", "0.01", "0.01"},
-        {0.0049999999999, 2, "0", "0", "0"},
-        {-0.005, 2, "0", "-0.01", "0"},
-        {2.5, 0, "3", "3", "2"},
-        {-2.5, 0, "-2", "-3", "-2"},
-        {1250, -2, "1300", "1300", "1200"},
-        {1e-24, 2, "0", "0", "0"},
-        {999999999999.995, 2, "1000000000000", "1000000000000", "1000000000000"},
-        {3.1, 5, "3.1", "3.1", "3.1"},
-    };
-    for (const Row& r : rows) {
-        EXPECT_EQ(D(r.typed).RoundedHalfUp(r.decimals).Text(), r.up) << r.typed;
-        EXPECT_EQ(D(r.typed).RoundedHalfAway(r.decimals).Text(), r.away) << r.typed;
-        EXPECT_EQ(D(r.typed).RoundedHalfEven(r.decimals).Text(), r.even) << r.typed;
-    }
 }
 
 // The two convenience functions: the nearest double to the exact result of

@@ -94,7 +94,7 @@ TEST(PaymentHalves, InterestIsExactOnTheDecimals) {
         const Decimal payment = Decimal::Of(res.payment);
         // The payment is whole cents.
         const Decimal cents = payment * Decimal::Exact(100);
-        EXPECT_EQ(cents, cents.RoundedHalfUp(0));
+        EXPECT_GE(cents.Power(), 0);
         // n x payment - P in 1e-4, by integers.
         const std::int64_t paymentCents = std::stoll(cents.Text());
         const std::int64_t interest = n * paymentCents - (cost - down) * 100;

@@ -5,6 +5,7 @@
 // at the shown hundredth and thousandth as the exact figures do.
 #include "tools/vertical/VerticalCurvesCalc.h"
 
+#include "frame/core/NumberText.h"
 #include "frame/core/TypedDecimal.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +57,7 @@ TEST(VerticalCurveHalves, FiguresRoundAsTheirExactValues) {
                 const i128 a = negative ? -num : num;
                 // A half away from zero on the size, as shown figures round.
                 const std::int64_t want = Rounded(a, den, decimals) * (negative ? -1 : 1);
-                const Decimal shown = Decimal::Of(got).RoundedHalfAway(decimals);
+                const Decimal shown = Decimal::Of(RoundHalfAway(got, decimals));
                 if (shown != Decimal::Exact(want, -decimals) && ++failures <= 20)
                     ADD_FAILURE() << what << " g1 " << g1 << " g2 " << g2 << " L " << L << " PI " << pi << " elev "
                                   << piElev << ": " << Decimal::Of(got).Text() << " for " << (negative ? "-" : "")
