@@ -5,7 +5,10 @@
 #include "frame/core/Units.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -109,21 +112,32 @@ struct Digits15 {
 // holds exactly for k up to 27. Rounded to nearest, that is the correctly
 // rounded 15-digit value. False for an exact half (the decimal reading
 // settles ties), where 128-bit integers are missing, and outside 1e-13 to 1e15.
+#if defined(__SIZEOF_INT128__)
+// 5^0 to 5^27, the factors FastDigits15 scales by.
+constexpr auto kPowersOf5 = [] {
+    std::array<unsigned __int128, 28> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 5;
+    return p;
+}();
+#endif
+
 bool FastDigits15(double magnitude, Digits15& r) {
 #if defined(__SIZEOF_INT128__)
     using U128 = unsigned __int128;
     if (!(magnitude >= 1e-13 && magnitude < 1e15)) return false;
-    int binary = 0;
-    const double fraction = std::frexp(magnitude, &binary);  // magnitude = fraction * 2^binary, 0.5 <= fraction < 1
-    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));  // exact: 53 bits
-    const int exponent2 = binary - 53;                                           // magnitude = mantissa * 2^exponent2
+    // magnitude = fraction * 2^binary, 0.5 <= fraction < 1, read off its bits
+    // (it is a normal number here).
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const int binary = static_cast<int>((bits >> 52) & 0x7FF) - 1022;
+    const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);  // 53 bits
+    const int exponent2 = binary - 53;  // magnitude = mantissa * 2^exponent2
     // An estimate of the decimal exponent, at most one too small.
     int e = static_cast<int>(std::floor((binary - 1) * 0.30102999566398120));
     for (int pass = 0; pass < 3; ++pass) {
         const int k = 14 - e;
         if (k < 0 || k > 27) return false;
-        U128 power5 = 1;
-        for (int i = 0; i < k; ++i) power5 *= 5;
+        const U128 power5 = kPowersOf5[k];
         const U128 product = static_cast<U128>(mantissa) * power5;  // < 2^116
         const int shift = exponent2 + k;
         U128 whole;
