@@ -113,6 +113,11 @@ struct Digits15 {
 // rounded 15-digit value. False for an exact half (the decimal reading
 // settles ties), where 128-bit integers are missing, and outside 1e-13 to 1e15.
 #if defined(__SIZEOF_INT128__)
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 // 5^0 to 5^27, the factors FastDigits15 scales by.
 constexpr auto kPowersOf5 = [] {
     std::array<unsigned __int128, 28> p{};
@@ -167,17 +172,16 @@ bool FastDigits15(double magnitude, Digits15& r) {
             n = 100000000000000ULL;
             ++e;
         }
-        // Two independent halves of 7 and 8 digits.
+        // Two independent halves of 7 and 8 digits, written two digits at a time.
         auto high = static_cast<std::uint32_t>(n / 100000000ULL);
         auto low = static_cast<std::uint32_t>(n % 100000000ULL);
-        for (int i = 7; i >= 0; --i) {
-            r.d[7 + i] = static_cast<char>('0' + low % 10);
-            low /= 10;
-            if (i > 0) {
-                r.d[i - 1] = static_cast<char>('0' + high % 10);
-                high /= 10;
-            }
-        }
+        const auto pair = [&r](int at, std::uint32_t v) {
+            r.d[at] = kDigitPairs[2 * v];
+            r.d[at + 1] = kDigitPairs[2 * v + 1];
+        };
+        for (int at = 13; at >= 7; at -= 2, low /= 100) pair(at, low % 100);
+        for (int at = 5; at >= 1; at -= 2, high /= 100) pair(at, high % 100);
+        r.d[0] = static_cast<char>('0' + high);
         r.intDigits = e + 1;
         return true;
     }
@@ -285,11 +289,15 @@ Fixed ToFixed(double magnitude, int decimals, Tie tie, bool readFurther = false)
     } else if (k >= 0) {
         kept.assign(dg.d, static_cast<std::size_t>(k));
         const char next = dg.d[k];
-        bool restZero = true;
-        for (int i = k + 1; i < count; ++i) restZero = restZero && dg.d[i] == '0';
+        // Whether a 5 is followed by anything is asked only of a 5 (and not when away).
+        const auto restZero = [&] {
+            for (int i = k + 1; i < count; ++i)
+                if (dg.d[i] != '0') return false;
+            return true;
+        };
         if (tie == Tie::Away) {
             up = next >= '5';
-        } else if (next > '5' || (next == '5' && !restZero)) {
+        } else if (next > '5' || (next == '5' && !restZero())) {
             up = true;
         } else if (next == '5' && tie == Tie::Even) {
             const char last = k > 0 ? dg.d[k - 1] : '0';
