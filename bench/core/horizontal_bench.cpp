@@ -19,7 +19,9 @@ static void BM_CurveStakingRows(benchmark::State& state) {
     in.occupiedStation = "1130";
     for (auto _ : state) benchmark::DoNotOptimize(CalculateCurveStaking(in));
 }
-BENCHMARK(BM_CurveStakingRows)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+// 10000 rows is the most this curve takes at the smallest interval (0.01);
+// the table at the row limit is BM_CapCurveStakingTable (table_caps_bench.cpp).
+BENCHMARK(BM_CurveStakingRows)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 static void BM_SpiralStakingRows(benchmark::State& state) {
     SpiralStakingInput in;

@@ -26,12 +26,7 @@ void BM_AsymmetricCurveTypicalTable(benchmark::State& state) {
 }
 BENCHMARK(BM_AsymmetricCurveTypicalTable);
 
-// The worst a window can be asked for: a table stopped at the row limit.
-void BM_AsymmetricCurveTableAtRowLimit(benchmark::State& state) {
-    const auto in = Curve(0.0001);
-    for (auto _ : state) benchmark::DoNotOptimize(velmora::CalculateAsymmetricVerticalCurve(in));
-}
-BENCHMARK(BM_AsymmetricCurveTableAtRowLimit)->Unit(benchmark::kMillisecond);
+// The table at the row limit is BM_CapAsymmetricCurveTable (table_caps_bench.cpp).
 
 void BM_CurbReturnEndPair(benchmark::State& state) {
     velmora::CurbRadiusGradesInput in;

@@ -8,6 +8,7 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -254,11 +255,12 @@ DigitsRead ReadDigits(double magnitude, int significant) {
 // The magnitude rounded to `decimals` places: whole-number digits without
 // leading zeros ("" for none) and exactly `decimals` fraction digits.
 struct Fixed {
-    std::string intPart;
-    std::string frac;
-    bool IsZero() const {
-        return intPart.empty() && std::all_of(frac.begin(), frac.end(), [](char c) { return c == '0'; });
-    }
+    std::string digits;  // the two parts, one after the other
+    std::size_t split = 0;
+    std::string_view IntPart() const { return std::string_view(digits).substr(0, split); }
+    std::string_view Frac() const { return std::string_view(digits).substr(split); }
+    // The whole-number part has no leading zero: the value is zero when every digit is.
+    bool IsZero() const { return std::all_of(digits.begin(), digits.end(), [](char c) { return c == '0'; }); }
 };
 
 // Where a magnitude's tie goes: to the even digit, away from zero, or toward
@@ -289,11 +291,15 @@ Fixed ToFixed(double magnitude, int decimals, Tie tie, bool readFurther = false)
     } else if (k >= 0) {
         kept.assign(dg.d, static_cast<std::size_t>(k));
         const char next = dg.d[k];
-        bool restZero = true;
-        for (int i = k + 1; i < count; ++i) restZero = restZero && dg.d[i] == '0';
+        // Whether a 5 is followed by anything is asked only of a 5 (and not when away).
+        const auto restZero = [&] {
+            for (int i = k + 1; i < count; ++i)
+                if (dg.d[i] != '0') return false;
+            return true;
+        };
         if (tie == Tie::Away) {
             up = next >= '5';
-        } else if (next > '5' || (next == '5' && !restZero)) {
+        } else if (next > '5' || (next == '5' && !restZero())) {
             up = true;
         } else if (next == '5' && tie == Tie::Even) {
             const char last = k > 0 ? dg.d[k - 1] : '0';
@@ -312,16 +318,14 @@ Fixed ToFixed(double magnitude, int decimals, Tie tie, bool readFurther = false)
         }
         if (i < 0) kept.insert(kept.begin(), '1');
     }
-    Fixed f;
     if (kept.size() < static_cast<std::size_t>(decimals)) {
         kept.insert(kept.begin(), static_cast<std::size_t>(decimals) - kept.size(), '0');
     }
     const std::size_t split = kept.size() - static_cast<std::size_t>(decimals);
     // The whole-number digits without leading zeros, then the fraction.
     const std::size_t nz = std::min(kept.find_first_not_of('0'), split);
-    f.intPart.assign(kept, nz, split - nz);
-    f.frac.assign(kept, split, std::string::npos);
-    return f;
+    kept.erase(0, nz);
+    return Fixed{std::move(kept), split - nz};
 }
 
 // A parsed display pattern.
@@ -391,9 +395,31 @@ const Pattern& CachedPattern(std::string_view p) {
     return cache.back().pattern;
 }
 
-// Every cell of a grid goes through these: they write into one text and
-// allocate nothing of their own.
-void AppendGrouped(std::string& out, std::string_view digits) {
+// A cell's text built on the stack, a long one spilling into a string: every
+// cell of a grid goes through the renderers below, which write into one text
+// and allocate nothing of their own.
+class CellText {
+public:
+    void push_back(char c) {
+        if (size_ < sizeof buffer_) buffer_[size_++] = c;
+        else Spill(c);
+    }
+    std::string Take() { return spilled_ ? std::move(long_) : std::string(buffer_, size_); }
+
+private:
+    void Spill(char c) {
+        if (!spilled_) long_.assign(buffer_, size_);
+        spilled_ = true;
+        long_.push_back(c);
+    }
+    char buffer_[48];
+    std::size_t size_ = 0;
+    bool spilled_ = false;
+    std::string long_;
+};
+
+template <class Out>
+void AppendGrouped(Out& out, std::string_view digits) {
     const std::size_t n = digits.size();
     for (std::size_t i = 0; i < n; ++i) {
         if (i > 0 && (n - i) % 3 == 0) out.push_back(',');
@@ -401,7 +427,8 @@ void AppendGrouped(std::string& out, std::string_view digits) {
     }
 }
 
-void RenderInteger(const Pattern& pat, std::string_view intPart, std::string& out) {
+template <class Out>
+void RenderInteger(const Pattern& pat, std::string_view intPart, Out& out) {
     // The digits with the leading zeros the pattern asks for.
     const std::size_t pad =
         static_cast<int>(intPart.size()) < pat.minIntDigits ? static_cast<std::size_t>(pat.minIntDigits) - intPart.size() : 0;
@@ -450,7 +477,8 @@ void RenderInteger(const Pattern& pat, std::string_view intPart, std::string& ou
     }
 }
 
-void RenderFraction(const Pattern& pat, std::string_view frac, std::string& out) {
+template <class Out>
+void RenderFraction(const Pattern& pat, std::string_view frac, Out& out) {
     if (pat.fracPlaceholders == 0) return;
     // Trailing "#" places holding 0 are not written.
     int lastWritten = pat.fracPlaceholders - 1;
@@ -534,11 +562,11 @@ std::string FormatPattern(double value, std::string_view pattern) {
     if (!std::isfinite(value)) return {};
     const Pattern& pat = CachedPattern(pattern);
     const Fixed f = ToFixed(std::fabs(value), pat.fracPlaceholders, Tie::Away);
-    std::string out;
+    CellText out;
     if (value < 0 && !f.IsZero()) out.push_back('-');
-    RenderInteger(pat, f.intPart, out);
-    RenderFraction(pat, f.frac, out);
-    return out;
+    RenderInteger(pat, f.IntPart(), out);
+    RenderFraction(pat, f.Frac(), out);
+    return out.Take();
 }
 
 std::string FormatPattern(std::string_view text, std::string_view pattern) {
@@ -552,8 +580,11 @@ namespace {
 double RoundReading(double value, int decimals, Tie tie, bool readFurther) {
     if (!std::isfinite(value)) return value;
     const Fixed f = ToFixed(std::fabs(value), decimals, tie, readFurther);
-    std::string text = f.intPart.empty() ? "0" : f.intPart;
-    if (!f.frac.empty()) text += "." + f.frac;
+    std::string text = f.IntPart().empty() ? std::string("0") : std::string(f.IntPart());
+    if (!f.Frac().empty()) {
+        text += '.';
+        text += f.Frac();
+    }
     const double magnitude = ReadUnsigned(text);
     // Next to the largest double the 15-digit text lies beyond it: no decimals
     // are left to round there, so the value stays as it is.

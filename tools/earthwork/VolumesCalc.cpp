@@ -5,6 +5,8 @@
 #include "frame/core/TypedDecimal.h"
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace velmora {
 
@@ -12,20 +14,22 @@ namespace {
 
 bool IsEmptyCell(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
 
-double CellValue(const std::string& text) { return *ReadNumericText(text); }
+// A value too large to carry its digits fails before it is written.
+double Writable(double value) {
+    if (!(std::fabs(Finite(value)) <= LargestShownValue)) throw CalcError("shown value out of range");
+    return value;
+}
 
 // The written text of a value; a value too large to carry its digits fails.
-std::string Written(double value) {
-    if (!(std::fabs(Finite(value)) <= LargestShownValue)) throw CalcError("shown value out of range");
-    return FormatPattern(value, VolWrittenFormat);
-}
+std::string Written(double value) { return FormatPattern(Writable(value), VolWrittenFormat); }
 
 double Round1(double value) { return RoundHalfEven(Finite(value), 1); }
 
-// A volume with a percent of itself added, on the decimals: v (1 + p/100).
-double Adjusted(double volume, double percent) {
+// A volume with a percent of itself added, on the decimals: v (1 + p/100),
+// the percent given as p/100.
+double Adjusted(double volume, const Decimal& hundredthsOfPercent) {
     const Decimal v = Decimal::Of(volume);
-    return Finite((v + v * Decimal::Of(percent) * Decimal::Exact(1, -2)).ToDouble());
+    return Finite((v + v * hundredthsOfPercent).ToDouble());
 }
 
 std::optional<VolOutcome> CheckRows(double beginStation, const std::vector<VolCellRow>& rows, int& failing) {
@@ -33,7 +37,8 @@ std::optional<VolOutcome> CheckRows(double beginStation, const std::vector<VolCe
         const VolCellRow& row = rows[static_cast<size_t>(r)];
         if (IsEmptyCell(row[0])) continue;
         failing = r;
-        if (IsNumericText(row[0]) && beginStation > CellValue(row[0])) return VolOutcome::BelowBeginningStation;
+        if (const std::optional<double> station = ReadNumericText(row[0]); station && beginStation > *station)
+            return VolOutcome::BelowBeginningStation;
         if (IsEmptyCell(row[1]) != IsEmptyCell(row[2])) return VolOutcome::IncompleteRows;
     }
     failing = -1;
@@ -56,6 +61,9 @@ bool IsCompleteRow(const VolCellRow& row) {
 
 VolSolution CalculateVolumes(const VolEntries& entries, const std::vector<VolCellRow>& rows, int system) {
     VolSolution s;
+    // The totals up to the last row computed, each checked as it was worked;
+    // they are written once, whichever way the run ends.
+    std::optional<std::array<double, 5>> totals;
     try {
         const double beginBalance = Finite(ParseNumber(entries.beginBalance));
         const double shrinkagePercent = Finite(ParseNumber(entries.shrinkagePercent));
@@ -68,48 +76,59 @@ VolSolution CalculateVolumes(const VolEntries& entries, const std::vector<VolCel
             return s;
         }
 
+        // The percents as decimals once; each row then reads its cells once
+        // and carries its decimals on to the next row.
+        const Decimal swellFraction = Decimal::Of(swellPercent) * Decimal::Exact(1, -2);
+        const Decimal shrinkageFraction = Decimal::Of(shrinkagePercent) * Decimal::Exact(1, -2);
         bool started = false;
-        double previousStation = 0, previousCut = 0, previousFill = 0;
+        double previousStation = 0;
+        Decimal previousStationD, previousCutD, previousFillD;
         double balance = beginBalance;
         double cutTotal = 0, adjCutTotal = 0, fillTotal = 0, adjFillTotal = 0;
+        s.writes.reserve(rows.size());
         for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
             const VolCellRow& row = rows[static_cast<size_t>(r)];
             VolRowWrite write;
             write.row = r;
-            if (!IsCompleteRow(row)) {
+            const std::optional<double> stationCell = ReadNumericText(row[0]);
+            const std::optional<double> cutCell = ReadNumericText(row[1]);
+            const std::optional<double> fillCell = ReadNumericText(row[2]);
+            if (!stationCell || !cutCell || !fillCell) {
                 // Its old volumes would stand beside totals that leave them out.
                 write.cells.fill(std::string());
-                s.writes.push_back(write);
+                s.writes.push_back(std::move(write));
                 continue;
             }
-            const double station = CellValue(row[0]);
-            const double cut = CellValue(row[1]);
-            const double fill = CellValue(row[2]);
+            const double station = *stationCell;
+            const Decimal stationD = Decimal::Of(station);
+            const Decimal cutD = Decimal::Of(*cutCell);
+            const Decimal fillD = Decimal::Of(*fillCell);
             if (!started) {
                 started = true;
                 for (int c = 0; c < 5; ++c) write.cells[static_cast<size_t>(c)] = std::string();
                 write.cells[5] = Written(beginBalance);
-                s.writes.push_back(write);
+                s.writes.push_back(std::move(write));
                 previousStation = station;
-                previousCut = cut;
-                previousFill = fill;
+                previousStationD = stationD;
+                previousCutD = cutD;
+                previousFillD = fillD;
                 continue;
             }
             if (!(station > previousStation)) {
                 s.outcome = VolOutcome::StationNotAbovePrevious;
                 s.failingRow = r;
-                return s;
+                break;
             }
             // The length between stations times the two end areas, on the typed
             // decimals: a station difference taken in binary carries both
             // stations' error, and a volume that is a true half of its tenth
             // went whichever way that noise said. Only the division rounds.
-            const Decimal length = Decimal::Of(station) - Decimal::Of(previousStation);
-            const double vc = Round1(CheckedDiv(Finite((length * (Decimal::Of(previousCut) + Decimal::Of(cut))).ToDouble()), divisor));
-            const double vf = Round1(CheckedDiv(Finite((length * (Decimal::Of(previousFill) + Decimal::Of(fill))).ToDouble()), divisor));
+            const Decimal length = stationD - previousStationD;
+            const double vc = Round1(CheckedDiv(Finite((length * (previousCutD + cutD)).ToDouble()), divisor));
+            const double vf = Round1(CheckedDiv(Finite((length * (previousFillD + fillD)).ToDouble()), divisor));
             // A shown tenth grown or shrunk by a typed percent is a small product.
-            const double ac = Round1(Adjusted(vc, swellPercent));
-            const double af = Round1(Adjusted(vf, shrinkagePercent));
+            const double ac = Round1(Adjusted(vc, swellFraction));
+            const double af = Round1(Adjusted(vf, shrinkageFraction));
             const double stationBalance = Finite(vc - af);
             const double newBalance = Finite(balance + stationBalance);
             write.cells[0] = Written(vc);
@@ -118,23 +137,26 @@ VolSolution CalculateVolumes(const VolEntries& entries, const std::vector<VolCel
             write.cells[3] = shrinkage != 0 ? Written(af) : std::string();
             write.cells[4] = Written(stationBalance);
             write.cells[5] = Written(newBalance);
-            const std::array<std::string, 5> totals = {Written(cutTotal + vc), Written(adjCutTotal + ac),
-                                                       Written(fillTotal + vf), Written(adjFillTotal + af),
-                                                       write.cells[5].value()};
-            s.writes.push_back(write);
+            const std::array<double, 5> rowTotals = {Writable(cutTotal + vc), Writable(adjCutTotal + ac),
+                                                     Writable(fillTotal + vf), Writable(adjFillTotal + af), newBalance};
+            s.writes.push_back(std::move(write));
             balance = newBalance;
             previousStation = station;
-            previousCut = cut;
-            previousFill = fill;
+            previousStationD = stationD;
+            previousCutD = cutD;
+            previousFillD = fillD;
             cutTotal += vc;
             adjCutTotal += ac;
             fillTotal += vf;
             adjFillTotal += af;
-            s.totals = totals;
+            totals = rowTotals;
             s.anyComputed = true;
         }
     } catch (const CalcError&) {
         s.outcome = VolOutcome::Error;
+    }
+    if (totals) {
+        for (std::size_t k = 0; k < totals->size(); ++k) s.totals[k] = FormatPattern((*totals)[k], VolWrittenFormat);
     }
     return s;
 }

@@ -7,6 +7,7 @@
 #include "frame/core/NumberText.h"
 #include "frame/core/SurveyGeometry.h"
 #include "frame/core/TypedDecimal.h"
+#include "frame/core/Units.h"
 
 #include <cmath>
 #include <limits>
@@ -127,13 +128,15 @@ CurveStakingResult CalculateCurveStaking(const CurveStakingInput& in) {
         const auto arcFromPc = [&](double x) { return x == pt ? L : x - pc; };
         const double occupiedArc = arcFromPc(occupied);
         double previousArc = 0.0;
+        // Read once for every row's station text.
+        const std::string stationFormat = StationFormat(in.system);
         auto writeRow = [&](double x, bool occupiedRow) {
             const double arc = arcFromPc(x);
             const double arcO = std::fabs(occupiedArc - arc);
             const double thetaO = CheckedDiv(arcO, R);
             const double thetaP = CheckedDiv(std::fabs(arc - previousArc), R);
             StakingRow row;
-            row.station = FormatStation(in.system, x);
+            row.station = FormatPattern(x, stationFormat);
             if (occupiedRow) {
                 row.deflection = "Occupied";
                 row.chordFromOccupied = "Station";

@@ -7,6 +7,7 @@
 #include "frame/core/NumberText.h"
 #include "frame/core/SurveyGeometry.h"
 #include "frame/core/TypedDecimal.h"
+#include "frame/core/Units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -116,12 +117,14 @@ SpiralStakingResult CalculateSpiralStaking(const SpiralStakingInput& in, bool el
 
         bool first = true;
         double prevN = 0, prevE = 0;
+        // Read once for every row's station text.
+        const std::string stationFormat = StationFormat(sys);
         for (std::size_t i = 0; i < seq->stations.size(); ++i) {
             const double x = seq->stations[i];
             const SpiralPoint p = SpiralPointLocal(a, std::fabs(x - bs), o);
             const double dN = occ.North - p.North, dE = occ.East - p.East;
             StakingRow row;
-            row.station = FormatStation(sys, x);
+            row.station = FormatPattern(x, stationFormat);
             if (seq->occupiedRow == i) {
                 row.deflection = "Occupied";
                 row.chordFromOccupied = "Station";

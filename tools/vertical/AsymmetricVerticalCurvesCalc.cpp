@@ -18,23 +18,35 @@ namespace {
 struct Branches {
     double pi, piElev, bvc, evc, g1, g2;
     double r1, r2, bvcElev, evcElev;
+    // The ends' decimals, read once for every row, and the length between
+    // them in hundreds.
+    Decimal bvcD, evcD, lengthHundreds;
 
     // At a station of the table (in length units); the PI itself belongs to
     // the first branch. The station's distance from the BVC or EVC is taken
     // on the decimals, so a station far from the origin puts no binary noise
     // into it. An elevation no field can show fails like an overflow.
     double ElevationAt(double station) const {
-        if (station <= pi) return OnFirst(HundredsBetween(station, bvc));
-        return OnSecond(HundredsBetween(evc, station));
+        const Decimal s = Decimal::Of(station);
+        if (station <= pi) return OnFirst(Hundreds((s - bvcD) * Hundredth()));
+        return OnSecond(Hundreds((evcD - s) * Hundredth()));
     }
     // The elevation and the slope at once, the distance taken once.
     std::pair<double, double> ElevationAndSlopeAt(double station) const {
+        return ElevationAndSlopeFrom(station, (Decimal::Of(station) - bvcD) * Hundredth());
+    }
+    // The same from the station's distance past the BVC in hundreds, exact.
+    std::pair<double, double> ElevationAndSlopeFrom(double station, const Decimal& hundredsFromBvc) const {
         if (station <= pi) {
-            const double t = HundredsBetween(station, bvc);
+            const double t = Hundreds(hundredsFromBvc);
             return {OnFirst(t), Finite(g1 + r1 * t)};
         }
-        const double t = HundredsBetween(evc, station);
+        const double t = Hundreds(lengthHundreds - hundredsFromBvc);
         return {OnSecond(t), Finite(g2 - r2 * t)};
+    }
+    static const Decimal& Hundredth() {
+        static const Decimal hundredth = Decimal::Exact(1, -2);
+        return hundredth;
     }
 
     // At t hundreds from the BVC on the first branch, or from the EVC on the second.
@@ -42,9 +54,7 @@ struct Branches {
     double OnSecond(double t) const { return CheckedShown(t * t * (r2 / 2.0) + evcElev - g2 * t); }
 
 private:
-    static double HundredsBetween(double a, double b) {
-        return std::fabs(((Decimal::Of(a) - Decimal::Of(b)) * Decimal::Exact(1, -2)).ToDouble());
-    }
+    static double Hundreds(const Decimal& d) { return std::fabs(d.ToDouble()); }
 };
 
 AsymmetricCurveRow MakeRow(double station, double elevation, double grade, int sys) {
@@ -54,7 +64,8 @@ AsymmetricCurveRow MakeRow(double station, double elevation, double grade, int s
     row.grade = grade;
     row.stationText = FormatStationBySystem(station, sys);
     row.elevationText = FormatBySystem(elevation, sys);
-    row.gradeText = FormatLength(sys, grade) + " %";
+    row.gradeText = FormatLength(sys, grade);
+    row.gradeText += " %";
     return row;
 }
 
@@ -81,6 +92,9 @@ bool BuildTable(const Branches& b, double interval, std::vector<double> custom, 
     custom.erase(std::remove_if(custom.begin(), custom.end(),
                                 [&](double s) { return !(s > bvc && s < evc) || !std::isfinite(s); }),
                  custom.end());
+    const double regular = std::ceil((evc - m) / i) + 2;
+    const double expected = regular + static_cast<double>(custom.size());
+    rows.reserve(static_cast<std::size_t>(expected > 0 && expected < TableRowCap ? expected : TableRowCap));
     std::size_t next = 0;
     // Adds the additional stations below `limit`, skipping those on `at`.
     const auto addCustomBelow = [&](double at, double limit) {
@@ -95,11 +109,34 @@ bool BuildTable(const Branches& b, double interval, std::vector<double> custom, 
     if (StationsApartBy(m, bvc, 0.001)) rows.push_back(MakeRow(bvc, b.ElevationAt(bvc), b.g1, sys));
     addCustomBelow(bvc, m);
 
+    // The regular stations are the doubles m + k i, each read as its decimal.
+    // That decimal is the exact m + k i on the decimals of m and i whenever
+    // it has at most 15 digits (all of them do when m, i and the EVC are
+    // multiples of a power of ten with room below 10^15 of it) and the
+    // station double is its nearest: then it is formed by one addition a row,
+    // and the station's distance past the BVC with it, instead of being read
+    // back from the double. Any other station is read as before.
+    const Decimal mD = Decimal::Of(m), iD = Decimal::Of(i);
+    const int unitPower = std::min(mD.Power(), iD.Power());
+    const double largest = std::max(std::fabs(m), std::fabs(evc)) + i;
+    const bool fifteenDigits = unitPower + 15 < 300 && largest * 1.01 < 0.99 * std::pow(10.0, unitPower + 15);
+    Decimal running = mD;                                   // m + k i
+    Decimal runningHundreds = (mD - b.bvcD) * Branches::Hundredth();  // its distance past the BVC
+    const Decimal stepHundreds = iD * Branches::Hundredth();
+
     std::int64_t k = 0;
     double x = m;
     while (x < evc) {
         if (full()) return false;
-        rows.push_back(RowAt(b, x, sys));
+        if (k > 0) {
+            running += iD;
+            runningHundreds += stepHundreds;
+        }
+        const auto [elevation, slope] =
+            fifteenDigits && running.ToDouble() == x
+                ? b.ElevationAndSlopeFrom(x, runningHundreds)
+                : b.ElevationAndSlopeAt(x);
+        rows.push_back(MakeRow(x, elevation, slope, sys));
         const double following = Finite(m + static_cast<double>(k + 1) * i);
         addCustomBelow(x, following);
         ++k;
@@ -148,6 +185,9 @@ AsymmetricCurveResult CalculateAsymmetricVerticalCurve(const AsymmetricCurveInpu
         const Decimal pi = Decimal::Of(b.pi), bvc = Decimal::Of(b.bvc), evc = Decimal::Of(b.evc);
         const Decimal piElev = Decimal::Of(b.piElev), g1 = Decimal::Of(b.g1), g2 = Decimal::Of(b.g2);
         const Decimal exactLen = (evc - bvc) * hundredth;
+        b.bvcD = bvc;
+        b.evcD = evc;
+        b.lengthHundreds = exactLen;
         const Decimal exactL1 = (pi - bvc) * hundredth;
         const Decimal exactL2 = (evc - pi) * hundredth;
         const Decimal change = g2 - g1;

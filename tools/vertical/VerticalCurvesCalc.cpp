@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <utility>
 
 namespace velmora {
 
@@ -162,15 +164,24 @@ StationTable BuildStationTable(const VerticalCurve& c, double interval, std::vec
     const double span = std::ceil((evc - m) / interval);
     const std::int64_t regularCount = span > 0 ? (span > 1e15 ? std::int64_t(1e15) : std::int64_t(span)) : 0;
 
-    auto add = [&](double x, const Decimal& xD) {
+    // Every regular row is worked on exact decimals, but incrementally: from
+    // one row to the next the station grows by the interval, the grade's
+    // numerator by i A and the elevation's numerator by a first difference
+    // that itself grows by 2 A i^2. The sums are exact, so each row's figures
+    // are those of ElevationAt and GradeAt at its station, at a few additions
+    // a row instead of a dozen products.
+    auto push = [&](const StationRow& row) {
         if (static_cast<std::int64_t>(table.rows.size()) >= StationTableRowCap) {
             table.capped = true;
             return false;
         }
-        table.rows.push_back({x, ElevationAt(dec, xD), GradeAt(dec, xD)});
+        table.rows.push_back(row);
         return true;
     };
-    auto addCustom = [&](double s) { return add(s, Decimal::Of(s)); };
+    auto addCustom = [&](double s) {
+        const Decimal sD = Decimal::Of(s);
+        return push({s, ElevationAt(dec, sD), GradeAt(dec, sD)});
+    };
 
     // Regular rows within kNear of either end are not written: the count
     // starts and stops where they end, so a tiny interval spends no passes on
@@ -183,27 +194,64 @@ StationTable BuildStationTable(const VerticalCurve& c, double interval, std::vec
     const double kept = std::ceil((evc - kNear - m) / interval) + 2;
     if (kept < static_cast<double>(regularCount)) kEnd = std::max(kFirst, kept > 0 ? std::int64_t(kept) : std::int64_t(0));
 
+    // The rows' place against the ends, found once on the decimals: the
+    // distance from the BVC grows with k, so each test holds from one count
+    // on. The table stops at the first multiple at or past the EVC; rows
+    // below kLow lie within 0.001 of the BVC and rows from kHigh on within
+    // 0.001 of the EVC.
+    const Decimal lengthD = evcD - bvcD;
+    const auto firstCount = [&](auto holds) {
+        std::int64_t lo = kFirst, hi = kEnd;  // holds(hi) is taken as true
+        while (lo < hi) {
+            const std::int64_t mid = lo + (hi - lo) / 2;
+            if (holds(multiple(j0 + mid) - bvcD)) hi = mid;
+            else lo = mid + 1;
+        }
+        return lo;
+    };
+    const std::int64_t kStop = firstCount([&](const Decimal& d) { return d >= lengthD; });
+    const std::int64_t kLow = firstCount([&](const Decimal& d) { return !(d < near); });
+    const std::int64_t kHigh = firstCount([&](const Decimal& d) { return lengthD - d < near; });
+
+    const std::int64_t expected = std::max<std::int64_t>(kStop - kFirst, 0) + static_cast<std::int64_t>(custom.size()) + 2;
+    table.rows.reserve(static_cast<std::size_t>(std::min(expected, StationTableRowCap + 1)));
+
+    // The running figures at count kFirst.
+    Decimal xD = multiple(j0 + kFirst);
+    const Decimal d0 = xD - bvcD;
+    const Decimal twoLi = dec.twoL * intervalD;
+    Decimal elevationNumerator = (dec.bvcElevation + dec.g1 * d0) * dec.twoL + dec.A * d0 * d0;
+    Decimal elevationStep = dec.g1 * twoLi + dec.A * (d0 * intervalD + d0 * intervalD + intervalD * intervalD);
+    const Decimal elevationStepGrowth = dec.A * intervalD * intervalD * Decimal::Exact(2);
+    Decimal gradeNumerator = dec.g1 * dec.length + d0 * dec.A;
+    const Decimal gradeStep = intervalD * dec.A;
+
     // Every pass writes a row or is one of the few skipped near the ends;
     // the bound on passes holds whatever the rounding did.
     const std::int64_t passLimit = StationTableRowCap + 16;
     std::int64_t passes = 0;
     std::size_t next = 0;  // next custom station
-    for (std::int64_t k = kFirst; k < kEnd && !table.capped; ++k) {
+    for (std::int64_t k = kFirst; k < kStop && !table.capped; ++k) {
         if (++passes > passLimit) {
             table.capped = true;
             break;
         }
-        const Decimal xD = multiple(j0 + k);
-        if (xD >= evcD) break;
+        if (k > kFirst) {
+            xD += intervalD;
+            elevationNumerator += elevationStep;
+            elevationStep += elevationStepGrowth;
+            gradeNumerator += gradeStep;
+        }
         const double x = xD.ToDouble();
         while (next < custom.size() && custom[next] < x) {
             if (!addCustom(custom[next])) break;
             ++next;
         }
         if (table.capped) break;
-        if (xD - bvcD < near || evcD - xD < near) continue;  // a custom station here keeps its own row
+        if (k < kLow || k >= kHigh) continue;  // a custom station here keeps its own row
         while (next < custom.size() && custom[next] == x) ++next;  // the regular row stands for it
-        add(x, xD);
+        push({x, Finite(CheckedDiv(elevationNumerator.ToDouble(), dec.twoLValue)),
+              Finite(CheckedDiv(gradeNumerator.ToDouble(), dec.lengthValue))});
     }
     while (!table.capped && next < custom.size()) {
         if (!addCustom(custom[next])) break;
@@ -214,8 +262,13 @@ StationTable BuildStationTable(const VerticalCurve& c, double interval, std::vec
 }
 
 std::array<std::string, 3> StationRowTexts(const StationRow& row, std::int32_t system) {
-    return {FormatStationBySystem(row.station, system), FormatBySystem(row.elevation, system),
-            FormatPattern(row.grade * 100, DisplayFormatFor(system, "Grade")) + " %"};
+    // Looked up once: a table writes a grade in every row.
+    static const ValueKindInfo& grade = KindInfo("Grade");
+    const std::string_view format =
+        system == EnglishSystem ? grade.englishFormat : (system == MetricSystem ? grade.metricFormat : std::string_view());
+    std::string gradeText = FormatPattern(row.grade * 100, format);
+    gradeText += " %";
+    return {FormatStationBySystem(row.station, system), FormatBySystem(row.elevation, system), std::move(gradeText)};
 }
 
 }  // namespace velmora
