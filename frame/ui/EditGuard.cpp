@@ -1,5 +1,7 @@
 #include "frame/ui/EditGuard.h"
 
+#include "frame/core/AngleText.h"
+#include "frame/core/Constants.h"
 #include "frame/core/EntryRules.h"
 #include "frame/core/EntryText.h"
 #include "frame/core/Units.h"
@@ -157,6 +159,26 @@ bool StationFieldTakes(const QLineEdit* edit, const QString& typed) {
     return StationPlusFits(held.toStdString());
 }
 
+bool HasAngleMarkKey(const QString& typed) {
+    return std::any_of(typed.begin(), typed.end(), [](QChar c) { return IsAngleMark(c.unicode()); });
+}
+
+QString AnglePasteWord(const QString& pasted) {
+    const std::string text = pasted.trimmed().toStdString();
+    if (text.find(DegreeSign) == std::string::npos) return {};
+    return QString::fromStdString(ShownAngleRefusal(text));
+}
+
+bool AngleFieldTakes(const QLineEdit* edit, const QString& typed) {
+    if (!HasAngleMarkKey(typed)) return true;
+    QString held = edit->text();
+    if (edit->hasSelectedText())
+        held.replace(edit->selectionStart(), edit->selectedText().size(), typed);
+    else
+        held.insert(edit->cursorPosition(), typed);
+    return AngleMarksFit(held.toStdString());
+}
+
 QEvent::Type CellRefusedEvent::Kind() {
     static const auto kind = static_cast<QEvent::Type>(QEvent::registerEventType());
     return kind;
@@ -261,7 +283,9 @@ private:
             Beep();
             if (rule_.refused) {
                 const QString name = rule_.fieldName ? rule_.fieldName() : QString();
-                rule_.refused(PasteRefusalText(pasted, name, outcome.fault, edit_->maxLength()));
+                QString word = outcome.fault == PasteFault::NotANumber && rule_.word ? rule_.word(pasted) : QString();
+                if (word.isEmpty()) word = PasteRefusalText(pasted, name, outcome.fault, edit_->maxLength());
+                rule_.refused(word);
             }
             return false;
         }
