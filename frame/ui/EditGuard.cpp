@@ -138,6 +138,12 @@ QString PasteRefusalText(const QString& pasted, const QString& fieldName, PasteF
     return QStringLiteral("The pasted text \"%1\" is not a number for %2.").arg(quoted, field);
 }
 
+QString PasteRefusalWord(const PasteRule& rule, const QString& pasted, PasteFault fault, int maxChars) {
+    if (fault == PasteFault::NotANumber && rule.word)
+        if (QString word = rule.word(pasted); !word.isEmpty()) return word;
+    return PasteRefusalText(pasted, rule.fieldName ? rule.fieldName() : QString(), fault, maxChars);
+}
+
 void RefuseKey(char16_t key, const CharFilter& filter, FieldWord field, const std::function<void(const QString&)>& say) {
     if (key < 32 || key == 127) return;
     Beep();
@@ -281,12 +287,7 @@ private:
         // bound it would be another number.
         if (!outcome.accepted) {
             Beep();
-            if (rule_.refused) {
-                const QString name = rule_.fieldName ? rule_.fieldName() : QString();
-                QString word = outcome.fault == PasteFault::NotANumber && rule_.word ? rule_.word(pasted) : QString();
-                if (word.isEmpty()) word = PasteRefusalText(pasted, name, outcome.fault, edit_->maxLength());
-                rule_.refused(word);
-            }
+            if (rule_.refused) rule_.refused(PasteRefusalWord(rule_, pasted, outcome.fault, edit_->maxLength()));
             return false;
         }
         // Replaces the selection (or the whole text the reading rewrote), one step for Undo, as a typed edit.

@@ -80,6 +80,10 @@ QString QuantityNameOf(const QString& caption);
 QString PasteRefusalText(const QString& pasted, const QString& fieldName, PasteFault fault = PasteFault::NotANumber,
                          int maxChars = 40);
 
+// The word on a paste the field refused: the field's own word where it has
+// one for the text (PasteRule::word), else PasteRefusalText's.
+QString PasteRefusalWord(const PasteRule& rule, const QString& pasted, PasteFault fault, int maxChars);
+
 // Puts the paste guard on the edit; the rule is asked at each paste.
 void InstallPasteGuard(QLineEdit* edit, PasteRule rule);
 

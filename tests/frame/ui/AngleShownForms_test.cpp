@@ -75,6 +75,8 @@ protected:
         bool takesMinus;
         std::function<void(const QString&)> type;   // typed key by key over it, then left with Tab or Enter
         std::function<void(const QString&)> paste;  // pasted over it, then left
+        // A cell's paste onto it selected, its editor closed; unset for an entry.
+        std::function<void(const QString&)> pasteOnSelected;
         std::function<QString()> value;             // what it holds
         std::function<void()> restore;
     };
@@ -116,6 +118,11 @@ protected:
             ASSERT_NO_FATAL_FAILURE(f.paste(a.shown));
             ExpectSame(Now(f), expected, f.where + " pasted " + Std(a.shown));
             f.restore();
+            if (!f.pasteOnSelected) continue;
+            w_->SetStatusText({});
+            ASSERT_NO_FATAL_FAILURE(f.pasteOnSelected(a.shown));
+            ExpectSame(Now(f), expected, f.where + " pasted on the selected cell " + Std(a.shown));
+            f.restore();
         }
         // An angle copied from a result of the window, where one shows any.
         for (const QString& copied : CopyAngleResults(f)) {
@@ -143,6 +150,11 @@ protected:
             w_->SetStatusText({});
             ASSERT_NO_FATAL_FAILURE(f.paste(text));
             EXPECT_EQ(w_->StatusText(), word) << f.where << " pasted " << Std(text);
+            f.restore();
+            if (!f.pasteOnSelected) continue;
+            w_->SetStatusText({});
+            ASSERT_NO_FATAL_FAILURE(f.pasteOnSelected(text));
+            EXPECT_EQ(w_->StatusText(), word) << f.where << " pasted on the selected cell " << Std(text);
             f.restore();
         }
     }
@@ -182,6 +194,7 @@ protected:
                 if (w_ && e->hasFocus()) QTest::keyClick(e, Qt::Key_Tab);
                 test::Settle(6);
             },
+            {},
             [e] { return e->EditValue(); },
             [this, e, old] { Restore(e, old); },
         };
@@ -194,6 +207,15 @@ protected:
             FilterKey(Std(ColumnKind(*at.grid, at.column)), u'-') != 0,
             [this, at](const QString& text) { TypeIntoCell(at, text); },
             [this, at](const QString& text) { PasteIntoCell(at, text); },
+            [this, at](const QString& text) {
+                QApplication::clipboard()->setText(text);
+                OpenCell(at);
+                QTest::keyClick(at.grid, Qt::Key_V, Qt::ControlModifier);
+                test::Settle(2);
+                if (QWidget* focus = QApplication::focusWidget()) QTest::keyClick(focus, Qt::Key_Return);
+                test::Settle(6);
+                CloseCellEditor(at);
+            },
             [at] { return at.grid->CellValue(at.row, at.column); },
             [this, at, old] { RestoreCell(at, old); },
         };
