@@ -19,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QInputMethodEvent>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -75,6 +76,9 @@ protected:
         bool takesMinus;
         std::function<void(const QString&)> type;   // typed key by key over it, then left with Tab or Enter
         std::function<void(const QString&)> paste;  // pasted over it, then left
+        // Typed key by key with each mark committed by an input method (a
+        // compose sequence), then left.
+        std::function<void(const QString&)> compose;
         // A cell's paste onto it selected, its editor closed; unset for an entry.
         std::function<void(const QString&)> pasteOnSelected;
         std::function<QString()> value;             // what it holds
@@ -118,6 +122,10 @@ protected:
             ASSERT_NO_FATAL_FAILURE(f.paste(a.shown));
             ExpectSame(Now(f), expected, f.where + " pasted " + Std(a.shown));
             f.restore();
+            w_->SetStatusText({});
+            ASSERT_NO_FATAL_FAILURE(f.compose(a.shown));
+            ExpectSame(Now(f), expected, f.where + " composed " + Std(a.shown));
+            f.restore();
             if (!f.pasteOnSelected) continue;
             w_->SetStatusText({});
             ASSERT_NO_FATAL_FAILURE(f.pasteOnSelected(a.shown));
@@ -146,6 +154,10 @@ protected:
             ASSERT_NO_FATAL_FAILURE(f.type(text));
             EXPECT_EQ(w_->StatusText(), word) << f.where << " typed " << Std(text);
             EXPECT_FALSE(w_->btnPrint()->isEnabled()) << f.where << " typed " << Std(text);
+            f.restore();
+            w_->SetStatusText({});
+            ASSERT_NO_FATAL_FAILURE(f.compose(text));
+            EXPECT_EQ(w_->StatusText(), word) << f.where << " composed " << Std(text);
             f.restore();
             w_->SetStatusText({});
             ASSERT_NO_FATAL_FAILURE(f.paste(text));
@@ -183,6 +195,18 @@ protected:
         return copied;
     }
 
+    // One character into the focused field: an angle's mark as an input
+    // method commits it, any other as its key.
+    static void Key(QWidget* to, QChar c) {
+        if (!IsAngleMark(c.unicode())) {
+            QTest::keyClicks(to, QString(c));
+            return;
+        }
+        QInputMethodEvent composed;
+        composed.setCommitString(QString(c));
+        QCoreApplication::sendEvent(to, &composed);
+    }
+
     Field EntryField(ValueEditor* e) {
         const QString old = e->EditValue();
         return {
@@ -191,6 +215,13 @@ protected:
             [this, e](const QString& text) { TypeIntoEntry(e, text); },
             [this, e](const QString& text) {
                 PasteIntoEntry(e, text);
+                if (w_ && e->hasFocus()) QTest::keyClick(e, Qt::Key_Tab);
+                test::Settle(6);
+            },
+            [this, e](const QString& text) {
+                ASSERT_NO_FATAL_FAILURE(test::FocusEntry(e));
+                e->selectAll();
+                for (QChar c : text) Key(e, c);
                 if (w_ && e->hasFocus()) QTest::keyClick(e, Qt::Key_Tab);
                 test::Settle(6);
             },
@@ -207,6 +238,14 @@ protected:
             FilterKey(Std(ColumnKind(*at.grid, at.column)), u'-') != 0,
             [this, at](const QString& text) { TypeIntoCell(at, text); },
             [this, at](const QString& text) { PasteIntoCell(at, text); },
+            [this, at](const QString& text) {
+                OpenCell(at);
+                for (QChar c : text)
+                    if (QWidget* focus = QApplication::focusWidget()) Key(focus, c);
+                if (QWidget* focus = QApplication::focusWidget()) QTest::keyClick(focus, Qt::Key_Return);
+                test::Settle(6);
+                CloseCellEditor(at);
+            },
             [this, at](const QString& text) {
                 QApplication::clipboard()->setText(text);
                 OpenCell(at);
