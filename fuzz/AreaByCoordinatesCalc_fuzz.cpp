@@ -1,6 +1,8 @@
 // Area by coordinates: whatever the cells hold, nothing escapes, the outcome
-// and its texts agree, and a measured area is shown as a plain number.
+// and its texts agree, a measured area is shown as a plain number, and the
+// crossing search says what testing every pair of sides in order says.
 #include "FuzzSupport.h"
+#include "tests/support/CrossingOracle.h"
 #include "tools/cogo/AreaByCoordinatesCalc.h"
 
 #include <string>
@@ -48,5 +50,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (r.outcome != O::Measured && r.outcome != O::Fault && (!r.results[0].empty() || !r.results[1].empty()))
         fuzz::Fail("results beside a message", r.results[0]);
+    if (const auto sides = test::CoordinateAreaSides(rows)) {
+        const auto [oracle, search] = test::BothVerdicts(*sides);
+        if (oracle != search) fuzz::Fail("crossing search against every pair", test::VerdictName(search));
+        if ((r.outcome == O::Crossing) != (oracle == test::CrossingVerdict::Crossing))
+            fuzz::Fail("crossing outcome against every pair", test::VerdictName(oracle));
+    }
     return 0;
 }

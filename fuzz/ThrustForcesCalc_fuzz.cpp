@@ -3,6 +3,7 @@
 #include "FuzzSupport.h"
 #include "tools/pipes/ThrustForcesCalc.h"
 
+#include <cmath>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -28,9 +29,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const std::string* s : {&r.totalText, &r.horizontalText, &r.verticalText, &r.horizontalAngleText,
                                      &r.verticalAngleText})
             fuzz::CheckShownText(*s, "thrust text");
-        if (r.directed == r.horizontalAngleText.empty()) fuzz::Fail("directions shown without a resultant", pressure);
-        // A directed resultant has a horizontal part, and its direction shows within one turn.
-        if (r.directed && r.horizontalAngleText.rfind("360", 0) == 0) fuzz::Fail("horizontal direction 360", pressure);
+        if (r.directed == r.verticalAngleText.empty()) fuzz::Fail("directions shown without a resultant", pressure);
+        if (r.horizontallyDirected == r.horizontalAngleText.empty())
+            fuzz::Fail("a horizontal direction without a part in plan", pressure);
+        if (r.horizontallyDirected && !r.directed) fuzz::Fail("a horizontal direction undirected", pressure);
+        // A directed resultant with no part in plan points straight up or down.
+        if (r.directed && !r.horizontallyDirected &&
+            (r.horizontalText != "0.00" || std::abs(r.verticalDegrees) != 90))
+            fuzz::Fail("a vertical thrust off the vertical", pressure);
+        // A horizontal direction shows within one turn.
+        if (r.horizontalAngleText.rfind("360", 0) == 0) fuzz::Fail("horizontal direction 360", pressure);
     });
     const std::string angle = fuzz::RawText(in, 16);
     fuzz::OnlyCalcError([&] { fuzz::CheckFinite(SignedDmsDegrees(angle), "signed angle"); });

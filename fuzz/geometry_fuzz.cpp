@@ -7,6 +7,7 @@
 #include "frame/core/SurveyGeometry.h"
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -64,6 +65,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (sides.size() >= 2) SegmentsIntersect(sides[0], sides[1]);
     });
     fuzz::OnlyCalcError([&] { IsAheadOnAzimuth(a, b, c, d, e); });
+    fuzz::OnlyCalcError([&] {
+        // The tangent of half an angle: missing only at a half turn, exactly
+        // +-1 at a quarter turn, and for whole seconds the same from degrees
+        // and from radians.
+        const DirectionComponents u = ComponentsOfDegrees(a);
+        const std::optional<double> t = TanOfHalfDegrees(a);
+        if (t) fuzz::CheckFinite(*t, "TanOfHalfDegrees");
+        if (!t && !(u.Sin == 0 && u.Cos == -1)) fuzz::Fail("TanOfHalfDegrees", "none off a half turn");
+        if (t && u.Cos == 0 && std::fabs(*t) != 1) fuzz::Fail("TanOfHalfDegrees", "a quarter turn's is not 1");
+        if (std::fabs(a) <= 360 && a * 3600 == std::nearbyint(a * 3600) && TanOfHalfDirection(a * Pi / 180) != t)
+            fuzz::Fail("TanOfHalfDirection", "differs from the degrees' one");
+    });
 
     // A shown direction reversed twice is itself.
     const double degrees = std::fmod(std::fabs(in.Number()), 360.0);

@@ -264,25 +264,18 @@ std::string DegreesToDmsDisplay(double degrees) {
     return out;
 }
 
-namespace {
-
-constexpr double kTurnSeconds = 1296000;
-constexpr double kQuarterSeconds = 324000;
-
-// A direction's degrees within [0, 360); a whole turn's remainder is exact.
 double WithinOneTurn(double degrees) {
     double d = std::fmod(degrees, 360.0);
     if (d < 0) d += 360;
     return d >= 360 ? 0.0 : d;
 }
 
-}  // namespace
-
 std::string DirectionToDmsDisplay(double degrees) {
     if (!std::isfinite(degrees)) return {};
     // Rounded first, by the same rule as every shown angle; 360°00'00" is then North.
     // Within one turn and rounded half away from 0, the seconds are never negative.
-    const double seconds = std::fmod(RoundHalfAway(WithinOneTurn(degrees) * 3600, 0), kTurnSeconds);
+    constexpr double turn = SecondsPerTurn;
+    const double seconds = std::fmod(RoundHalfAway(WithinOneTurn(degrees) * 3600, 0), turn);
     return DegreesToDmsDisplay(seconds / 3600);
 }
 
@@ -305,7 +298,7 @@ QuadrantBearingText DirectionToBearingDisplay(double degrees) {
         angle = 360 - d;
     }
     const double shown = RoundHalfAway(angle * 3600, 0);
-    if (shown == 0 || shown == kQuarterSeconds) {
+    if (shown == 0 || shown == SecondsPerQuarterTurn) {
         // An axis: North or South when the angle shows 0, East or West when it shows 90.
         const bool fromNorth = quadrant == 0 || quadrant == 3;
         const bool east = quadrant == 0 || quadrant == 1;

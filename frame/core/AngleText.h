@@ -68,6 +68,10 @@ std::optional<double> DmsEntryToDegrees(std::string_view text, double upperBound
 // non-finite one gives "".
 std::string DegreesToDmsDisplay(double degrees);
 
+// A direction's decimal degrees within [0, 360): the remainder of a whole turn
+// is exact, and one a hair below 0 that would round up to 360 is 0.
+double WithinOneTurn(double degrees);
+
 // A direction (an azimuth, a course) in decimal degrees, shown in [0, 360):
 // rounded to the whole second as DegreesToDmsDisplay rounds, then taken within
 // one turn, so a direction a hair west of North (359.9999999) shows 0°00'00",

@@ -14,6 +14,11 @@ inline constexpr std::string_view DegreeSign = "\xC2\xB0";
 
 inline constexpr double MetresPerFoot = 0.3048;
 
+// Seconds of arc in a whole turn and in a quarter turn. Angles are typed in
+// whole seconds, exact in a double, so directions are reduced and compared on them.
+inline constexpr std::int64_t SecondsPerTurn = 1296000;
+inline constexpr std::int64_t SecondsPerQuarterTurn = 324000;
+
 // 2^53: every whole number below it is exact in a double; from it on a
 // double can no longer tell neighbouring whole numbers apart.
 inline constexpr double LargestExactWhole = 9007199254740992.0;

@@ -2,38 +2,32 @@
 
 #include "frame/core/Checked.h"
 
-#include <cmath>
-
 namespace velmora {
 
 namespace {
 
-// The chord grade from the beginning point to the end point, taken as g2 or
-// g1 when it lies within GradeTolerance of it; nothing when it lies below
-// both grades or above both (the lines do not meet between the points).
-std::optional<double> MeetingChordGrade(double dx, double dy, double g1, double g2) {
-    double s = CheckedDiv(Finite(dy), Finite(dx));
-    // A point on a grade line must count as on it. The ending grade is tried
-    // first so that two equal grades on one line give the beginning point.
-    if (std::fabs(s - g2) <= GradeTolerance)
-        s = g2;
-    else if (std::fabs(s - g1) <= GradeTolerance)
-        s = g1;
-    if ((s < g1 && s < g2) || (s > g1 && s > g2)) return std::nullopt;
-    return s;
-}
+// The sign of the chord grade dy/dx less the grade g, on the decimals: 0 is a
+// point exactly on the grade line through the other point.
+int ChordAgainst(const Decimal& dx, const Decimal& dy, const Decimal& g) { return (dy - g * dx).Sign() * dx.Sign(); }
 
 }  // namespace
 
 std::optional<GradeCrossing> GradeLineCrossing(const Decimal& dx, const Decimal& dy, const Decimal& g1,
                                                const Decimal& g2) {
+    // Two points at one station have no chord grade.
+    if (dx.IsZero()) throw CalcError("grade lines from one station");
     const double run = dx.ToDouble(), rise = dy.ToDouble();
-    const double back = g1.ToDouble(), ahead = g2.ToDouble();
-    const std::optional<double> s = MeetingChordGrade(run, rise, back, ahead);
-    if (!s) return std::nullopt;
-    if (*s == ahead) return GradeCrossing{0.0, run, 0.0};  // the beginning point lies on the ahead line
-    if (*s == back) return GradeCrossing{run, 0.0, rise};  // the end point lies on the back line
-    // The grades differ here: the chord grade lies strictly between them. The
+    const double back = g1.ToDouble();
+    // A point on a grade line is on it, decided on the typed decimals. The
+    // ending grade is tried first so that two equal grades on one line give
+    // the beginning point.
+    const int againstAhead = ChordAgainst(dx, dy, g2);
+    if (againstAhead == 0) return GradeCrossing{0.0, run, 0.0};  // the beginning point lies on the ahead line
+    const int againstBack = ChordAgainst(dx, dy, g1);
+    if (againstBack == 0) return GradeCrossing{run, 0.0, rise};  // the end point lies on the back line
+    // The chord grade below both grades or above both: the lines do not meet between the points.
+    if (againstAhead == againstBack) return std::nullopt;
+    // The chord grade lies strictly between the grades, which differ. The
     // crossing's run is (dy - g2 dx) / (g1 - g2) from the beginning point and
     // (g1 dx - dy) / (g1 - g2) back from the end point.
     const double closing = (g1 - g2).ToDouble();

@@ -7,10 +7,6 @@
 
 namespace velmora {
 
-// Grades within this of each other count as equal, so a point that lies on a
-// grade line is found on it despite rounding in the chord grade.
-inline constexpr double GradeTolerance = 1e-9;
-
 // Where two grade lines cross, measured from the beginning point: the back
 // line leaves it on grade g1, the ahead line passes through the end point
 // (dx, dy) from it (dx > 0) on grade g2 (grades as fractions, rise over run).
@@ -20,8 +16,8 @@ inline constexpr double GradeTolerance = 1e-9;
 // a crossing at a decimal half of the entries keeps that half within its
 // last digit. Nothing when the lines do not meet between the points (the
 // chord grade below both grades or above both); a point on the other line
-// (the chord on one grade, within GradeTolerance) is the crossing. Throws
-// CalcError on an arithmetic failure.
+// (the chord exactly on one grade, decided on the decimals) is the crossing.
+// Throws CalcError when dx is 0 or on an arithmetic failure.
 struct GradeCrossing {
     double run = 0.0;       // from the beginning point
     double runToEnd = 0.0;  // from the crossing to the end point

@@ -53,9 +53,12 @@ LineCrossing LineIntersection(const PlaneLine& l1, const PlaneLine& l2);
 bool SegmentsIntersect(const PlaneSegment& s1, const PlaneSegment& s2);
 
 // The sides of a closed figure in order, the last closing on the first point.
-// False as soon as two sides that are not neighbours intersect; neighbours
-// (and the first with the last) share a corner and are never compared, so
-// fewer than four sides are always simple.
+// False when two sides that are not neighbours intersect; neighbours (and the
+// first with the last) share a corner and are never compared, so fewer than
+// four sides are always simple. Only pairs whose boxes meet are tested, each
+// by SegmentsIntersect with the lower index first, so the answer is the one
+// testing every pair in order gives; where that arithmetic could fail on some
+// pair, every pair is tested in order and the first failure throws as before.
 bool IsSimplePolygon(std::span<const PlaneSegment> sides);
 
 PlaneSegment MakeSegment(double x1, double y1, double x2, double y2);

@@ -36,16 +36,18 @@ double SpiralAngleAt(double k, double l) {
     return SpiralAngleToRadians(SpiralAngleDegrees(std::fabs(k), l));
 }
 
-constexpr double kTurnSeconds = 1296000;
-constexpr double kQuarterSeconds = 324000;
+constexpr double kTurnSeconds = SecondsPerTurn;
+constexpr double kQuarterSeconds = SecondsPerQuarterTurn;
 // The program's radians to seconds of arc, and a remainder back to the
 // library's radians: the direction is its degrees, whatever Pi carried it.
-constexpr double kSecondsPerRadian = 648000 / Pi;
-constexpr double kRadiansPerSecond = std::numbers::pi / 648000;
+constexpr double kSecondsPerRadian = kTurnSeconds / 2 / Pi;
+constexpr double kRadiansPerSecond = std::numbers::pi / (kTurnSeconds / 2);
 // What the conversions leave on an angle of up to a turn: a typed axis course
 // comes back within about 5e-10 seconds, a few turned angles summed within a
 // few times that. About 1e-14 radians: a displacement of 1e-10 over a mile.
 constexpr double kAxisSeconds = 8 * std::numeric_limits<double>::epsilon() * kTurnSeconds;
+
+}  // namespace
 
 DirectionComponents ComponentsOfSeconds(double seconds) {
     Finite(seconds);
@@ -65,6 +67,12 @@ DirectionComponents ComponentsOfSeconds(double seconds) {
         // lies exactly on it, not a rounding to one side.
         c = std::sqrt(0.5);
         s = rest < 0 ? -c : c;
+    } else if (std::fabs(rest) == kQuarterSeconds / 3) {
+        // A third of a quarter: the sine is exactly a half and the cosine
+        // the rounding of its true value, where the arguments' rounding in
+        // radians would leave both a unit off (0.49999999999999994).
+        c = std::sqrt(0.75);
+        s = rest < 0 ? -0.5 : 0.5;
     } else if (std::fabs(rest) > kAxisSeconds) {
         const double r = rest * kRadiansPerSecond;
         s = std::sin(r);
@@ -85,13 +93,35 @@ DirectionComponents ComponentsOfSeconds(double seconds) {
     return out;
 }
 
-}  // namespace
-
 DirectionComponents ComponentsOfDirection(double radians) {
     return ComponentsOfSeconds(Finite(Finite(radians) * kSecondsPerRadian));
 }
 
 DirectionComponents ComponentsOfDegrees(double degrees) { return ComponentsOfSeconds(Finite(Finite(degrees) * 3600)); }
+
+std::optional<double> TanOfHalf(DirectionComponents turn) {
+    // sin/(1 + cos) while the cosine is not negative: 1 + cos lies in [1, 2].
+    // Beyond a quarter 1 + cos cancels towards a half turn, and the
+    // equivalent (1 - cos)/sin keeps the digits there instead.
+    if (turn.Cos >= 0) return Finite(turn.Sin / (1 + turn.Cos));
+    if (turn.Sin == 0) return std::nullopt;
+    return Finite((1 - turn.Cos) / turn.Sin);
+}
+
+std::optional<double> TanOfHalfDirection(double radians) { return TanOfHalf(ComponentsOfDirection(radians)); }
+
+std::optional<double> TanOfHalfDegrees(double degrees) { return TanOfHalf(ComponentsOfDegrees(degrees)); }
+
+namespace {
+double HalfTurnFails(std::optional<double> t) {
+    if (!t) throw CalcError("a half turn has no half-angle tangent");
+    return *t;
+}
+}  // namespace
+
+double CheckedTanOfHalfDirection(double radians) { return HalfTurnFails(TanOfHalfDirection(radians)); }
+
+double CheckedTanOfHalfDegrees(double degrees) { return HalfTurnFails(TanOfHalfDegrees(degrees)); }
 
 double ClampedArcCos(double x, double halfPi) {
     RequireFinite({x, halfPi});

@@ -9,6 +9,7 @@
 // calculation ends on its own failure path instead of showing inf or NaN.
 #include "frame/core/Constants.h"
 
+#include <optional>
 #include <string_view>
 
 namespace velmora {
@@ -23,7 +24,9 @@ inline constexpr double HalfPiOfPi = Pi / 2;
 // the nearest quarter turn taken off in whole seconds; a remainder within the
 // rounding the conversion to radians leaves (a few 1e-10 seconds) is no
 // remainder (an angle that close to a whole second is that second), so 0, 90, 180 and 270 degrees give exactly 0 and +-1 and a course
-// along an axis moves only its own coordinate. Any other remainder keeps every
+// along an axis moves only its own coordinate; 30 degrees either side of an
+// axis gives exactly 1/2 and the rounding of its other part, 45 degrees equal
+// parts (the rounding of the root of a half). Any other remainder keeps every
 // digit: its sine and cosine, turned by the quadrant. The program's 15-digit Pi
 // would otherwise leave cos 90 degrees at 6e-17 and sin 180 degrees at 3e-15.
 struct DirectionComponents {
@@ -37,6 +40,23 @@ struct DirectionComponents {
 DirectionComponents ComponentsOfDirection(double radians);
 // The same for an angle in decimal degrees.
 DirectionComponents ComponentsOfDegrees(double degrees);
+
+// The same for an angle in seconds of arc, whole or not.
+DirectionComponents ComponentsOfSeconds(double seconds);
+
+// The tangent of half an angle, from the angle's components above: the one
+// source of every tangent and external of a curve (R tan(delta/2), T tan(delta/4),
+// (R + p) tan(delta/2) + q), so that a quarter turn gives exactly 1 (a 90 degree
+// curve's tangent is its radius) and no turn exactly 0, where the program's
+// 15-digit Pi left tan 45 degrees at 0.9999999999999983. A half turn (and any
+// odd number of half turns) has none: its tangents are parallel. Every
+// caller keeps its own path for that case.
+std::optional<double> TanOfHalf(DirectionComponents turn);
+std::optional<double> TanOfHalfDirection(double radians);  // the angle in radians (degrees * Pi / 180)
+std::optional<double> TanOfHalfDegrees(double degrees);
+// The same where a half turn is a failure of the calculation: CalcError.
+double CheckedTanOfHalfDirection(double radians);
+double CheckedTanOfHalfDegrees(double degrees);
 
 inline double SinOfDirection(double radians) { return ComponentsOfDirection(radians).Sin; }
 inline double CosOfDirection(double radians) { return ComponentsOfDirection(radians).Cos; }

@@ -728,6 +728,9 @@ void ToolForm::Print() {
 bool ToolForm::eventFilter(QObject* watched, QEvent* event) {
     if (RefusalEvent(watched, event)) return true;
     if (ButtonKeyEvent(watched, event)) return true;
+    // Print on again by any path: nothing a refusal took is left to give back.
+    if (watched == btnPrint_ && event->type() == QEvent::EnabledChange && btnPrint_->isEnabled())
+        printTakenByRefusal_ = false;
     if (watched == btnPrint_ && event->type() == QEvent::MouseButtonPress && decl_.printShiftCapture) {
         // Shift held on the Print button forces a preview; a Print pressed
         // from the keyboard keeps the last value.

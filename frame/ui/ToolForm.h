@@ -120,6 +120,12 @@ struct ToolDeclaration {
     // results by a refusal in another cell of that row. What the user typed,
     // rewritten in the column's format, carries no run's mark.
     bool figuresInTypedColumns = false;
+    // With figuresInTypedColumns: a value typed into a cell of dxGrid1 works
+    // out every other typed cell of its row, whoever wrote them (either
+    // coordinate of a point from the other). While a value typed there is cut
+    // or refused they are empty, so no pair stands that the value does not
+    // give, and its fix solves them.
+    bool typedCellWorksItsRow = false;
     // The figures worked into dxGrid1's typed columns are worked from the
     // entries too (a line's points): what empties the shown results for an
     // entry's refusal or cut value empties them in every row, and leaves
@@ -142,6 +148,11 @@ struct ToolDeclaration {
     // its failures (each run works one row and the other rows keep theirs,
     // or every failure leaves the results as they were).
     bool failuresKeepShownFigures = false;
+    // What Print prints is what the user added (a list, a log, a table of
+    // rows) and what was fixed before it, never the entries typed for the
+    // next Add: a refusal in an entry takes Print only while it stands, and
+    // its fix gives back the Print it took.
+    bool printsRecords = false;
     bool gridStretchColumns = true;          // columns share the grid's width
     UnitsOrder unitsOrder = UnitsOrder::Standard;
     Recalculation unitsRecalculation = Recalculation::WhenCalculated;
@@ -609,6 +620,13 @@ private:
     std::vector<Refusal> refusals_;
     // A refusal emptied what the window showed, and no calculation has run since.
     bool refusalEmptiedResults_ = false;
+    // An entry's refusal turned off the Print of a window that prints records,
+    // and Print has not come on since.
+    bool printTakenByRefusal_ = false;
+    // A refusal is taking Print: remembered where it is to come back with the fix.
+    void TakePrintForRefusal(bool inEntry);
+    // Nothing refused stands any longer: the Print a refusal took comes back.
+    void GivePrintBack();
     // The entries the user has changed since the focus came in.
     std::set<const ValueEditor*> editedSinceFocus_;
     // The shown text and editing text of each entry the focus rewrote for editing.

@@ -39,6 +39,7 @@ void ToolForm::RefuseEntry(ValueEditor* editor, const QString& message) {
     // Emptied first: a window's own emptying may clear the status line too.
     if (calculated_) refusalEmptiedResults_ = true;
     ClearShownResults();
+    TakePrintForRefusal(true);
     CalculationFailed(message);
     // The field that loses the focus to it is not checked for it, so two
     // refused fields never pass the focus back and forth.
@@ -170,6 +171,7 @@ void ToolForm::Hold(Refusal refusal) {
     // report, beside it.
     if (calculated_) refusalEmptiedResults_ = true;
     ClearResultsOfRefusal(held.row, held.column);
+    TakePrintForRefusal(qobject_cast<const ValueEditor*>(held.field) != nullptr);
     CalculationFailed(held.word);
     if (held.field && !qobject_cast<const ValueEditor*>(held.field) && !held.left) {
         // A cell's editor closed without taking its text (Escape) leaves the cell as it was.
@@ -253,6 +255,22 @@ void ToolForm::ShowResultsAgain() {
     RunCalculation();
 }
 
+void ToolForm::TakePrintForRefusal(bool inEntry) {
+    if (!decl_.printsRecords) return;
+    // A value cut in a cell of the table leaves a record that is not whole: its fix gives Print back, not the entry's.
+    if (!inEntry)
+        printTakenByRefusal_ = false;
+    else if (btnPrint_->isEnabled())
+        printTakenByRefusal_ = true;
+}
+
+void ToolForm::GivePrintBack() {
+    if (!printTakenByRefusal_ || ResultsWithheld()) return;
+    if (std::any_of(refusals_.begin(), refusals_.end(), [this](const Refusal& r) { return StillHeld(r); })) return;
+    printTakenByRefusal_ = false;
+    btnPrint_->setEnabled(true);
+}
+
 void ToolForm::SetStatusText(const QString& text) {
     // Nothing the leave of a refusing field runs (a wait, a success, a
     // window's own line) covers the word on what it refused.
@@ -289,9 +307,11 @@ void ToolForm::ClearResultsOfRefusal(int row, int column) {
     }
     for (int c = 0; c < grid_->ColumnCount(); ++c) {
         // A figure a calculation worked into another typed cell of the row
-        // was worked from the refused cell's value.
+        // was worked from the refused cell's value; where a value typed into
+        // a cell works out the rest of its row, so is what the user typed
+        // there before (a value typed over a figure takes its partner).
         const bool worked = decl_.figuresInTypedColumns && c != column && !grid_->Column(c).readOnly &&
-                            Grid::WorkedOut(grid_->CellMark(row, c));
+                            (Grid::WorkedOut(grid_->CellMark(row, c)) || (decl_.typedCellWorksItsRow && column >= 0));
         if ((worked || IsResultCell(*grid_, row, c)) && !grid_->CellValue(row, c).isEmpty())
             grid_->SetCellText(row, c, QString());
     }
@@ -308,6 +328,7 @@ void ToolForm::WatchForSteps() {
     // So is a choice from a pick list, which edits that field.
     for (QComboBox* pick : findChildren<QComboBox*>())
         connect(pick, &QComboBox::activated, this, [this, pick] { Step(pick); });
+    if (decl_.printsRecords) connect(this, &ToolForm::RefusalChanged, this, &ToolForm::GivePrintBack);
 }
 
 void ToolForm::WatchGrid(Grid* grid) {

@@ -98,6 +98,27 @@ inline void FocusEntry(QWidget* entry) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return entry->hasFocus(); }));
 }
 
+// "5e12" typed over the entry: its "e" is refused and cuts the value to 512.
+// The refused key's word is given back through `word`.
+inline void CutWithARefusedKey(ToolForm* w, ValueEditor* entry, QString* word) {
+    ASSERT_NO_FATAL_FAILURE(FocusEntry(entry));
+    entry->selectAll();
+    QTest::keyClicks(entry, "5e12");
+    Settle(6);
+    ASSERT_EQ(entry->EditValue(), "512");
+    *word = w->StatusText();
+    ASSERT_FALSE(word->isEmpty());
+}
+
+// The chosen row was copied over the entry that held a cut value, and the
+// cut value's word went with it: nothing is held back any more.
+inline void ExpectTheRowTookTheCutValuesWord(ToolForm* w, ValueEditor* entry, Grid* grid, int row, int column,
+                                             const QString& word) {
+    EXPECT_EQ(entry->EditValue(), grid->CellValue(row, column));
+    EXPECT_NE(w->StatusText(), word);
+    EXPECT_FALSE(w->ResultsWithheld());
+}
+
 // What typing does to the text already in an entry.
 enum class OldText {
     Kept,      // typed at the cursor (Tab into an entry selects its text)
@@ -184,6 +205,13 @@ inline void TypeIntoCell(Grid* grid, int row, int column, const QString& text, Q
     grid->SetFocusedColumn(column);
     Settle();
     TypeKeysIntoFocus(text, leave);
+}
+
+// Types 2, 3 and 4 into the first three cells of the grid's first row, the
+// first record of the windows that copy a chosen row over their entries.
+inline void TypeAFirstRow(Grid* grid) {
+    for (int col = 0; col < 3; ++col)
+        ASSERT_NO_FATAL_FAILURE(TypeIntoCell(grid, 0, col, QString::number(col + 2), Qt::Key_Tab));
 }
 
 // Opens a grid cell's editor with F2, pastes the text over its contents

@@ -48,8 +48,19 @@ ToolDeclaration SolveTableDeclaration(const char* caption, const char* toolKey, 
     return d;
 }
 
+namespace {
+
+// The report is the table: an entry's refusal takes Print only while it
+// stands, save where any change of an entry takes Print until the next Add.
+ToolDeclaration WithTableRules(ToolDeclaration declaration, const SolveTableDecl& table) {
+    declaration.printsRecords = !table.entryChangeDisablesPrint;
+    return declaration;
+}
+
+}  // namespace
+
 SolveTableTool::SolveTableTool(ToolDeclaration declaration, SolveTableDecl table, QWidget* parent)
-    : ToolForm(std::move(declaration), parent), table_(std::move(table)) {
+    : ToolForm(WithTableRules(std::move(declaration), table), parent), table_(std::move(table)) {
     auto* instruction = new QLabel(table_.instruction, this);
     instruction->setObjectName("Label1");
     instruction->setWordWrap(true);

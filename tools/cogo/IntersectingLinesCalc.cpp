@@ -27,13 +27,6 @@ std::string ShownNumber(double value) {
 // The number of an angle text: its d.mmss digits read as one decimal number.
 double AngleNumber(std::string_view text) { return ParseNumber(NormalizeAngleText(text)); }
 
-// Whole degrees are compared on the circle, so 360°00'00" counts as 0°.
-double Mod360(double x) {
-    double r = std::fmod(x, 360.0);
-    if (r < 0) r += 360.0;
-    return r;
-}
-
 struct ShownCourse {
     std::string azimuth;  // as shown: d°mm'ss"
     double number = 0;    // its d.mmss digits as one number
@@ -233,8 +226,9 @@ private:
         // the point: decided before the test for a solution on it.
         if (Rays() && IsBehind(firstAlong)) return Stop(IntersectNoMeetText);
         const ShownCourse a = Inverse(rel1, false, false);
-        // The first solution must lie ahead on the beginning ray.
-        if (Rays() && Mod360(std::floor(a.number)) != Mod360(std::floor(AngleNumber(begText))))
+        // The first solution must lie ahead on the beginning ray. Whole
+        // degrees are compared on the circle, so 360°00'00" counts as 0°.
+        if (Rays() && WithinOneTurn(std::floor(a.number)) != WithinOneTurn(std::floor(AngleNumber(begText))))
             return Stop(IntersectNoMeetText);
         WriteRow(r_.cells, 1, "From Beginning", a.azimuth, a.distance, s1);
         r_.hasFirst = true;
@@ -250,7 +244,7 @@ private:
             // ... and ahead on the end ray: the course from it to the end
             // point is the end azimuth as typed, reversed.
             const double y = AngleNumber(Entry(5));
-            if (Mod360(std::floor(toEnd.number - std::floor(y))) != 180) {
+            if (WithinOneTurn(std::floor(toEnd.number - std::floor(y))) != 180) {
                 ClearResults();
                 r_.hasFirst = false;
                 return Stop(IntersectNoMeetText);
@@ -272,7 +266,7 @@ private:
         const ShownCourse a2 = Inverse(rel2, false, false);
         if (in_.mode == IntersectMode::BearingDistance) {
             // Behind the beginning point: the course differs from the ray's by a half turn.
-            double diff = Mod360(a2.number - AngleNumber(begText));
+            double diff = WithinOneTurn(a2.number - AngleNumber(begText));
             if (diff > 180) diff -= 360;
             if (diff > 1.0) return;
             if (!IsAheadOnAzimuth(0, 0, rel2.north, rel2.east, az1)) return;

@@ -3,6 +3,7 @@
 #include "frame/core/Checked.h"
 #include "frame/core/Constants.h"
 #include "frame/core/NumberText.h"
+#include "frame/core/SurveyGeometry.h"
 #include "frame/core/TypedDecimal.h"
 #include "frame/core/Units.h"
 
@@ -34,7 +35,9 @@ namespace {
 // delta: there its series, whose terms fall at least 80-fold each, keeps the
 // digits and the sign of a sliver.
 double AngleLessSine(double delta) {
-    if (std::fabs(delta) >= 0.5) return delta - std::sin(delta);
+    // The sine from the angle's exact components: a half circle's is 0, and
+    // its segment is exactly half the circle of the program's Pi.
+    if (std::fabs(delta) >= 0.5) return delta - SinOfDirection(delta);
     const double square = delta * delta;
     double term = delta * square / 6, sum = 0;
     for (int k = 1; k <= 12; ++k) {

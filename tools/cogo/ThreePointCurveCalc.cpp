@@ -2,6 +2,7 @@
 
 #include "frame/core/Checked.h"
 #include "frame/core/Constants.h"
+#include "frame/core/DecimalQuotient.h"
 #include "frame/core/EntryRules.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/SurveyGeometry.h"
@@ -50,49 +51,32 @@ ThreePointCurveResult CalculateThreePointCurve(const ThreePointCurveInput& in) {
             return r;
         }
         // The centre where the perpendicular bisectors of the chords from the
-        // 1st point meet, worked relative to the 1st point. It is the circle of
-        // the chord-and-angle construction (radius = chord 2-3 over twice the
-        // sine of the angle at the 1st point, the centre turned off chord 1-2),
-        // without that construction's loss of digits: its arc cosine of nearly 1
-        // (the first two points nearly opposite) and the azimuths of nearly
+        // 1st point meet. It is the circle of the chord-and-angle construction
+        // (radius = chord 2-3 over twice the sine of the angle at the 1st
+        // point, the centre turned off chord 1-2), without that construction's
+        // loss of digits: its arc cosine of nearly 1 and the azimuths of nearly
         // north-south courses cost up to half the digits on large circles.
-        // The chords from the 1st point on the typed decimals: far from the
-        // origin a binary difference carries both coordinates' error into
-        // every figure of the circle.
-        const double dn2 = DecimalDifference(n2, n1), de2 = DecimalDifference(e2, e1);
-        const double dn3 = DecimalDifference(n3, n1), de3 = DecimalDifference(e3, e1);
-        const double chord12 = std::hypot(dn2, de2);
-        const double chord13 = std::hypot(dn3, de3);
-        double un = 0, ue = 0;
-        if (std::min(chord12, chord13) >= std::ldexp(std::max(chord12, chord13), -400)) {
-            // The differences are scaled by a power of two (exactly) to the
-            // size of the largest, so their squares neither underflow for
-            // points a hair apart nor overflow for points far apart.
-            const double largest =
-                std::max({std::fabs(dn2), std::fabs(de2), std::fabs(dn3), std::fabs(de3)});
-            const int scale = std::ilogb(Finite(largest));
-            const double bn = std::ldexp(dn2, -scale);
-            const double be = std::ldexp(de2, -scale);
-            const double cn = std::ldexp(dn3, -scale);
-            const double ce = std::ldexp(de3, -scale);
-            const double b2 = Finite(bn * bn + be * be);
-            const double c2 = Finite(cn * cn + ce * ce);
-            const double twiceArea = Finite(2 * (bn * ce - be * cn));
-            un = Finite(std::ldexp(CheckedDiv(ce * b2 - be * c2, twiceArea), scale));
-            ue = Finite(std::ldexp(CheckedDiv(bn * c2 - cn * b2, twiceArea), scale));
-        } else {
-            // One chord so much shorter than the other that squaring it would
-            // lose its digits: the same bisectors written with the chords'
-            // directions and lengths, where nothing is squared.
-            const double bn = dn2 / chord12, be = de2 / chord12;
-            const double cn = dn3 / chord13, ce = de3 / chord13;
-            const double twiceSine = Finite(2 * (bn * ce - be * cn));
-            un = Finite(CheckedDiv(chord12 * ce - chord13 * be, twiceSine));
-            ue = Finite(CheckedDiv(bn * chord13 - cn * chord12, twiceSine));
-        }
+        // With the chords b and c from the 1st point the centre lies at
+        //   (c_e |b|^2 - b_e |c|^2, b_n |c|^2 - c_n |b|^2) / (2 (b_n c_e - b_e c_n))
+        // from it: a ratio of the typed decimals, worked exactly here and
+        // divided once, the 1st point's coordinates taken into the numerator
+        // so no binary sum cancels (a centre on an exact half of the shown
+        // unit rounds as a half wherever the points are placed). Nothing is
+        // squared in binary, so points a hair apart or far apart keep their
+        // digits too.
+        const Decimal N1 = Decimal::Of(n1), E1 = Decimal::Of(e1);
+        const Decimal bn = Decimal::Of(n2) - N1, be = Decimal::Of(e2) - E1;
+        const Decimal cn = Decimal::Of(n3) - N1, ce = Decimal::Of(e3) - E1;
+        const Decimal b2 = bn * bn + be * be;
+        const Decimal c2 = cn * cn + ce * ce;
+        const Decimal twiceArea = Decimal::Exact(2) * (bn * ce - be * cn);
+        const Decimal towardNorth = ce * b2 - be * c2;
+        const Decimal towardEast = bn * c2 - cn * b2;
+        const double un = NearestQuotient(towardNorth, twiceArea);
+        const double ue = NearestQuotient(towardEast, twiceArea);
         r.radius = Shown(std::hypot(un, ue));
-        r.centreNorth = Shown(n1 + un);
-        r.centreEast = Shown(e1 + ue);
+        r.centreNorth = Shown(NearestQuotient(N1 * twiceArea + towardNorth, twiceArea));
+        r.centreEast = Shown(NearestQuotient(E1 * twiceArea + towardEast, twiceArea));
     } catch (const PointsIdentical&) {
         r.status = ThreePointIdenticalText;
         return r;

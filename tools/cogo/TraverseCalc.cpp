@@ -135,8 +135,9 @@ void Curve(Run& run, const TraverseEntries& e) {
     r = std::fabs(r);
     const double length = Finite(r * delta);
     const double chord = Finite(2 * r * SinOfDirection(delta / 2));
-    double tangent = Finite(r * std::tan(delta / 2));
-    // Near a half circle the tangent runs away: it is shown as 0.
+    // At a half circle there is no tangent, and near one it runs away: it is shown as 0.
+    const std::optional<double> halfTangent = TanOfHalfDirection(delta);
+    double tangent = halfTangent ? Finite(r * *halfTangent) : 0.0;
     const double size = std::fabs(tangent);
     if (size > FLT_MAX || static_cast<float>(size) > 100000.0f) tangent = 0;
 

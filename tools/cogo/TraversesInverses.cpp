@@ -128,6 +128,8 @@ ToolDeclaration TraversesInversesDeclaration() {
     d.hasGrid = true;
     d.gridStretchColumns = false;
     d.unitsRecalculation = Recalculation::Never;
+    // Print prints the locked start point and the log, never the data typed for the next step.
+    d.printsRecords = true;
     d.successText = TraverseOkText;
     d.trapText = Qs(CalculationErrorText);
     return d;

@@ -141,12 +141,12 @@ CurveCalcResult CalculateCurve(const CurveTicks& ticked, const CurveEntryTexts& 
                 R = CheckedDiv(length, delta);
             } else if (tangent != 0.0) {
                 if (halfTurn) throw CalcError("tangent of a half turn");
-                R = CheckedDiv(tangent, Finite(std::tan(delta / 2.0)));
+                R = CheckedDiv(tangent, CheckedTanOfHalfDirection(delta));
             } else if (chord != 0.0) {
                 R = CheckedDiv(chord, 2.0 * SinOfDirection(delta / 2.0));
             } else {
                 if (halfTurn) throw CalcError("external of a half turn");
-                R = CheckedDiv(external, Finite(std::tan(delta / 2.0)) * Finite(std::tan(delta / 4.0)));
+                R = CheckedDiv(external, CheckedTanOfHalfDirection(delta) * CheckedTanOfHalfDirection(delta / 2.0));
             }
         }
         const double degreeOfCurve = CheckedDiv(18000.0, Pi * R);
@@ -163,7 +163,9 @@ CurveCalcResult CalculateCurve(const CurveTicks& ticked, const CurveEntryTexts& 
         const double L = Finite(delta * R);
         out[CurveLength] = Fixed3(L);
 
-        const double T = delta == Pi ? 0.0 : Finite(R * std::tan(delta / 2.0));
+        // A half turn has no tangent: parallel tangents, shown as INFINITE.
+        const std::optional<double> halfTangent = TanOfHalfDirection(delta);
+        const double T = halfTangent ? Finite(R * *halfTangent) : 0.0;
         const bool noTangent = T == 0.0;
         const std::string zeroWord = delta > 0.0 ? std::string(Infinite) : std::string("0");
         out[CurveTangent] = noTangent ? zeroWord : Fixed3(std::fabs(T));
@@ -175,7 +177,7 @@ CurveCalcResult CalculateCurve(const CurveTicks& ticked, const CurveEntryTexts& 
         if (noTangent) {
             out[CurveExternal] = zeroWord;
         } else {
-            E = Finite(T * std::tan(delta / 4.0));
+            E = Finite(T * CheckedTanOfHalfDirection(delta / 2.0));
             out[CurveExternal] = FormatLength(system, std::fabs(CheckedShown(E)));
         }
         const double M = Finite(R * (1.0 - CosOfDirection(delta / 2.0)));

@@ -109,8 +109,8 @@ CurveStakingResult CalculateCurveStaking(const CurveStakingInput& in) {
         f.length = FormatLength(in.system, L);
         f.chord = FormatLength(in.system, chord);
         // At exactly half a turn the tangents are parallel.
-        f.tangent = delta == 180.0 ? std::string("INFINITE")
-                                   : FormatLength(in.system, CheckedShown(R * std::tan(deltaRad / 2.0)));
+        const std::optional<double> halfTangent = TanOfHalfDegrees(delta);
+        f.tangent = !halfTangent ? std::string("INFINITE") : FormatLength(in.system, CheckedShown(R * *halfTangent));
         if (o == 0.0) {
             f.offset = "Centerline";
             f.offsetSide = "";

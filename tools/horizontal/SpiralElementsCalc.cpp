@@ -62,9 +62,9 @@ Arc MakeArc(double radius, double totalDeg, double spiralsDeg) {
     Arc a;
     a.deltaDeg = totalDeg - spiralsDeg;
     if (a.deltaDeg < NoArcDegrees) a.deltaDeg = 0.0;
-    const double rad = a.deltaDeg * Pi / 180.0;
     a.length = Finite(Pi * radius * a.deltaDeg / 180.0);
-    a.tangent = Finite(radius * std::tan(rad / 2.0));
+    // A half turn's tangent is infinite: such an arc fails, as one beyond the shown bound does.
+    a.tangent = Finite(radius * CheckedTanOfHalfDegrees(a.deltaDeg));
     a.chord = Finite(2.0 * radius * ComponentsOfDegrees(a.deltaDeg / 2.0).Sin);
     return a;
 }
@@ -165,13 +165,12 @@ SpiralElementsResult CalculateSpiralElements(const SpiralElementsInput& in) {
             const double spiralsDeg = oneEnd ? s.angleDeg : 2.0 * s.angleDeg;
             const double delta = ReadTotalDelta(in.totalDelta, spiralsDeg, res);
             const Arc arc = MakeArc(R, delta, spiralsDeg);
-            const double dr = delta * Pi / 180.0;
             const double P = s.offsets.P;
             const double Q = s.offsets.Q;
             w.ArcColumns(R, arc);
             if (!oneEnd) {
                 std::optional<double> T;
-                if (!HalfTurn(delta)) T = (R + P) * std::tan(dr / 2.0) + Q;
+                if (!HalfTurn(delta)) T = (R + P) * CheckedTanOfHalfDegrees(delta) + Q;
                 w.Text(7, 2, "Total Delta");
                 w.Angle(7, 3, delta);
                 w.Text(8, 2, "Total Tangent");
@@ -209,11 +208,10 @@ SpiralElementsResult CalculateSpiralElements(const SpiralElementsInput& in) {
             const double spiralsDeg = s1.angleDeg + s2.angleDeg;
             const double delta = ReadTotalDelta(in.totalDelta, spiralsDeg, res);
             const Arc arc = MakeArc(R, delta, spiralsDeg);
-            const double dr = delta * Pi / 180.0;
             const double P1 = s1.offsets.P, P2 = s2.offsets.P;
             std::optional<double> T1, T2;
             if (!DividesByZeroTurn(delta)) {
-                const double common = (R + P2) * std::tan(dr / 2.0);
+                const double common = (R + P2) * CheckedTanOfHalfDegrees(delta);
                 // (P1 - P2) / tan as (P1 - P2) cos / sin, by quadrant: nothing at a quarter turn.
                 const DirectionComponents turn = ComponentsOfDegrees(delta);
                 T1 = common + s1.offsets.Q - CheckedDiv((P1 - P2) * turn.Cos, turn.Sin);

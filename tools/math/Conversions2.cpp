@@ -38,6 +38,8 @@ ToolDeclaration Conversions2Declaration() {
     d.entryHeading = QString();
     d.gridColumns = {{"From", {}, 160, true}, {"To", {}, 160, true}};
     d.hasGrid = true;
+    // Print prints the list, never the pair being typed.
+    d.printsRecords = true;
     return d;
 }
 

@@ -48,6 +48,8 @@ ToolDeclaration InterpolationDeclaration() {
     // Each row is a point of its own, either coordinate worked from the other.
     d.worksRowByRow = true;
     d.figuresInTypedColumns = true;
+    // A value typed into either cell of a row works out the other one.
+    d.typedCellWorksItsRow = true;
     // Every figure of the table is worked from the points.
     d.gridFiguresFromEntries = true;
     d.guardText = InterpolationWaitingText;
@@ -64,13 +66,28 @@ void WriteAsTyped(Grid& grid, int row, int column, const QString& value) {
 }
 
 // The cell of a row the user typed (a figure carries its run's mark), when
-// the other one is empty: its figure has gone.
+// the other one holds no figure worked from it: empty (its figure has gone),
+// or an earlier line's "no solution" that a recalculation from the held
+// column passed over.
 std::optional<int> TypedCellWithoutFigure(const Grid& grid, int row) {
-    for (int c = 0; c < 2; ++c)
-        if (grid.CellMark(row, c) == 0 && ReadNumericText(Std(grid.CellValue(row, c))) &&
-            grid.CellValue(row, 1 - c).isEmpty())
-            return c;
+    for (int c = 0; c < 2; ++c) {
+        if (grid.CellMark(row, c) != 0 || !ReadNumericText(Std(grid.CellValue(row, c)))) continue;
+        const QString other = grid.CellValue(row, 1 - c);
+        if (other.isEmpty() || (Grid::WorkedOut(grid.CellMark(row, 1 - c)) && !ReadNumericText(Std(other)))) return c;
+    }
     return std::nullopt;
+}
+
+// The same points: each entry holds the same value, however it is written
+// ("101.2" and "101.20"), or both are empty.
+bool SamePoints(const QStringList& a, const QStringList& b) {
+    if (a.size() != b.size()) return false;
+    for (int i = 0; i < a.size(); ++i) {
+        if (a[i] == b[i]) continue;
+        const std::optional<double> x = ReadNumericText(Std(a[i])), y = ReadNumericText(Std(b[i]));
+        if (!x || !y || *x != *y) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -173,7 +190,9 @@ void Interpolation::RecalculateTable() {
     QStringList points;
     for (int i = 0; i < kPointCount; ++i) points << dxSpinEdit1(i)->EditValue();
     if (refusal.isEmpty()) {
-        if (points == tablePoints_) {
+        // A point written otherwise with its value as it was is no change.
+        if (SamePoints(points, tablePoints_)) {
+            tablePoints_ = points;
             // No point changed: the table stays, and rows worked on this line
             // are its answer again (a refusal since may have taken Print away,
             // and the figures with it).
@@ -233,10 +252,11 @@ void Interpolation::RecalculateTable() {
                 }
             // A row whose figure a refusal took is worked from the cell typed in it.
             if (!failed && refusal.isEmpty()) failed = !WorkRowsWithoutFigures();
+            // A run that worked every row on a whole line is a success like a row's solve.
             if (failed)
                 ShowCalculationError();
-            else if (rule == PointChangeRule::HoldX && grid.RowCount() > 0)
-                SetStatusText(InterpolationOkText);
+            else if (refusal.isEmpty() && !AnyEntryEmpty(0, kPointCount - 1))
+                CalculationSucceeded(InterpolationOkText);
         }
     }
     LockOrOpenGrid();

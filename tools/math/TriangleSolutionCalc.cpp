@@ -5,6 +5,7 @@
 #include "frame/core/Constants.h"
 #include "frame/core/EntryRules.h"
 #include "frame/core/NumberText.h"
+#include "frame/core/SurveyGeometry.h"
 #include "frame/core/TypedDecimal.h"
 
 #include <algorithm>
@@ -21,9 +22,9 @@ namespace {
 // Every angle text names whole seconds (d.mmss), so sums and supplements of the
 // typed angles are taken exactly on them, and an angle near 180 degrees keeps the
 // digits of its small supplement.
-constexpr std::int64_t kHalfTurnSeconds = 648000;
-constexpr std::int64_t kQuarterTurnSeconds = 324000;
-constexpr std::int64_t kThirtyDegreeSeconds = 108000;
+constexpr std::int64_t kHalfTurnSeconds = SecondsPerTurn / 2;
+constexpr std::int64_t kQuarterTurnSeconds = SecondsPerQuarterTurn;
+constexpr std::int64_t kThirtyDegreeSeconds = SecondsPerQuarterTurn / 3;
 
 // The library's full pi, not the program's 15-digit Pi: atan2 gives its angles on
 // the full one, and a sum of angles mixing the two is off by 3e-15, which turns an
@@ -35,20 +36,9 @@ double DegreesOfSeconds(std::int64_t seconds) { return static_cast<double>(secon
 double RadiansOfSeconds(std::int64_t seconds) { return static_cast<double>(seconds) * kPi / kHalfTurnSeconds; }
 std::int64_t WholeSeconds(double degrees) { return std::llround(degrees * 3600); }
 
-// Sine of 0 to 180 degrees, taken on the smaller of the angle and its supplement.
-// 30 and 90 degrees give exactly 1/2 and 1: a side that equals the height on
-// another is then seen to equal it.
-double SinOfSeconds(std::int64_t seconds) {
-    if (seconds > kQuarterTurnSeconds) seconds = kHalfTurnSeconds - seconds;
-    if (seconds == kThirtyDegreeSeconds) return 0.5;
-    return std::sin(RadiansOfSeconds(seconds));
-}
-
-// Cosine of 0 to 180 degrees as the sine of the complement.
-double CosOfSeconds(std::int64_t seconds) {
-    const std::int64_t complement = kQuarterTurnSeconds - seconds;
-    return complement >= 0 ? SinOfSeconds(complement) : -SinOfSeconds(-complement);
-}
+// Sines and cosines of the typed angles come from the frame's exact reduction
+// to the quadrant (ComponentsOfSeconds): 30 and 90 degrees give exactly 1/2
+// and 1, so a side that equals the height on another is seen to equal it.
 
 // x·10^power in steps of powers of ten that are exact in a double: one
 // rounding where |power| is at most 22, as it is for sides typed to 3 decimals.
@@ -178,9 +168,9 @@ TriangleResult SolveTriangle(TriangleMode mode, const std::array<std::string, 3>
             c = v[1];
             if (secA + secB >= kHalfTurnSeconds) return noTriangle();
             const std::int64_t secC = kHalfTurnSeconds - secA - secB;
-            const double sinA = SinOfSeconds(secA), sinC = SinOfSeconds(secC);
+            const double sinA = ComponentsOfSeconds(secA).Sin, sinC = ComponentsOfSeconds(secC).Sin;
             a = CheckedDiv(c * sinA, sinC);
-            b = CheckedDiv(c * SinOfSeconds(secB), sinC);
+            b = CheckedDiv(c * ComponentsOfSeconds(secB).Sin, sinC);
             area = b * c * sinA / 2;
             degA = DegreesOfSeconds(secA), degB = DegreesOfSeconds(secB), degC = DegreesOfSeconds(secC);
             break;
@@ -190,9 +180,9 @@ TriangleResult SolveTriangle(TriangleMode mode, const std::array<std::string, 3>
             const std::int64_t secA = WholeSeconds(v[1]), secC = WholeSeconds(v[2]);
             if (secA + secC >= kHalfTurnSeconds) return noTriangle();
             const std::int64_t secB = kHalfTurnSeconds - secA - secC;
-            const double sinA = SinOfSeconds(secA);
-            b = CheckedDiv(a * SinOfSeconds(secB), sinA);
-            c = CheckedDiv(a * SinOfSeconds(secC), sinA);
+            const double sinA = ComponentsOfSeconds(secA).Sin;
+            b = CheckedDiv(a * ComponentsOfSeconds(secB).Sin, sinA);
+            c = CheckedDiv(a * ComponentsOfSeconds(secC).Sin, sinA);
             area = b * c * sinA / 2;
             degA = DegreesOfSeconds(secA), degB = DegreesOfSeconds(secB), degC = DegreesOfSeconds(secC);
             break;
@@ -202,7 +192,8 @@ TriangleResult SolveTriangle(TriangleMode mode, const std::array<std::string, 3>
             const std::int64_t secC = WholeSeconds(v[1]);
             if (secC >= kHalfTurnSeconds) return noTriangle();
             C = RadiansOfSeconds(secC);
-            const double sinC = SinOfSeconds(secC), sinHalfC = std::sin(C / 2);
+            const double sinC = ComponentsOfSeconds(secC).Sin;
+            const double sinHalfC = ComponentsOfSeconds(static_cast<double>(secC) / 2).Sin;
             const double aLessB = TypedSum(a, b, 1, -1);
             // c^2 = (a - b)^2 + 4ab sin^2(C/2), and b - a cos C = (b - a) + 2a sin^2(C/2):
             // the cosine law's forms cancel where angle 3 is small or angle 1 is.
@@ -225,7 +216,8 @@ TriangleResult SolveTriangle(TriangleMode mode, const std::array<std::string, 3>
             // side 3 comes out as nothing. An angle of 180 degrees leaves a flat figure.
             if (secA >= kHalfTurnSeconds || (!acute && a <= b)) return noTriangle();
             A = RadiansOfSeconds(secA);
-            const double sinA = SinOfSeconds(secA), cosA = CosOfSeconds(secA);
+            const DirectionComponents turnA = ComponentsOfSeconds(static_cast<double>(secA));
+            const double sinA = turnA.Sin, cosA = turnA.Cos;
             // The height of angle 3's corner over side 3 is h = b sin A; side 1 must
             // reach it. Where sin A is 1 or 1/2 the reach a - h is taken on the typed
             // decimals, so a side equal to the height gives one right triangle.

@@ -50,6 +50,8 @@ ToolDeclaration EquivalentLengthDeclaration() {
     d.unitsRecalculation = Recalculation::Never;
     // The row solver works a row's one empty cell out from the other three.
     d.figuresInTypedColumns = true;
+    // Print prints the table, never the entries typed for the next Add.
+    d.printsRecords = true;
     return d;
 }
 

@@ -136,10 +136,17 @@ ThrustResult CalculateThrust(std::string_view pressureText, const std::vector<Th
     result.verticalText = StandardText(result.vertical);
     result.directed = result.total >= ThrustSmallestDirected;
     if (!result.directed) return result;
-    // A resultant with no horizontal part has no horizontal direction: legs
-    // that cancel exactly in plan, or a thrust straight up or down, fail. A
-    // resultant too small to be directed (a straight run) needs none.
-    if (unscaledH == 0) throw CalcError("no horizontal force");
+    // A resultant with exactly no part in plan (a leg straight up or down, a
+    // riser on a straight run, legs that cancel in plan) points straight up
+    // or down and has no horizontal direction: that box stays empty, as both
+    // do for a straight run. The parts are exact, so this is the thrust's own
+    // shape, not rounding.
+    result.horizontallyDirected = X != 0 || Y != 0;
+    if (!result.horizontallyDirected) {
+        result.verticalDegrees = Z < 0 ? -90.0 : 90.0;
+        result.verticalAngleText = SignedDms(result.verticalDegrees);
+        return result;
+    }
     // The horizontal direction is the frame's direction of a course whose
     // North and East differences are the plan parts; the vertical one by the
     // arc tangent too: the arc cosine of H/R near 1 would lose a direction a

@@ -37,9 +37,12 @@ struct ThrustResult {
     double total = 0;
     double horizontal = 0;
     double vertical = 0;            // the size of the vertical part
-    double horizontalDegrees = 0;   // 0 to just under 360, in the legs' convention (0 when not directed)
+    double horizontalDegrees = 0;   // 0 to just under 360, in the legs' convention (0 when not horizontally directed)
     double verticalDegrees = 0;     // -90 to 90, positive upward (0 when not directed)
     bool directed = false;          // the total reaches ThrustSmallestDirected
+    // Directed with a part in plan; a directed thrust without one points
+    // straight up or down and shows only its vertical direction.
+    bool horizontallyDirected = false;
     // The shown texts: forces in "Standard" form, directions as d°mm'ss" ("" when not directed).
     std::string totalText;
     std::string horizontalText;
@@ -53,9 +56,10 @@ struct ThrustResult {
 // in row order before anything is computed. An angle cell that does not read
 // as d.mmss (minutes or seconds of 60, more than four decimals, a sign other
 // than a vertical angle's leading minus), legs of no force at all, a
-// horizontal resultant of exactly 0 beside a total large enough to be directed (legs that cancel in plan, a
-// thrust straight up or down), a non-finite figure or a force beyond 1e12
-// throws CalcError.
+// non-finite figure or a force beyond 1e12 throws CalcError. A directed
+// resultant with exactly no horizontal part (legs that cancel in plan, a
+// thrust straight up or down) is solved: its vertical direction is +-90
+// degrees and its horizontal direction text is empty.
 ThrustResult CalculateThrust(std::string_view pressureText, const std::vector<ThrustLegCells>& rows,
                              MeasurementSystem system);
 

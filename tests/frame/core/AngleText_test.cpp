@@ -157,6 +157,12 @@ TEST(AngleText, DirectionsShowWithinOneTurn) {
         EXPECT_EQ(DirectionToDmsDisplay(c.degrees), c.shown);
     }
     EXPECT_EQ(DirectionToDmsDisplay(std::numeric_limits<double>::infinity()), "");
+    // The degrees themselves: whole turns off exactly, a hair below 0 is 0, never 360.
+    EXPECT_EQ(WithinOneTurn(725), 5);
+    EXPECT_EQ(WithinOneTurn(-90), 270);
+    EXPECT_EQ(WithinOneTurn(360), 0);
+    EXPECT_EQ(WithinOneTurn(-1e-20), 0);
+    EXPECT_EQ(WithinOneTurn(-720.25), 359.75);
 }
 
 TEST(AngleText, BearingsOfTheAxesTakeTheLowerQuadrant) {

@@ -47,3 +47,39 @@ TEST(GradeLineCrossing, RunsFromEitherEnd) {
     }
     EXPECT_THROW(GradeLineCrossing(D(0), D(1), D(0.02), D(-0.03)), CalcError);
 }
+
+// On a grade line or a hair off it, at survey stations: a run of 200,000 on a
+// grade of 2% rises 4000 exactly, and an elevation typed 0.0001 higher or
+// lower is off the line (its chord grade is 5e-10 off, inside any binary
+// tolerance of the grades), so the lines cross just past the point or part.
+TEST(GradeLineCrossing, OnALineIsDecidedOnTheDecimals) {
+    const Decimal run = D(5200000) - D(5000000);
+    const Decimal back = D(0.03), ahead = D(0.02);
+    struct Row {
+        const char* what;
+        double endElevation;  // from 1234.5678 at the beginning
+        bool meets;
+        double fromBeginning, toEnd, rise;
+    };
+    const Row rows[] = {
+        {"the beginning point on the ahead line", 5234.5678, true, 0, 200000, 0},
+        {"a hair above the ahead line", 5234.5679, true, 0.01, 199999.99, 0.0003},
+        {"a hair below both", 5234.5677, false, 0, 0, 0},
+        {"the end point on the back line", 7234.5678, true, 200000, 0, 6000},
+        {"a hair below the back line", 7234.5677, true, 199999.99, 0.01, 5999.9997},
+        {"a hair above both", 7234.5679, false, 0, 0, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const Decimal rise = D(r.endElevation) - D(1234.5678);
+        const auto c = GradeLineCrossing(run, rise, back, ahead);
+        ASSERT_EQ(c.has_value(), r.meets);
+        if (!c) continue;
+        EXPECT_DOUBLE_EQ(c->run, r.fromBeginning);
+        EXPECT_DOUBLE_EQ(c->runToEnd, r.toEnd);
+        EXPECT_DOUBLE_EQ(c->rise, r.rise);
+    }
+    // Equal grades: a point on their line is the beginning point; a hair off, no crossing.
+    ASSERT_TRUE(GradeLineCrossing(run, D(4000), ahead, ahead).has_value());
+    EXPECT_FALSE(GradeLineCrossing(run, D(5234.5679) - D(1234.5678), ahead, ahead).has_value());
+}

@@ -2,6 +2,7 @@
 
 #include "frame/core/Checked.h"
 #include "frame/core/Constants.h"
+#include "tests/support/CrossingCalcTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,15 @@ std::vector<PlaneSegment> Sides(const std::vector<PlanePoint>& corners) {
         sides.push_back(MakeSegment(p.X, p.Y, q.X, q.Y));
     }
     return sides;
+}
+
+// IsSimplePolygon on the figure through these corners, checked against
+// testing every pair of sides.
+bool Simple(const std::vector<PlanePoint>& corners) {
+    const std::vector<PlaneSegment> sides = Sides(corners);
+    const auto [oracle, search] = test::BothVerdicts(sides);
+    EXPECT_EQ(test::VerdictName(search), test::VerdictName(oracle));
+    return IsSimplePolygon(sides);
 }
 
 }  // namespace
@@ -99,16 +109,16 @@ TEST(SegmentsIntersect, EndsIncludedCollinearNever) {
 }
 
 TEST(IsSimplePolygon, SquareBowTieAndSmallFigures) {
-    EXPECT_TRUE(IsSimplePolygon(Sides({{0, 0}, {2, 0}, {2, 2}, {0, 2}})));
-    EXPECT_FALSE(IsSimplePolygon(Sides({{0, 0}, {2, 2}, {2, 0}, {0, 2}})));
+    EXPECT_TRUE(Simple({{0, 0}, {2, 0}, {2, 2}, {0, 2}}));
+    EXPECT_FALSE(Simple({{0, 0}, {2, 2}, {2, 0}, {0, 2}}));
     // A pentagram crosses itself; a concave arrow does not.
-    EXPECT_FALSE(IsSimplePolygon(Sides({{0, 0}, {4, 10}, {8, 0}, {-2, 6}, {10, 6}})));
-    EXPECT_TRUE(IsSimplePolygon(Sides({{0, 0}, {4, 2}, {8, 0}, {4, 8}})));
+    EXPECT_FALSE(Simple({{0, 0}, {4, 10}, {8, 0}, {-2, 6}, {10, 6}}));
+    EXPECT_TRUE(Simple({{0, 0}, {4, 2}, {8, 0}, {4, 8}}));
     // A side touching a corner it does not own counts as a crossing.
-    EXPECT_FALSE(IsSimplePolygon(Sides({{0, 0}, {4, 0}, {4, 4}, {2, 0}, {0, 4}})));
+    EXPECT_FALSE(Simple({{0, 0}, {4, 0}, {4, 4}, {2, 0}, {0, 4}}));
     // Three sides, even degenerate ones, and fewer are always simple.
-    EXPECT_TRUE(IsSimplePolygon(Sides({{0, 0}, {5, 5}, {10, 10}})));
-    EXPECT_TRUE(IsSimplePolygon(Sides({{0, 0}, {5, 5}})));
+    EXPECT_TRUE(Simple({{0, 0}, {5, 5}, {10, 10}}));
+    EXPECT_TRUE(Simple({{0, 0}, {5, 5}}));
     EXPECT_TRUE(IsSimplePolygon({}));
 }
 

@@ -362,6 +362,76 @@ TEST(ComponentsOfDirection, HalfQuarterTurnsGiveEqualParts) {
     }
 }
 
+// A twelfth of a turn from an axis: the sine is exactly a half and the
+// cosine the double nearest the root of three quarters, on either side of
+// every axis and in seconds as in degrees.
+TEST(ComponentsOfDirection, ThirtyDegreesFromAnAxisGiveAnExactHalf) {
+    const double r = std::sqrt(0.75);
+    struct Case {
+        double degrees;
+        double sin, cos;
+    };
+    const Case cases[] = {{30, 0.5, r},    {60, r, 0.5},     {120, r, -0.5},  {150, 0.5, -r},
+                          {210, -0.5, -r}, {330, -0.5, r},   {-30, -0.5, r},  {390, 0.5, r}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.degrees);
+        for (const DirectionComponents u : {ComponentsOfDirection(c.degrees * Pi / 180), ComponentsOfDegrees(c.degrees),
+                                            ComponentsOfSeconds(c.degrees * 3600)}) {
+            EXPECT_EQ(u.Sin, c.sin);
+            EXPECT_EQ(u.Cos, c.cos);
+        }
+    }
+    // Half a second is no whole second: it keeps its digits.
+    EXPECT_EQ(ComponentsOfSeconds(0.5).Sin, std::sin(0.5 * (std::numbers::pi / 648000)));
+}
+
+// tan(a/2) from the components: a quarter turn gives exactly 1 (a 90 degree
+// curve's tangent is its radius, where tan on the 15-digit Pi gave
+// 0.9999999999999983), no turn exactly 0; near a half turn, where 1 + cos
+// cancels, every digit is kept, and a half turn has no tangent.
+TEST(TanOfHalf, QuarterTurnsAreExactAndAHalfTurnHasNone) {
+    struct Case {
+        double degrees;
+        double tan;
+    };
+    const Case exact[] = {{0, 0}, {90, 1}, {-90, -1}, {270, -1}, {360, 0}, {450, 1}, {-270, 1}};
+    for (const Case& c : exact) {
+        SCOPED_TRACE(c.degrees);
+        EXPECT_EQ(TanOfHalfDegrees(c.degrees), c.tan);
+        EXPECT_EQ(TanOfHalfDirection(c.degrees * Pi / 180), c.tan);
+        EXPECT_EQ(CheckedTanOfHalfDegrees(c.degrees), c.tan);
+    }
+    for (const double halfTurn : {180.0, -180.0, 540.0}) {
+        SCOPED_TRACE(halfTurn);
+        EXPECT_FALSE(TanOfHalfDegrees(halfTurn).has_value());
+        EXPECT_FALSE(TanOfHalfDirection(halfTurn * Pi / 180).has_value());
+        EXPECT_THROW(CheckedTanOfHalfDegrees(halfTurn), CalcError);
+        EXPECT_THROW(CheckedTanOfHalfDirection(halfTurn * Pi / 180), CalcError);
+    }
+    // Against long double, from a second to a second short of a half turn
+    // either way, in whole seconds as typed: within a few units in the last
+    // place. Beyond a quarter of the half angle the reference is the inverse
+    // tangent of its complement, whose seconds are exact.
+    const auto reference = [](long seconds) {
+        long r = seconds % 1296000;
+        if (r > 648000) r -= 1296000;
+        if (r < -648000) r += 1296000;
+        const long double perSecond = std::numbers::pi_v<long double> / 1296000;
+        if (std::labs(r) <= 324000) return static_cast<double>(std::tan(r * perSecond));
+        return static_cast<double>((r < 0 ? -1 : 1) / std::tan((648000 - std::labs(r)) * perSecond));
+    };
+    for (const long seconds : {1L, 3600L, 81000L, 162000L, 216000L, 323999L, 324001L, 432000L, 486000L, 644400L,
+                               647999L, 648001L, 720000L, 1295999L, -647999L}) {
+        SCOPED_TRACE(seconds);
+        const double expected = reference(seconds);
+        const std::optional<double> got = TanOfHalfDegrees(static_cast<double>(seconds) / 3600);
+        ASSERT_TRUE(got.has_value());
+        EXPECT_NEAR(*got, expected, 4 * std::numeric_limits<double>::epsilon() * std::fabs(expected));
+        EXPECT_EQ(TanOfHalfDirection(static_cast<double>(seconds) / 3600 * Pi / 180), got);
+    }
+    EXPECT_THROW(TanOfHalfDegrees(std::numeric_limits<double>::infinity()), CalcError);
+}
+
 TEST(ComponentsOfDirection, OneSecondOffAnAxisKeepsItsDigits) {
     // 1" is 4.8481368110953598e-6 radians; its sine differs from it in the 12th digit.
     const double oneSecond = std::numbers::pi / 648000;

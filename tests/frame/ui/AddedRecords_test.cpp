@@ -476,21 +476,13 @@ TEST_F(AddedRecords, AChosenRowCopiedOverACutValueTakesItsWord) {
             SCOPED_TRACE(std::string(c.key) + " row " + std::to_string(row));
             ASSERT_NO_FATAL_FAILURE(Open(c.key));
             Grid* grid = w->dxGrid1();
-            for (int col = 0; col < 3; ++col)
-                ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(grid, 0, col, QStringLiteral("%1").arg(col + 2), Qt::Key_Tab));
+            ASSERT_NO_FATAL_FAILURE(test::TypeAFirstRow(grid));
             ASSERT_NO_FATAL_FAILURE(ChooseRow(grid, 7));
             ValueEditor* entry = Entry(c.entry);
-            ASSERT_NO_FATAL_FAILURE(test::FocusEntry(entry));
-            entry->selectAll();
-            QTest::keyClicks(entry, "5e12");
-            Settle(6);
-            ASSERT_EQ(entry->EditValue(), "512");
-            const QString word = w->StatusText();
-            ASSERT_FALSE(word.isEmpty());
+            QString word;
+            ASSERT_NO_FATAL_FAILURE(test::CutWithARefusedKey(w, entry, &word));
             ASSERT_NO_FATAL_FAILURE(ChooseRow(grid, row));
-            EXPECT_EQ(entry->EditValue(), grid->CellValue(row, c.column));
-            EXPECT_NE(w->StatusText(), word);
-            EXPECT_FALSE(w->ResultsWithheld());
+            test::ExpectTheRowTookTheCutValuesWord(w, entry, grid, row, c.column, word);
             delete w.data();
         }
     }

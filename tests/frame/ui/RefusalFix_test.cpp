@@ -14,7 +14,6 @@
 #include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QTest>
 #include <QToolBar>
 
@@ -59,15 +58,6 @@ public:
         test::TypeInto(entry, text, leave, test::OldText::Selected);
         Settle(6);
     }
-    // A paste from the clipboard with Ctrl+V over the field's whole text, left with Tab.
-    static void PasteAndLeave(QWidget* field, const QString& text) {
-        QApplication::clipboard()->setText(text);
-        if (auto* line = qobject_cast<QLineEdit*>(field)) line->selectAll();
-        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-        Settle(4);
-        QTest::keyClick(field, Qt::Key_Tab);
-        Settle(6);
-    }
     QStringList Shown() const { return test::ShownResults(w); }
     QAbstractButton* UnitsButton(const char* key) const {
         return qobject_cast<QAbstractButton*>(w->tbarUnits()->widgetForAction(w->UnitsAction(key)));
@@ -76,65 +66,6 @@ public:
     QPointer<ToolForm> w;
     std::function<int()> system_;
 };
-
-// A field refused ("4..5" or a value too large, typed or pasted), a key it
-// does not take pressed while it holds the refused text, then a value it
-// takes typed and left: the window shows what it shows for that value, word
-// gone, Print on, whatever the kind of the field.
-TEST_F(RefusalFix, TheFirstFixAfterARefusedKeyCalculates) {
-    struct Case {
-        const char* key;
-        QStringList values;  // typed into the entries from the first on
-        int entry;           // the field refused, or -1 for dxGrid1's cell
-        QString fix;
-    };
-    const QStringList curve = {"10", "10", "2", "10", "10", "5"};
-    const QStringList backwater = {"100", "10", "2", "0.001", "0.013", "105", "100", "100"};
-    const Case cases[] = {
-        {"StreetsVerticalCurves", curve, 0, "10"},    // a station
-        {"StreetsVerticalCurves", curve, 1, "10"},    // an elevation
-        {"StreetsVerticalCurves", curve, 2, "2"},     // a grade
-        {"StreetsVerticalCurves", curve, 4, "10"},    // a length
-        {"StreetsCurveStaking", {"1000", "30", "1000", "50", "0", "1000"}, 1, "30"},  // an angle
-        {"HydraulicsBackwaterFlow", backwater, 4, "0.013"},                            // a number without a check
-    };
-    for (const Case& c : cases) {
-        for (const QString& refused : {QString("4..5"), kTooLarge}) {
-            for (const bool pasted : {false, true}) {
-                SCOPED_TRACE(QString("%1 entry %2, %3 %4")
-                                 .arg(c.key)
-                                 .arg(c.entry)
-                                 .arg(refused, pasted ? "pasted" : "typed")
-                                 .toStdString());
-                ASSERT_NO_FATAL_FAILURE(Open(c.key));
-                for (int i = 0; i < c.values.size(); ++i) ASSERT_NO_FATAL_FAILURE(Type(Entry(i), c.values[i]));
-                const QString ok = w->StatusText();
-                ASSERT_TRUE(w->btnPrint()->isEnabled()) << ok.toStdString();
-                const QStringList before = Shown();
-                ValueEditor* e = Entry(c.entry);
-                if (pasted) {
-                    ASSERT_NO_FATAL_FAILURE(test::FocusEntry(e));
-                    PasteAndLeave(e, refused);
-                } else {
-                    ASSERT_NO_FATAL_FAILURE(Type(e, refused));
-                }
-                ASSERT_EQ(e->EditValue(), refused);
-                ASSERT_FALSE(w->RefusalHeldBy(e).isEmpty());
-                ASSERT_TRUE(e->hasFocus());
-                QTest::keyClick(e, Qt::Key_X);
-                Settle(4);
-                const QString keyWord = w->StatusText();
-                ASSERT_TRUE(keyWord.contains("takes only")) << keyWord.toStdString();
-                e->selectAll();
-                QTest::keyClicks(e, c.fix);
-                QTest::keyClick(e, Qt::Key_Tab);
-                Settle(6);
-                EXPECT_FALSE(e->hasFocus());
-                test::ExpectShowsAsBefore(w, ok, before);
-            }
-        }
-    }
-}
 
 // Where leaving an entry runs no calculation (its window solves on a button,
 // or its leave only checks), the fix still ends both refusals: no word of

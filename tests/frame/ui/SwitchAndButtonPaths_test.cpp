@@ -199,28 +199,20 @@ TEST_F(SwitchAndButtonPaths, ARowChosenWithTheKeyboardTakesACutValuesWord) {
         SCOPED_TRACE(c.key);
         ASSERT_NO_FATAL_FAILURE(Open(c.key));
         Grid* grid = w->dxGrid1();
-        for (int col = 0; col < 3; ++col)
-            ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(grid, 0, col, QString::number(col + 2), Qt::Key_Tab));
+        ASSERT_NO_FATAL_FAILURE(test::TypeAFirstRow(grid));
         grid->setFocus(Qt::OtherFocusReason);
         grid->SetFocusedRow(0);
         grid->SetFocusedColumn(c.column);
         Settle(6);
         ValueEditor* entry = Entry(c.entry);
-        ASSERT_NO_FATAL_FAILURE(test::FocusEntry(entry));
-        entry->selectAll();
-        QTest::keyClicks(entry, "5e12");
-        Settle(6);
-        ASSERT_EQ(entry->EditValue(), "512");
-        const QString word = w->StatusText();
-        ASSERT_FALSE(word.isEmpty());
+        QString word;
+        ASSERT_NO_FATAL_FAILURE(test::CutWithARefusedKey(w, entry, &word));
         grid->setFocus(Qt::TabFocusReason);
         Settle(6);
         QTest::keyClick(grid, Qt::Key_Down);
         Settle(6);
         ASSERT_EQ(grid->FocusedRow(), 1);
-        EXPECT_EQ(entry->EditValue(), grid->CellValue(1, c.column));
-        EXPECT_NE(w->StatusText(), word);
-        EXPECT_FALSE(w->ResultsWithheld());
+        test::ExpectTheRowTookTheCutValuesWord(w, entry, grid, 1, c.column, word);
     }
 }
 

@@ -132,6 +132,27 @@ TEST(AreaByBearingsCalc, CurvesAddTheirSegments) {
     EXPECT_TRUE(l.closingRowAdded);
 }
 
+// A half circle's chord is exactly its diameter: East 100, then South, a
+// half circle to the left ends East by 2R more, and the closing course back
+// shows the true half of its hundredth rounded up, small radii and large.
+TEST(AreaByBearingsCalc, AHalfCircleMovesByItsDiameter) {
+    struct Case {
+        const char* radius;
+        const char* closing;
+    };
+    for (const Case& c : {Case{"36065.6325", "72231.27"}, Case{"0.4975", "101.00"}, Case{"0.5025", "101.01"},
+                          Case{"49999.9975", "100100.00"}}) {
+        SCOPED_TRACE(c.radius);
+        const BearingAreaResult r = CalculateTraverseArea(
+            {Row("Azimuth", "90", "100"), Row("Reset Azimuth", "180", "Reset"), Curve("Curve Left", "180", c.radius)}, 1);
+        ASSERT_EQ(r.outcome, BearingAreaOutcome::Measured) << r.status;
+        ASSERT_TRUE(r.closingRowAdded);
+        ASSERT_EQ(r.rows.size(), 4u);
+        EXPECT_EQ(Shown(r.rows[3])[1], Dms(270, 0, 0));
+        EXPECT_EQ(Shown(r.rows[3])[2], c.closing);
+    }
+}
+
 TEST(AreaByBearingsCalc, RefusalsAndTheirTexts) {
     struct Case {
         std::vector<BearingRow> rows;

@@ -6,6 +6,7 @@
 #include "tools/cogo/AreaByCoordinatesCalc.h"
 
 #include "CalcTestSupport.h"
+#include "CrossingCalcTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -197,6 +198,7 @@ TEST(AxisPolygons, AreaByCoordinatesOfAxisParallelFigures) {
                         e += kDE[l.axis] * l.length;
                     }
                     const CoordinateAreaResult r = CalculateCoordinateArea(rows, 1);
+                    test::ExpectSameCrossingVerdict(rows);
                     if (r.outcome != CoordinateAreaOutcome::Measured ||
                         (r.results[0] != expected + " sf" && ++failures <= 20)) {
                         ADD_FAILURE() << rows[0].first << "," << rows[0].second << " shows " << r.results[0]
@@ -235,6 +237,7 @@ TEST(AxisPolygons, AreasExactOnlyInDecimals) {
         std::vector<std::pair<std::string, std::string>> rows;
         for (const auto& p : pts) rows.push_back({Typed(p[0], 1), Typed(p[1], 1)});
         const CoordinateAreaResult res = CalculateCoordinateArea(rows, 1);
+        test::ExpectSameCrossingVerdict(rows);
         if (res.results[0] != Typed(hundredths, 2) + " sf" && ++failures <= 20)
             ADD_FAILURE() << rows[0].first << "," << rows[0].second << " shows " << res.results[0] << " for "
                           << Typed(thousandths, 3);

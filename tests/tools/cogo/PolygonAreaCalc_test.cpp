@@ -5,6 +5,7 @@
 #include "frame/core/Checked.h"
 #include "frame/core/Constants.h"
 #include "frame/core/SurveyGeometry.h"
+#include "tests/support/CrossingCalcTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,7 @@ TEST(AreaByCoordinatesCalc, TheTriangleInAnyOrderAndWhereverItsRowsStand) {
     };
     for (const Rows& rows : orders) {
         const CoordinateAreaResult r = CalculateCoordinateArea(rows, 1);
+        test::ExpectSameCrossingVerdict(rows);
         EXPECT_EQ(r.outcome, CoordinateAreaOutcome::Measured);
         EXPECT_EQ(r.status, "");
         EXPECT_EQ(r.results[0], "5000.00 sf");
@@ -129,6 +131,7 @@ TEST(AreaByCoordinatesCalc, MessagesAndFaults) {
     };
     for (const Case& c : cases) {
         const CoordinateAreaResult r = CalculateCoordinateArea(c.rows, 1);
+        test::ExpectSameCrossingVerdict(c.rows);
         EXPECT_EQ(r.outcome, c.outcome) << c.status;
         EXPECT_EQ(r.status, c.status);
         EXPECT_EQ(r.results[0], c.first);

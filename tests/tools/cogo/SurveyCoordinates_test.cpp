@@ -3,6 +3,7 @@
 // same figures, moved. Seeded random problems near the origin for every
 // calculation that takes coordinates.
 #include "tests/support/CalcTestSupport.h"
+#include "tests/support/CrossingCalcTestSupport.h"
 #include "tools/cogo/AreaByCoordinatesCalc.h"
 #include "tools/cogo/IntersectingLinesCalc.h"
 #include "tools/cogo/IntersectingSpiralsCalc.h"
@@ -349,6 +350,8 @@ TEST(SurveyCoordinates, AreasByCoordinates) {
         SCOPED_TRACE("polygon " + std::to_string(i));
         const CoordinateAreaResult a = CalculateCoordinateArea(here, 1);
         const CoordinateAreaResult b = CalculateCoordinateArea(there, 1);
+        test::ExpectSameCrossingVerdict(here);
+        test::ExpectSameCrossingVerdict(there);
         EXPECT_EQ(a.outcome, b.outcome);
         EXPECT_EQ(a.status, b.status);
         EXPECT_EQ(a.results[0], b.results[0]);
@@ -402,6 +405,7 @@ TEST(SurveyCoordinates, ExactHalvesRoundTheSameWhereverTheProblemLies) {
                     corners.emplace_back(Moved(rectangle[i].first, byN), Moved(rectangle[i].second, byE));
                 }
                 const CoordinateAreaResult area = CalculateCoordinateArea(corners, 1);
+                test::ExpectSameCrossingVerdict(corners);
                 EXPECT_EQ(area.results[0], "745.75 sf") << (reversed ? "reversed from " : "from ") << first;
             }
         }

@@ -144,6 +144,40 @@ TEST(Traverse, CurveFromPcRightAndLeft) {
     EXPECT_EQ(Shown(s.rows[1])[4], "200.00");
 }
 
+// A 90 degree curve's T= is its R=, and a half circle's chord its diameter,
+// for radii typed to a thousandth ending in 5, near 1 and near 1e5: tan on
+// the 15-digit Pi showed T= a hundredth low.
+TEST(Traverse, QuarterTurnTangentIsTheRadiusAndHalfTurnChordTheDiameter) {
+    struct Case {
+        const char* radius;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"72131.265", "72131.27"}, Case{"0.995", "1.00"}, Case{"1.005", "1.01"},
+                          Case{"99999.995", "100000.00"}, Case{"-72131.265", "72131.27"}}) {
+        SCOPED_TRACE(c.radius);
+        const TraverseStep s = Step(At(0, 0, 0), "C", "90", c.radius);
+        ASSERT_EQ(s.outcome, TraverseOutcome::Appended);
+        EXPECT_EQ(Shown(s.rows[0])[4], c.shown);
+        EXPECT_EQ(Shown(s.rows[0])[8], c.shown);
+    }
+    // Heading North, a half circle to the right ends due East by 2R.
+    for (const Case& c : {Case{"36065.6325", "72131.27"}, Case{"0.4975", "1.00"}, Case{"0.5025", "1.01"},
+                          Case{"49999.9975", "100000.00"}}) {
+        SCOPED_TRACE(c.radius);
+        const TraverseStep s = Step(At(0, 0, 0), "C", "180", c.radius);
+        ASSERT_EQ(s.outcome, TraverseOutcome::Appended);
+        EXPECT_EQ(Shown(s.rows[0])[8], "0.00");
+        EXPECT_EQ(Shown(s.rows[1])[4], c.shown);
+        EXPECT_EQ(Shown(s.rows[1])[6], "0.00");
+        EXPECT_EQ(Shown(s.rows[1])[8], c.shown);
+    }
+    // A second short of a half circle: the tangent runs away and shows 0 as before.
+    const TraverseStep near = Step(At(0, 0, 0), "C", "179.5959", "100");
+    ASSERT_EQ(near.outcome, TraverseOutcome::Appended);
+    EXPECT_EQ(Shown(near.rows[0])[8], "0.00");
+    EXPECT_EQ(Shown(near.rows[1])[4], "200.00");
+}
+
 TEST(Traverse, SpiralRightAndLeft) {
     TraverseStep s = Step(At(0, 0, 0), "S", "100", "500");
     ASSERT_EQ(s.outcome, TraverseOutcome::Appended);

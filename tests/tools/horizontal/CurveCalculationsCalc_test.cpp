@@ -356,3 +356,44 @@ TEST(CurveCalculations, ATinyRadiusFailsRatherThanShowAHugeDegreeOfCurve) {
 }
 
 }  // namespace
+
+// A 90 degree curve's tangent is its radius, and a half circle's chord its
+// diameter, for radii whose shown digits end on a true half (to a ten-
+// thousandth ending in 5 here, where the elements show a thousandth), small
+// and large: both come from the angle's exact components, where tan on the
+// 15-digit Pi left tan 45 degrees a few units below 1.
+TEST(CurveCalculations, QuarterTurnTangentIsTheRadiusAndHalfTurnChordTheDiameter) {
+    struct Case {
+        const char* radius;
+        const char* shown;     // the radius and a 90 degree curve's tangent
+        const char* diameter;  // a half circle's chord
+    };
+    const Case cases[] = {{"72131.2655", "72131.266", "144262.531"}, {"0.9995", "1.000", "1.999"},
+                          {"1.0005", "1.001", "2.001"},             {"99999.9995", "100000.000", "199999.999"},
+                          {"0.0005", "0.001", "0.001"},             {"36065.63275", "36065.633", "72131.266"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.radius);
+        // Radius and delta, radius and the tangent equal to it, delta and that tangent.
+        for (const Knowns& k : {Two(CurveRadius, c.radius, CurveDelta, "90"),
+                                Two(CurveRadius, c.radius, CurveTangent, c.radius),
+                                Two(CurveDelta, "90", CurveTangent, c.radius)}) {
+            const auto r = Solve(k);
+            ASSERT_TRUE(r.solved) << r.knownValues;
+            EXPECT_EQ(r.entries[CurveDelta], "90\xC2\xB0" "00'00\"") << r.knownValues;
+            EXPECT_EQ(r.entries[CurveRadius], c.shown) << r.knownValues;
+            EXPECT_EQ(r.entries[CurveTangent], c.shown) << r.knownValues;
+        }
+        // Radius and a half turn.
+        const auto half = Solve(Two(CurveRadius, c.radius, CurveDelta, "180"));
+        ASSERT_TRUE(half.solved);
+        EXPECT_EQ(half.entries[CurveDelta], "180\xC2\xB0" "00'00\"");
+        EXPECT_EQ(half.entries[CurveChord], c.diameter);
+        EXPECT_EQ(half.entries[CurveTangent], "INFINITE");
+    }
+    // The external of a quarter turn is R (sec 45 - 1), from the same components.
+    const auto e = Solve(Two(CurveRadius, "1000", CurveDelta, "90"));
+    EXPECT_EQ(e.entries[CurveExternal], "414.21");
+    const auto back = Solve(Two(CurveDelta, "90", CurveExternal, "414.213562373095"));
+    EXPECT_EQ(back.entries[CurveRadius], "1000.000");
+    EXPECT_EQ(back.entries[CurveTangent], "1000.000");
+}

@@ -365,3 +365,39 @@ TEST(CurveStaking, TheSameCurveAtALargeStationStakesTheSameFigures) {
         for (int col = 1; col <= 3; ++col) EXPECT_EQ(Column(a, col), Column(b, col)) << offset << " column " << col;
     }
 }
+
+// A 90 degree curve's tangent is its radius, and a half circle's chord its
+// diameter, for radii typed to a thousandth ending in 5, near 1 and near 1e5:
+// the shown halves round alike. Tan on the 15-digit Pi showed Radius 72131.27
+// beside Tangent 72131.26.
+TEST(CurveStaking, QuarterTurnTangentIsTheRadiusAndHalfTurnChordTheDiameter) {
+    struct Case {
+        const char* radius;
+        const char* shown;
+    };
+    const Case quarter[] = {{"72131.265", "72131.27"}, {"0.995", "1.00"},       {"1.005", "1.01"},
+                            {"99999.995", "100000.00"}, {"1000.005", "1000.01"}, {"0.015", "0.02"}};
+    auto in = Example();
+    in.beginningStation = "1000";
+    in.occupiedStation = "1000";
+    in.interval = "100000";
+    for (const Case& c : quarter) {
+        SCOPED_TRACE(c.radius);
+        in.radius = c.radius;
+        in.delta = "90";
+        const auto r = CalculateCurveStaking(in);
+        ASSERT_TRUE(r.succeeded) << r.status;
+        EXPECT_EQ(r.fields.radius, c.shown);
+        EXPECT_EQ(r.fields.tangent, c.shown);
+    }
+    const Case half[] = {{"36065.6325", "72131.27"}, {"0.4975", "1.00"}, {"0.5025", "1.01"}, {"49999.9975", "100000.00"}};
+    for (const Case& c : half) {
+        SCOPED_TRACE(c.radius);
+        in.radius = c.radius;
+        in.delta = "180";
+        const auto r = CalculateCurveStaking(in);
+        ASSERT_TRUE(r.succeeded) << r.status;
+        EXPECT_EQ(r.fields.chord, c.shown);
+        EXPECT_EQ(r.fields.tangent, "INFINITE");
+    }
+}

@@ -1,4 +1,5 @@
 #include "CalcTestSupport.h"
+#include "frame/core/NumberText.h"
 #include "frame/core/SurveyGeometry.h"
 #include "tools/horizontal/SpiralElementsCalc.h"
 
@@ -87,6 +88,29 @@ TEST(SpiralElements, HalfTurnTangentsReadInfiniteInEveryCurveMode) {
     ASSERT_TRUE(r.succeeded);
     EXPECT_EQ(r.grid[6][1], "Infinite");
     EXPECT_EQ(r.grid[6][5], "Infinite");
+}
+
+// Where the spirals leave a circular arc of 90 degrees, the arc's tangent is
+// its radius, for radii typed to a thousandth ending in 5: two spirals of 5
+// degrees each (Ls = Pi R / 18) within a total delta of 100. A total delta of
+// 90 gives a total tangent of (R + P) + Q, from the same exact components.
+TEST(SpiralElements, QuarterTurnArcTangentIsItsRadius) {
+    for (const char* radius : {"72131.265", "0.995", "1.005", "99999.995", "1000.005"}) {
+        SCOPED_TRACE(radius);
+        const double R = std::stod(radius);
+        const std::string ls = ShortestText(Pi * R / 18);
+        const auto r = CalculateSpiralElements(Input(SpiralMode::TwoEqualSpirals, radius, ls, "100"));
+        ASSERT_TRUE(r.succeeded) << r.status;
+        EXPECT_EQ(r.grid[1][1], Dms(5, 0, 0));
+        EXPECT_EQ(r.grid[1][3], Dms(90, 0, 0));
+        EXPECT_EQ(r.grid[3][3], r.grid[0][3]);
+        EXPECT_EQ(r.grid[3][3], FormatLength(1, R));
+    }
+    const auto t = CalculateSpiralElements(Input(SpiralMode::TwoEqualSpirals, "1000", "200", "90"));
+    ASSERT_TRUE(t.succeeded);
+    const ClothoidOffsets s = ClothoidSeries(200, 200 * (18000 / (1000 * Pi)) / 200 * Pi / 180, 1000,
+                                             ClothoidLengthTest::None);
+    EXPECT_EQ(t.grid[8][3], FormatLength(1, (1000 + s.P) + s.Q));
 }
 
 TEST(SpiralElements, TwoUnequalSpiralsPutTheLongerFirst) {

@@ -101,7 +101,9 @@ TEST(StakingHalves, OffsetOfExactlyEightyPercentIsRefused) {
         spiral.interval = "50";
         spiral.offset = c.offset;
         spiral.occupiedStation = "1000";
-        if (c.radius[0] != '-') EXPECT_EQ(CalculateSpiralStaking(spiral, false).status, "Offset too large");
+        if (c.radius[0] != '-') {
+            EXPECT_EQ(CalculateSpiralStaking(spiral, false).status, "Offset too large");
+        }
 
         CurveStakingInput curve;
         curve.radius = c.radius;

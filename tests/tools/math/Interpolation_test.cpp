@@ -124,7 +124,7 @@ TEST_F(InterpolationWindow, APointChangeRecomputesOrClearsEvenAOneRowTable) {
     Choose(w->optHoldY());
     test::TypeInto(Entry(2), "20", Qt::Key_Return, test::OldText::Erased);
     EXPECT_EQ(Stored(0), (QStringList{"5.00000", "50.00000"}));
-    EXPECT_EQ(w->StatusText(), "Awaiting valid data ...");
+    EXPECT_EQ(w->StatusText(), "Data Entry OK");
 
     Choose(w->optNone());
     test::TypeInto(Entry(1), "1", Qt::Key_Return, test::OldText::Erased);
@@ -191,8 +191,9 @@ TEST_F(InterpolationWindow, ARefusedXEmptiesItsYAndAnyFixSolvesTheRowAgain) {
         EXPECT_EQ(w->StatusText(), "Data Entry OK");
         EXPECT_TRUE(w->btnPrint()->isEnabled());
     }
-    // Whichever coordinate the user typed stays: a refusal in a typed Y takes
-    // the X worked from it, a cut X leaves the Y it was worked from.
+    // Whichever coordinate the user typed last stays: a refusal in a typed Y
+    // takes the X worked from it, and a cut X typed over the figure takes the
+    // Y it would work out, which its fix solves.
     Cell(2, 1, "30");
     ASSERT_EQ(Stored(2), (QStringList{"3.00000", "30.00000"}));
     Cell(2, 1, "4..5");
@@ -200,7 +201,9 @@ TEST_F(InterpolationWindow, ARefusedXEmptiesItsYAndAnyFixSolvesTheRowAgain) {
     Cell(3, 1, "40");
     ASSERT_EQ(Stored(3), (QStringList{"4.00000", "40.00000"}));
     Cell(3, 0, "1e3");
-    EXPECT_EQ(Stored(3), (QStringList{"13", "40.00000"}));
+    EXPECT_EQ(Stored(3), (QStringList{"13", ""}));
+    Cell(3, 0, "13");
+    EXPECT_EQ(Stored(3), (QStringList{"13.00000", "130.00000"}));
 }
 
 TEST_F(InterpolationWindow, AnEmptiedPointLocksTheGridWhateverTheOption) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,6 +50,20 @@ TEST(ThrustForcesCalc, WorkedExamples) {
          {"15,994.38", "15,994.38", "0.00", "225°00'00\"", "0°00'00\""}},
         {"bounds accepted", "100", {{"12", "360", "-0.0001"}}, EnglishSystem,
          {"11,309.73", "11,309.73", "0.05", "180°00'00\"", "0°00'01\""}},
+        // A thrust with no part in plan: its figures and its vertical
+        // direction, the horizontal direction left empty.
+        {"vertical leg alone", "100", {{"12", "0", "90"}}, EnglishSystem,
+         {"11,309.73", "0.00", "11,309.73", "", "-90°00'00\""}},
+        {"downward leg", "100", {{"12", "0", "-90"}}, EnglishSystem,
+         {"11,309.73", "0.00", "11,309.73", "", "90°00'00\""}},
+        {"both bounds", "100", {{"12", "360", "-90"}}, EnglishSystem,
+         {"11,309.73", "0.00", "11,309.73", "", "90°00'00\""}},
+        {"tee with a riser", "100", {{"12", "0", "0"}, {"12", "180", "0"}, {"8", "0", "90"}}, EnglishSystem,
+         {"5,026.55", "0.00", "5,026.55", "", "-90°00'00\""}},
+        {"riser alone at 150 psi", "150", {{"8", "0", "90"}}, EnglishSystem,
+         {"7,539.82", "0.00", "7,539.82", "", "-90°00'00\""}},
+        {"metric leg straight down", "700", {{"300", "123.4500", "-90"}}, MetricSystem,
+         {"5,045.56", "0.00", "5,045.56", "", "90°00'00\""}},
     };
     for (const Case& c : cases) {
         const ThrustResult r = Thrust(c.pressure, c.legs, c.system);
@@ -92,20 +107,37 @@ TEST(ThrustForcesCalc, FailuresThrowCalcError) {
 
 // The parts of a leg are taken by quadrant: legs along the axes, or straight
 // up or down, have no part across; legs typed opposite in plan cancel there
-// exactly. A resultant with no horizontal part but enough to be directed has
-// no horizontal direction: the calculation fails rather than show one.
-TEST(ThrustForcesCalc, ResultantsWithNoHorizontalPartFail) {
-    const std::vector<std::pair<const char*, std::vector<ThrustLegCells>>> failing = {
-        {"opposite in plan, each 1 second down", {{"8", "359.5959", "-0.0001"}, {"8", "179.5959", "-0.0001"}}},
-        {"opposite in plan, both up", {{"8", "90", "10"}, {"8", "270", "10"}}},
-        {"opposite 1 second either side of East-West", {{"12", "90.0001", "5"}, {"12", "270.0001", "5"}}},
-        {"straight up", {{"12", "0", "90"}}},
-        {"straight down", {{"12", "123.4500", "-90"}}},
-        {"straight up and a straight run", {{"12", "0", "90"}, {"6", "0", "0"}, {"6", "180", "0"}}},
+// exactly. A resultant with no horizontal part but enough to be directed
+// points straight up or down: its figures and vertical direction are shown
+// and its horizontal direction, which does not exist, is left empty.
+TEST(ThrustForcesCalc, ResultantsWithNoHorizontalPartPointStraightUpOrDown) {
+    struct Case {
+        const char* name;
+        std::string pressure;
+        std::vector<ThrustLegCells> legs;
+        MeasurementSystem system;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"opposite in plan, each 1 second down", "100", {{"8", "359.5959", "-0.0001"}, {"8", "179.5959", "-0.0001"}},
+         EnglishSystem, {"0.05", "0.00", "0.05", "", "90°00'00\""}},
+        {"opposite in plan, both up", "100", {{"8", "90", "10"}, {"8", "270", "10"}}, EnglishSystem,
+         {"1,745.70", "0.00", "1,745.70", "", "-90°00'00\""}},
+        {"opposite 1 second either side of East-West", "100", {{"12", "90.0001", "5"}, {"12", "270.0001", "5"}},
+         EnglishSystem, {"1,971.42", "0.00", "1,971.42", "", "-90°00'00\""}},
+        {"straight up and a straight run", "100", {{"12", "0", "90"}, {"6", "0", "0"}, {"6", "180", "0"}},
+         EnglishSystem, {"11,309.73", "0.00", "11,309.73", "", "-90°00'00\""}},
+        {"metric, opposite in plan, each 1 second down", "1000",
+         {{"300", "359.5959", "-0.0001"}, {"300", "179.5959", "-0.0001"}}, MetricSystem,
+         {"0.07", "0.00", "0.07", "", "90°00'00\""}},
     };
-    for (const auto& [name, legs] : failing) EXPECT_THROW(Thrust("100", legs), CalcError) << name;
-    EXPECT_THROW(Thrust("1000", {{"300", "359.5959", "-0.0001"}, {"300", "179.5959", "-0.0001"}}, MetricSystem),
-                 CalcError);
+    for (const Case& c : cases) {
+        const ThrustResult r = Thrust(c.pressure, c.legs, c.system);
+        ASSERT_EQ(r.outcome, Outcome::Solved) << c.name;
+        EXPECT_EQ(Shown(r), c.shown) << c.name;
+        EXPECT_TRUE(r.directed) << c.name;
+        EXPECT_FALSE(r.horizontallyDirected) << c.name;
+        EXPECT_EQ(std::abs(r.verticalDegrees), 90) << c.name;
+    }
     // Opposite legs of one size, level or one up and one down: nothing is
     // left to direct, as in a straight run.
     for (const char* h : {"0", "45", "90", "359.5959"}) {

@@ -98,6 +98,8 @@ TEST_F(ThrustForcesWindow, FittingsOfTheMetricAndEnglishExamples) {
         {"reducer", 1, "100", {{"12", "0", "0"}, {"8", "180", "0"}},
          {"6,283.19", "6,283.19", "0.00", "180°00'00\"", "0°00'00\""}},
         {"bounds", 1, "100", {{"12", "360", "-0.0001"}}, {"11,309.73", "11,309.73", "0.05", "180°00'00\"", "0°00'01\""}},
+        {"both bounds", 1, "100", {{"12", "360", "-90"}}, {"11,309.73", "0.00", "11,309.73", "", "90°00'00\""}},
+        {"metric riser", 2, "700", {{"300", "0", "90"}}, {"5,045.56", "0.00", "5,045.56", "", "-90°00'00\""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,23 +127,57 @@ TEST_F(ThrustForcesWindow, AStraightRunShowsNoDirectionsAndSaysSo) {
     EXPECT_TRUE(w->btnPrint()->isEnabled());
 }
 
-// Legs that cancel exactly in plan leave a vertical thrust with no horizontal
-// direction: the calculation fails, never showing one. A leg straight up has
-// no plan part at all, so the direction beside it is the other leg's axis.
-TEST_F(ThrustForcesWindow, NoHorizontalPartFailsAndAnAxisLegKeepsItsDirection) {
+// A thrust with no part in plan points straight up or down: the figures that
+// exist are shown under the success text with Print on, and the horizontal
+// direction, which does not exist, is left empty. A leg straight up has no
+// plan part at all, so the direction beside it is the other leg's axis.
+TEST_F(ThrustForcesWindow, AVerticalThrustShowsItsFiguresAndNoHorizontalDirection) {
+    Pressure("100");
+    Leg(0, {"12", "0", "90"});
+    EXPECT_EQ(Results(), (QStringList{"11,309.73", "0.00", "11,309.73", "", "-90°00'00\""}));
+    EXPECT_EQ(w->StatusText(), kOk);
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+    // The Part's own bounds: a leg straight down pushes the fitting up.
+    Leg(0, {"12", "360", "-90"});
+    EXPECT_EQ(Results(), (QStringList{"11,309.73", "0.00", "11,309.73", "", "90°00'00\""}));
+    EXPECT_EQ(w->StatusText(), kOk);
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+    // A tee with a riser: a straight run and an 8 in outlet straight up.
+    Leg(0, {"12", "0", "0"});
+    Leg(1, {"12", "180", "0"});
+    EXPECT_EQ(Results(), (QStringList{"0.00", "0.00", "0.00", "", ""}));
+    Leg(2, {"8", "0", "90"});
+    EXPECT_EQ(Results(), (QStringList{"5,026.55", "0.00", "5,026.55", "", "-90°00'00\""}));
+    EXPECT_EQ(w->StatusText(), kOk);
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+    // A failure in between takes Print away; the vertical thrust gives it back.
+    G()->SetRowValues(3, {"12", "10.6000", "0"});
+    w->RunCalculation();
+    ExpectFailure(kError);
+    G()->SetFocusedRow(3);
+    QTest::mouseClick(w->DeleteRowButton(), Qt::LeftButton);
+    EXPECT_EQ(Results()[4], "-90°00'00\"");
+    EXPECT_EQ(w->StatusText(), kOk);
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+    // Legs that cancel exactly in plan, each a second down: pushed up.
+    Close();
+    Open(1);
+    ASSERT_TRUE(w);
     Pressure("100");
     Leg(0, {"8", "359.5959", "-0.0001"});
     EXPECT_EQ(w->StatusText(), kOk);
     Leg(1, {"8", "179.5959", "-0.0001"});
-    ExpectFailure(kError);
-    Leg(1, {"8", "179.5959", "0"});
+    EXPECT_EQ(Results(), (QStringList{"0.05", "0.00", "0.05", "", "90°00'00\""}));
     EXPECT_EQ(w->StatusText(), kOk);
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
     Close();
     Open(2);
     ASSERT_TRUE(w);
     Pressure("1000");
     Leg(0, {"48", "270", "90"});
-    ExpectFailure(kError);
+    EXPECT_EQ(Results()[3], "");
+    EXPECT_EQ(Results()[4], "-90°00'00\"");
+    EXPECT_EQ(w->StatusText(), kOk);
     Leg(1, {"0.5", "0", "-89.5959"});
     EXPECT_EQ(w->StatusText(), kOk);
     EXPECT_EQ(w->FieldAt(4)->Text(), "180°00'00\"");

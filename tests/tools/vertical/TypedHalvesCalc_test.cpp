@@ -86,9 +86,11 @@ TEST(AsymmetricVerticalCurveHalves, EndsAThousandthFromAMultipleAreNotRepeated) 
             const AsymmetricCurveResult r = Asymmetric(shift, (c.bvc + c.evc) / 2, c.bvc, c.evc, 100, 1, -1, 50);
             ASSERT_TRUE(r.solved) << r.status;
             EXPECT_EQ(r.rows.size(), c.rows);
-            if (c.rows == 5)
-                for (std::size_t i = 1; i < r.rows.size(); ++i)
+            if (c.rows == 5) {
+                for (std::size_t i = 1; i < r.rows.size(); ++i) {
                     EXPECT_NE(r.rows[i].stationText, r.rows[i - 1].stationText);
+                }
+            }
         }
     }
 }
