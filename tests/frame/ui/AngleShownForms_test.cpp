@@ -377,10 +377,17 @@ protected:
     std::set<std::pair<const QObject*, QString>> walked_;
 };
 
+// The windows with angle fields, so that a walk that finds none in them fails.
+const std::set<std::string> kWindowsWithAngles = {
+    "StreetsCurveCalculations", "StreetsCurveStaking",     "StreetsSpiralCalculation", "StreetsVerticalSightDistance",
+    "CogoTraversesInverses",    "CogoIntersectingLines",   "CogoIntersectingSpirals",  "CogoAreaByBearings",
+    "CogoOffsets",              "HydraulicsThrustForces",  "MathTriangleSolution"};
+
 TEST_P(AngleShownForms, EveryAngleFieldTakesAnglesAsTheProgramShowsThem) {
     ASSERT_TRUE(w_);
     ASSERT_NO_FATAL_FAILURE(OpenTheWindowsAngleFields());
     ASSERT_NO_FATAL_FAILURE(WalkEveryMode());
+    EXPECT_EQ(!walked_.empty(), kWindowsWithAngles.count(GetParam().key) > 0) << "angle fields walked: " << walked_.size();
 }
 
 // The same where the window works out a success, so that what it shows for a
