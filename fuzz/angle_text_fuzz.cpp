@@ -1,5 +1,6 @@
 // Angle texts: a valid d.mmss text reads to degrees, is shown as d°mm'ss" and
-// reads back to the same whole second; every other text is refused, never read
+// reads back to the same whole second; a shown angle, typed or pasted into an
+// angle field, is read and checked as its d.mmss; every other text is refused, never read
 // as 0; the shown form keeps its sign when it goes back to entry form; half
 // of such an angle shows its half second rounded up.
 #include "FuzzSupport.h"
@@ -58,6 +59,40 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::CheckPlainText(editing, "TextForEditing", fuzz::ShownTextLength);
         }
     }
+    // A shown angle goes in as it comes out: every angle shown reads back as
+    // its d.mmss text, its marks fit as typed up to each of them, and an angle
+    // kind checks it as that text; any other text with the marks is refused.
+    if (std::isfinite(any) && std::fabs(any) <= 1e9) {
+        const auto entry = ShownAngleAsEntry(shownAny);
+        if (!entry || *entry != StripDmsMarks(shownAny)) fuzz::Fail("a shown angle does not read as its d.mmss", shownAny);
+        // Each prefix that ends in a mark (the degree sign is two bytes) is what the field holds as it is typed.
+        for (std::size_t i = 1; i <= shownAny.size(); ++i) {
+            const bool mark = shownAny[i - 1] == '\'' || shownAny[i - 1] == '"' ||
+                              (i >= DegreeSign.size() && shownAny.compare(i - DegreeSign.size(), DegreeSign.size(), DegreeSign) == 0);
+            if (mark && !AngleMarksFit(shownAny.substr(0, i)))
+                fuzz::Fail("a shown angle's mark does not fit as typed", shownAny.substr(0, i));
+        }
+    }
+    if (const auto entry = ShownAngleAsEntry(typed)) {
+        if (!AngleMarksFit(typed)) fuzz::Fail("a shown angle whose marks do not fit", typed);
+        for (const char* kind : {"Angle", "PositiveAngle", "Bearing"}) {
+            const EntryCheck shown = CheckEntry(kind, typed);
+            const EntryCheck plain = CheckEntry(kind, *entry);
+            if (shown.outcome != plain.outcome || shown.newValue != plain.newValue || shown.message != plain.message)
+                fuzz::Fail("a shown angle checked otherwise than its d.mmss", typed);
+        }
+    } else if (HasAngleMark(typed)) {
+        for (const char* kind : {"Angle", "PositiveAngle", "Bearing"}) {
+            const EntryCheck c = CheckEntry(kind, typed);
+            if (c.outcome != EntryCheck::Refused || c.message != ShownAngleRefusal(typed) || c.message.empty())
+                fuzz::Fail("a text with an angle's marks that is no shown angle was not refused as no angle", typed);
+        }
+    }
+    // A mark that does not fit makes no shown angle, whatever digits follow.
+    if (HasAngleMark(typed) && !AngleMarksFit(typed))
+        for (const char* more : {"", "0", "00", "00'", "0'00\"", "'00\"", "\""})
+            if (ShownAngleAsEntry(typed + more)) fuzz::Fail("a mark refused at the key makes a shown angle", typed);
+
     // A numeric text is shown as an angle; any other text only gets the marks.
     if (IsNumericText(typed)) fuzz::CheckPlainText(DmsEntryToDisplay(typed), "DmsEntryToDisplay", 400);
     // The entry form keeps the digits of whatever was pasted: no longer than it.

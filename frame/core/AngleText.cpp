@@ -25,6 +25,81 @@ std::size_t Utf8Length(unsigned char c) {
 
 }  // namespace
 
+bool IsAngleMark(char16_t key) { return key == u'\u00B0' || key == u'\'' || key == u'"'; }
+
+bool HasAngleMark(std::string_view text) {
+    return text.find(DegreeSign) != std::string_view::npos || text.find_first_of("'\"") != std::string_view::npos;
+}
+
+namespace {
+
+// The parts of a text in the shown form, as far as it goes: each count is
+// the digits of its part; a mark is true once typed.
+struct ShownParts {
+    std::size_t degrees = 0, minutes = 0, seconds = 0;
+    bool degreeSign = false, minuteMark = false, secondMark = false;
+    std::size_t minutesAt = 0, secondsAt = 0;  // where their digits start
+    bool fits = false;                          // nothing else in the text
+};
+
+ShownParts ReadShownParts(std::string_view t) {
+    ShownParts p;
+    std::size_t i = !t.empty() && t[0] == '-' ? 1 : 0;
+    const auto digits = [&] {
+        std::size_t n = 0;
+        while (i < t.size() && IsDigit(t[i])) ++i, ++n;
+        return n;
+    };
+    p.degrees = digits();
+    if (p.degrees == 0) return p;
+    if (i < t.size() && DegreeSignAt(t, i)) {
+        p.degreeSign = true;
+        i += DegreeSign.size();
+        p.minutesAt = i;
+        p.minutes = digits();
+        if (i < t.size() && t[i] == '\'') {
+            p.minuteMark = true;
+            ++i;
+            p.secondsAt = i;
+            p.seconds = digits();
+            if (i < t.size() && t[i] == '"') {
+                p.secondMark = true;
+                ++i;
+            }
+        }
+    }
+    p.fits = i == t.size();
+    return p;
+}
+
+}  // namespace
+
+std::optional<std::string> ShownAngleAsEntry(std::string_view text) {
+    const ShownParts p = ReadShownParts(text);
+    if (!p.fits || !p.secondMark || p.minutes != 2 || p.seconds != 2) return std::nullopt;
+    const std::size_t degreesEnd = p.minutesAt - DegreeSign.size();
+    return std::string(text.substr(0, degreesEnd)) + "." + std::string(text.substr(p.minutesAt, 2)) +
+           std::string(text.substr(p.secondsAt, 2));
+}
+
+bool AngleMarksFit(std::string_view text) {
+    const ShownParts p = ReadShownParts(text);
+    if (!p.fits || p.degrees == 0) return false;
+    if (!p.degreeSign) return true;
+    if (!p.minuteMark) return p.minutes <= 4;
+    if (p.minutes != 2) return false;
+    if (!p.secondMark) return p.seconds <= 2;
+    return p.seconds == 2;
+}
+
+bool ShownAngleSixty(std::string_view text) {
+    const ShownParts p = ReadShownParts(text);
+    if (!p.fits || !p.degreeSign || p.minutes != 2) return false;
+    const auto pair = [&](std::size_t at) { return (text[at] - '0') * 10 + (text[at + 1] - '0'); };
+    if (pair(p.minutesAt) >= 60) return true;
+    return p.minuteMark && p.seconds == 2 && pair(p.secondsAt) >= 60;
+}
+
 std::string DmsDisplayToEntry(std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size();) {
@@ -198,9 +273,9 @@ double WithinOneTurn(double degrees) {
 std::string DirectionToDmsDisplay(double degrees) {
     if (!std::isfinite(degrees)) return {};
     // Rounded first, by the same rule as every shown angle; 360°00'00" is then North.
+    // Within one turn and rounded half away from 0, the seconds are never negative.
     constexpr double turn = SecondsPerTurn;
-    double seconds = std::fmod(RoundHalfAway(WithinOneTurn(degrees) * 3600, 0), turn);
-    if (seconds < 0) seconds += turn;
+    const double seconds = std::fmod(RoundHalfAway(WithinOneTurn(degrees) * 3600, 0), turn);
     return DegreesToDmsDisplay(seconds / 3600);
 }
 

@@ -24,6 +24,33 @@ std::string DmsEntryToDisplay(std::string_view text, std::string* fourDecimals =
 // -12°30'45" gives -12.3045.
 std::string StripDmsMarks(std::string_view text);
 
+// The marks of a shown angle: the degree sign, "'" and the double-quote mark.
+bool IsAngleMark(char16_t key);
+// The text holds one of those marks.
+bool HasAngleMark(std::string_view text);
+
+// A shown angle as the program writes it (DmsEntryToDisplay,
+// DegreesToDmsDisplay): an optional "-", the degrees' digits, the degree
+// sign, two digits of minutes, "'", two digits of seconds and the
+// double-quote mark ("-12°30'45""), given back in entry form ("-12.3045").
+// Any other text gives nothing: a cut form ("12°30'"), a point, a blank or a
+// mark out of its place is no shown angle.
+std::optional<std::string> ShownAngleAsEntry(std::string_view text);
+
+// Whether the marks of a text, as it is being typed, still fit a shown
+// angle: after an optional "-" and one or more digits, the degree sign once;
+// "'" only after it and its two digits of minutes; the double-quote mark
+// only after "'" and its two digits of seconds, and nothing after it. The
+// digits typed after the last mark are as many as can still come before the
+// next (four after the degree sign, two after "'"). A text without marks
+// fits when it is an optional "-" and digits.
+bool AngleMarksFit(std::string_view text);
+
+// Minutes or seconds of 60 or more in a text typed in the shown form: two
+// digits after the degree sign, then "'" or the end, read 60 or more, or
+// two after "'", then the double-quote mark or the end ("30°60'", "30°15'75"").
+bool ShownAngleSixty(std::string_view text);
+
 // The faults of a typed angle, one message each, in the order found; an empty
 // list means valid. The window shows one message box per entry.
 std::vector<std::string> ValidateDmsText(std::string_view text);

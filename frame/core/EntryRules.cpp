@@ -71,6 +71,12 @@ EntryCheck CheckAngleMinutesAndSeconds(std::string_view text) {
     return Accept(std::string(text));
 }
 
+std::string ShownAngleRefusal(std::string_view text) {
+    if (ShownAngleAsEntry(text)) return {};
+    if (ShownAngleSixty(text)) return "Invalid Angle: Minutes and seconds must be less than 60.";
+    return NotAnAngleMessage();
+}
+
 char16_t AllowUnsignedDecimal(char16_t key) {
     return (IsDigitKey(key) || key == u'.' || key == KeyBackspace) ? key : char16_t(0);
 }
@@ -142,6 +148,14 @@ EntryCheck CheckEntry(std::string_view kind, std::string_view text, std::string_
         const std::optional<std::string> station = StationAsNumber(text, system);
         if (!station) return Refuse(KindNotANumberMessage(info));
         return CheckEntry(kind, *station, fieldName, system);
+    }
+
+    // An angle goes in as it comes out: checked as its d.mmss text. Any other
+    // text with an angle's marks is no angle.
+    if (info.check == EntryCheckKind::Angle && HasAngleMark(text)) {
+        const std::optional<std::string> entry = ShownAngleAsEntry(text);
+        if (!entry) return Refuse(ShownAngleRefusal(text));
+        return CheckEntry(kind, *entry, fieldName, system);
     }
 
     const std::optional<double> v = ReadNumericText(text);

@@ -78,6 +78,13 @@ std::string NotANumberMessage(std::string_view fieldName);
 // d.mmss format.". A number of 360 or more is an angle out of range instead.
 std::string NotAnAngleMessage();
 
+// The refusal of a text with an angle's marks that is no shown angle, in an
+// angle field: minutes or seconds of 60 or more typed between their marks
+// ("30°60'") are refused as any angle's are; any other such text ("30°°",
+// "30'00°", "30°15'") with the kind's word for a text that is no angle.
+// Empty for a shown angle, which the field reads as the angle it names.
+std::string ShownAngleRefusal(std::string_view text);
+
 // The one angle rule every angle field keeps, whatever range its window
 // allows: a d.mmss text with minutes or seconds of 60 or more is refused.
 // Any other text is accepted unchanged.

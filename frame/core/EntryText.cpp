@@ -72,7 +72,8 @@ std::string PastedEntryText(std::string_view kind, std::string_view text, std::i
     if (kind == "Station") {
         if (const auto station = StationAsNumber(trimmed, system)) return *station;
     }
-    if (IsAngleKind(kind) && trimmed.find(DegreeSign) != std::string_view::npos) return StripDmsMarks(trimmed);
+    if (IsAngleKind(kind))
+        if (const auto angle = ShownAngleAsEntry(trimmed)) return *angle;
     return std::string(trimmed);
 }
 

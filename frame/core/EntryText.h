@@ -20,7 +20,8 @@ inline constexpr int MaxEntryChars = 40;
 // puts in, before the key filter judges it character by character: blanks
 // at either end dropped; a number written with thousands commas in their
 // places ("280,000.00", the program's own money texts) without them; in an
-// angle entry a shown angle ("-12°30'45"") as d.mmss; in a station entry a
+// angle entry a shown angle ("-12°30'45"") as d.mmss (only the shown form
+// whole: "12°30'" or "12°30'45" are left as they are); in a station entry a
 // station of the system ("12+34.56" English, "1+234.567" Metric) as its
 // plain number. Any other text comes back trimmed and otherwise unchanged.
 std::string PastedEntryText(std::string_view kind, std::string_view text, std::int32_t system);

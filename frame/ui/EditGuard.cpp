@@ -1,5 +1,7 @@
 #include "frame/ui/EditGuard.h"
 
+#include "frame/core/AngleText.h"
+#include "frame/core/Constants.h"
 #include "frame/core/EntryRules.h"
 #include "frame/core/EntryText.h"
 #include "frame/core/Units.h"
@@ -136,6 +138,12 @@ QString PasteRefusalText(const QString& pasted, const QString& fieldName, PasteF
     return QStringLiteral("The pasted text \"%1\" is not a number for %2.").arg(quoted, field);
 }
 
+QString PasteRefusalWord(const PasteRule& rule, const QString& pasted, PasteFault fault, int maxChars) {
+    if (fault == PasteFault::NotANumber && rule.word)
+        if (QString word = rule.word(pasted); !word.isEmpty()) return word;
+    return PasteRefusalText(pasted, rule.fieldName ? rule.fieldName() : QString(), fault, maxChars);
+}
+
 void RefuseKey(char16_t key, const CharFilter& filter, FieldWord field, const std::function<void(const QString&)>& say) {
     if (key < 32 || key == 127) return;
     Beep();
@@ -155,6 +163,26 @@ bool StationFieldTakes(const QLineEdit* edit, const QString& typed) {
     else
         held.insert(edit->cursorPosition(), typed);
     return StationPlusFits(held.toStdString());
+}
+
+bool HasAngleMarkKey(const QString& typed) {
+    return std::any_of(typed.begin(), typed.end(), [](QChar c) { return IsAngleMark(c.unicode()); });
+}
+
+QString AnglePasteWord(const QString& pasted) {
+    const std::string text = pasted.trimmed().toStdString();
+    if (text.find(DegreeSign) == std::string::npos) return {};
+    return QString::fromStdString(ShownAngleRefusal(text));
+}
+
+bool AngleFieldTakes(const QLineEdit* edit, const QString& typed) {
+    if (!HasAngleMarkKey(typed)) return true;
+    QString held = edit->text();
+    if (edit->hasSelectedText())
+        held.replace(edit->selectionStart(), edit->selectedText().size(), typed);
+    else
+        held.insert(edit->cursorPosition(), typed);
+    return AngleMarksFit(held.toStdString());
 }
 
 QEvent::Type CellRefusedEvent::Kind() {
@@ -259,10 +287,7 @@ private:
         // bound it would be another number.
         if (!outcome.accepted) {
             Beep();
-            if (rule_.refused) {
-                const QString name = rule_.fieldName ? rule_.fieldName() : QString();
-                rule_.refused(PasteRefusalText(pasted, name, outcome.fault, edit_->maxLength()));
-            }
+            if (rule_.refused) rule_.refused(PasteRefusalWord(rule_, pasted, outcome.fault, edit_->maxLength()));
             return false;
         }
         // Replaces the selection (or the whole text the reading rewrote), one step for Undo, as a typed edit.

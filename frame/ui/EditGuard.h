@@ -36,6 +36,9 @@ struct PasteRule {
     std::function<QString(const QString&)> normalize;
     // The field's name in a refusal ("Radius", a column's caption).
     std::function<QString()> fieldName;
+    // The field's own word for a pasted text it cannot read ("" or unset:
+    // the word every field gives, that the text is no number for it).
+    std::function<QString(const QString& pasted)> word;
     // Told of a refused paste after the beep, with the message that says why.
     std::function<void(const QString& message)> refused;
 };
@@ -76,6 +79,10 @@ QString QuantityNameOf(const QString& caption);
 // The status text of a refused paste into the named field.
 QString PasteRefusalText(const QString& pasted, const QString& fieldName, PasteFault fault = PasteFault::NotANumber,
                          int maxChars = 40);
+
+// The word on a paste the field refused: the field's own word where it has
+// one for the text (PasteRule::word), else PasteRefusalText's.
+QString PasteRefusalWord(const PasteRule& rule, const QString& pasted, PasteFault fault, int maxChars);
 
 // Puts the paste guard on the edit; the rule is asked at each paste.
 void InstallPasteGuard(QLineEdit* edit, PasteRule rule);
@@ -120,6 +127,17 @@ void RefuseMisplacedPlus(FieldWord field, std::int32_t system, const std::functi
 // Whether a station field takes text typed at its cursor (over its
 // selection): a "+" only where it can make a station (StationPlusFits).
 bool StationFieldTakes(const QLineEdit* edit, const QString& typed);
+
+// Whether an angle field takes text typed at its cursor (over its
+// selection): an angle's mark (the degree sign, "'", the double-quote mark)
+// only where it can make the shown form of an angle (AngleMarksFit).
+bool AngleFieldTakes(const QLineEdit* edit, const QString& typed);
+// The text holds one of an angle's marks.
+bool HasAngleMarkKey(const QString& typed);
+// An angle field's word for a pasted text it cannot read: a text with the
+// degree sign that is no shown angle is no angle (or has minutes or seconds
+// of 60 or more); "" for any other text.
+QString AnglePasteWord(const QString& pasted);
 
 // True for a key press the line edit must see as an editing shortcut
 // (Ctrl+A, Ctrl+C, Ctrl+X, Ctrl+Z, ...) rather than as typed text.

@@ -416,7 +416,7 @@ void Grid::keyPressEvent(QKeyEvent* event) {
                                                 std::max<int>(MaxEntryChars, static_cast<int>(held.size())));
         if (!outcome.accepted) {
             Beep();
-            rule.refused(PasteRefusalText(pasted, rule.fieldName(), outcome.fault, MaxEntryChars));
+            rule.refused(PasteRefusalWord(rule, pasted, outcome.fault, MaxEntryChars));
             event->accept();
             return;
         }

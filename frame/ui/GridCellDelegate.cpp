@@ -1,5 +1,6 @@
 #include "frame/ui/GridCellDelegate.h"
 
+#include "frame/core/AngleText.h"
 #include "frame/core/EntryRules.h"
 #include "frame/core/EntryText.h"
 #include "frame/core/NumberText.h"
@@ -29,6 +30,7 @@ namespace velmora {
 namespace {
 
 bool IsStationColumn(const Grid* grid, int column) { return IsStationKind(Std(ColumnKind(*grid, column))); }
+bool IsAngleColumn(const Grid* grid, int column) { return IsAngleKind(Std(ColumnKind(*grid, column))); }
 
 }  // namespace
 
@@ -122,9 +124,11 @@ void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, 
     const bool wasQuiet = std::exchange(grid_->quietCommit_, withheld);
     const bool wasTyped = std::exchange(grid_->typedCommit_, typed);
     // A station typed with its "+" is kept as the number it names.
-    const std::optional<std::string> station =
+    std::optional<std::string> station =
         changed && IsStationColumn(grid_, index.column()) ? StationAsNumber(Std(line->text()), grid_->UnitSystem())
                                                           : std::nullopt;
+    // So is an angle typed with its marks, as its d.mmss.
+    if (changed && IsAngleColumn(grid_, index.column())) station = ShownAngleAsEntry(Std(line->text()));
     if (station)
         model->setData(index, Qs(*station), Qt::EditRole);
     else
@@ -158,6 +162,8 @@ PasteRule GridCellDelegate::PasteRuleFor(Grid* grid, int column) {
         return Qs(PastedEntryText(kind, Std(text), grid->UnitSystem()));
     };
     paste.fieldName = [grid, column] { return QuantityNameOf(grid->ColumnCaption(column)); };
+    // A text with an angle's marks that is no shown angle gets the angle kind's word.
+    if (IsAngleColumn(grid, column)) paste.word = [](const QString& pasted) { return AnglePasteWord(pasted); };
     paste.refused = [grid](const QString& message) {
         CellRefusedEvent refused(message, CellRefusedEvent::What::Paste, grid->currentIndex().row(),
                                  grid->currentIndex().column());
@@ -174,20 +180,27 @@ QString GridCellDelegate::CellRefusal(Grid* grid, int row, int column, const QSt
     const bool station = IsStationKind(kind);
     const bool malformedStation = station && IsMalformedStation(typed, grid->UnitSystem());
     if (station) typed = StationAsNumber(typed, grid->UnitSystem()).value_or(typed);
+    if (IsAngleKind(kind) && HasAngleMark(typed)) {
+        // An angle as the program shows it is the angle it names, judged as
+        // its d.mmss; any other text with an angle's marks is no angle.
+        const std::optional<std::string> entry = ShownAngleAsEntry(typed);
+        if (!entry) return Qs(ShownAngleRefusal(typed));
+        typed = *entry;
+    }
     if (IsAngleKind(kind)) {
         // An angle column's range and form are its window's (a leg's
         // angle may be 360); minutes and seconds below 60 hold in every one,
         // and a text that is no number is no angle.
         const EntryCheck check = CheckAngleMinutesAndSeconds(typed);
         if (check.outcome == EntryCheck::Refused) return Qs(check.message);
-        if (IsMalformedNumber(typed) || (grid->cellMalformed && grid->cellMalformed(column, text)))
+        if (IsMalformedNumber(typed) || (grid->cellMalformed && grid->cellMalformed(column, Qs(typed))))
             return Qs(NotAnAngleMessage());
     }
     // Digits, points and minus signs that make no number ("4..5", "1-2")
     // are refused in a number column, as letters are at its keys, and so is
     // what the window's own rule finds no number there.
     if (CellFilter(grid, column) && (malformedStation || IsMalformedNumber(typed) ||
-                                     (grid->cellMalformed && grid->cellMalformed(column, text))))
+                                     (grid->cellMalformed && grid->cellMalformed(column, IsAngleKind(kind) ? Qs(typed) : text))))
         return Qs(NotANumberMessage(Std(QuantityNameOf(grid->ColumnCaption(column)))));
     if (!BeyondLargestShown(typed)) return {};
     // The bound as the column shows a value.
@@ -232,9 +245,15 @@ bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {
             key->key() != Qt::Key_Enter && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab &&
             key->key() != Qt::Key_Escape && key->key() != Qt::Key_Backspace && key->key() != Qt::Key_Delete) {
             // Every character of the key (an emoji is two) passes the filter, or the key is refused with a word.
+            // An angle's marks go in where they make its shown form.
+            const bool angles = IsAngleColumn(grid_, column);
             for (QChar c : text) {
-                if (filter(c.unicode()) != 0) continue;
+                if (filter(c.unicode()) != 0 || (angles && IsAngleMark(c.unicode()))) continue;
                 RefuseKey(c.unicode(), filter, FieldWord::Cell, [this, object](const QString& message) { SayRefused(object, message); });
+                return true;
+            }
+            if (!AngleCellTakes(object, column, text)) {
+                RefuseMisplacedMark(object);
                 return true;
             }
             if (!StationCellTakes(object, column, text)) {
@@ -244,7 +263,7 @@ bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {
                 return true;
             }
             const char16_t typed = text.at(0).unicode();
-            const char16_t result = filter(typed);
+            const char16_t result = angles && IsAngleMark(typed) ? typed : filter(typed);
             if (text.size() == 1 && result != typed) {
                 QKeyEvent replaced(QEvent::KeyPress, 0, key->modifiers(), QString(QChar(result)));
                 QCoreApplication::sendEvent(object, &replaced);
@@ -256,9 +275,14 @@ bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {
         // Text an input method commits is typed text too.
         auto* input = static_cast<QInputMethodEvent*>(event);
         const CharFilter filter = CellFilter(grid_, ColumnOf(object));
+        const bool angles = IsAngleColumn(grid_, ColumnOf(object));
         for (QChar c : input->commitString()) {
-            if (!filter || filter(c.unicode()) != 0) continue;
+            if (!filter || filter(c.unicode()) != 0 || (angles && IsAngleMark(c.unicode()))) continue;
             RefuseKey(c.unicode(), filter, FieldWord::Cell, [this, object](const QString& message) { SayRefused(object, message); });
+            return true;
+        }
+        if (!AngleCellTakes(object, ColumnOf(object), input->commitString())) {
+            RefuseMisplacedMark(object);
             return true;
         }
         if (!StationCellTakes(object, ColumnOf(object), input->commitString())) {
@@ -316,6 +340,17 @@ void GridCellDelegate::AddEditorButton(QWidget* editor, const QModelIndex& index
 bool GridCellDelegate::StationCellTakes(QObject* editor, int column, const QString& typed) const {
     const auto* line = qobject_cast<const QLineEdit*>(editor);
     return !line || !IsStationColumn(grid_, column) || StationFieldTakes(line, typed);
+}
+
+bool GridCellDelegate::AngleCellTakes(QObject* editor, int column, const QString& typed) const {
+    const auto* line = qobject_cast<const QLineEdit*>(editor);
+    return !line || !IsAngleColumn(grid_, column) || AngleFieldTakes(line, typed);
+}
+
+void GridCellDelegate::RefuseMisplacedMark(const QObject* editor) const {
+    // No angle is written so: the angle kind's word for a text that is no angle.
+    Beep();
+    SayRefused(editor, Qs(NotAnAngleMessage()), CellRefusedEvent::What::Key, true);
 }
 
 void GridCellDelegate::SayRefused(const QObject* editor, const QString& message, CellRefusedEvent::What what,

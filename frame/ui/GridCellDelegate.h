@@ -57,6 +57,12 @@ private:
     // Whether the open editor of a station column takes the typed text there
     // (a "+" only where it can make a station); any other column takes it.
     bool StationCellTakes(QObject* editor, int column, const QString& typed) const;
+    // Whether the open editor of an angle column takes the typed text there
+    // (an angle's mark only where it can make the shown form); any other
+    // column takes it.
+    bool AngleCellTakes(QObject* editor, int column, const QString& typed) const;
+    // Refuses an angle's mark typed where no shown angle has it.
+    void RefuseMisplacedMark(const QObject* editor) const;
     // Tells the window a key or paste the open editor refused, with the word
     // on why, at the editor's own cell; placeOnly: a key the cell takes,
     // refused only where it was typed (a station's "+").

@@ -285,6 +285,10 @@ public:
     // Queues the move to the next field for Enter; false for Backspace.
     bool HandleEnterKey(ValueEditor* editor, char16_t key);
     bool ValidateEntry(ValueEditor* editor);
+    // An angle entry's text with an angle's marks that is no shown angle
+    // ("30°°", "3000°") is refused with the angle kind's word before any
+    // range of the window's own reads it as a number: true when refused.
+    bool RefuseUnreadAngle(ValueEditor* editor);
     // An entry whose window reads some texts its kind's check would refuse
     // (and reads them as the user means them) checks with its own rule.
     using EntryCheckRule = std::function<EntryCheck(std::string_view kind, std::string_view text)>;

@@ -3,6 +3,7 @@
 #include "frame/ui/ToolForm.h"
 #include "frame/ui/ToolFormInternal.h"
 
+#include "frame/core/AngleText.h"
 #include "frame/core/Checked.h"
 #include "frame/core/EntryRules.h"
 #include "frame/core/EntryText.h"
@@ -113,13 +114,20 @@ void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
         for (QChar c : text) {
             const char16_t key = c.unicode();
             const bool nested = KeyPressBusy();
-            const char16_t typed = h.keyFilter ? h.keyFilter(key) : FilterKeyPress(editor, key);
+            // An angle's marks go in where they make its shown form, whatever the entry's other keys.
+            const bool angleMark = IsAngleMark(key) && IsAngleKind(Std(editor->Tag()));
+            const char16_t typed = angleMark ? key : h.keyFilter ? h.keyFilter(key) : FilterKeyPress(editor, key);
             const bool misplacedPlus = typed == u'+' && HoldsStations(handling_, editor) && !StationFieldTakes(editor, text);
-            if (typed != 0 && !misplacedPlus) continue;
+            const bool misplacedMark = angleMark && !AngleFieldTakes(editor, text);
+            if (typed != 0 && !misplacedPlus && !misplacedMark) continue;
             // A key the entry does not take is never swallowed without a word.
             const auto say = [this, editor](const QString& m) { Hold({m, Refused::Key, editor, {}, false, true}); };
             if (nested) return true;
-            if (misplacedPlus)
+            if (misplacedMark) {
+                // No angle is written so: the angle kind's word for a text that is no angle.
+                Beep();
+                Hold({Qs(NotAnAngleMessage()), Refused::Key, editor, {}, false, true, -1, true, -1, false, true});
+            } else if (misplacedPlus)
                 RefuseMisplacedPlus(FieldWord::Entry, mese, [this, editor](const QString& m) {
                     Hold({m, Refused::Key, editor, {}, false, true, -1, true, -1, false, true});
                 });
@@ -141,6 +149,10 @@ void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
         return Qs(PastedEntryText(kind, Std(text), mese));
     };
     paste.fieldName = [editor] { return editor->accessibleName(); };
+    // A text with an angle's marks that is no shown angle gets the angle kind's word.
+    paste.word = [editor](const QString& pasted) {
+        return IsAngleKind(Std(editor->Tag())) ? AnglePasteWord(pasted) : QString();
+    };
     // The entry keeps its value; the message says why, and stands as a refused key's does.
     paste.refused = [this, editor](const QString& message) {
         Hold({message, Refused::Paste, editor, {}, false, false});
@@ -204,6 +216,15 @@ EntryCheck ToolForm::CheckOf(const ValueEditor* editor) const {
 
 bool ToolForm::ValidateEntry(ValueEditor* editor) { return CheckLeftEntry(editor, true); }
 
+bool ToolForm::RefuseUnreadAngle(ValueEditor* editor) {
+    const std::string text = Std(editor->EditValue());
+    if (!IsAngleKind(Std(editor->Tag())) || !HasAngleMark(text)) return false;
+    const std::string word = ShownAngleRefusal(text);
+    if (word.empty()) return false;
+    RefuseEntry(editor, Qs(word));
+    return true;
+}
+
 bool ToolForm::CheckLeftEntry(ValueEditor* editor, bool edited) {
     if (ValidationBusy()) return true;
     if (editor->EditValue().isEmpty()) return true;
@@ -230,6 +251,9 @@ QString ToolForm::TooLargeText(const ValueEditor* editor) const {
 
 QString ToolForm::FrameRefusal(const ValueEditor* editor) const {
     const std::string held = Std(editor->EditValue());
+    // An angle written with its marks is the angle it names, for the
+    // window's own check to judge; any other text with them is no angle.
+    if (IsAngleKind(Std(editor->Tag())) && HasAngleMark(held)) return Qs(ShownAngleRefusal(held));
     // A station field's station is judged as the number it names.
     const bool stations = HoldsStations(handling_, editor);
     const std::string text = stations ? StationAsNumber(held, mese).value_or(held) : held;

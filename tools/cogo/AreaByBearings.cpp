@@ -196,6 +196,7 @@ void AreaByBearings::DirectionLeft(Qt::FocusReason reason) {
         return;
     if (!isVisible() || CalculationBusy()) return;
     ValueEditor* e = edtDirection();
+    if (RefuseUnreadAngle(e)) return;
     if (!e->EditValue().isEmpty()) {
         const std::optional<double> angle = PlainAngle(e->EditValue());
         if (angle && *angle > AngleLimit()) {

@@ -463,6 +463,7 @@ void TraversesInverses::CheckDataEntry(int index) {
     ValueEditor* entry = dxSpinEdit3(index);
     if (!entry) return;
     const QString text = entry->EditValue();
+    if (RefuseUnreadAngle(entry)) return;
     if (index == 0) {
         const int option = selectedOption();
         int limit = 0;

@@ -208,6 +208,7 @@ void CurveCalculations::DeltaLeft(Qt::FocusReason reason) {
     if (!isVisible()) return;
     ValueEditor* delta = dxSpinEdit1(CurveDelta);
     if (delta->IsLocked()) return;
+    if (RefuseUnreadAngle(delta)) return;
     if (CurveDeltaEntryTooLarge(delta->EditValue().toStdString())) {
         RefuseEntry(delta, Qs(CurveStatusDeltaLeave));
         return;
