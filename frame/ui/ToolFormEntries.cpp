@@ -117,7 +117,11 @@ void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
             const bool misplacedPlus = typed == u'+' && HoldsStations(handling_, editor) && !StationFieldTakes(editor, text);
             if (typed != 0 && !misplacedPlus) continue;
             // A key the entry does not take is never swallowed without a word.
-            const auto say = [this, editor](const QString& m) { Hold({m, Refused::Key, editor, {}, false, true}); };
+            const auto say = [this, editor](const QString& m) {
+                Refusal refused{m, Refused::Key, editor, {}, false, true};
+                refused.typedBefore = editor->EditValue();
+                Hold(refused);
+            };
             if (nested) return true;
             if (misplacedPlus)
                 RefuseMisplacedPlus(FieldWord::Entry, mese, [this, editor](const QString& m) {

@@ -23,7 +23,7 @@ ToolForm::RunPlan ToolForm::PlanRun() const {
     const QString said = HeldRefusal();
     for (ValueEditor* editor : editors_) {
         if (editor->IsResult() || editor->IsSolved() || editor->IsLocked() || !editor->isEnabled() ||
-            !editor->isVisibleTo(this))
+            !editor->isVisibleTo(this) || FeedsAddOnly(editor))
             continue;
         const QString frameRefusal = FrameRefusal(editor);
         if (frameRefusal.isEmpty()) continue;
@@ -46,7 +46,7 @@ ToolForm::RunPlan ToolForm::PlanRun() const {
     }
     // A refusal over a value the user did not type whole.
     for (const Refusal& refusal : refusals_)
-        if (refusal.cut) return {RunMode::Withheld, refusal.word, refusal.row, nullptr, refusal.column};
+        if (refusal.cut && !FeedsAddOnly(refusal.field)) return {RunMode::Withheld, refusal.word, refusal.row, nullptr, refusal.column};
     return {};
 }
 
