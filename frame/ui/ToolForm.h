@@ -616,6 +616,11 @@ private:
     std::map<const ValueEditor*, EntryCheckRule> entryChecks_;
     // The refusals standing, oldest first; one a field.
     std::vector<Refusal> refusals_;
+    // A refusal in a field that feeds only the next Add turned Print off over
+    // results it took nothing from: Print comes back when no such refusal stands.
+    bool addOnlyPrintOwed_ = false;
+    void HoldPrintForAddOnly();
+    void GiveBackPrintAfterAddOnly();
     // A refusal emptied what the window showed, and no calculation has run since.
     bool refusalEmptiedResults_ = false;
     // The entries the user has changed since the focus came in.

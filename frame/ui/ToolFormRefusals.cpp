@@ -36,7 +36,8 @@ void ToolForm::RefuseEntry(ValueEditor* editor, const QString& message) {
     Record(Refusal{message, Refused::Value, editor, editor->EditValue()});
     if (FeedsAddOnly(editor)) {
         // Nothing shown was worked from it: the table and what the window
-        // worked out from it stand beside the word.
+        // worked out from it stand beside the word, Print off until it ends.
+        HoldPrintForAddOnly();
         SetStatusText(message);
         TakeFocusBack(editor);
         return;
@@ -90,7 +91,6 @@ void ToolForm::TakeFocusBack(ValueEditor* editor) {
             refusal->speaks = true;
             if (self->FeedsAddOnly(back))
                 self->SetStatusText(refusal->word);
-            else
                 self->CalculationFailed(refusal->word);
         }
     });
@@ -179,7 +179,9 @@ void ToolForm::Hold(Refusal refusal) {
     Record(refusal);
     const Refusal& held = refusals_.back();
     if (!held.cut || FeedsAddOnly(held.field)) {
-        // The field is as the user typed it: nothing changed but the word.
+        // The field is as the user typed it, or feeds only the next Add:
+        // nothing changed but the word (and Print, for the latter).
+        if (FeedsAddOnly(held.field)) HoldPrintForAddOnly();
         SetStatusText(held.word);
         return;
     }
@@ -252,7 +254,21 @@ void ToolForm::EndRefusal(const QObject* field) {
     const QString word = refusal->word;
     refusals_.erase(refusals_.begin() + (refusal - refusals_.data()));
     if (StatusText() == word) SetStatusText({});
+    GiveBackPrintAfterAddOnly();
     emit RefusalChanged();
+}
+
+void ToolForm::HoldPrintForAddOnly() {
+    if (btnPrint_->isEnabled()) addOnlyPrintOwed_ = true;
+    btnPrint_->setEnabled(false);
+}
+
+void ToolForm::GiveBackPrintAfterAddOnly() {
+    if (!addOnlyPrintOwed_ || calculating_) return;
+    if (std::any_of(refusals_.begin(), refusals_.end(), [this](const Refusal& r) { return FeedsAddOnly(r.field); }))
+        return;
+    addOnlyPrintOwed_ = false;
+    EnablePrint();
 }
 
 void ToolForm::EntryChanged(const ValueEditor* editor) {
@@ -285,7 +301,17 @@ void ToolForm::SetStatusText(const QString& text) {
     status_->SetSimpleText(speaking ? speaking->word : text);
 }
 
-void ToolForm::EnablePrint(bool on) { btnPrint_->setEnabled(on && !ResultsWithheld()); }
+void ToolForm::EnablePrint(bool on) {
+    // A success while a refusal of a field that feeds only the next Add
+    // stands gives Print back once that refusal ends.
+    const bool addOnlyStands =
+        std::any_of(refusals_.begin(), refusals_.end(), [this](const Refusal& r) { return FeedsAddOnly(r.field); });
+    if (on && addOnlyStands) {
+        addOnlyPrintOwed_ = !ResultsWithheld();
+        on = false;
+    }
+    btnPrint_->setEnabled(on && !ResultsWithheld());
+}
 
 ToolForm::ResultCells ToolForm::ResultCellsOf(const Grid& grid, int column) const {
     if (&grid == grid_ &&

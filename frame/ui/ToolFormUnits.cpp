@@ -173,7 +173,6 @@ void ToolForm::UnitsSwitch(const QString& key) {
     if (const Refusal* speaking = Speaking()) {
         if (FeedsAddOnly(speaking->field))
             SetStatusText(speaking->word);
-        else
             CalculationFailed(speaking->word);
     }
     for (Refusal& refusal : refusals_) refusal.raisedByPressOf = nullptr;

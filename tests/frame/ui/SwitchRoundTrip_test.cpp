@@ -274,7 +274,7 @@ private:
 
 // A refused key, paste or value in either entry: the table, its closing row
 // and the area stand beside the word; the fix ends the word, the area still
-// there; the next Add takes the fixed value.
+// there and Print back; the next Add takes the fixed value.
 TEST_F(BearingsEntries, ARefusalTakesNothingFromTheTableAndTheFixEndsItsWord) {
     enum class How { Typed, TypedFixedBeforeLeaving, Pasted };
     struct Case {
@@ -329,7 +329,8 @@ TEST_F(BearingsEntries, ARefusalTakesNothingFromTheTableAndTheFixEndsItsWord) {
         EXPECT_NE(word, "Data entry okay");
         EXPECT_EQ(Rows(), rows) << "after the refusal";
         EXPECT_EQ(Shown(), area) << "after the refusal";
-        EXPECT_EQ(w_->btnPrint()->isEnabled(), print) << "after the refusal";
+        // Nothing to print beside a refusal; the fix gives it back.
+        EXPECT_FALSE(w_->btnPrint()->isEnabled()) << "after the refusal";
         if (c.how == How::TypedFixedBeforeLeaving) {
             entry->selectAll();
             QTest::keyClicks(entry, c.fix);
