@@ -382,5 +382,67 @@ TEST_F(BearingsEntries, ASwitchOverARefusalWritesTheColumnsFormat) {
     }
 }
 
+// ---------------------------------------------------------------------------
+// The other windows whose entries make only the next Add (a shape to add, a
+// custom station): after a success, a refusal there takes no figure, only
+// Print until its fix.
+
+struct AddOnlyCase {
+    const char* key;
+    const char* entry;
+    QString fix;
+};
+
+class AddOnlyEntries : public ::testing::TestWithParam<AddOnlyCase> {};
+
+TEST_P(AddOnlyEntries, ARefusalTakesNoFigureAndItsFixGivesPrintBack) {
+    const AddOnlyCase& c = GetParam();
+    for (const QString& refused : {QStringLiteral("4..5"), QStringLiteral("9999999999999"), QStringLiteral("4x5")}) {
+        SCOPED_TRACE(std::string(c.key) + " given " + refused.toStdString());
+        const auto system = FormServices().defaultSystem;
+        FormServices().defaultSystem = [] { return 1; };
+        QPointer<ToolForm> w = test::OpenByKey<ToolForm>(QString::fromLatin1(c.key));
+        FormServices().defaultSystem = system;
+        ASSERT_TRUE(w);
+        for (const test::FillStep& step : test::OwnFills().at(c.key).steps) {
+            const QString name = QString::fromStdString(step.name);
+            if (step.kind == test::FillStep::Kind::Type) {
+                ASSERT_NO_FATAL_FAILURE(test::TypeInto(w->findChild<ValueEditor*>(name), QString::fromStdString(step.text),
+                                                       Qt::Key_Tab, test::OldText::Erased));
+            } else if (step.kind == test::FillStep::Kind::Click) {
+                auto* b = w->findChild<QAbstractButton*>(name);
+                ASSERT_TRUE(b && b->isEnabled()) << step.name;
+                QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+            }
+            Settle(6);
+        }
+        ASSERT_TRUE(w->btnPrint()->isEnabled()) << w->StatusText().toStdString();
+        const QStringList shown = test::ShownResults(w);
+        auto* entry = w->findChild<ValueEditor*>(c.entry);
+        ASSERT_NE(entry, nullptr);
+        ASSERT_NO_FATAL_FAILURE(test::TypeInto(entry, refused, Qt::Key_Tab, test::OldText::Erased));
+        Settle(6);
+        const QString word = w->StatusText();
+        EXPECT_FALSE(word.isEmpty());
+        EXPECT_EQ(test::ShownResults(w), shown) << "after the refusal";
+        EXPECT_FALSE(w->btnPrint()->isEnabled()) << "after the refusal";
+        ASSERT_NO_FATAL_FAILURE(test::TypeInto(entry, c.fix, Qt::Key_Tab, test::OldText::Erased));
+        Settle(6);
+        EXPECT_NE(w->StatusText(), word) << "after the fix";
+        EXPECT_EQ(test::ShownResults(w), shown) << "after the fix";
+        EXPECT_TRUE(w->btnPrint()->isEnabled()) << "after the fix";
+        delete w.data();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, AddOnlyEntries,
+                         ::testing::Values(AddOnlyCase{"CogoAreaByBearings", "edtDistance", "75"},
+                                           AddOnlyCase{"CogoAreaByBearings", "edtDirection", "45"},
+                                           AddOnlyCase{"HydraulicsBuoyantForces", "dxSpinEdit1(1)", "10"},
+                                           AddOnlyCase{"StreetsAsymmetricVerticalCurves", "dxSpinEdit1(7)", "1100"}),
+                         [](const ::testing::TestParamInfo<AddOnlyCase>& info) {
+                             return std::string(info.param.key) + "_" + std::to_string(info.index);
+                         });
+
 }  // namespace
 }  // namespace velmora
