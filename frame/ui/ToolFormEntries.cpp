@@ -119,7 +119,10 @@ void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
             // A key the entry does not take is never swallowed without a word.
             const auto say = [this, editor](const QString& m) {
                 Refusal refused{m, Refused::Key, editor, {}, false, true};
-                refused.typedBefore = editor->EditValue();
+                // What the value being typed starts with: the text before the
+                // cursor, or before the selection the next key types over.
+                refused.typedBefore = editor->text().left(editor->hasSelectedText() ? editor->selectionStart()
+                                                                                   : editor->cursorPosition());
                 Hold(refused);
             };
             if (nested) return true;

@@ -204,7 +204,7 @@ void ToolForm::Step(const QObject* field, const QObject* pressed) {
             // The value the key cut typed over, not carried on: what is left then is a fix.
             if (Refusal* record = RefusalOf(field); record && record->what == Refused::Key && record->cut) {
                 const auto* entry = qobject_cast<const ValueEditor*>(field);
-                if (entry && !entry->EditValue().startsWith(record->typedBefore)) record->retyped = true;
+                if (entry && !entry->text().startsWith(record->typedBefore)) record->retyped = true;
             }
             continue;
         }

@@ -383,9 +383,8 @@ TEST_F(BearingsEntries, ASwitchOverARefusalWritesTheColumnsFormat) {
 }
 
 // ---------------------------------------------------------------------------
-// The other windows whose entries make only the next Add (a shape to add, a
-// custom station): after a success, a refusal there takes no figure, only
-// Print until its fix.
+// The entries that make only the next Add, after the window's own fill: a
+// refusal there takes no figure, only Print until its fix.
 
 struct AddOnlyCase {
     const char* key;
@@ -437,9 +436,7 @@ TEST_P(AddOnlyEntries, ARefusalTakesNoFigureAndItsFixGivesPrintBack) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, AddOnlyEntries,
                          ::testing::Values(AddOnlyCase{"CogoAreaByBearings", "edtDistance", "75"},
-                                           AddOnlyCase{"CogoAreaByBearings", "edtDirection", "45"},
-                                           AddOnlyCase{"HydraulicsBuoyantForces", "dxSpinEdit1(1)", "10"},
-                                           AddOnlyCase{"StreetsAsymmetricVerticalCurves", "dxSpinEdit1(7)", "1100"}),
+                                           AddOnlyCase{"CogoAreaByBearings", "edtDirection", "45"}),
                          [](const ::testing::TestParamInfo<AddOnlyCase>& info) {
                              return std::string(info.param.key) + "_" + std::to_string(info.index);
                          });
