@@ -89,9 +89,12 @@ void ToolForm::TakeFocusBack(ValueEditor* editor) {
         Refusal* refusal = self->RefusalOf(back);
         if (refusal && self->StillHeld(*refusal) && self->StatusText().isEmpty()) {
             refusal->speaks = true;
-            if (self->FeedsAddOnly(back))
+            if (self->FeedsAddOnly(back)) {
+                self->HoldPrintForAddOnly();
                 self->SetStatusText(refusal->word);
+            } else {
                 self->CalculationFailed(refusal->word);
+            }
         }
     });
 }

@@ -171,9 +171,13 @@ void ToolForm::UnitsSwitch(const QString& key) {
         if (bound != aside.end()) refusal.word = TooLargeText(bound->editor);
     }
     if (const Refusal* speaking = Speaking()) {
-        if (FeedsAddOnly(speaking->field))
+        if (FeedsAddOnly(speaking->field)) {
+            // Nothing shown was worked from it.
+            HoldPrintForAddOnly();
             SetStatusText(speaking->word);
+        } else {
             CalculationFailed(speaking->word);
+        }
     }
     for (Refusal& refusal : refusals_) refusal.raisedByPressOf = nullptr;
     switch (decl_.unitsRecalculation) {
