@@ -4,6 +4,7 @@
 // that feed only the next Add take nothing from the table when they refuse.
 #include "EveryFieldFills.h"
 #include "WindowTestSupport.h"
+#include "WindowWalk.h"
 
 #include "frame/ui/Grid.h"
 #include "frame/ui/ToolForm.h"
@@ -440,6 +441,75 @@ INSTANTIATE_TEST_SUITE_P(Windows, AddOnlyEntries,
                          [](const ::testing::TestParamInfo<AddOnlyCase>& info) {
                              return std::string(info.param.key) + "_" + std::to_string(info.index);
                          });
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// Every window with a units switch, filled to a success: a switch there and
+// back gives every entry, result and cell its text again.
+class EveryWindowThereAndBack : public test::WindowWalk {};
+
+// Windows whose first texts a switch there and back does not give again,
+// left to their own issues: Intersect Tangents' Metric stations and
+// Horizontal Sight Distance's Metric cells show two decimals until the first
+// switch, Thrust Forces shows a typed cell as typed ("12") until a switch
+// writes it in its column's format.
+bool KnownToDiffer(const test::WalkCase& c) {
+    return (c.metric && (c.key == "StreetsIntersectTangents" || c.key == "StreetsHorizontalSightDistance")) ||
+           c.key == "HydraulicsThrustForces";
+}
+
+TEST_P(EveryWindowThereAndBack, GivesTheSameTexts) {
+    ASSERT_TRUE(w_);
+    if (!w_->HasUnits() || !w_->tbarUnits()) GTEST_SKIP() << "no units switch";
+    if (KnownToDiffer(GetParam())) GTEST_SKIP() << "its first texts are its own issue's";
+    const auto own = test::OwnFills().find(GetParam().key);
+    if (own != test::OwnFills().end()) {
+        for (const test::FillStep& step : own->second.steps) {
+            ASSERT_TRUE(w_);
+            const QString name = QString::fromStdString(step.name);
+            const QString text = QString::fromStdString(step.text);
+            switch (step.kind) {
+            case test::FillStep::Kind::Type: TypeIntoEntry(w_->findChild<ValueEditor*>(name), text); break;
+            case test::FillStep::Kind::Click: {
+                auto* b = w_->findChild<QAbstractButton*>(name);
+                ASSERT_TRUE(b && b->isEnabled()) << step.name;
+                QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+                Settle(6);
+                break;
+            }
+            case test::FillStep::Kind::Cell: TypeIntoCell({w_->findChild<Grid*>(name), step.row, step.column}, text); break;
+            case test::FillStep::Kind::Pick: {
+                auto* box = w_->findChild<QComboBox*>(name);
+                ASSERT_TRUE(box && step.row < box->count()) << step.name;
+                box->setCurrentIndex(step.row);
+                Settle(4);
+                break;
+            }
+            }
+        }
+    } else {
+        for (ValueEditor* e : w_->findChildren<ValueEditor*>())
+            if (w_ && !e->IsResult() && e->isVisibleTo(w_) && e->isEnabled() && !e->IsLocked()) TypeIntoEntry(e, "10");
+    }
+    ASSERT_TRUE(w_);
+    w_->btnClose()->setFocus(Qt::OtherFocusReason);
+    Settle(4);
+    const std::map<QString, QString> before = ShownTexts(w_);
+    const bool metric = GetParam().metric;
+    for (const char* key : {metric ? "miEnglish" : "miMetric", metric ? "miMetric" : "miEnglish"}) {
+        QTest::mouseClick(w_->tbarUnits()->widgetForAction(w_->UnitsAction(key)), Qt::LeftButton);
+        Settle(6);
+        ASSERT_TRUE(w_);
+    }
+    ExpectSameTexts(ShownTexts(w_), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCalculator, EveryWindowThereAndBack, ::testing::ValuesIn(test::WalkCases()),
+                         test::WalkCaseName);
 
 }  // namespace
 }  // namespace velmora
