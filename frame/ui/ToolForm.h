@@ -66,6 +66,9 @@ struct FieldDecl {
     std::function<char16_t(char16_t)> keyFilter = {};
     // False: Enter is swallowed without moving on.
     bool enterMovesOn = true;
+    // What it holds feeds only the window's next Add (a course to add): no
+    // calculation reads it, so its refusal takes nothing the window shows.
+    bool feedsAddOnly = false;
 };
 
 // The event handling of one entry editor.
@@ -76,6 +79,8 @@ struct EntryHandling {
     bool enterMovesOn = true;
     // Takes stations as an entry of kind "Station" does, whatever its kind.
     bool holdsStations = false;
+    // See FieldDecl::feedsAddOnly.
+    bool feedsAddOnly = false;
 };
 
 // One grid column. With a unit kind the caption is "<caption> (<unit label>)"
@@ -483,6 +488,11 @@ private:
         // and so raised this refusal: the press and the switch it asks for
         // are the step that raised it, so neither has read its word.
         const QObject* raisedByPressOf = nullptr;
+        // A key refused in an entry: what the entry held before it, and
+        // whether the user has since typed over that (a new value, no longer
+        // the one the key cut), so that leaving with it is a fix.
+        QString typedBefore = {};
+        bool retyped = false;
     };
     // The cell whose value was refused last, until its next editor is left.
     struct RefusedCell {
@@ -528,6 +538,9 @@ private:
     // stands any longer, a window that calculates as its entries are left
     // calculates again: its fields hold what the user typed.
     void ShowResultsAgain();
+    // A field whose value feeds only the next Add: its refusals stop no run
+    // and take no result, their word stands beside what the window shows.
+    bool FeedsAddOnly(const QObject* field) const;
     // Whether leaving this entry runs the calculation; whether leaving any entry does.
     bool EntryLeaveCalculates(const ValueEditor* editor) const;
     bool AnyEntryLeaveCalculates() const;
@@ -618,6 +631,11 @@ private:
     std::map<const ValueEditor*, EntryCheckRule> entryChecks_;
     // The refusals standing, oldest first; one a field.
     std::vector<Refusal> refusals_;
+    // A refusal in a field that feeds only the next Add turned Print off over
+    // results it took nothing from: Print comes back when no such refusal stands.
+    bool addOnlyPrintOwed_ = false;
+    void HoldPrintForAddOnly();
+    void GiveBackPrintAfterAddOnly();
     // A refusal emptied what the window showed, and no calculation has run since.
     bool refusalEmptiedResults_ = false;
     // An entry's refusal turned off the Print of a window that prints records,

@@ -121,7 +121,14 @@ void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
             const bool misplacedMark = angleMark && !AngleFieldTakes(editor, text);
             if (typed != 0 && !misplacedPlus && !misplacedMark) continue;
             // A key the entry does not take is never swallowed without a word.
-            const auto say = [this, editor](const QString& m) { Hold({m, Refused::Key, editor, {}, false, true}); };
+            const auto say = [this, editor](const QString& m) {
+                Refusal refused{m, Refused::Key, editor, {}, false, true};
+                // What the value being typed starts with: the text before the
+                // cursor, or before the selection the next key types over.
+                refused.typedBefore = editor->text().left(editor->hasSelectedText() ? editor->selectionStart()
+                                                                                   : editor->cursorPosition());
+                Hold(refused);
+            };
             if (nested) return true;
             if (misplacedMark) {
                 // No angle is written so: the angle kind's word for a text that is no angle.

@@ -34,6 +34,14 @@ namespace velmora {
 void ToolForm::RefuseEntry(ValueEditor* editor, const QString& message) {
     Beep();
     Record(Refusal{message, Refused::Value, editor, editor->EditValue()});
+    if (FeedsAddOnly(editor)) {
+        // Nothing shown was worked from it: the table and what the window
+        // worked out from it stand beside the word, Print off until it ends.
+        HoldPrintForAddOnly();
+        SetStatusText(message);
+        TakeFocusBack(editor);
+        return;
+    }
     // What is shown no longer goes with the entries: nothing stays on screen
     // that was worked from the refused value, and nothing is to report.
     // Emptied first: a window's own emptying may clear the status line too.
@@ -82,7 +90,12 @@ void ToolForm::TakeFocusBack(ValueEditor* editor) {
         Refusal* refusal = self->RefusalOf(back);
         if (refusal && self->StillHeld(*refusal) && self->StatusText().isEmpty()) {
             refusal->speaks = true;
-            self->CalculationFailed(refusal->word);
+            if (self->FeedsAddOnly(back)) {
+                self->HoldPrintForAddOnly();
+                self->SetStatusText(refusal->word);
+            } else {
+                self->CalculationFailed(refusal->word);
+            }
         }
     });
 }
@@ -139,7 +152,8 @@ const ValueEditor* ToolForm::EntryHoldingRefusal() const {
         if (RefusalHeldBy(editor).isEmpty()) continue;
         // A field that is no input of the calculation stops none.
         const auto handling = handling_.find(editor);
-        if (handling != handling_.end() && handling->second.leave == LeaveRule::CheckOnly) continue;
+        if (handling != handling_.end() && (handling->second.leave == LeaveRule::CheckOnly || handling->second.feedsAddOnly))
+            continue;
         return editor;
     }
     return nullptr;
@@ -151,7 +165,13 @@ QString ToolForm::HeldRefusal() const {
 }
 
 bool ToolForm::ResultsWithheld() const {
-    return std::any_of(refusals_.begin(), refusals_.end(), [](const Refusal& r) { return r.cut; });
+    // A value cut in a field that feeds only the next Add holds back that Add alone.
+    return std::any_of(refusals_.begin(), refusals_.end(), [this](const Refusal& r) { return r.cut && !FeedsAddOnly(r.field); });
+}
+
+bool ToolForm::FeedsAddOnly(const QObject* field) const {
+    const auto handling = std::find_if(handling_.begin(), handling_.end(), [field](const auto& h) { return h.first == field; });
+    return handling != handling_.end() && handling->second.feedsAddOnly;
 }
 
 bool ToolForm::HoldsCutValue(const ValueEditor* editor) const {
@@ -162,8 +182,10 @@ bool ToolForm::HoldsCutValue(const ValueEditor* editor) const {
 void ToolForm::Hold(Refusal refusal) {
     Record(refusal);
     const Refusal& held = refusals_.back();
-    if (!held.cut) {
-        // The field is as the user typed it: nothing changed but the word.
+    if (!held.cut || FeedsAddOnly(held.field)) {
+        // The field is as the user typed it, or feeds only the next Add:
+        // nothing changed but the word (and Print, for the latter).
+        if (FeedsAddOnly(held.field)) HoldPrintForAddOnly();
         SetStatusText(held.word);
         return;
     }
@@ -183,7 +205,14 @@ void ToolForm::Hold(Refusal refusal) {
 void ToolForm::Step(const QObject* field, const QObject* pressed) {
     const std::vector<Refusal> before = refusals_;
     for (const Refusal& refusal : before) {
-        if (field && field == refusal.field && !refusal.left) continue;
+        if (field && field == refusal.field && !refusal.left) {
+            // The value the key cut typed over, not carried on: what is left then is a fix.
+            if (Refusal* record = RefusalOf(field); record && record->what == Refused::Key && record->cut) {
+                const auto* entry = qobject_cast<const ValueEditor*>(field);
+                if (entry && !entry->text().startsWith(record->typedBefore)) record->retyped = true;
+            }
+            continue;
+        }
         if (pressed && refusal.raisedByPressOf == pressed) continue;
         Refusal* record = RefusalOf(refusal.field);
         if (!record) continue;
@@ -212,7 +241,8 @@ void ToolForm::FieldLeaving(const QObject* field, bool changed) {
     // The first fix of a refused value ends every refusal of its field, the
     // keys refused on the way too: whatever the leave's check makes of the
     // new value is said afresh, and an accepted one calculates as any does.
-    if (refusal->fixing && changed && !StillHeld(*refusal)) {
+    // So does a value typed over the one a refused key cut.
+    if (changed && ((refusal->fixing && !StillHeld(*refusal)) || refusal->retyped)) {
         EndRefusal(field);
         return;
     }
@@ -229,7 +259,21 @@ void ToolForm::EndRefusal(const QObject* field) {
     const QString word = refusal->word;
     refusals_.erase(refusals_.begin() + (refusal - refusals_.data()));
     if (StatusText() == word) SetStatusText({});
+    GiveBackPrintAfterAddOnly();
     emit RefusalChanged();
+}
+
+void ToolForm::HoldPrintForAddOnly() {
+    if (btnPrint_->isEnabled()) addOnlyPrintOwed_ = true;
+    btnPrint_->setEnabled(false);
+}
+
+void ToolForm::GiveBackPrintAfterAddOnly() {
+    if (!addOnlyPrintOwed_ || calculating_) return;
+    if (std::any_of(refusals_.begin(), refusals_.end(), [this](const Refusal& r) { return FeedsAddOnly(r.field); }))
+        return;
+    addOnlyPrintOwed_ = false;
+    EnablePrint();
 }
 
 void ToolForm::EntryChanged(const ValueEditor* editor) {
@@ -278,7 +322,17 @@ void ToolForm::SetStatusText(const QString& text) {
     status_->SetSimpleText(speaking ? speaking->word : text);
 }
 
-void ToolForm::EnablePrint(bool on) { btnPrint_->setEnabled(on && !ResultsWithheld()); }
+void ToolForm::EnablePrint(bool on) {
+    // A success while a refusal of a field that feeds only the next Add
+    // stands gives Print back once that refusal ends.
+    const bool addOnlyStands =
+        std::any_of(refusals_.begin(), refusals_.end(), [this](const Refusal& r) { return FeedsAddOnly(r.field); });
+    if (on && addOnlyStands) {
+        addOnlyPrintOwed_ = !ResultsWithheld();
+        on = false;
+    }
+    btnPrint_->setEnabled(on && !ResultsWithheld());
+}
 
 ToolForm::ResultCells ToolForm::ResultCellsOf(const Grid& grid, int column) const {
     if (&grid == grid_ &&

@@ -21,6 +21,12 @@ ToolForm::RunPlan ToolForm::PlanRun() const {
     // check or its kind has none: it is refused if nothing refused it yet,
     // and never read. A refusal said before speaks first.
     const QString said = HeldRefusal();
+    // An entry that feeds only the next Add is refused as any, and stops no run.
+    ValueEditor* addOnly = nullptr;
+    const auto planned = [&addOnly](RunPlan plan) {
+        if (!plan.refuse) plan.refuse = addOnly;
+        return plan;
+    };
     for (ValueEditor* editor : editors_) {
         if (editor->IsResult() || editor->IsSolved() || editor->IsLocked() || !editor->isEnabled() ||
             !editor->isVisibleTo(this))
@@ -28,8 +34,12 @@ ToolForm::RunPlan ToolForm::PlanRun() const {
         const QString frameRefusal = FrameRefusal(editor);
         if (frameRefusal.isEmpty()) continue;
         const QString held = RefusalHeldBy(editor);
+        if (FeedsAddOnly(editor)) {
+            if (held.isEmpty() && !addOnly) addOnly = editor;
+            continue;
+        }
         const QString word = !said.isEmpty() ? said : !held.isEmpty() ? held : frameRefusal;
-        return {RunMode::Withheld, word, -1, held.isEmpty() ? editor : nullptr};
+        return planned({RunMode::Withheld, word, -1, held.isEmpty() ? editor : nullptr});
     }
     // A value an entry's check refused is no input. A window that reads such
     // a text its own way may run on it, but a malformed number or one too
@@ -42,12 +52,13 @@ ToolForm::RunPlan ToolForm::PlanRun() const {
         const RunMode mode = decl_.refusedEntriesReachCalculation && !meaningless && !switchingUnits_
                                  ? RunMode::RefusedTextRead
                                  : RunMode::Withheld;
-        return {mode, said};
+        return planned({mode, said});
     }
     // A refusal over a value the user did not type whole.
     for (const Refusal& refusal : refusals_)
-        if (refusal.cut) return {RunMode::Withheld, refusal.word, refusal.row, nullptr, refusal.column};
-    return {};
+        if (refusal.cut && !FeedsAddOnly(refusal.field))
+            return planned({RunMode::Withheld, refusal.word, refusal.row, nullptr, refusal.column});
+    return planned({});
 }
 
 void ToolForm::RunCalculation() {
@@ -57,7 +68,8 @@ void ToolForm::RunCalculation() {
     if (plan.refuse) {
         RefuseEntry(plan.refuse, FrameRefusal(plan.refuse));
         // A refusal said before speaks first.
-        if (Refusal* refused = RefusalOf(plan.refuse); refused && refused->word != plan.refusal) Silence(*refused);
+        if (Refusal* refused = RefusalOf(plan.refuse); refused && !plan.refusal.isEmpty() && refused->word != plan.refusal)
+            Silence(*refused);
     }
     if (plan.mode == RunMode::Withheld) {
         ClearResultsOfRefusal(plan.row, plan.column);
@@ -97,6 +109,8 @@ void ToolForm::RunCalculation() {
     if (grid_) {
         while (grid_->Updating()) grid_->EndUpdate();
     }
+    calculating_ = false;
+    GiveBackPrintAfterAddOnly();
 }
 
 void ToolForm::AddRecord(const std::function<void()>& write) {
@@ -123,6 +137,7 @@ void ToolForm::CalculationFailed(const QString& text, EarlierFigures earlier) {
     runOutcome_ = earlier == EarlierFigures::Emptied ? RunOutcome::Failed : RunOutcome::FailedKeepingShown;
     SetStatusText(text);
     btnPrint_->setEnabled(false);
+    addOnlyPrintOwed_ = false;
     for (ValueEditor* editor : editors_)
         if (ShowsSolution(editor)) editor->Clear();
 }

@@ -43,7 +43,7 @@ void ToolForm::SetToolUnits(const QString& key) {
         if (switched.outcome == SwitchedValue::Outcome::Kept) continue;
         // A value that cannot be shown in the new system is not shown at all.
         if (switched.outcome == SwitchedValue::Outcome::OutOfRange) switchOutOfRange_ = true;
-        editor->SetEditValue(Qs(switched.text));
+        editor->SetConvertedValue(Qs(switched.text));
     }
 }
 
@@ -170,7 +170,15 @@ void ToolForm::UnitsSwitch(const QString& key) {
                                         [&](const Aside& a) { return a.editor == refusal.field && a.givesBound; });
         if (bound != aside.end()) refusal.word = TooLargeText(bound->editor);
     }
-    if (const Refusal* speaking = Speaking()) CalculationFailed(speaking->word);
+    if (const Refusal* speaking = Speaking()) {
+        if (FeedsAddOnly(speaking->field)) {
+            // Nothing shown was worked from it.
+            HoldPrintForAddOnly();
+            SetStatusText(speaking->word);
+        } else {
+            CalculationFailed(speaking->word);
+        }
+    }
     for (Refusal& refusal : refusals_) refusal.raisedByPressOf = nullptr;
     switch (decl_.unitsRecalculation) {
     case Recalculation::WhenCalculated:
@@ -227,7 +235,7 @@ void ToolForm::NoteUnshowableConversion() { switchOutOfRange_ = true; }
 
 void ToolForm::WriteSwitchedEntry(ValueEditor* entry, const QString& converted) {
     if (converted.isEmpty() && ReadNumericText(Std(entry->EditValue()))) switchOutOfRange_ = true;
-    entry->SetEditValue(converted);
+    entry->SetConvertedValue(converted);
 }
 
 bool ToolForm::ClearUnshowableValues() {

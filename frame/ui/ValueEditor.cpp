@@ -44,7 +44,7 @@ void ValueEditor::SetEditValue(const QString& value) {
 // display format, also while the entry has the focus: the full value stays,
 // only the shown digits are the format's.
 void ValueEditor::SetEditValue(double value) {
-    SetEditValueShownAs(QString::fromStdString(ShortestText(value)), format_);
+    SetSolvedValue(QString::fromStdString(ShortestText(value)), format_, true);
 }
 
 void ValueEditor::SetWrittenText(const QString& text) {
@@ -57,14 +57,26 @@ void ValueEditor::SetWrittenText(const QString& text) {
     emit ValueChanged();
 }
 
-void ValueEditor::SetEditValueShownAs(const QString& value, const QString& format) {
+// A format given with the value is the value's own, whatever the system.
+void ValueEditor::SetEditValueShownAs(const QString& value, const QString& format) { SetSolvedValue(value, format, false); }
+
+void ValueEditor::SetSolvedValue(const QString& value, const QString& format, bool followsFormat) {
     if (aside_) return;
     value_ = value;
     writtenAsIs_ = false;
     solved_ = true;
     shownAs_ = format;
+    followsFormat_ = followsFormat;
     Refresh();
     emit ValueChanged();
+}
+
+void ValueEditor::SetConvertedValue(const QString& value) {
+    if (solved_ && !value.isEmpty()) {
+        SetSolvedValue(value, shownAs_.isEmpty() ? format_ : shownAs_, followsFormat_ || shownAs_.isEmpty());
+        return;
+    }
+    SetEditValue(value);
 }
 
 void ValueEditor::SetAside(bool aside) {
@@ -81,7 +93,7 @@ void ValueEditor::SetAside(bool aside) {
 
 void ValueEditor::SetDisplayFormat(const QString& format) {
     // A solved value shown through the display format follows it.
-    if (!shownAs_.isEmpty() && shownAs_ == format_) shownAs_ = format;
+    if (!shownAs_.isEmpty() && followsFormat_) shownAs_ = format;
     format_ = format;
     Refresh();
 }

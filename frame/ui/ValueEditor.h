@@ -41,6 +41,9 @@ public:
     // is set again (a solved quantity written with its own format).
     void SetEditValueShownAs(const QString& value, const QString& format);
     void Clear() { SetEditValue(QString()); }
+    // The same value converted to the other system's unit: a solved value
+    // stays one, shown through the format it was solved with.
+    void SetConvertedValue(const QString& value);
     // Set aside, the editor holds nothing and takes no value written to it,
     // and nothing that follows it is told; put back, it holds again what it
     // held. A units switch converts around a text an entry refused this way.
@@ -86,12 +89,15 @@ protected:
 
 private:
     void Refresh();
+    void SetSolvedValue(const QString& value, const QString& format, bool followsFormat);
 
     Role role_;
     QString tag_;
     QString value_;
     QString format_;
     QString shownAs_;
+    // The solved value is shown through the display format, and follows it.
+    bool followsFormat_ = false;
     bool writtenAsIs_ = false;
     bool solved_ = false;
     bool editing_ = false;

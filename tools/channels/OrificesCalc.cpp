@@ -62,7 +62,8 @@ std::optional<ConvertedCell> ConvertOrificeCell(int column, std::string_view tex
     case OrTailwater: factor = LengthFactor; break;
     default: return std::nullopt;
     }
-    return ConvertNumericCell(text, factor, towards, DisplayFormatFor(towards, "Length"));
+    // In the column's own format: the centre keeps its three decimals.
+    return ConvertNumericCell(text, factor, towards, OrificeCellFormat(column, towards));
 }
 
 }  // namespace velmora

@@ -56,11 +56,12 @@ std::optional<SewerRowConversion> ConvertSewerRow(std::string_view flow, std::st
     if (towards != EnglishSystem && towards != MetricSystem) return std::nullopt;
     if (flow.find_first_not_of(" \t") == std::string_view::npos) return std::nullopt;
     const char* format = towards == MetricSystem ? "###0.000" : "###0.00";
-    const auto convert = [&](std::string_view text, double factor) {
-        return ConvertNumber(ParseNumber(text), factor, towards, format);
+    const auto convert = [&](std::string_view text, double factor, std::string_view pattern) {
+        return ConvertNumber(ParseNumber(text), factor, towards, pattern);
     };
-    return SewerRowConversion{convert(flow, FlowFactor), convert(diameter, SmallLengthFactor),
-                              convert(velocity, LengthFactor)};
+    // The velocity in the one format Add writes it in, in both systems.
+    return SewerRowConversion{convert(flow, FlowFactor, format), convert(diameter, SmallLengthFactor, format),
+                              convert(velocity, LengthFactor, "###0.00")};
 }
 
 }  // namespace velmora

@@ -71,7 +71,11 @@ QString Weirs::ComputationFailedText() const { return "There was a problem with 
 
 void Weirs::WriteRow(int row) {
     Grid* grid = dxGrid1();
-    for (int c = 0; c < Quantities; ++c) grid->SetCellValue(row, c, dxSpinEdit1(c)->DisplayText());
+    // Each column in its one format, whatever wrote it (a typed row, a row
+    // solve, a switch): a solved entry's three decimals would come back from
+    // a switch rounded again.
+    for (int c = 0; c < Quantities; ++c)
+        grid->SetCellValue(row, c, Qs(FormatPattern(Std(dxSpinEdit1(c)->EditValue()), WeirCellFormat(c, mese))));
 }
 
 void Weirs::SetGridUnits() {
@@ -96,7 +100,7 @@ void Weirs::OnUnitsSwitched(const QString& key) {
     ValueEditor* coefficient = dxSpinEdit1(WrCoefficient);
     if (const auto value = ReadNumericText(Std(coefficient->EditValue()))) {
         const double converted = towards == MetricSystem ? *value / WeirCoefficientFactor : *value * WeirCoefficientFactor;
-        coefficient->SetEditValue(Qs(FullText(converted)));
+        WriteSwitchedEntry(coefficient, Qs(FullText(converted)));
     }
 }
 

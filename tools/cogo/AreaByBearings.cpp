@@ -46,6 +46,8 @@ ToolDeclaration AreaByBearingsDeclaration() {
     direction.leave = LeaveRule::Nothing;
     FieldDecl distance{"Distance", "Elevation", "Length"};
     distance.leave = LeaveRule::CheckOnly;
+    // The two entries make the next course; the area is the table's.
+    direction.feedsAddOnly = distance.feedsAddOnly = true;
     d.entries = {direction, distance};
     d.results = {{"Area", "Length", ""}, {"Area", "Length", ""}};
     d.gridColumns = {{"Direction Type", {}, 130, true},
@@ -232,12 +234,7 @@ void AreaByBearings::AddValues() {
     if (!btnAdd_->isEnabled()) return;
     // A refused value is no course: nothing goes into the grid, and the
     // refusal stays in sight with the entry to correct.
-    for (ValueEditor* e : {edtDirection(), edtDistance()}) {
-        const QString refusal = e->isHidden() ? QString() : RefusalHeldBy(e);
-        if (refusal.isEmpty()) continue;
-        RefuseEntry(e, refusal);
-        return;
-    }
+    if (!EntriesAccepted({edtDirection(), edtDistance()})) return;
     Grid* grid = dxGrid1();
     grid->CommitOpenEditor();
     AddRecord([&] {
@@ -286,8 +283,9 @@ void AreaByBearings::DeleteRow() {
 void AreaByBearings::convertGrid() {
     if (mese == gridSystem_) return;
     gridSystem_ = mese;
-    // Shown with two decimals until the calculation rewrites the rows it walks.
-    ConvertLengthCells(*dxGrid1(), {2, 4}, mese == MetricSystem, "###0.00");
+    // In the columns' own format, as the calculation writes them: a run
+    // withheld by a refusal elsewhere leaves them so.
+    ConvertLengthCells(*dxGrid1(), {2, 4}, mese == MetricSystem, Qs(DisplayFormatFor(mese, "Length")));
 }
 
 void AreaByBearings::ConvertGrid(const QString& /*key*/) { convertGrid(); }

@@ -149,7 +149,8 @@ TEST_F(ManMadeChannelsWindow, MetricConvertsWithoutSolvingAndKeepsPrint) {
     EXPECT_EQ(Entry(3)->text(), "2.0000");
     EXPECT_EQ(Entry(4)->text(), "0.0010");
     EXPECT_EQ(Entry(5)->text(), "0.013");
-    EXPECT_EQ(Results(), (QStringList{"2.601", "5.774", "1.430", "0.66", "Sub-Critical"}));
+    // The results keep their own format, as a run in Metric writes them.
+    EXPECT_EQ(Results(), (QStringList{"2.60", "5.77", "1.43", "0.66", "Sub-Critical"}));
     EXPECT_EQ(w->UnitLabelAt(1)->text(), "cms");
     EXPECT_EQ(w->UnitLabelAt(8)->text(), "m/s");
     EXPECT_TRUE(w->btnPrint()->isEnabled());

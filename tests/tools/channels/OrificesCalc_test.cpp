@@ -81,7 +81,7 @@ TEST(OrificesCalc, FailuresThrow) {
 TEST(OrificesCalc, CellsConvertToMetricAndBack) {
     const char* row[] = {"10.77", "1.00", "0.600", "10.00", "2.000", "5.00"};
     const char* metric[] = {"0.305", "0.093", "", "3.048", "0.610", "1.524"};
-    const char* english[] = {"10.77", "1.00", "", "10.00", "2.00", "5.00"};
+    const char* english[] = {"10.77", "1.00", "", "10.00", "2.000", "5.00"};
     for (int c = 0; c < 6; ++c) {
         const auto m = ConvertOrificeCell(c, row[c], MetricSystem);
         if (c == OrCoefficient) {

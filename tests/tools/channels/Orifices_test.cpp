@@ -100,7 +100,8 @@ TEST_F(OrificesWindow, MetricAndBackGivesEachCellItsValue) {
     EXPECT_EQ(w->dxGrid1()->ColumnCaption(3), "Headwater Elevation(m)");
     EXPECT_EQ(w->Units(1)->text(), "sq m");
     Units("miEnglish");
-    EXPECT_EQ(Row(0), (QStringList{"10.77", "1.00", "0.600", "10.00", "2.00", "5.00"}));
+    // The centre column keeps its three decimals, as Add wrote it.
+    EXPECT_EQ(Row(0), (QStringList{"10.77", "1.00", "0.600", "10.00", "2.000", "5.00"}));
 }
 
 TEST_F(OrificesWindow, ACellTooLargeForTheOtherSystemIsEmptiedAndTheSwitchFails) {
@@ -113,7 +114,7 @@ TEST_F(OrificesWindow, ACellTooLargeForTheOtherSystemIsEmptiedAndTheSwitchFails)
     Units("miEnglish");
     EXPECT_EQ(Row(0)[3], "");
     EXPECT_EQ(Row(0)[2], "0.600");  // the coefficient is the same in both systems
-    EXPECT_EQ(Row(0)[4], "6.56");
+    EXPECT_EQ(Row(0)[4], "6.562");  // the centre column with its three decimals
     EXPECT_EQ(w->StatusText(), QString::fromUtf8(CalculationErrorText));
     EXPECT_FALSE(w->btnPrint()->isEnabled());
 }

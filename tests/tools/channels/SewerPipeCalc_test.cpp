@@ -78,7 +78,7 @@ TEST(SewerPipeCalc, ARowConvertsToMetricAndBackToItsValues) {
     ASSERT_TRUE(metric);
     EXPECT_EQ(metric->flow->text, "0.101");
     EXPECT_EQ(metric->diameter->text, "304.800");
-    EXPECT_EQ(metric->velocity->text, "1.384");
+    EXPECT_EQ(metric->velocity->text, "1.38");
     const auto english = ConvertSewerRow(metric->flow->value, metric->diameter->value, metric->velocity->value,
                                          EnglishSystem);
     ASSERT_TRUE(english);

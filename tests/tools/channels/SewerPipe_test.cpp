@@ -131,7 +131,7 @@ TEST_F(SewerPipeWindow, MetricAndBackGivesEachCellItsValue) {
     SolveExampleFlow();
     Add();
     Units("miMetric");
-    EXPECT_EQ(Row(0), (QStringList{"0.101", "304.800", "0.013", "1.00", "1.384"}));
+    EXPECT_EQ(Row(0), (QStringList{"0.101", "304.800", "0.013", "1.00", "1.38"}));
     EXPECT_EQ(test::ColumnCaptions(w->dxGrid1())[0], "Flow (cms)");
     // The entries were converted; nothing was solved and Print kept its state.
     EXPECT_EQ(Entry(1)->DisplayText(), "304.800");

@@ -116,11 +116,13 @@ TEST_F(WeirsWindow, ThreeCellsTypedIntoAnEmptyRowSolveTheFourth) {
     EXPECT_EQ(Row(2)[0], "");
 }
 
-TEST_F(WeirsWindow, AddWritesTheShownTextsAndAChosenRowComesBack) {
+TEST_F(WeirsWindow, AddWritesTheEntriesInTheColumnsFormatsAndAChosenRowComesBack) {
     TypeAll({"", "10", "3.33", "1"});
     Solve(0);
     Add();
-    EXPECT_EQ(Row(0), (QStringList{"33.300", "10.00", "3.330", "1.00"}));
+    // Each column in its one format, as a typed row or a switch writes it;
+    // the solved entry keeps its three decimals.
+    EXPECT_EQ(Row(0), (QStringList{"33.30", "10.00", "3.330", "1.00"}));
     EXPECT_EQ(w->dxGrid1()->FocusedRow(), 1);
     EXPECT_TRUE(w->btnPrint()->isEnabled());
     EXPECT_EQ(Entry(0)->DisplayText(), "33.300");
@@ -142,7 +144,7 @@ TEST_F(WeirsWindow, AddWritesTheShownTextsAndAChosenRowComesBack) {
     Solve(0);
     Add();
     EXPECT_EQ(w->dxGrid1()->FocusedRow(), 99);
-    EXPECT_EQ(Row(99)[0], "33.300");
+    EXPECT_EQ(Row(99)[0], "33.30");
 }
 
 TEST_F(WeirsWindow, MetricConvertsTheCoefficientWithTheRootOfAFootAndBack) {

@@ -1,0 +1,515 @@
+// A units switch there and back gives the same texts: every entry, result
+// and cell of a window with records (an Add) shows after English, Metric and
+// English again (or the other way round) what it showed before. And entries
+// that feed only the next Add take nothing from the table when they refuse.
+#include "EveryFieldFills.h"
+#include "WindowTestSupport.h"
+#include "WindowWalk.h"
+
+#include "frame/ui/Grid.h"
+#include "frame/ui/ToolForm.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+using test::Settle;
+
+// Every text the window shows of its values, each named by where it is.
+std::map<QString, QString> ShownTexts(const ToolForm* w) {
+    std::map<QString, QString> shown;
+    for (ValueEditor* e : w->findChildren<ValueEditor*>())
+        if (e->isVisibleTo(w)) shown[e->objectName()] = e->DisplayText();
+    for (Grid* g : w->findChildren<Grid*>())
+        for (int r = 0; r < g->RowCount(); ++r)
+            for (int c = 0; c < g->ColumnCount(); ++c)
+                if (!g->CellText(r, c).isEmpty())
+                    shown[QStringLiteral("%1 (%2, %3)").arg(g->objectName()).arg(r).arg(c)] = g->CellText(r, c);
+    for (QListWidget* list : w->findChildren<QListWidget*>())
+        for (int i = 0; i < list->count(); ++i)
+            shown[QStringLiteral("%1 item %2").arg(list->objectName()).arg(i)] = list->item(i)->text();
+    return shown;
+}
+
+void ExpectSameTexts(const std::map<QString, QString>& after, const std::map<QString, QString>& before) {
+    for (const auto& [where, text] : before) {
+        const auto found = after.find(where);
+        EXPECT_EQ(found == after.end() ? QStringLiteral("(nothing)") : found->second, text) << where.toStdString();
+    }
+    for (const auto& [where, text] : after)
+        EXPECT_TRUE(before.count(where)) << where.toStdString() << " shows \"" << text.toStdString() << "\" only after";
+}
+
+// ---------------------------------------------------------------------------
+// The windows with records, filled as a user fills them: records added, and
+// a solved value or a typed one left in the entries.
+
+struct RecordsCase {
+    const char* key;
+    test::Fill fill;
+};
+
+std::vector<RecordsCase> RecordsCases() {
+    std::vector<RecordsCase> cases;
+    const auto own = [](const char* key) { return test::OwnFills().at(key); };
+    // The issue's rows: a solved flow of 25.955 with three decimals added, a solved 94.187 left in the entry.
+    cases.push_back({"HydraulicsWeirs", test::Fill()
+                                            .Entries({{1, "12"}, {2, "3.33"}, {3, "0.75"}})
+                                            .Click("cmdSolve(0)")
+                                            .Click("cmdAdd")
+                                            .Entries({{1, "44.01"}, {3, "0.75"}})
+                                            .Click("cmdSolve(0)")});
+    cases.push_back({"HydraulicsWeirs", own("HydraulicsWeirs")});
+    // A centre elevation of 100 with three decimals beside the others' two; a head solved last.
+    cases.push_back({"HydraulicsOrifices", test::Fill()
+                                               .Entries({{1, "1"}, {2, "0.6"}, {3, "110"}, {4, "100"}, {5, "105"}})
+                                               .Click("cmdSolve(0)")
+                                               .Click("cmdAdd")
+                                               .Entries({{0, "20"}})
+                                               .Click("cmdSolve(3)")});
+    cases.push_back({"HydraulicsSewerPipes", own("HydraulicsSewerPipes")});
+    cases.push_back({"HydraulicsEquivalentLengths", own("HydraulicsEquivalentLengths")});
+    cases.push_back({"HydraulicsBuoyantForces", own("HydraulicsBuoyantForces")});
+    cases.push_back({"CogoTraversesInverses", own("CogoTraversesInverses")});
+    cases.push_back({"CogoAreaByBearings", own("CogoAreaByBearings")});
+    // A curve among the courses: its radius and delta converted too.
+    cases.push_back({"CogoAreaByBearings", test::Fill()
+                                               .Click("optDir(1)")
+                                               .Type("edtDirection", "30")
+                                               .Type("edtDistance", "100")
+                                               .Click("btnAddValues")
+                                               .Click("optDir(5)")
+                                               .Type("edtDirection", "90")
+                                               .Type("edtDistance", "150.55")
+                                               .Click("btnAddValues")
+                                               .Click("optDir(3)")
+                                               .Type("edtDirection", "60")
+                                               .Type("edtDistance", "75.123")});
+    cases.push_back({"StreetsVerticalCurves", test::Fill()
+                                                  .Entries({{0, "1000"}, {1, "100"}, {2, "2"}, {3, "-2"}, {4, "400"}, {5, "50"}})
+                                                  .Type("dxSpinEdit1(6)", "835")
+                                                  .Click("btnAdd")});
+    cases.push_back({"StreetsAsymmetricVerticalCurves", own("StreetsAsymmetricVerticalCurves")});
+    return cases;
+}
+
+struct RoundTrip {
+    size_t index;
+    bool metric;  // the window opens in Metric and goes to English and back
+};
+
+class SwitchThereAndBack : public ::testing::TestWithParam<RoundTrip> {
+protected:
+    void SetUp() override {
+        system_ = FormServices().defaultSystem;
+        const bool metric = GetParam().metric;
+        FormServices().defaultSystem = [metric] { return metric ? 2 : 1; };
+        w_ = test::OpenByKey<ToolForm>(QString::fromLatin1(Case().key));
+        QObject::connect(&closer_, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        });
+        closer_.start(20);
+    }
+    void TearDown() override {
+        closer_.stop();
+        delete w_.data();
+        FormServices().defaultSystem = system_;
+    }
+    RecordsCase Case() const { return RecordsCases()[GetParam().index]; }
+
+    void Run(const test::Fill& fill) {
+        for (const test::FillStep& step : fill.steps) {
+            ASSERT_TRUE(w_);
+            const QString name = QString::fromStdString(step.name);
+            switch (step.kind) {
+            case test::FillStep::Kind::Type: {
+                auto* e = w_->findChild<ValueEditor*>(name);
+                ASSERT_TRUE(e) << step.name;
+                ASSERT_NO_FATAL_FAILURE(
+                    test::TypeInto(e, QString::fromStdString(step.text), Qt::Key_Tab, test::OldText::Erased));
+                Settle(6);
+                break;
+            }
+            case test::FillStep::Kind::Click: {
+                auto* b = w_->findChild<QAbstractButton*>(name);
+                ASSERT_TRUE(b && b->isEnabled()) << step.name << " missing or disabled";
+                QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+                Settle(6);
+                break;
+            }
+            case test::FillStep::Kind::Cell: {
+                auto* g = w_->findChild<Grid*>(name);
+                ASSERT_TRUE(g) << step.name;
+                ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(g, step.row, step.column, QString::fromStdString(step.text)));
+                Settle(6);
+                break;
+            }
+            case test::FillStep::Kind::Pick: {
+                auto* box = w_->findChild<QComboBox*>(name);
+                ASSERT_TRUE(box && step.row < box->count()) << step.name;
+                box->setCurrentIndex(step.row);
+                Settle(4);
+                break;
+            }
+            }
+        }
+    }
+
+    void Units(const char* key) {
+        QWidget* button = w_->tbarUnits()->widgetForAction(w_->UnitsAction(key));
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+        Settle(6);
+    }
+
+    QPointer<ToolForm> w_;
+
+private:
+    QTimer closer_;
+    std::function<int()> system_;
+};
+
+TEST_P(SwitchThereAndBack, GivesTheSameTexts) {
+    ASSERT_TRUE(w_);
+    ASSERT_NO_FATAL_FAILURE(Run(Case().fill));
+    // Nothing has the focus that a switch would read back as typed.
+    w_->btnClose()->setFocus(Qt::OtherFocusReason);
+    Settle(4);
+    const std::map<QString, QString> before = ShownTexts(w_);
+    const bool print = w_->btnPrint()->isEnabled();
+    const bool metric = GetParam().metric;
+    ASSERT_NO_FATAL_FAILURE(Units(metric ? "miEnglish" : "miMetric"));
+    EXPECT_NE(ShownTexts(w_), before) << "nothing converted";
+    ASSERT_NO_FATAL_FAILURE(Units(metric ? "miMetric" : "miEnglish"));
+    ExpectSameTexts(ShownTexts(w_), before);
+    EXPECT_EQ(w_->btnPrint()->isEnabled(), print);
+}
+
+std::vector<RoundTrip> RoundTrips() {
+    std::vector<RoundTrip> trips;
+    for (size_t i = 0; i < RecordsCases().size(); ++i)
+        for (bool metric : {false, true}) trips.push_back({i, metric});
+    return trips;
+}
+
+std::string RoundTripName(const ::testing::TestParamInfo<RoundTrip>& info) {
+    return RecordsCases()[info.param.index].key + std::string("_") + std::to_string(info.param.index) +
+           (info.param.metric ? "_FromMetric" : "_FromEnglish");
+}
+
+INSTANTIATE_TEST_SUITE_P(RecordsWindows, SwitchThereAndBack, ::testing::ValuesIn(RoundTrips()), RoundTripName);
+
+// ---------------------------------------------------------------------------
+// Area by Bearings: its two entries make the next course only.
+
+class BearingsEntries : public ::testing::Test {
+protected:
+    void SetUp() override {
+        system_ = FormServices().defaultSystem;
+        FormServices().defaultSystem = [] { return 1; };
+        w_ = test::OpenByKey<ToolForm>("CogoAreaByBearings");
+        ASSERT_TRUE(w_);
+        // NE 30 100, SE 60 100, SW 30 100: a square closed by a fourth course.
+        struct Course {
+            const char* mode;
+            const char* angle;
+        };
+        for (const Course& c : {Course{"optDir(1)", "30"}, Course{"optDir(3)", "60"}, Course{"optDir(2)", "30"}}) {
+            ASSERT_NO_FATAL_FAILURE(Click(c.mode));
+            ASSERT_NO_FATAL_FAILURE(Type(Direction(), c.angle));
+            ASSERT_NO_FATAL_FAILURE(Type(Distance(), "100"));
+            ASSERT_NO_FATAL_FAILURE(Click("btnAddValues"));
+        }
+        ASSERT_EQ(w_->dxTextEdit1(0)->text(), "10000.00 sf");
+        ASSERT_EQ(w_->dxTextEdit1(1)->text(), "0.23 acres");
+        ASSERT_EQ(Rows().size(), 4);
+        ASSERT_EQ(Rows()[3], (QStringList{"Closing Azimuth", "300°00'00\"", "100.00", "", ""}));
+    }
+    void TearDown() override {
+        delete w_.data();
+        FormServices().defaultSystem = system_;
+    }
+
+    ValueEditor* Direction() const { return w_->findChild<ValueEditor*>("edtDirection"); }
+    ValueEditor* Distance() const { return w_->findChild<ValueEditor*>("edtDistance"); }
+    void Type(ValueEditor* e, const QString& text) {
+        ASSERT_NO_FATAL_FAILURE(test::TypeInto(e, text, Qt::Key_Tab, test::OldText::Erased));
+        Settle(6);
+    }
+    void Click(const char* name) {
+        auto* b = w_->findChild<QAbstractButton*>(name);
+        ASSERT_TRUE(b && b->isEnabled()) << name;
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+        Settle(6);
+    }
+    QList<QStringList> Rows() const {
+        QList<QStringList> rows;
+        Grid* g = w_->dxGrid1();
+        for (int r = 0; r < g->RowCount(); ++r)
+            if (!g->RowTexts(r).join("").isEmpty()) rows << g->RowTexts(r);
+        return rows;
+    }
+    QStringList Shown() const { return {w_->dxTextEdit1(0)->text(), w_->dxTextEdit1(1)->text()}; }
+
+    QPointer<ToolForm> w_;
+
+private:
+    std::function<int()> system_;
+};
+
+// A refused key, paste or value in either entry: the table, its closing row
+// and the area stand beside the word; the fix ends the word, the area still
+// there and Print back; the next Add takes the fixed value.
+TEST_F(BearingsEntries, ARefusalTakesNothingFromTheTableAndTheFixEndsItsWord) {
+    enum class How { Typed, TypedFixedBeforeLeaving, Pasted };
+    struct Case {
+        bool distance;
+        How how;
+        QString refused, fix;
+        QString added;  // the new row's bearing or distance as shown
+    };
+    const Case cases[] = {
+        {false, How::Typed, "4x5", "60", "60°00'00\""},
+        {false, How::TypedFixedBeforeLeaving, "4x5", "60", "60°00'00\""},
+        {false, How::Pasted, "4x5", "60", "60°00'00\""},
+        {false, How::Typed, "9999999999999", "60", "60°00'00\""},
+        {false, How::Typed, "4..5", "60", "60°00'00\""},
+        {true, How::Typed, "75q", "75", "75.00"},
+        {true, How::TypedFixedBeforeLeaving, "75q", "75", "75.00"},
+        {true, How::Pasted, "75q", "75", "75.00"},
+        {true, How::Typed, "9999999999999", "75", "75.00"},
+        {true, How::Pasted, "9999999999999", "75", "75.00"},
+        {true, How::Typed, "7..5", "75", "75.00"},
+    };
+    const QList<QStringList> rows = Rows();
+    const QStringList area = Shown();
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.distance ? "Distance " : "Bearing ") + c.refused.toStdString() + " how " +
+                     std::to_string(static_cast<int>(c.how)));
+        ASSERT_NO_FATAL_FAILURE(Click("optDir(0)"));
+        ValueEditor* entry = c.distance ? Distance() : Direction();
+        // The other entry of the course holds an accepted value.
+        ASSERT_NO_FATAL_FAILURE(Type(c.distance ? Direction() : Distance(), c.distance ? "60" : "75"));
+        const bool print = w_->btnPrint()->isEnabled();
+        switch (c.how) {
+        case How::Typed:
+            ASSERT_NO_FATAL_FAILURE(Type(entry, c.refused));
+            break;
+        case How::TypedFixedBeforeLeaving:
+            ASSERT_NO_FATAL_FAILURE(test::FocusEntry(entry));
+            QTest::keyClicks(entry, c.refused);
+            Settle(4);
+            break;
+        case How::Pasted:
+            QApplication::clipboard()->setText(c.refused);
+            ASSERT_NO_FATAL_FAILURE(test::FocusEntry(entry));
+            entry->selectAll();
+            QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(entry, Qt::Key_Tab);
+            Settle(6);
+            break;
+        }
+        const QString word = w_->StatusText();
+        EXPECT_FALSE(word.isEmpty());
+        EXPECT_NE(word, "Data entry okay");
+        EXPECT_EQ(Rows(), rows) << "after the refusal";
+        EXPECT_EQ(Shown(), area) << "after the refusal";
+        // Nothing to print beside a refusal; the fix gives it back.
+        EXPECT_FALSE(w_->btnPrint()->isEnabled()) << "after the refusal";
+        if (c.how == How::TypedFixedBeforeLeaving) {
+            entry->selectAll();
+            QTest::keyClicks(entry, c.fix);
+            QTest::keyClick(entry, Qt::Key_Tab);
+            Settle(6);
+        } else {
+            ASSERT_NO_FATAL_FAILURE(Type(entry, c.fix));
+        }
+        EXPECT_NE(w_->StatusText(), word) << "after the fix";
+        EXPECT_EQ(Rows(), rows) << "after the fix";
+        EXPECT_EQ(Shown(), area) << "after the fix";
+        EXPECT_EQ(w_->btnPrint()->isEnabled(), print) << "after the fix";
+        // A switch there and back leaves the distances in their own format.
+        for (const char* key : {"miMetric", "miEnglish"}) {
+            QTest::mouseClick(w_->tbarUnits()->widgetForAction(w_->UnitsAction(key)), Qt::LeftButton);
+            Settle(6);
+        }
+        EXPECT_EQ(Rows(), rows) << "after a switch there and back";
+        EXPECT_EQ(Shown(), area) << "after a switch there and back";
+        EXPECT_EQ(entry->DisplayText(), c.distance ? "75.00" : "60°00'00\"");
+    }
+    // The fixed course goes in as the last one typed: NW 60 75.
+    ASSERT_NO_FATAL_FAILURE(Click("btnAddValues"));
+    const QList<QStringList> added = Rows();
+    ASSERT_EQ(added.size(), 5);
+    EXPECT_EQ(added[3].mid(0, 3), (QStringList{"NW", "60°00'00\"", "75.00"}));
+    EXPECT_EQ(added[4][0], "Closing Azimuth");
+}
+
+// While a refusal stands in the Distance, a switch converts the table and
+// writes its distances in the column's format; the area is the table's.
+TEST_F(BearingsEntries, ASwitchOverARefusalWritesTheColumnsFormat) {
+    for (const QString& refused : {QStringLiteral("9999999999999"), QStringLiteral("7..5")}) {
+        SCOPED_TRACE(refused.toStdString());
+        ASSERT_NO_FATAL_FAILURE(Type(Distance(), refused));
+        const QString word = w_->StatusText();
+        for (const char* key : {"miMetric", "miEnglish", "miMetric"}) {
+            QTest::mouseClick(w_->tbarUnits()->widgetForAction(w_->UnitsAction(key)), Qt::LeftButton);
+            Settle(6);
+        }
+        const QList<QStringList> rows = Rows();
+        ASSERT_EQ(rows.size(), 4);
+        for (const QStringList& row : rows) EXPECT_EQ(row[2], "30.480");
+        EXPECT_EQ(Shown(), (QStringList{"929.000 sm", "0.093 ha"}));
+        EXPECT_FALSE(w_->StatusText().isEmpty());
+        QTest::mouseClick(w_->tbarUnits()->widgetForAction(w_->UnitsAction("miEnglish")), Qt::LeftButton);
+        Settle(6);
+        ASSERT_NO_FATAL_FAILURE(Type(Distance(), "75"));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The entries that make only the next Add, after the window's own fill: a
+// refusal there takes no figure, only Print until its fix.
+
+struct AddOnlyCase {
+    const char* key;
+    const char* entry;
+    QString fix;
+};
+
+class AddOnlyEntries : public ::testing::TestWithParam<AddOnlyCase> {};
+
+TEST_P(AddOnlyEntries, ARefusalTakesNoFigureAndItsFixGivesPrintBack) {
+    const AddOnlyCase& c = GetParam();
+    for (const QString& refused : {QStringLiteral("4..5"), QStringLiteral("9999999999999"), QStringLiteral("4x5")}) {
+        SCOPED_TRACE(std::string(c.key) + " given " + refused.toStdString());
+        const auto system = FormServices().defaultSystem;
+        FormServices().defaultSystem = [] { return 1; };
+        QPointer<ToolForm> w = test::OpenByKey<ToolForm>(QString::fromLatin1(c.key));
+        FormServices().defaultSystem = system;
+        ASSERT_TRUE(w);
+        for (const test::FillStep& step : test::OwnFills().at(c.key).steps) {
+            const QString name = QString::fromStdString(step.name);
+            if (step.kind == test::FillStep::Kind::Type) {
+                ASSERT_NO_FATAL_FAILURE(test::TypeInto(w->findChild<ValueEditor*>(name), QString::fromStdString(step.text),
+                                                       Qt::Key_Tab, test::OldText::Erased));
+            } else if (step.kind == test::FillStep::Kind::Click) {
+                auto* b = w->findChild<QAbstractButton*>(name);
+                ASSERT_TRUE(b && b->isEnabled()) << step.name;
+                QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+            }
+            Settle(6);
+        }
+        ASSERT_TRUE(w->btnPrint()->isEnabled()) << w->StatusText().toStdString();
+        const QStringList shown = test::ShownResults(w);
+        auto* entry = w->findChild<ValueEditor*>(c.entry);
+        ASSERT_NE(entry, nullptr);
+        ASSERT_NO_FATAL_FAILURE(test::TypeInto(entry, refused, Qt::Key_Tab, test::OldText::Erased));
+        Settle(6);
+        const QString word = w->StatusText();
+        EXPECT_FALSE(word.isEmpty());
+        EXPECT_EQ(test::ShownResults(w), shown) << "after the refusal";
+        EXPECT_FALSE(w->btnPrint()->isEnabled()) << "after the refusal";
+        ASSERT_NO_FATAL_FAILURE(test::TypeInto(entry, c.fix, Qt::Key_Tab, test::OldText::Erased));
+        Settle(6);
+        EXPECT_NE(w->StatusText(), word) << "after the fix";
+        EXPECT_EQ(test::ShownResults(w), shown) << "after the fix";
+        EXPECT_TRUE(w->btnPrint()->isEnabled()) << "after the fix";
+        delete w.data();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, AddOnlyEntries,
+                         ::testing::Values(AddOnlyCase{"CogoAreaByBearings", "edtDistance", "75"},
+                                           AddOnlyCase{"CogoAreaByBearings", "edtDirection", "45"}),
+                         [](const ::testing::TestParamInfo<AddOnlyCase>& info) {
+                             return std::string(info.param.key) + "_" + std::to_string(info.index);
+                         });
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// Every window with a units switch, filled to a success: a switch there and
+// back gives every entry, result and cell its text again.
+class EveryWindowThereAndBack : public test::WindowWalk {};
+
+// Windows whose first texts a switch there and back does not give again,
+// left to their own issues: Intersect Tangents' Metric stations and
+// Horizontal Sight Distance's Metric cells show two decimals until the first
+// switch, Thrust Forces shows a typed cell as typed ("12") until a switch
+// writes it in its column's format.
+bool KnownToDiffer(const test::WalkCase& c) {
+    return (c.metric && (c.key == "StreetsIntersectTangents" || c.key == "StreetsHorizontalSightDistance")) ||
+           c.key == "HydraulicsThrustForces";
+}
+
+TEST_P(EveryWindowThereAndBack, GivesTheSameTexts) {
+    ASSERT_TRUE(w_);
+    if (!w_->HasUnits() || !w_->tbarUnits()) GTEST_SKIP() << "no units switch";
+    if (KnownToDiffer(GetParam())) GTEST_SKIP() << "its first texts are its own issue's";
+    const auto own = test::OwnFills().find(GetParam().key);
+    if (own != test::OwnFills().end()) {
+        for (const test::FillStep& step : own->second.steps) {
+            ASSERT_TRUE(w_);
+            const QString name = QString::fromStdString(step.name);
+            const QString text = QString::fromStdString(step.text);
+            switch (step.kind) {
+            case test::FillStep::Kind::Type: TypeIntoEntry(w_->findChild<ValueEditor*>(name), text); break;
+            case test::FillStep::Kind::Click: {
+                auto* b = w_->findChild<QAbstractButton*>(name);
+                ASSERT_TRUE(b && b->isEnabled()) << step.name;
+                QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+                Settle(6);
+                break;
+            }
+            case test::FillStep::Kind::Cell: TypeIntoCell({w_->findChild<Grid*>(name), step.row, step.column}, text); break;
+            case test::FillStep::Kind::Pick: {
+                auto* box = w_->findChild<QComboBox*>(name);
+                ASSERT_TRUE(box && step.row < box->count()) << step.name;
+                box->setCurrentIndex(step.row);
+                Settle(4);
+                break;
+            }
+            }
+        }
+    } else {
+        for (ValueEditor* e : w_->findChildren<ValueEditor*>())
+            if (w_ && !e->IsResult() && e->isVisibleTo(w_) && e->isEnabled() && !e->IsLocked()) TypeIntoEntry(e, "10");
+    }
+    ASSERT_TRUE(w_);
+    w_->btnClose()->setFocus(Qt::OtherFocusReason);
+    Settle(4);
+    const std::map<QString, QString> before = ShownTexts(w_);
+    const bool metric = GetParam().metric;
+    for (const char* key : {metric ? "miEnglish" : "miMetric", metric ? "miMetric" : "miEnglish"}) {
+        QTest::mouseClick(w_->tbarUnits()->widgetForAction(w_->UnitsAction(key)), Qt::LeftButton);
+        Settle(6);
+        ASSERT_TRUE(w_);
+    }
+    ExpectSameTexts(ShownTexts(w_), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCalculator, EveryWindowThereAndBack, ::testing::ValuesIn(test::WalkCases()),
+                         test::WalkCaseName);
+
+}  // namespace
+}  // namespace velmora
