@@ -34,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -213,6 +214,53 @@ inline void TypeAFirstRow(Grid* grid) {
     for (int col = 0; col < 3; ++col)
         ASSERT_NO_FATAL_FAILURE(TypeIntoCell(grid, 0, col, QString::number(col + 2), Qt::Key_Tab));
 }
+
+// A fixture for the tests that open calculators in English units one after
+// another and drive them by their entries and buttons.
+class EnglishWindowTest : public ::testing::Test {
+public:
+    void TearDown() override {
+        delete w.data();
+        if (system_) FormServices().defaultSystem = system_;
+    }
+
+    void Open(const char* key) {
+        // The system in force before the first window is the one given back.
+        if (!system_) system_ = FormServices().defaultSystem;
+        FormServices().defaultSystem = [] { return 1; };
+        delete w.data();
+        w = OpenByKey<ToolForm>(QString::fromLatin1(key));
+        ASSERT_TRUE(w);
+    }
+
+    ValueEditor* Entry(int i) const { return w->dxSpinEdit1(i); }
+    ValueEditor* Named(const char* name) const { return w->findChild<ValueEditor*>(name); }
+    void Type(ValueEditor* entry, const QString& text) {
+        ASSERT_NE(entry, nullptr);
+        TypeInto(entry, text, Qt::Key_Tab, OldText::Erased);
+        Settle(6);
+    }
+    void TypeAll(const QStringList& values) {
+        for (int i = 0; i < values.size(); ++i) ASSERT_NO_FATAL_FAILURE(Type(Entry(i), values[i]));
+    }
+    // A click at a person's pace: pressed, whatever the moment queues runs
+    // (a refused entry taking the focus back), then let go.
+    void Click(const char* name) {
+        auto* button = w->findChild<QAbstractButton*>(name);
+        ASSERT_NE(button, nullptr) << name;
+        ASSERT_TRUE(button->isEnabled()) << name;
+        const QPoint at(6, button->height() / 2);
+        QTest::mousePress(button, Qt::LeftButton, {}, at);
+        Settle(6);
+        QTest::mouseRelease(button, Qt::LeftButton, {}, at);
+        Settle(6);
+    }
+
+    QPointer<ToolForm> w;
+
+private:
+    std::function<int()> system_;
+};
 
 // Opens a grid cell's editor with F2, pastes the text over its contents
 // (Shift+Insert passes the key filter) and leaves the cell with Return.

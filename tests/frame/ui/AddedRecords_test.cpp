@@ -29,42 +29,8 @@ using test::Settle;
 const QString kMalformed = QStringLiteral("4..5");
 const QString kTooLarge = QStringLiteral("9999999999999");
 
-class AddedRecords : public ::testing::Test {
+class AddedRecords : public test::EnglishWindowTest {
 public:
-    void TearDown() override {
-        delete w.data();
-        FormServices().defaultSystem = system_;
-    }
-
-    void Open(const char* key) {
-        system_ = FormServices().defaultSystem;
-        FormServices().defaultSystem = [] { return 1; };
-        w = test::OpenByKey<ToolForm>(QString::fromLatin1(key));
-        ASSERT_TRUE(w);
-    }
-
-    ValueEditor* Entry(int i) const { return w->dxSpinEdit1(i); }
-    ValueEditor* Named(const char* name) const { return w->findChild<ValueEditor*>(name); }
-    void Type(ValueEditor* entry, const QString& text) {
-        ASSERT_NE(entry, nullptr);
-        test::TypeInto(entry, text, Qt::Key_Tab, test::OldText::Erased);
-        Settle(6);
-    }
-    void TypeAll(const QStringList& values) {
-        for (int i = 0; i < values.size(); ++i) ASSERT_NO_FATAL_FAILURE(Type(Entry(i), values[i]));
-    }
-    // A click at a person's pace: pressed, whatever the moment queues runs
-    // (a refused entry taking the focus back), then let go.
-    void Click(const char* name) {
-        auto* button = w->findChild<QAbstractButton*>(name);
-        ASSERT_NE(button, nullptr) << name;
-        ASSERT_TRUE(button->isEnabled()) << name;
-        const QPoint at(6, button->height() / 2);
-        QTest::mousePress(button, Qt::LeftButton, {}, at);
-        Settle(6);
-        QTest::mouseRelease(button, Qt::LeftButton, {}, at);
-        Settle(6);
-    }
     void Units(const char* key) {
         QWidget* button = w->tbarUnits()->widgetForAction(w->UnitsAction(key));
         ASSERT_NE(button, nullptr);
@@ -98,9 +64,6 @@ public:
             for (int r = 0; r < g->RowCount(); ++r) rows << g->RowTexts(r);
         return rows;
     }
-
-    QPointer<ToolForm> w;
-    std::function<int()> system_;
 };
 
 // A window that keeps the records the user adds, and the steps that drive it.

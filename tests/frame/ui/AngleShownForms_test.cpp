@@ -291,7 +291,9 @@ protected:
     void OpenTheWindowsAngleFields(bool locks = true) {
         if (auto* lock = locks ? w_->findChild<QPushButton*>("Command2") : nullptr) {
             for (const char* name : {"dxSpinEdit1", "dxSpinEdit2"})
-                if (auto* e = w_->findChild<ValueEditor*>(name)) ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(e, "1000"));
+                if (auto* e = w_->findChild<ValueEditor*>(name)) {
+                    ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(e, "1000"));
+                }
             ASSERT_TRUE(lock->isEnabled());
             QTest::mouseClick(lock, Qt::LeftButton);
             test::Settle(4);
@@ -393,14 +395,26 @@ TEST_P(AngleShownForms, EveryAngleFieldTakesAnglesAsTheProgramShowsThem) {
 // The same where the window works out a success, so that what it shows for a
 // shown angle is compared with a full set of results; angles its results
 // show are copied from them and typed and pasted back.
-TEST_P(AngleShownForms, AnAngleFieldOfAFilledWindowWorksOutAShownAngleAsItsDmmss) {
+class FilledAngleShownForms : public AngleShownForms {};
+
+TEST_P(FilledAngleShownForms, AnAngleFieldOfAFilledWindowWorksOutAShownAngleAsItsDmmss) {
     ASSERT_TRUE(w_);
-    if (!OpenFilled()) GTEST_SKIP() << "no fill brings this window to a success";
+    ASSERT_TRUE(OpenFilled()) << "its fill did not run";
     ASSERT_NO_FATAL_FAILURE(OpenTheWindowsAngleFields(false));
     ASSERT_NO_FATAL_FAILURE(WalkAngleFields());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCalculator, AngleShownForms, ::testing::ValuesIn(test::WalkCases()), test::WalkCaseName);
+
+// The windows a fill brings to a success.
+std::vector<test::WalkCase> FilledCases() {
+    std::vector<test::WalkCase> cases;
+    for (const test::WalkCase& c : test::WalkCases())
+        if (test::OwnFills().count(c.key)) cases.push_back(c);
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCalculator, FilledAngleShownForms, ::testing::ValuesIn(FilledCases()), test::WalkCaseName);
 
 }  // namespace
 }  // namespace velmora

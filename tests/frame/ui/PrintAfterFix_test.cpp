@@ -20,37 +20,8 @@ namespace {
 
 using test::Settle;
 
-class PrintAfterFix : public ::testing::Test {
+class PrintAfterFix : public test::EnglishWindowTest {
 public:
-    void TearDown() override {
-        delete w.data();
-        FormServices().defaultSystem = system_;
-    }
-
-    void Open(const char* key) {
-        system_ = FormServices().defaultSystem;
-        FormServices().defaultSystem = [] { return 1; };
-        w = test::OpenByKey<ToolForm>(QString::fromLatin1(key));
-        ASSERT_TRUE(w);
-    }
-
-    ValueEditor* Entry(int i) const { return w->dxSpinEdit1(i); }
-    ValueEditor* Named(const char* name) const { return w->findChild<ValueEditor*>(name); }
-    void Type(ValueEditor* entry, const QString& text) {
-        ASSERT_NE(entry, nullptr);
-        test::TypeInto(entry, text, Qt::Key_Tab, test::OldText::Erased);
-        Settle(6);
-    }
-    void TypeAll(const QStringList& values) {
-        for (int i = 0; i < values.size(); ++i) ASSERT_NO_FATAL_FAILURE(Type(Entry(i), values[i]));
-    }
-    void Click(const char* name) {
-        auto* button = w->findChild<QAbstractButton*>(name);
-        ASSERT_NE(button, nullptr) << name;
-        ASSERT_TRUE(button->isEnabled()) << name;
-        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-        Settle(6);
-    }
     bool PrintOn() const { return w->btnPrint()->isEnabled(); }
     // What Print prints is whole: every result field shows its figure (the
     // rows are the user's, and no refusal takes them).
@@ -59,9 +30,6 @@ public:
             if (w->dxTextEdit1(i)->EditValue().isEmpty()) return false;
         return true;
     }
-
-    QPointer<ToolForm> w;
-    std::function<int()> system_;
 };
 
 // A window with rows the user added, and the entry its refusals are typed into.

@@ -22,14 +22,17 @@ std::vector<std::string> Shown(const ThrustResult& r) {
     return {r.totalText, r.horizontalText, r.verticalText, r.horizontalAngleText, r.verticalAngleText};
 }
 
+// A problem of legs and what its five boxes show.
+struct ShownCase {
+    const char* name;
+    std::string pressure;
+    std::vector<ThrustLegCells> legs;
+    MeasurementSystem system;
+    std::vector<std::string> shown;
+};
+
 TEST(ThrustForcesCalc, WorkedExamples) {
-    struct Case {
-        const char* name;
-        std::string pressure;
-        std::vector<ThrustLegCells> legs;
-        MeasurementSystem system;
-        std::vector<std::string> shown;
-    } cases[] = {
+    const ShownCase cases[] = {
         {"one leg", "100", {{"12", "0", "0"}}, EnglishSystem,
          {"11,309.73", "11,309.73", "0.00", "180°00'00\"", "0°00'00\""}},
         {"90 degree bend", "100", {{"12", "0", "0"}, {"12", "90", "0"}}, EnglishSystem,
@@ -65,7 +68,7 @@ TEST(ThrustForcesCalc, WorkedExamples) {
         {"metric leg straight down", "700", {{"300", "123.4500", "-90"}}, MetricSystem,
          {"5,045.56", "0.00", "5,045.56", "", "90°00'00\""}},
     };
-    for (const Case& c : cases) {
+    for (const ShownCase& c : cases) {
         const ThrustResult r = Thrust(c.pressure, c.legs, c.system);
         EXPECT_EQ(r.outcome, Outcome::Solved) << c.name;
         EXPECT_EQ(Shown(r), c.shown) << c.name;
@@ -111,13 +114,7 @@ TEST(ThrustForcesCalc, FailuresThrowCalcError) {
 // points straight up or down: its figures and vertical direction are shown
 // and its horizontal direction, which does not exist, is left empty.
 TEST(ThrustForcesCalc, ResultantsWithNoHorizontalPartPointStraightUpOrDown) {
-    struct Case {
-        const char* name;
-        std::string pressure;
-        std::vector<ThrustLegCells> legs;
-        MeasurementSystem system;
-        std::vector<std::string> shown;
-    } cases[] = {
+    const ShownCase cases[] = {
         {"opposite in plan, each 1 second down", "100", {{"8", "359.5959", "-0.0001"}, {"8", "179.5959", "-0.0001"}},
          EnglishSystem, {"0.05", "0.00", "0.05", "", "90°00'00\""}},
         {"opposite in plan, both up", "100", {{"8", "90", "10"}, {"8", "270", "10"}}, EnglishSystem,
@@ -130,7 +127,7 @@ TEST(ThrustForcesCalc, ResultantsWithNoHorizontalPartPointStraightUpOrDown) {
          {{"300", "359.5959", "-0.0001"}, {"300", "179.5959", "-0.0001"}}, MetricSystem,
          {"0.07", "0.00", "0.07", "", "90°00'00\""}},
     };
-    for (const Case& c : cases) {
+    for (const ShownCase& c : cases) {
         const ThrustResult r = Thrust(c.pressure, c.legs, c.system);
         ASSERT_EQ(r.outcome, Outcome::Solved) << c.name;
         EXPECT_EQ(Shown(r), c.shown) << c.name;
