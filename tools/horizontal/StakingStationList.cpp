@@ -52,6 +52,8 @@ StakingStationList::StakingStationList(ToolForm& form, QVBoxLayout* into, Statio
         handling.gotFocus = GotFocusRule::EditorGotFocus;
         handling.leave = LeaveRule::CheckOnly;
     }
+    // It makes only the next station added to the list.
+    handling.feedsAddOnly = true;
     form.AddEntryHandling(entry_, handling);
 
     if (curve) {

@@ -76,6 +76,8 @@ ToolDeclaration BuoyantForcesDeclaration(const std::shared_ptr<bool>& cylinder) 
         f.labelName = QStringLiteral("UnitName(%1)").arg(i);
         f.leave = LeaveRule::CalculateOnly;
         f.keyFilter = filters[i];
+        // The new shape's entries make only the next row added; the forces are the tables'.
+        f.feedsAddOnly = true;
         d.entries.push_back(f);
     }
     FieldDecl factor{"Factor of Safety", "Length", "Misc"};

@@ -32,6 +32,8 @@ ToolDeclaration AsymmetricVerticalCurvesDeclaration() {
         {"Station Interval", "Length", "Length"},
         {"Additional Stations", "Station", "Length", "Label3"},
     };
+    // The station entry makes only the next custom station added.
+    d.entries.back().feedsAddOnly = true;
     d.results = {
         {"Length of Curve", "Length", "Length"},
         {"Vert. Correction at PI", "Length", "Length"},

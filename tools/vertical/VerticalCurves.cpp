@@ -34,6 +34,8 @@ ToolDeclaration VerticalCurvesDeclaration() {
         {"Station Interval", "Length", "Length"},
         {"Additional Stations", "Station", "Length", "Label3"},
     };
+    // The station entry makes only the next custom station added.
+    d.entries.back().feedsAddOnly = true;
     d.results = {
         {"Beginning Station", "Station", "Length"},
         {"Ending Station", "Station", "Length"},

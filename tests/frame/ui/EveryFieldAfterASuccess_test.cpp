@@ -1,7 +1,8 @@
 // Every field of every calculator after a success (each window brought to
 // one by its fill, see EveryFieldFills.h; a window its fill does not satisfy
-// fails): a refusal leaves no result and nothing to print, and in a window
-// that works row by row it leaves the other rows; a refused key's word
+// fails): a refusal leaves no result and nothing to print, in a window that
+// works row by row it leaves the other rows, and in an entry that feeds only
+// the next Add it leaves every figure and takes Print only until its fix; a refused key's word
 // stands over the leave and over a click back into the field, with nothing
 // worked from the cut value, until another field is edited, and the cut
 // value commits in its column's format; the fix of a refused field takes the
@@ -41,7 +42,9 @@ protected:
 };
 
 // A refused value leaves no result and nothing to print; in a window that
-// works row by row, a cell's refusal leaves the other rows theirs. Its word
+// works row by row, a cell's refusal leaves the other rows theirs; in an
+// entry that feeds only the next Add it leaves every figure as it was, Print
+// off until the fix. Its word
 // outlives no fix: the value the field held before, typed and left, takes the
 // word out of the status bar, and the window shows what it shows for the
 // values in its fields: where leaving the field calculates, what that leave
@@ -77,12 +80,15 @@ TEST_P(AfterASuccess, ARefusalLeavesNoResultUntilItsFix) {
             const QString word = w_->StatusText();
             // A key it does not take leaves the rest, which may be a number.
             if (!IsKeysWord(word)) ExpectEntryKept(e, shown, where);
-            ExpectNoResult(where, true);
+            ExpectNoResultOf(e, before, where);
 
             ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(e, old));
             const std::string fixed = where + ", then " + old.toStdString();
             EXPECT_NE(w_->StatusText(), word) << fixed << ": the refusal's word outlived the fix";
-            if (IsKeysWord(word)) {
+            if (FeedsOnlyTheNextAdd(e)) {
+                // It took nothing: the fix gives back only Print.
+                EXPECT_EQ(ShownNow(), before) << fixed << ": not as before the refusal";
+            } else if (IsKeysWord(word)) {
                 // Cut, not refused.
             } else if (leave.calculates) {
                 EXPECT_EQ(ShownNow(), leave.shown) << fixed << ": the leave did not calculate as it does";
@@ -146,11 +152,11 @@ TEST_P(AfterASuccess, ARefusedKeysWordStandsUntilAnotherEdit) {
         const QString word = w_->StatusText();
         ExpectWord([&](const QString& s) { return IsKeysWord(s) || (!held.isEmpty() && s == held); },
                    "the word on the refused key", where);
-        ExpectNoResult(where, true);
+        ExpectNoResultOf(e, before, where);
         QTest::mouseClick(e, Qt::LeftButton);
         test::Settle(4);
         EXPECT_EQ(w_->StatusText(), word) << where << ", then a click back into it";
-        ExpectNoResult(where + ", then a click back into it", true);
+        ExpectNoResultOf(e, before, where + ", then a click back into it");
         if (held.isEmpty()) {
             const std::string elsewhere = ActElsewhere(i, -1);
             ASSERT_FALSE(elsewhere.empty()) << where << ": no other field or button";
@@ -212,7 +218,10 @@ TEST_P(AfterASuccess, ARefusedPasteLeavesAnOrdinaryLeave) {
         ASSERT_TRUE(w_);
         ExpectWord(IsLongPasteWord, "the too-long paste word", where);
         EXPECT_EQ(e->EditValue(), left) << where;
-        if (leave.calculates) {
+        if (FeedsOnlyTheNextAdd(e)) {
+            // Print waits for the entry's next accepted value.
+            ExpectNoResultOf(e, leave.shown, where);
+        } else if (leave.calculates) {
             EXPECT_EQ(ShownNow(), leave.shown) << where << ": the leave did not calculate as it does";
         }
         ASSERT_NO_FATAL_FAILURE(BackTo(before, [&] { TypeIntoEntry(EntryAt(i), old); }));
@@ -379,7 +388,7 @@ TEST_P(AfterASuccess, EscapeIsNoFix) {
         ASSERT_TRUE(w_);
         EXPECT_EQ(w_->StatusText(), word) << where;
         EXPECT_EQ(e->EditValue(), held) << where;
-        ExpectNoResult(where, true);
+        ExpectNoResultOf(e, before, where);
         ASSERT_NO_FATAL_FAILURE(BackTo(before, [&] { TypeIntoEntry(EntryAt(i), old); }));
     }
     for (int j = 0; j < cells_; ++j) {

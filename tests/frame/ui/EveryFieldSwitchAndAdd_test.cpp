@@ -12,7 +12,8 @@ namespace {
 // too large, a malformed one, a value a refused key cut; in an entry or a
 // cell): it happens on the first click of its button. A text an entry
 // refused stays as typed, its refusal standing, with nothing worked from it
-// and every other field converted as the same switch converts it without the
+// (in an entry that feeds only the next Add, the figures the switch shows
+// without the refusal, Print off) and every other field converted as the same switch converts it without the
 // refusal; fixed with its old value in the new system, where leaving it
 // calculates, the window shows what that switch showed. A cell or entry that
 // keeps its old value through a refusal and a cut value is a value: either is
@@ -144,7 +145,7 @@ TEST_P(ThroughAUnitsSwitch, ARefusalStandsAndNothingIsWorkedFromIt) {
                 EXPECT_EQ(w_->StatusText(), w_->RefusalHeldBy(e)) << where;
                 EXPECT_TRUE(w_->StatusText().startsWith(held.section('.', 0, 0)))
                     << where << ": the status bar says \"" << w_->StatusText().toStdString() << "\"";
-                ExpectNoResult(where, true);
+                ExpectNoResultOf(e, plain.shown, where);
                 ExpectConvertedAsIn(plain.inputs, field, where);
                 ExpectNoFailureBeyond(plain, where);
                 // Fixed with its old value as the switch converted it (an

@@ -245,6 +245,32 @@ inline const OpenFault kOpenFaults[] = {
     {"HydraulicsBuoyantForces", "dxGridCylinders[*]", Check::FocusKeepsEntries},
 };
 
+// The entries whose value feeds only the window's next Add (a course, a
+// shape, a station for the list): no calculation reads them and no result
+// shows them, so a refusal there takes no figure or record the window shows,
+// only Print while it stands.
+struct AddOnlyEntry {
+    const char* key;
+    const char* field;
+};
+inline const AddOnlyEntry kAddOnlyEntries[] = {
+    {"CogoAreaByBearings", "edtDirection"},
+    {"CogoAreaByBearings", "edtDistance"},
+    {"HydraulicsBuoyantForces", "dxSpinEdit1(1)"},
+    {"HydraulicsBuoyantForces", "dxSpinEdit1(2)"},
+    {"HydraulicsBuoyantForces", "dxSpinEdit1(3)"},
+    {"HydraulicsBuoyantForces", "dxSpinEdit1(4)"},
+    {"HydraulicsBuoyantForces", "dxSpinEdit1(5)"},
+    {"StreetsVerticalCurves", "dxSpinEdit1(6)"},
+    {"StreetsAsymmetricVerticalCurves", "dxSpinEdit1(7)"},
+    {"StreetsCurveStaking", "edtAdditionalStations"},
+    {"StreetsSpiralStaking", "edtAdditionalStations"},
+};
+inline bool FeedsOnlyTheNextAdd(const std::string& key, const std::string& field) {
+    return std::any_of(std::begin(kAddOnlyEntries), std::end(kAddOnlyEntries),
+                       [&](const AddOnlyEntry& a) { return key == a.key && field == a.field; });
+}
+
 inline std::string FieldOf(const ValueEditor* e) { return e->objectName().toStdString(); }
 inline std::string FieldOf(const CellAt& at) {
     return at.grid->objectName().toStdString() + "[" + std::to_string(at.column) + "]";
@@ -320,6 +346,23 @@ protected:
                 for (int r = 0; r < g->RowCount(); ++r) ExpectNoFigureIn(g, r, c, where);
             }
         }
+    }
+
+    bool FeedsOnlyTheNextAdd(const ValueEditor* e) const {
+        return e && everyfield::FeedsOnlyTheNextAdd(GetParam().key, FieldOf(e));
+    }
+
+    // What a refusal in the entry leaves: no result; in an entry that feeds
+    // only the next Add, what the window showed (`figures`), with Print off.
+    void ExpectNoResultOf(const ValueEditor* e, const Shown& figures, const std::string& where) const {
+        if (!FeedsOnlyTheNextAdd(e)) {
+            ExpectNoResult(where, true);
+            return;
+        }
+        Shown now = ShownNow();
+        EXPECT_FALSE(now.print) << where << ": Print enabled";
+        now.print = figures.print;
+        EXPECT_EQ(now, figures) << where << ": the refusal in an entry that feeds only the next Add changed a figure";
     }
 
     // A read-only column shown beside the columns the user types into.
