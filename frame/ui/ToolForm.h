@@ -634,6 +634,8 @@ private:
     // A refusal in a field that feeds only the next Add turned Print off over
     // results it took nothing from: Print comes back when no such refusal stands.
     bool addOnlyPrintOwed_ = false;
+    // What the status bar said under the word of a field that feeds only the next Add.
+    QString statusUnderAddOnly_;
     void HoldPrintForAddOnly();
     void GiveBackPrintAfterAddOnly();
     // A refusal emptied what the window showed, and no calculation has run since.

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace velmora {
 
@@ -124,6 +125,15 @@ bool ToolForm::StillHeld(const Refusal& refusal) const {
 void ToolForm::Record(Refusal refusal) {
     if (QApplication::mouseButtons() != Qt::NoButton && tbarUnits_)
         if (QWidget* to = QApplication::focusWidget(); to && tbarUnits_->isAncestorOf(to)) refusal.raisedByPressOf = to;
+    // The word of a field that feeds only the next Add covers what the window
+    // says of its figures, which that word leaves standing: kept to be said again.
+    if (FeedsAddOnly(refusal.field)) {
+        const Refusal* speaking = Speaking();
+        if (!speaking)
+            statusUnderAddOnly_ = StatusText();
+        else if (!FeedsAddOnly(speaking->field))
+            statusUnderAddOnly_.clear();
+    }
     // One record a field: the newest refusal in it replaces what it said before.
     if (Refusal* before = RefusalOf(refusal.field)) {
         // A paste refused after a key that cut the same editing keeps the cut.
@@ -229,7 +239,7 @@ void ToolForm::Step(const QObject* field, const QObject* pressed) {
 void ToolForm::Silence(Refusal& refusal) {
     if (!refusal.speaks) return;
     refusal.speaks = false;
-    if (StatusText() == refusal.word) SetStatusText({});
+    if (StatusText() == refusal.word) SetStatusText(FeedsAddOnly(refusal.field) ? statusUnderAddOnly_ : QString());
 }
 
 void ToolForm::FieldLeaving(const QObject* field, bool changed) {
@@ -257,8 +267,9 @@ void ToolForm::EndRefusal(const QObject* field) {
     Refusal* refusal = RefusalOf(field);
     if (!refusal) return;
     const QString word = refusal->word;
+    const bool addOnly = FeedsAddOnly(field);
     refusals_.erase(refusals_.begin() + (refusal - refusals_.data()));
-    if (StatusText() == word) SetStatusText({});
+    if (StatusText() == word) SetStatusText(addOnly ? std::exchange(statusUnderAddOnly_, {}) : QString());
     GiveBackPrintAfterAddOnly();
     emit RefusalChanged();
 }
@@ -319,6 +330,7 @@ void ToolForm::SetStatusText(const QString& text) {
     // Nothing the leave of a refusing field runs (a wait, a success, a
     // window's own line) covers the word on what it refused.
     const Refusal* speaking = Speaking();
+    if (speaking && text != speaking->word && FeedsAddOnly(speaking->field)) statusUnderAddOnly_ = text;
     status_->SetSimpleText(speaking ? speaking->word : text);
 }
 

@@ -290,10 +290,12 @@ TEST_F(RefusalWord, ARefusalInOneRowLeavesTheOtherRows) {
     }
 }
 
-// A value refused in Additional Stations empties the curve's results, whether
-// its leave checks it (Spiral Staking) or the frame does after the window's
-// own leave (Curve Staking); fixed there, its leave shows them again.
-TEST_F(RefusalWord, AFixedAdditionalStationBringsTheResultsBack) {
+// Additional Stations feeds only the next station added to the list: a value
+// refused there, whether its leave checks it (Spiral Staking) or the frame
+// does after the window's own leave (Curve Staking), leaves the curve's
+// results and takes only Print; its fix ends the word, the window says again
+// what it said, and Print is back.
+TEST_F(RefusalWord, ARefusedAdditionalStationTakesOnlyPrintUntilItsFix) {
     struct Case {
         const char* key;
         std::vector<int> fields;  // by the numbers in their names where the window numbers them, else in order
@@ -321,7 +323,7 @@ TEST_F(RefusalWord, AFixedAdditionalStationBringsTheResultsBack) {
             SCOPED_TRACE(refused.toStdString());
             ASSERT_NO_FATAL_FAILURE(Type(station, refused));
             EXPECT_TRUE(w->StatusText().startsWith("Invalid ")) << w->StatusText().toStdString();
-            EXPECT_TRUE(ShowsNoResult());
+            EXPECT_EQ(Shown(), shown);
             EXPECT_FALSE(w->btnPrint()->isEnabled());
             ASSERT_NO_FATAL_FAILURE(Type(station, "1050"));
             EXPECT_EQ(w->StatusText(), ok);
