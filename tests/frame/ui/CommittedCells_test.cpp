@@ -102,9 +102,9 @@ const TypedCell kTypedCells[] = {
     {"HydraulicsOrifices", false, "dxGrid1", 2, "0.6", Qt::Key_Tab, "0.600", "0.6"},
     {"HydraulicsOrifices", false, "dxGrid1", 4, "2", Qt::Key_Return, "2.000", "2"},
     {"HydraulicsOrifices", true, "dxGrid1", 3, "10x", Qt::Key_Tab, "10.000", "10"},
-    // The diameter as a units switch writes it; the angles as typed.
-    // A leg's diameter stays as typed until a units switch writes it converted and formatted.
-    {"HydraulicsThrustForces", false, "dxGrid1", 0, "1-2", Qt::Key_Tab, "12", "12"},
+    // The diameter as a units switch writes it, from its commit on; the angles as typed.
+    {"HydraulicsThrustForces", false, "dxGrid1", 0, "1-2", Qt::Key_Tab, "12.00", "12"},
+    {"HydraulicsThrustForces", true, "dxGrid1", 0, "30x0", Qt::Key_Tab, "300.000", "300"},
     {"HydraulicsThrustForces", false, "dxGrid1", 1, "45.3", Qt::Key_Tab, "45.3", "45.3"},
 };
 
@@ -232,9 +232,7 @@ TEST_P(CommittedCells, ATypedNumberShowsItsColumnsFormat) {
             SwitchThereAndBack();
             ASSERT_TRUE(tool_.Window());
             const QString converted = grid->CellText(row, at.column);
-            // Thrust Forces' legs hold their text as typed; only a switch writes the diameter formatted.
-            const bool keptAsTyped = GetParam().key == "HydraulicsThrustForces";
-            if (converted == kPlain || keptAsTyped) {
+            if (converted == kPlain) {
                 EXPECT_EQ(shown, kPlain) << where << ": formatted in a column the window shows as typed";
             } else {
                 // The window's own code shows the column formatted: so does the typed cell, from its commit on.
