@@ -80,9 +80,9 @@ void PrintTo(const TypedCell& c, std::ostream* os) {
 }
 
 const TypedCell kTypedCells[] = {
-    // The calculation's two decimals in both systems, where no calculation follows.
+    // The column's format for the system, where no calculation follows: two decimals English, three Metric.
     {"StreetsHorizontalSightDistance", false, "dxGrid1", 0, "1-2", Qt::Key_Tab, "12.00", "12"},
-    {"StreetsHorizontalSightDistance", true, "dxGrid1", 1, "4e7.9", Qt::Key_Return, "47.90", "47.9"},
+    {"StreetsHorizontalSightDistance", true, "dxGrid1", 1, "4e7.9", Qt::Key_Return, "47.900", "47.9"},
     // A section point as its row's format shows it, before the row is left.
     {"HydraulicsNaturalChannels", false, "dxGrid1", 1, "4e7.9", Qt::Key_Tab, "47.90", "47.9"},
     {"HydraulicsNaturalChannels", true, "dxGrid1", 1, "47.9", Qt::Key_Tab, "47.900", "47.9"},
