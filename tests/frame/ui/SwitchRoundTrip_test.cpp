@@ -519,29 +519,7 @@ protected:
                 if (w_ && !e->IsResult() && e->isVisibleTo(w_) && e->isEnabled() && !e->IsLocked()) TypeIntoEntry(e, "10");
             return;
         }
-        for (const test::FillStep& step : own->second.steps) {
-            ASSERT_TRUE(w_);
-            const QString name = QString::fromStdString(step.name);
-            const QString text = QString::fromStdString(step.text);
-            switch (step.kind) {
-            case test::FillStep::Kind::Type: TypeIntoEntry(w_->findChild<ValueEditor*>(name), text); break;
-            case test::FillStep::Kind::Click: {
-                auto* b = w_->findChild<QAbstractButton*>(name);
-                ASSERT_TRUE(b && b->isEnabled()) << step.name;
-                QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
-                Settle(6);
-                break;
-            }
-            case test::FillStep::Kind::Cell: TypeIntoCell({w_->findChild<Grid*>(name), step.row, step.column}, text); break;
-            case test::FillStep::Kind::Pick: {
-                auto* box = w_->findChild<QComboBox*>(name);
-                ASSERT_TRUE(box && step.row < box->count()) << step.name;
-                box->setCurrentIndex(step.row);
-                Settle(4);
-                break;
-            }
-            }
-        }
+        ASSERT_NO_FATAL_FAILURE(RunFill(own->second));
     }
 
     void ThereAndBack() {
