@@ -10,13 +10,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace velmora;
     fuzz::Lines in(data, size);
     const std::string radius = in.Next(), distance = in.Next();
-    HorizontalSightResult r;
-    fuzz::OnlyCalcError([&] { r = RequestHorizontalSightRow(radius, distance); });
-    if (r.outcome == HorizontalSightResult::Outcome::Solved) {
-        for (const std::string* t : {&r.radiusText, &r.distanceText, &r.arcText, &r.chordText})
-            fuzz::CheckShownText(*t, "sight row text", fuzz::ShownTextLength);
-        fuzz::CheckShown(r.arc, "arc");
-        fuzz::CheckShown(r.chord, "chord");
+    // The row in either system's format.
+    for (int system : {1, 2}) {
+        HorizontalSightResult r;
+        fuzz::OnlyCalcError([&] { r = RequestHorizontalSightRow(radius, distance, system); });
+        if (r.outcome == HorizontalSightResult::Outcome::Solved) {
+            for (const std::string* t : {&r.radiusText, &r.distanceText, &r.arcText, &r.chordText})
+                fuzz::CheckShownText(*t, "sight row text", fuzz::ShownTextLength);
+            fuzz::CheckShown(r.arc, "arc");
+            fuzz::CheckShown(r.chord, "chord");
+        }
     }
     if (const auto v = ReadNumericText(radius); v && std::fabs(*v) <= 1e12) {
         fuzz::OnlyCalcError([&] {

@@ -320,6 +320,17 @@ void ToolForm::BuildBody(QVBoxLayout* root) {
             // A declared column the user types into holds numbers, under the frame's cell rules.
             if (!c.readOnly) grid_->SetColumnNumeric(column, true);
         }
+        // A column the switch writes in its kind's format shows a value the
+        // user commits in that format too, so that a switch there and back
+        // gives the text shown before it. A window's own rule replaces this.
+        std::vector<QString> formatted;
+        for (const auto& c : decl_.gridColumns) formatted.push_back(c.convertCells ? c.unitKind : QString());
+        if (std::any_of(formatted.begin(), formatted.end(), [](const QString& kind) { return !kind.isEmpty(); }))
+            ShowCommittedCells(*grid_, [formatted](int column, const QString& value, MeasurementSystem system) {
+                if (column < 0 || column >= static_cast<int>(formatted.size()) || formatted[column].isEmpty())
+                    return std::optional<QString>();
+                return PatternCellText(value, DisplayFormatFor(system, Std(formatted[column])));
+            });
         if (decl_.gridStretchColumns) grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
         grid_->setMinimumHeight(120);
         bodyLayout->addWidget(grid_, 1);

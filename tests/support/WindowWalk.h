@@ -4,6 +4,7 @@
 // in its system (a modal box it raises answered as a user would), and its
 // entries and cells typed into, pasted into and put back as a user does.
 #include "WindowTestSupport.h"
+#include "tests/frame/ui/EveryFieldFills.h"
 
 #include "frame/ui/Grid.h"
 #include "frame/ui/ToolForm.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -150,6 +152,46 @@ protected:
 
     void RestoreCell(const CellAt& at, const QString& old) {
         if (at.grid->CellValue(at.row, at.column) != old) at.grid->SetCellValue(at.row, at.column, old);
+    }
+
+    // Runs a window's fill step by step as a user would: its entries typed
+    // and left with Tab, its cells typed and left with Enter, its buttons
+    // clicked, its list boxes picked from.
+    void RunFill(const Fill& fill) {
+        for (const FillStep& step : fill.steps) {
+            if (!w_) return;
+            const QString name = QString::fromStdString(step.name);
+            const QString text = QString::fromStdString(step.text);
+            switch (step.kind) {
+            case FillStep::Kind::Type: {
+                auto* e = w_->findChild<ValueEditor*>(name);
+                ASSERT_TRUE(e) << "the fill's entry " << step.name;
+                ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(e, text));
+                break;
+            }
+            case FillStep::Kind::Click: {
+                auto* b = w_->findChild<QAbstractButton*>(name);
+                ASSERT_TRUE(b && b->isEnabled()) << "the fill's button " << step.name << " is missing or disabled";
+                // Where its caption or indicator is, as the mouse would.
+                QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+                Settle(6);
+                break;
+            }
+            case FillStep::Kind::Cell: {
+                auto* g = w_->findChild<Grid*>(name);
+                ASSERT_TRUE(g) << "the fill's grid " << step.name;
+                ASSERT_NO_FATAL_FAILURE(TypeIntoCell({g, step.row, step.column}, text));
+                break;
+            }
+            case FillStep::Kind::Pick: {
+                auto* box = w_->findChild<QComboBox*>(name);
+                ASSERT_TRUE(box && step.row < box->count()) << "the fill's list box " << step.name;
+                box->setCurrentIndex(step.row);
+                Settle(4);
+                break;
+            }
+            }
+        }
     }
 
     QPointer<ToolForm> w_;

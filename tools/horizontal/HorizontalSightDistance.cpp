@@ -72,9 +72,11 @@ HorizontalSightDistance::HorizontalSightDistance(QWidget* parent)
     families.wrapAfterColumn = 2;
     families.deleteRow = DeleteRowRule::None;
     families_ = new GridFamilies(*this, *grid, std::move(families));
-    // A typed radius or distance shows the calculation's format at once, also where no calculation follows.
-    ShowCommittedCellsThrough(*grid, [](int column, MeasurementSystem) {
-        return column < 2 ? HorizontalSightCellPattern : "";
+    // A typed radius or distance shows its column's format for the system at
+    // once, also where no calculation follows: the format the calculation and
+    // the switch write.
+    ShowCommittedCellsThrough(*grid, [](int column, MeasurementSystem system) {
+        return column < 2 ? HorizontalSightCellPattern(system) : "";
     });
     connect(grid, &Grid::CellEditAccepted, this, &HorizontalSightDistance::CellEdited);
 }
@@ -116,7 +118,7 @@ void HorizontalSightDistance::Calculate() {
     SetStatusText(HorizontalSightOkText);
 
     const HorizontalSightResult result =
-        RequestHorizontalSightRow(Std(grid->CellValue(row, 0)), Std(grid->CellValue(row, 1)));
+        RequestHorizontalSightRow(Std(grid->CellValue(row, 0)), Std(grid->CellValue(row, 1)), mese);
     if (result.outcome != HorizontalSightResult::Outcome::Solved) {
         // A refused row keeps its inputs as typed and has no results.
         CalculationFailed(Qs(result.status));

@@ -28,7 +28,7 @@ HorizontalSightResult Fail() {
 
 }  // namespace
 
-HorizontalSightResult CalculateHorizontalSightRow(double radius, double distance) {
+HorizontalSightResult CalculateHorizontalSightRow(double radius, double distance, int system) {
     try {
         // Every value is shown: one beyond the shown bound fails like an overflow.
         const double r = CheckedShown(radius);
@@ -52,10 +52,10 @@ HorizontalSightResult CalculateHorizontalSightRow(double radius, double distance
         out.angle = ClampedArcSin(CheckedDiv(out.halfChord, r));
         out.arc = Finite(2.0 * r * out.angle);
         out.chord = Finite(2.0 * out.halfChord);
-        out.radiusText = FormatPattern(CheckedShown(r), HorizontalSightCellPattern);
-        out.distanceText = FormatPattern(CheckedShown(m), HorizontalSightCellPattern);
-        out.arcText = FormatPattern(CheckedShown(out.arc), HorizontalSightCellPattern);
-        out.chordText = FormatPattern(CheckedShown(out.chord), HorizontalSightCellPattern);
+        out.radiusText = FormatPattern(CheckedShown(r), HorizontalSightCellPattern(system));
+        out.distanceText = FormatPattern(CheckedShown(m), HorizontalSightCellPattern(system));
+        out.arcText = FormatPattern(CheckedShown(out.arc), HorizontalSightCellPattern(system));
+        out.chordText = FormatPattern(CheckedShown(out.chord), HorizontalSightCellPattern(system));
         out.outcome = HorizontalSightResult::Outcome::Solved;
         out.status = HorizontalSightOkText;
         out.printEnabled = true;
@@ -65,7 +65,8 @@ HorizontalSightResult CalculateHorizontalSightRow(double radius, double distance
     }
 }
 
-HorizontalSightResult RequestHorizontalSightRow(std::string_view radiusCell, std::string_view distanceCell) {
+HorizontalSightResult RequestHorizontalSightRow(std::string_view radiusCell, std::string_view distanceCell,
+                                                int system) {
     if (radiusCell.empty() || distanceCell.empty()) {
         HorizontalSightResult out;
         out.status = HorizontalSightWaitingText;
@@ -74,17 +75,17 @@ HorizontalSightResult RequestHorizontalSightRow(std::string_view radiusCell, std
     const std::optional<double> r = ReadNumericText(radiusCell);
     const std::optional<double> m = ReadNumericText(distanceCell);
     if (!r || !m) return Fail();
-    return CalculateHorizontalSightRow(*r, *m);
+    return CalculateHorizontalSightRow(*r, *m, system);
 }
 
 SightCellValue ConvertHorizontalSightCell(double value, int newSystem) {
     SightCellValue out;
     if (newSystem == 1) {
         out.value = value * (1.0 / MetresPerFoot);
-        out.text = FormatPattern(out.value, "###0.00");
+        out.text = FormatPattern(out.value, HorizontalSightCellPattern(newSystem));
     } else {
         out.value = value * MetresPerFoot;
-        out.text = FormatPattern(out.value, "###0.000");
+        out.text = FormatPattern(out.value, HorizontalSightCellPattern(newSystem));
     }
     return out;
 }

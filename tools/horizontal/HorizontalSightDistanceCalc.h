@@ -31,24 +31,26 @@ struct HorizontalSightResult {
     std::string chordText;
 };
 
-// What the four cells of a calculated row are shown in, in either system.
-inline constexpr const char* HorizontalSightCellPattern = "#####0.00";
+// What the four cells show in a system, whoever wrote them: the calculation,
+// the user or the units switch ("###0.00" English, "###0.000" Metric).
+inline const char* HorizontalSightCellPattern(int system) { return system == 2 ? "###0.000" : "###0.00"; }
 
 inline constexpr const char* HorizontalSightWaitingText = "Awaiting Valid Data Entry ...";
 inline constexpr const char* HorizontalSightOkText = "Data OK";
 inline constexpr const char* HorizontalSightRadiusText = "Center Line Radius must be larger than 0";
 inline constexpr const char* HorizontalSightDistanceText = "Distance to Obstacle must be larger than 0";
 
-// The row calculation on the two inputs.
-HorizontalSightResult CalculateHorizontalSightRow(double radius, double distance);
+// The row calculation on the two inputs, its texts in the system's format.
+HorizontalSightResult CalculateHorizontalSightRow(double radius, double distance, int system = 1);
 
 // The request for an edited row, from the texts of its two input cells: a
 // missing input waits; a text that is not a number is a calculation error.
-HorizontalSightResult RequestHorizontalSightRow(std::string_view radiusCell, std::string_view distanceCell);
+HorizontalSightResult RequestHorizontalSightRow(std::string_view radiusCell, std::string_view distanceCell,
+                                                int system = 1);
 
 // A cell value in the other system: to Metric times 0.3048, to English
-// divided by it, kept in full; the text is what the cell shows ("###0.00"
-// English, "###0.000" Metric).
+// divided by it, kept in full; the text is what the cell shows in the new
+// system (HorizontalSightCellPattern).
 struct SightCellValue {
     double value = 0.0;
     std::string text;

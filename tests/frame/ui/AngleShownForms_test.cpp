@@ -350,30 +350,8 @@ protected:
         delete w_.data();
         w_ = test::OpenByKey<ToolForm>(QString::fromStdString(GetParam().key));
         walked_.clear();
-        for (const test::FillStep& step : fill->second.steps) {
-            if (!w_) return false;
-            const QString name = QString::fromStdString(step.name);
-            const QString text = QString::fromStdString(step.text);
-            switch (step.kind) {
-            case test::FillStep::Kind::Type:
-                if (auto* e = w_->findChild<ValueEditor*>(name)) TypeIntoEntry(e, text);
-                break;
-            case test::FillStep::Kind::Click:
-                if (auto* b = w_->findChild<QAbstractButton*>(name)) {
-                    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
-                    test::Settle(6);
-                }
-                break;
-            case test::FillStep::Kind::Cell:
-                if (auto* g = w_->findChild<Grid*>(name)) TypeIntoCell({g, step.row, step.column}, text);
-                break;
-            case test::FillStep::Kind::Pick:
-                if (auto* box = w_->findChild<QComboBox*>(name)) box->setCurrentIndex(step.row);
-                test::Settle(4);
-                break;
-            }
-        }
-        return w_ && w_->btnPrint()->isEnabled();
+        RunFill(fill->second);
+        return !HasFatalFailure() && w_ && w_->btnPrint()->isEnabled();
     }
 
     std::set<std::pair<const QObject*, QString>> walked_;

@@ -80,9 +80,9 @@ void PrintTo(const TypedCell& c, std::ostream* os) {
 }
 
 const TypedCell kTypedCells[] = {
-    // The calculation's two decimals in both systems, where no calculation follows.
+    // The column's format for the system, where no calculation follows: two decimals English, three Metric.
     {"StreetsHorizontalSightDistance", false, "dxGrid1", 0, "1-2", Qt::Key_Tab, "12.00", "12"},
-    {"StreetsHorizontalSightDistance", true, "dxGrid1", 1, "4e7.9", Qt::Key_Return, "47.90", "47.9"},
+    {"StreetsHorizontalSightDistance", true, "dxGrid1", 1, "4e7.9", Qt::Key_Return, "47.900", "47.9"},
     // A section point as its row's format shows it, before the row is left.
     {"HydraulicsNaturalChannels", false, "dxGrid1", 1, "4e7.9", Qt::Key_Tab, "47.90", "47.9"},
     {"HydraulicsNaturalChannels", true, "dxGrid1", 1, "47.9", Qt::Key_Tab, "47.900", "47.9"},
@@ -102,9 +102,9 @@ const TypedCell kTypedCells[] = {
     {"HydraulicsOrifices", false, "dxGrid1", 2, "0.6", Qt::Key_Tab, "0.600", "0.6"},
     {"HydraulicsOrifices", false, "dxGrid1", 4, "2", Qt::Key_Return, "2.000", "2"},
     {"HydraulicsOrifices", true, "dxGrid1", 3, "10x", Qt::Key_Tab, "10.000", "10"},
-    // The diameter as a units switch writes it; the angles as typed.
-    // A leg's diameter stays as typed until a units switch writes it converted and formatted.
-    {"HydraulicsThrustForces", false, "dxGrid1", 0, "1-2", Qt::Key_Tab, "12", "12"},
+    // The diameter as a units switch writes it, from its commit on; the angles as typed.
+    {"HydraulicsThrustForces", false, "dxGrid1", 0, "1-2", Qt::Key_Tab, "12.00", "12"},
+    {"HydraulicsThrustForces", true, "dxGrid1", 0, "30x0", Qt::Key_Tab, "300.000", "300"},
     {"HydraulicsThrustForces", false, "dxGrid1", 1, "45.3", Qt::Key_Tab, "45.3", "45.3"},
 };
 
@@ -232,9 +232,7 @@ TEST_P(CommittedCells, ATypedNumberShowsItsColumnsFormat) {
             SwitchThereAndBack();
             ASSERT_TRUE(tool_.Window());
             const QString converted = grid->CellText(row, at.column);
-            // Thrust Forces' legs hold their text as typed; only a switch writes the diameter formatted.
-            const bool keptAsTyped = GetParam().key == "HydraulicsThrustForces";
-            if (converted == kPlain || keptAsTyped) {
+            if (converted == kPlain) {
                 EXPECT_EQ(shown, kPlain) << where << ": formatted in a column the window shows as typed";
             } else {
                 // The window's own code shows the column formatted: so does the typed cell, from its commit on.

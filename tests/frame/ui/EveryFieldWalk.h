@@ -566,7 +566,6 @@ protected:
         CloseCellEditor(at);
     }
 
-
     // Each cell of the window given the text one way: a refusal's word, the cell as it was.
     // `is` tells the refusal's own word; what it names it.
     void ProbeCells(const QString& text, const std::function<void(const CellAt&)>& give,
@@ -589,43 +588,6 @@ protected:
         if (!w_ || !w_->btnPrint()->isEnabled() || !w_->HeldRefusal().isEmpty()) return false;
         const QString status = w_->StatusText();
         return !IsKeysWord(status) && !status.startsWith("The pasted text \"");
-    }
-
-    void RunFill(const test::Fill& fill) {
-        for (const test::FillStep& step : fill.steps) {
-            if (!w_) return;
-            const QString name = QString::fromStdString(step.name);
-            const QString text = QString::fromStdString(step.text);
-            switch (step.kind) {
-            case test::FillStep::Kind::Type: {
-                auto* e = w_->findChild<ValueEditor*>(name);
-                ASSERT_TRUE(e) << "the fill's entry " << step.name;
-                ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(e, text));
-                break;
-            }
-            case test::FillStep::Kind::Click: {
-                auto* b = w_->findChild<QAbstractButton*>(name);
-                ASSERT_TRUE(b && b->isEnabled()) << "the fill's button " << step.name << " is missing or disabled";
-                // Where its caption or indicator is, as the mouse would.
-                QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
-                test::Settle(6);
-                break;
-            }
-            case test::FillStep::Kind::Cell: {
-                auto* g = w_->findChild<Grid*>(name);
-                ASSERT_TRUE(g) << "the fill's grid " << step.name;
-                ASSERT_NO_FATAL_FAILURE(TypeIntoCell({g, step.row, step.column}, text));
-                break;
-            }
-            case test::FillStep::Kind::Pick: {
-                auto* box = w_->findChild<QComboBox*>(name);
-                ASSERT_TRUE(box && step.row < box->count()) << "the fill's list box " << step.name;
-                box->setCurrentIndex(step.row);
-                test::Settle(4);
-                break;
-            }
-            }
-        }
     }
 
     // Brings the window to a success: its own fill, else a plain number in

@@ -448,68 +448,128 @@ INSTANTIATE_TEST_SUITE_P(Windows, AddOnlyEntries,
 namespace velmora {
 namespace {
 
+// A switch there and back that changes a text on purpose, as the window's
+// own notes keep it.
+struct KeptChange {
+    const char* key;
+    bool metric;
+    const char* reason;
+};
+
+// What the fill alone shows.
+const std::vector<KeptChange>& KeptAfterTheFill() {
+    static const std::vector<KeptChange> kept = {
+        {"StreetsIntersectTangents", true,
+         "Metric station entries show \"0+000.00\" after load and three decimals after a switch"},
+    };
+    return kept;
+}
+
+// What a row typed into a table shows besides.
+const std::vector<KeptChange>& KeptAfterATypedRow() {
+    static const std::vector<KeptChange> kept = [] {
+        std::vector<KeptChange> all = KeptAfterTheFill();
+        for (bool metric : {false, true})
+            all.push_back({"HydraulicsSewerPipes", metric,
+                           "the switch writes \"0.00\" into the empty velocity cell of a row with a flow"});
+        return all;
+    }();
+    return kept;
+}
+
+// The math and cost windows have no units switch.
+bool HasUnitsSwitch(const std::string& key) {
+    const ToolInfo* info = FindTool(QString::fromStdString(key));
+    return info && info->group != ToolGroup::Math && info->group != ToolGroup::Costs;
+}
+
+// Every window with a units switch, in both systems, save the kept changes.
+std::vector<test::WalkCase> SwitchCases(const std::vector<KeptChange>& kept) {
+    std::vector<test::WalkCase> cases;
+    for (const test::WalkCase& c : test::WalkCases()) {
+        if (!HasUnitsSwitch(c.key)) continue;
+        if (std::any_of(kept.begin(), kept.end(),
+                        [&c](const KeptChange& k) { return c.key == k.key && c.metric == k.metric; }))
+            continue;
+        cases.push_back(c);
+    }
+    return cases;
+}
+
+TEST(UnitsSwitchWindows, TheWindowsLeftOutHaveNoSwitch) {
+    for (const test::WalkCase& c : test::WalkCases()) {
+        if (HasUnitsSwitch(c.key) || c.metric) continue;
+        QPointer<ToolForm> w = test::OpenByKey<ToolForm>(QString::fromStdString(c.key));
+        ASSERT_TRUE(w) << c.key;
+        EXPECT_FALSE(w->HasUnits()) << c.key;
+        delete w.data();
+    }
+}
+
 // Every window with a units switch, filled to a success: a switch there and
 // back gives every entry, result and cell its text again.
-class EveryWindowThereAndBack : public test::WindowWalk {};
+class EveryWindowThereAndBack : public test::WindowWalk {
+protected:
+    void Fill() {
+        ASSERT_TRUE(w_);
+        ASSERT_TRUE(w_->HasUnits() && w_->tbarUnits());
+        const auto own = test::OwnFills().find(GetParam().key);
+        if (own == test::OwnFills().end()) {
+            for (ValueEditor* e : w_->findChildren<ValueEditor*>())
+                if (w_ && !e->IsResult() && e->isVisibleTo(w_) && e->isEnabled() && !e->IsLocked()) TypeIntoEntry(e, "10");
+            return;
+        }
+        ASSERT_NO_FATAL_FAILURE(RunFill(own->second));
+    }
 
-// Windows whose first texts a switch there and back does not give again,
-// left to their own issues: Intersect Tangents' Metric stations and
-// Horizontal Sight Distance's Metric cells show two decimals until the first
-// switch, Thrust Forces shows a typed cell as typed ("12") until a switch
-// writes it in its column's format.
-bool KnownToDiffer(const test::WalkCase& c) {
-    return (c.metric && (c.key == "StreetsIntersectTangents" || c.key == "StreetsHorizontalSightDistance")) ||
-           c.key == "HydraulicsThrustForces";
-}
+    void ThereAndBack() {
+        ASSERT_TRUE(w_);
+        w_->btnClose()->setFocus(Qt::OtherFocusReason);
+        Settle(4);
+        const std::map<QString, QString> before = ShownTexts(w_);
+        const bool metric = GetParam().metric;
+        for (const char* key : {metric ? "miEnglish" : "miMetric", metric ? "miMetric" : "miEnglish"}) {
+            QTest::mouseClick(w_->tbarUnits()->widgetForAction(w_->UnitsAction(key)), Qt::LeftButton);
+            Settle(6);
+            ASSERT_TRUE(w_);
+        }
+        ExpectSameTexts(ShownTexts(w_), before);
+    }
+};
 
 TEST_P(EveryWindowThereAndBack, GivesTheSameTexts) {
-    ASSERT_TRUE(w_);
-    if (!w_->HasUnits() || !w_->tbarUnits()) GTEST_SKIP() << "no units switch";
-    if (KnownToDiffer(GetParam())) GTEST_SKIP() << "its first texts are its own issue's";
-    const auto own = test::OwnFills().find(GetParam().key);
-    if (own != test::OwnFills().end()) {
-        for (const test::FillStep& step : own->second.steps) {
-            ASSERT_TRUE(w_);
-            const QString name = QString::fromStdString(step.name);
-            const QString text = QString::fromStdString(step.text);
-            switch (step.kind) {
-            case test::FillStep::Kind::Type: TypeIntoEntry(w_->findChild<ValueEditor*>(name), text); break;
-            case test::FillStep::Kind::Click: {
-                auto* b = w_->findChild<QAbstractButton*>(name);
-                ASSERT_TRUE(b && b->isEnabled()) << step.name;
-                QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
-                Settle(6);
-                break;
-            }
-            case test::FillStep::Kind::Cell: TypeIntoCell({w_->findChild<Grid*>(name), step.row, step.column}, text); break;
-            case test::FillStep::Kind::Pick: {
-                auto* box = w_->findChild<QComboBox*>(name);
-                ASSERT_TRUE(box && step.row < box->count()) << step.name;
-                box->setCurrentIndex(step.row);
-                Settle(4);
-                break;
-            }
-            }
-        }
-    } else {
-        for (ValueEditor* e : w_->findChildren<ValueEditor*>())
-            if (w_ && !e->IsResult() && e->isVisibleTo(w_) && e->isEnabled() && !e->IsLocked()) TypeIntoEntry(e, "10");
-    }
-    ASSERT_TRUE(w_);
-    w_->btnClose()->setFocus(Qt::OtherFocusReason);
-    Settle(4);
-    const std::map<QString, QString> before = ShownTexts(w_);
-    const bool metric = GetParam().metric;
-    for (const char* key : {metric ? "miEnglish" : "miMetric", metric ? "miMetric" : "miEnglish"}) {
-        QTest::mouseClick(w_->tbarUnits()->widgetForAction(w_->UnitsAction(key)), Qt::LeftButton);
-        Settle(6);
-        ASSERT_TRUE(w_);
-    }
-    ExpectSameTexts(ShownTexts(w_), before);
+    ASSERT_NO_FATAL_FAILURE(Fill());
+    ASSERT_NO_FATAL_FAILURE(ThereAndBack());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCalculator, EveryWindowThereAndBack, ::testing::ValuesIn(test::WalkCases()),
+INSTANTIATE_TEST_SUITE_P(EveryCalculator, EveryWindowThereAndBack, ::testing::ValuesIn(SwitchCases(KeptAfterTheFill())),
                          test::WalkCaseName);
+
+// The same with a value typed into every cell the user can type into in the
+// first empty row of each table: a typed cell shows its column's format
+// whoever wrote it, and the switch converts the value it keeps, not the text.
+class EveryTableTypedThereAndBack : public EveryWindowThereAndBack {};
+
+TEST_P(EveryTableTypedThereAndBack, GivesTheSameTexts) {
+    ASSERT_NO_FATAL_FAILURE(Fill());
+    for (Grid* g : w_->findChildren<Grid*>()) {
+        if (!g->isVisibleTo(w_) || !g->HasEditableColumn()) continue;
+        int row = -1;
+        for (int r = 0; r < g->RowCount() && row < 0; ++r) {
+            bool empty = true;
+            for (int c = 0; c < g->ColumnCount(); ++c) empty = empty && g->CellText(r, c).isEmpty();
+            if (empty) row = r;
+        }
+        for (int c = 0; row >= 0 && c < g->ColumnCount(); ++c) {
+            ASSERT_TRUE(w_);
+            if (g->ColumnShown(c) && g->CellEditable(row, c)) TypeIntoCell({g, row, c}, "12.3456");
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(ThereAndBack());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCalculator, EveryTableTypedThereAndBack,
+                         ::testing::ValuesIn(SwitchCases(KeptAfterATypedRow())), test::WalkCaseName);
 
 }  // namespace
 }  // namespace velmora

@@ -20,6 +20,13 @@ TEST(HorizontalSightDistanceCalc, RowGivesArcAndChord) {
     EXPECT_EQ(r.distanceText, "10.00");
     EXPECT_EQ(r.arcText, "90.21");
     EXPECT_EQ(r.chordText, "87.18");
+    // Metric rows show three decimals, as the switch writes them.
+    const auto metric = RequestHorizontalSightRow("100", "10", 2);
+    ASSERT_EQ(metric.outcome, Outcome::Solved);
+    EXPECT_EQ(metric.radiusText, "100.000");
+    EXPECT_EQ(metric.distanceText, "10.000");
+    EXPECT_EQ(metric.arcText, "90.205");
+    EXPECT_EQ(metric.chordText, "87.178");
 }
 
 TEST(HorizontalSightDistanceCalc, VeryLargeRadiusKeepsTheObstacleDistance) {

@@ -331,6 +331,30 @@ TEST_F(HorizontalSightDistanceWindow, OpensInMetricWithTheMetricButtonPressed) {
     delete metric.data();
 }
 
+// Metric cells show three decimals whoever wrote them: a typed input, the
+// row's calculation and the switch alike, so a switch there and back gives
+// the texts shown before it; the cells keep the values typed.
+TEST_F(HorizontalSightDistanceWindow, MetricCellsShowThreeDecimalsBeforeAndAfterASwitch) {
+    delete w.data();
+    App().DefaultSystem = 2;
+    w = Open();
+    ASSERT_TRUE(w);
+    TypeCell(1, 0, "304.8056", Qt::Key_Tab);
+    EXPECT_EQ(Row(1)[0], "304.806");
+    TypeRow(0, "304.8056", "30.48");
+    const QStringList row = {"304.806", "30.480", "274.948", "265.721"};
+    EXPECT_EQ(Row(0), row);
+    EXPECT_EQ(Values(0).mid(0, 2), (QStringList{"304.8056", "30.48"}));
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+    w->UnitsAction("miEnglish")->trigger();
+    Settle();
+    EXPECT_EQ(Row(0)[0], "1000.02");
+    w->UnitsAction("miMetric")->trigger();
+    Settle();
+    EXPECT_EQ(Row(0), row);
+    EXPECT_EQ(Row(1)[0], "304.806");
+}
+
 TEST_F(HorizontalSightDistanceWindow, HelpOpensItsPageBesideTheProgram) {
     QTest::mouseClick(w->btnCaptionHelpAll(), Qt::LeftButton);
     ASSERT_EQ(hooks.opened.size(), 1u);

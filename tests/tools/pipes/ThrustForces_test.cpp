@@ -300,7 +300,8 @@ TEST_F(ThrustForcesReport, PrintsTheLegsInsideDataEnteredAndRenamesTheAngleColum
     EXPECT_EQ(lines.mid(data + 1, results - data - 1),
               (QStringList{"Internal Pipe Pressure = 100.00 psi",
                            "Pipe Diameter (in) Horizontal Angles Vertical Angles",
-                           "12 0°00'00\" 90°00'00\"", "12 45°30'00\" -10°15'30\""}));
+                           // A typed diameter prints as its column shows it.
+                           "12.00 0°00'00\" 90°00'00\"", "12.00 45°30'00\" -10°15'30\""}));
     const QStringList shown = lines.mid(results + 1);
     ASSERT_EQ(shown.size(), 5) << lines.join("\n").toStdString();
     EXPECT_TRUE(shown[0].startsWith("Total Thrust Force = ")) << shown[0].toStdString();
