@@ -256,6 +256,24 @@ public:
         Settle(6);
     }
 
+    // Area by Bearings: two courses added, each in its own direction mode,
+    // as its option buttons, entries and Add give them.
+    void AddTwoBearingsCourses() {
+        struct Course {
+            const char* mode;
+            QString angle, distance;
+        };
+        for (const Course& c : {Course{"optDir(4)", "10", "100"}, Course{"optDir(1)", "10", "10"}}) {
+            auto* mode = w->findChild<QAbstractButton*>(c.mode);
+            ASSERT_NE(mode, nullptr);
+            QTest::mouseClick(mode, Qt::LeftButton, {}, QPoint(5, 5));
+            Settle(6);
+            ASSERT_NO_FATAL_FAILURE(Type(Named("edtDirection"), c.angle));
+            ASSERT_NO_FATAL_FAILURE(Type(Named("edtDistance"), c.distance));
+            ASSERT_NO_FATAL_FAILURE(Click("btnAddValues"));
+        }
+    }
+
     QPointer<ToolForm> w;
 
 private:

@@ -173,19 +173,7 @@ const std::vector<RecordWindow>& RecordWindows() {
          0},
         {"CogoAreaByBearings",
          [](AddedRecords& t) {
-             struct Course {
-                 const char* mode;
-                 QString angle, distance;
-             };
-             for (const Course& c : {Course{"optDir(4)", "10", "100"}, Course{"optDir(1)", "10", "10"}}) {
-                 auto* mode = t.w->findChild<QAbstractButton*>(c.mode);
-                 ASSERT_NE(mode, nullptr);
-                 QTest::mouseClick(mode, Qt::LeftButton, {}, QPoint(5, 5));
-                 Settle(6);
-                 ASSERT_NO_FATAL_FAILURE(t.Type(t.Named("edtDirection"), c.angle));
-                 ASSERT_NO_FATAL_FAILURE(t.Type(t.Named("edtDistance"), c.distance));
-                 ASSERT_NO_FATAL_FAILURE(t.Click("btnAddValues"));
-             }
+             ASSERT_NO_FATAL_FAILURE(t.AddTwoBearingsCourses());
              ASSERT_EQ(t.w->StatusText(), "Data entry okay");
          },
          [](AddedRecords& t) { return t.Named("edtDistance"); }, "100",
