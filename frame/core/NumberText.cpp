@@ -337,8 +337,27 @@ void ToFixed(double magnitude, int decimals, Tie tie, Fixed& out, bool readFurth
                                                    100000000000000ULL,
                                                    1000000000000000ULL};
         const std::uint64_t drop = kPow10[15 - k15];
-        std::uint64_t q = reading.digits / drop;
-        const std::uint64_t rest = reading.digits % drop;
+        // A division by a constant is a multiplication: one case a power.
+        const auto divide = [&]<int P>() { return reading.digits / kPow10[P]; };
+        std::uint64_t q = 0;
+        switch (15 - k15) {
+            case 1: q = divide.operator()<1>(); break;
+            case 2: q = divide.operator()<2>(); break;
+            case 3: q = divide.operator()<3>(); break;
+            case 4: q = divide.operator()<4>(); break;
+            case 5: q = divide.operator()<5>(); break;
+            case 6: q = divide.operator()<6>(); break;
+            case 7: q = divide.operator()<7>(); break;
+            case 8: q = divide.operator()<8>(); break;
+            case 9: q = divide.operator()<9>(); break;
+            case 10: q = divide.operator()<10>(); break;
+            case 11: q = divide.operator()<11>(); break;
+            case 12: q = divide.operator()<12>(); break;
+            case 13: q = divide.operator()<13>(); break;
+            case 14: q = divide.operator()<14>(); break;
+            default: q = divide.operator()<15>(); break;
+        }
+        const std::uint64_t rest = reading.digits - q * drop;
         const std::uint64_t half = drop / 2;
         if (tie == Tie::Away) up = rest >= half;
         else up = rest > half || (rest == half && tie == Tie::Even && (q & 1) != 0);
