@@ -365,10 +365,23 @@ void ToFixed(double magnitude, int decimals, Tie tie, Fixed& out, bool readFurth
         // k15 digits, or one more where the rounding carried into a new one.
         size = static_cast<std::size_t>(k15) + (q >= kPow10[k15] ? 1 : 0);
         std::size_t first = start + static_cast<std::size_t>(k15) - size;
-        for (std::size_t i = first + size; i > first; --i) {
-            buf[i - 1] = static_cast<char>('0' + q % 10);
-            q /= 10;
+        // Two digits a step: half the chain of divisions.
+        static constexpr auto kPairs = [] {
+            std::array<char, 200> t{};
+            for (int i = 0; i < 100; ++i) {
+                t[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+                t[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+            }
+            return t;
+        }();
+        std::size_t i = first + size;
+        for (; i >= first + 2; i -= 2) {
+            const auto pair = static_cast<std::size_t>(q % 100) * 2;
+            buf[i - 2] = kPairs[pair];
+            buf[i - 1] = kPairs[pair + 1];
+            q /= 100;
         }
+        if (i > first) buf[first] = static_cast<char>('0' + q % 10);
         FinishFixed(out, first, size, decimals);
         return;
     }
