@@ -243,24 +243,26 @@ std::string DegreesToDmsDisplay(double degrees) {
         }
     }
     // Written in place: a staking table writes one of these in every row.
-    std::string out;
-    if (d < LargestExactWhole) {
-        // A whole number of degrees below 2^53: its digits directly.
-        char digits[24];
-        const auto written = std::to_chars(digits, digits + sizeof digits, static_cast<std::int64_t>(d));
-        out.assign(digits, written.ptr);
-    } else {
-        out = FormatPattern(d, "0");
-    }
-    out += DegreeSign;
     const auto minutes = static_cast<int>(rest / 60);
     const auto seconds = static_cast<int>(rest % 60);
-    out.push_back(static_cast<char>('0' + minutes / 10));
-    out.push_back(static_cast<char>('0' + minutes % 10));
-    out.push_back('\'');
-    out.push_back(static_cast<char>('0' + seconds / 10));
-    out.push_back(static_cast<char>('0' + seconds % 10));
-    out.push_back('"');
+    char tail[DegreeSign.size() + 6];
+    std::size_t n = 0;
+    for (const char c : std::string_view(DegreeSign)) tail[n++] = c;
+    tail[n++] = static_cast<char>('0' + minutes / 10);
+    tail[n++] = static_cast<char>('0' + minutes % 10);
+    tail[n++] = '\'';
+    tail[n++] = static_cast<char>('0' + seconds / 10);
+    tail[n++] = static_cast<char>('0' + seconds % 10);
+    tail[n++] = '"';
+    if (d < LargestExactWhole) {
+        // A whole number of degrees below 2^53: its digits directly.
+        char text[24 + sizeof tail];
+        const auto written = std::to_chars(text, text + 24, static_cast<std::int64_t>(d));
+        std::copy(tail, tail + n, written.ptr);
+        return std::string(text, written.ptr + n);
+    }
+    std::string out = FormatPattern(d, "0");
+    out.append(tail, n);
     return out;
 }
 

@@ -253,24 +253,54 @@ DigitsRead ReadDigits(double magnitude, int significant) {
 }
 
 // The magnitude rounded to `decimals` places: whole-number digits without
-// leading zeros ("" for none) and exactly `decimals` fraction digits.
+// leading zeros ("" for none) and exactly `decimals` fraction digits. Built in
+// place: every cell of a long table goes through here.
 struct Fixed {
-    std::string digits;  // the two parts, one after the other
-    std::size_t split = 0;
-    std::string_view IntPart() const { return std::string_view(digits).substr(0, split); }
-    std::string_view Frac() const { return std::string_view(digits).substr(split); }
+    // A carry, room for up to 400 zeros of padding, then at most 709 kept
+    // digits (309 whole ones and 400 decimals).
+    static constexpr std::size_t Capacity = 1 + 400 + 720;
+    char buf[Capacity];
+    std::size_t begin = 0;  // the first whole-number digit kept
+    std::size_t split = 0;  // where the fraction starts
+    std::size_t end = 0;
+    std::string_view IntPart() const { return std::string_view(buf + begin, split - begin); }
+    std::string_view Frac() const { return std::string_view(buf + split, end - split); }
     // The whole-number part has no leading zero: the value is zero when every digit is.
-    bool IsZero() const { return std::all_of(digits.begin(), digits.end(), [](char c) { return c == '0'; }); }
+    bool IsZero() const {
+        for (std::size_t i = begin; i < end; ++i)
+            if (buf[i] != '0') return false;
+        return true;
+    }
 };
 
 // Where a magnitude's tie goes: to the even digit, away from zero, or toward
 // it (a negative value's half rounded up).
 enum class Tie { Even, Away, TowardZero };
 
+// The kept digits, buf[first, first + size), padded with zeros in front to
+// hold every decimal, then split into whole digits (leading zeros dropped)
+// and the fraction.
+void FinishFixed(Fixed& out, std::size_t first, std::size_t size, int decimals) {
+    char* const buf = out.buf;
+    if (size < static_cast<std::size_t>(decimals)) {
+        const std::size_t pad = static_cast<std::size_t>(decimals) - size;
+        first -= pad;
+        std::fill(buf + first, buf + first + pad, '0');
+        size += pad;
+    }
+    const std::size_t end = first + size;
+    const std::size_t split = end - static_cast<std::size_t>(decimals);
+    std::size_t begin = first;
+    while (begin < split && buf[begin] == '0') ++begin;
+    out.begin = begin;
+    out.split = split;
+    out.end = end;
+}
+
 // Rounding judged on the value's 15-digit text; with readFurther, where that
 // text holds fewer than two digits beyond the last kept place, on as many
 // more as it takes to hold two, up to the 17 that tell any two doubles apart.
-Fixed ToFixed(double magnitude, int decimals, Tie tie, bool readFurther = false) {
+void ToFixed(double magnitude, int decimals, Tie tie, Fixed& out, bool readFurther = false) {
     decimals = std::clamp(decimals, 0, 400);
     // A magnitude below a hundredth of the last place kept rounds to zero
     // whatever its digits: it is written as zero without finding them (the
@@ -279,17 +309,93 @@ Fixed ToFixed(double magnitude, int decimals, Tie tie, bool readFurther = false)
     static constexpr double kBelowLastPlace[] = {1e-2,  1e-3,  1e-4,  1e-5,  1e-6,  1e-7,  1e-8,
                                                  1e-9,  1e-10, 1e-11, 1e-12, 1e-13, 1e-14, 1e-15};
     if (decimals < static_cast<int>(std::size(kBelowLastPlace)) && magnitude < kBelowLastPlace[decimals]) magnitude = 0;
+    // The kept digits go after room for a carry and for the zeros that pad
+    // the fraction to its length.
+    char* const buf = out.buf;
+    const std::size_t start = 1 + static_cast<std::size_t>(decimals);
+    std::size_t size = 0;
+    bool up = false;
+    const FifteenDigits reading = magnitude == 0.0 ? FifteenDigits{0, 0} : ReadFifteenDigits(magnitude);
+    const int k15 = reading.exponent + 1 + decimals;
+    if (!(readFurther && k15 + 2 > 15) && k15 >= 0 && k15 < 15) {
+        // Rounded within the 15 digits: the same decisions on the digits as
+        // one whole number, the dropped ones as the remainder.
+        static constexpr std::uint64_t kPow10[] = {1ULL,
+                                                   10ULL,
+                                                   100ULL,
+                                                   1000ULL,
+                                                   10000ULL,
+                                                   100000ULL,
+                                                   1000000ULL,
+                                                   10000000ULL,
+                                                   100000000ULL,
+                                                   1000000000ULL,
+                                                   10000000000ULL,
+                                                   100000000000ULL,
+                                                   1000000000000ULL,
+                                                   10000000000000ULL,
+                                                   100000000000000ULL,
+                                                   1000000000000000ULL};
+        const std::uint64_t drop = kPow10[15 - k15];
+        // A division by a constant is a multiplication: one case a power.
+        const auto divide = [&]<int P>() { return reading.digits / kPow10[P]; };
+        std::uint64_t q = 0;
+        switch (15 - k15) {
+            case 1: q = divide.operator()<1>(); break;
+            case 2: q = divide.operator()<2>(); break;
+            case 3: q = divide.operator()<3>(); break;
+            case 4: q = divide.operator()<4>(); break;
+            case 5: q = divide.operator()<5>(); break;
+            case 6: q = divide.operator()<6>(); break;
+            case 7: q = divide.operator()<7>(); break;
+            case 8: q = divide.operator()<8>(); break;
+            case 9: q = divide.operator()<9>(); break;
+            case 10: q = divide.operator()<10>(); break;
+            case 11: q = divide.operator()<11>(); break;
+            case 12: q = divide.operator()<12>(); break;
+            case 13: q = divide.operator()<13>(); break;
+            case 14: q = divide.operator()<14>(); break;
+            default: q = divide.operator()<15>(); break;
+        }
+        const std::uint64_t rest = reading.digits - q * drop;
+        const std::uint64_t half = drop / 2;
+        if (tie == Tie::Away) up = rest >= half;
+        else up = rest > half || (rest == half && tie == Tie::Even && (q & 1) != 0);
+        if (up) ++q;
+        // k15 digits, or one more where the rounding carried into a new one.
+        size = static_cast<std::size_t>(k15) + (q >= kPow10[k15] ? 1 : 0);
+        std::size_t first = start + static_cast<std::size_t>(k15) - size;
+        // Two digits a step: half the chain of divisions.
+        static constexpr auto kPairs = [] {
+            std::array<char, 200> t{};
+            for (int i = 0; i < 100; ++i) {
+                t[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+                t[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+            }
+            return t;
+        }();
+        std::size_t i = first + size;
+        for (; i >= first + 2; i -= 2) {
+            const auto pair = static_cast<std::size_t>(q % 100) * 2;
+            buf[i - 2] = kPairs[pair];
+            buf[i - 1] = kPairs[pair + 1];
+            q /= 100;
+        }
+        if (i > first) buf[first] = static_cast<char>('0' + q % 10);
+        FinishFixed(out, first, size, decimals);
+        return;
+    }
     DigitsRead dg = ReadDigits(magnitude, 15);
     if (readFurther && dg.intDigits + decimals + 2 > 15) dg = ReadDigits(magnitude, dg.intDigits + decimals + 2);
     const int count = dg.count;
     const int k = dg.intDigits + decimals;  // digits kept, in units of 10^-decimals
-    std::string kept;
-    bool up = false;
     if (k >= count) {
-        kept.assign(dg.d, static_cast<std::size_t>(count));
-        kept.append(static_cast<std::size_t>(k - count), '0');
+        std::copy(dg.d, dg.d + count, buf + start);
+        std::fill(buf + start + count, buf + start + k, '0');
+        size = static_cast<std::size_t>(k);
     } else if (k >= 0) {
-        kept.assign(dg.d, static_cast<std::size_t>(k));
+        std::copy(dg.d, dg.d + k, buf + start);
+        size = static_cast<std::size_t>(k);
         const char next = dg.d[k];
         // Whether a 5 is followed by anything is asked only of a 5 (and not when away).
         const auto restZero = [&] {
@@ -306,26 +412,24 @@ Fixed ToFixed(double magnitude, int decimals, Tie tie, bool readFurther = false)
             up = ((last - '0') % 2) == 1;
         }
     }
+    std::size_t first = start;  // where the kept digits begin
     if (up) {
-        int i = static_cast<int>(kept.size()) - 1;
-        for (; i >= 0; --i) {
-            if (kept[static_cast<std::size_t>(i)] == '9') {
-                kept[static_cast<std::size_t>(i)] = '0';
+        std::size_t i = start + size;
+        for (; i > start; --i) {
+            char& c = buf[i - 1];
+            if (c == '9') {
+                c = '0';
             } else {
-                ++kept[static_cast<std::size_t>(i)];
+                ++c;
                 break;
             }
         }
-        if (i < 0) kept.insert(kept.begin(), '1');
+        if (i == start) {
+            buf[--first] = '1';
+            ++size;
+        }
     }
-    if (kept.size() < static_cast<std::size_t>(decimals)) {
-        kept.insert(kept.begin(), static_cast<std::size_t>(decimals) - kept.size(), '0');
-    }
-    const std::size_t split = kept.size() - static_cast<std::size_t>(decimals);
-    // The whole-number digits without leading zeros, then the fraction.
-    const std::size_t nz = std::min(kept.find_first_not_of('0'), split);
-    kept.erase(0, nz);
-    return Fixed{std::move(kept), split - nz};
+    FinishFixed(out, first, size, decimals);
 }
 
 // A parsed display pattern.
@@ -561,7 +665,8 @@ double ParseNumber(std::string_view text) {
 std::string FormatPattern(double value, std::string_view pattern) {
     if (!std::isfinite(value)) return {};
     const Pattern& pat = CachedPattern(pattern);
-    const Fixed f = ToFixed(std::fabs(value), pat.fracPlaceholders, Tie::Away);
+    Fixed f;
+    ToFixed(std::fabs(value), pat.fracPlaceholders, Tie::Away, f);
     CellText out;
     if (value < 0 && !f.IsZero()) out.push_back('-');
     RenderInteger(pat, f.IntPart(), out);
@@ -579,13 +684,25 @@ namespace {
 
 double RoundReading(double value, int decimals, Tie tie, bool readFurther) {
     if (!std::isfinite(value)) return value;
-    const Fixed f = ToFixed(std::fabs(value), decimals, tie, readFurther);
-    std::string text = f.IntPart().empty() ? std::string("0") : std::string(f.IntPart());
-    if (!f.Frac().empty()) {
-        text += '.';
-        text += f.Frac();
+    Fixed f;
+    ToFixed(std::fabs(value), decimals, tie, f, readFurther);
+    const std::string_view intPart = f.IntPart();
+    const std::string_view frac = f.Frac();
+    double magnitude = 0;
+    if (frac.empty() && intPart.size() <= 15) {
+        // A whole number of at most 15 digits is a double exactly, the one
+        // its text reads as.
+        std::uint64_t n = 0;
+        for (char c : intPart) n = n * 10 + static_cast<std::uint64_t>(c - '0');
+        magnitude = static_cast<double>(n);
+    } else {
+        std::string text = intPart.empty() ? std::string("0") : std::string(intPart);
+        if (!frac.empty()) {
+            text += '.';
+            text += frac;
+        }
+        magnitude = ReadUnsigned(text);
     }
-    const double magnitude = ReadUnsigned(text);
     // Next to the largest double the 15-digit text lies beyond it: no decimals
     // are left to round there, so the value stays as it is.
     if (!std::isfinite(magnitude)) return value;

@@ -11,6 +11,8 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
 
 namespace velmora {
 
@@ -130,6 +132,7 @@ CurveStakingResult CalculateCurveStaking(const CurveStakingInput& in) {
         double previousArc = 0.0;
         // Read once for every row's station text.
         const std::string stationFormat = StationFormat(in.system);
+        std::optional<std::pair<double, std::string>> previousChord;
         auto writeRow = [&](double x, bool occupiedRow) {
             const double arc = arcFromPc(x);
             const double arcO = std::fabs(occupiedArc - arc);
@@ -146,7 +149,13 @@ CurveStakingResult CalculateCurveStaking(const CurveStakingInput& in) {
                 row.deflection = DegreesToDmsDisplay(L > 0.0 ? Finite(delta * (arcO / L) / 2.0) : 0.0);
                 row.chordFromOccupied = FormatLength(in.system, CheckedShown(2.0 * offsetRadius * SinOfDirection(thetaO / 2.0)));
             }
-            if (x != pc) row.chordFromPrevious = FormatLength(in.system, CheckedShown(2.0 * offsetRadius * SinOfDirection(thetaP / 2.0)));
+            if (x != pc) {
+                // Rows an interval apart mostly repeat the chord: its text is
+                // written once.
+                const double chordP = CheckedShown(2.0 * offsetRadius * SinOfDirection(thetaP / 2.0));
+                if (!previousChord || chordP != previousChord->first) previousChord.emplace(chordP, FormatLength(in.system, chordP));
+                row.chordFromPrevious = previousChord->second;
+            }
             res.rows.push_back(std::move(row));
             previousArc = arc;
         };

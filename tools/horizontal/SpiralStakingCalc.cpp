@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace velmora {
 
@@ -119,6 +121,7 @@ SpiralStakingResult CalculateSpiralStaking(const SpiralStakingInput& in, bool el
         double prevN = 0, prevE = 0;
         // Read once for every row's station text.
         const std::string stationFormat = StationFormat(sys);
+        std::optional<std::pair<double, std::string>> previousChord;
         for (std::size_t i = 0; i < seq->stations.size(); ++i) {
             const double x = seq->stations[i];
             const SpiralPoint p = SpiralPointLocal(a, std::fabs(x - bs), o);
@@ -136,7 +139,11 @@ SpiralStakingResult CalculateSpiralStaking(const SpiralStakingInput& in, bool el
             }
             if (!first) {
                 const double pN = prevN - p.North, pE = prevE - p.East;
-                row.chordFromPrevious = FormatLength(sys, Shown(std::sqrt(pN * pN + pE * pE)));
+                // Rows an interval apart often repeat the chord: its text is
+                // written once.
+                const double chordP = Shown(std::sqrt(pN * pN + pE * pE));
+                if (!previousChord || chordP != previousChord->first) previousChord.emplace(chordP, FormatLength(sys, chordP));
+                row.chordFromPrevious = previousChord->second;
             }
             res.rows.push_back(std::move(row));
             first = false;
