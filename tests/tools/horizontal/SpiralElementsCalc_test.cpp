@@ -3,6 +3,9 @@
 #include "frame/core/SurveyGeometry.h"
 #include "tools/horizontal/SpiralElementsCalc.h"
 
+#include <charconv>
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -97,7 +100,9 @@ TEST(SpiralElements, HalfTurnTangentsReadInfiniteInEveryCurveMode) {
 TEST(SpiralElements, QuarterTurnArcTangentIsItsRadius) {
     for (const char* radius : {"72131.265", "0.995", "1.005", "99999.995", "1000.005"}) {
         SCOPED_TRACE(radius);
-        const double R = std::stod(radius);
+        // Read with a point whatever the locale, as the program reads it.
+        double R = 0;
+        std::from_chars(radius, radius + std::strlen(radius), R);
         const std::string ls = ShortestText(Pi * R / 18);
         const auto r = CalculateSpiralElements(Input(SpiralMode::TwoEqualSpirals, radius, ls, "100"));
         ASSERT_TRUE(r.succeeded) << r.status;
