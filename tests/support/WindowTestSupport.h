@@ -30,6 +30,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,15 @@ inline void ShowActive(QWidget* window) {
     window->raise();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+// While the timer runs, a modal box a window raises is closed, as a user
+// answering it would, so that no test waits on it.
+inline void AnswerModalBoxes(QTimer& closer) {
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+    closer.start(20);
 }
 
 // Tabs into a widget and waits until it has the focus.

@@ -61,10 +61,7 @@ protected:
         const bool metric = GetParam().metric;
         FormServices().defaultSystem = [metric] { return metric ? 2 : 1; };
         w_ = OpenByKey<ToolForm>(QString::fromStdString(GetParam().key));
-        QObject::connect(&closer_, &QTimer::timeout, [] {
-            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-        });
-        closer_.start(20);
+        AnswerModalBoxes(closer_);
     }
     void TearDown() override {
         closer_.stop();

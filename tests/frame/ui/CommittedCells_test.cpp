@@ -34,10 +34,7 @@ class OpenedTool {
 public:
     OpenedTool() : system_(FormServices().defaultSystem) {
         // A modal box (a row solver's own refusal) is answered as a user would.
-        QObject::connect(&closer_, &QTimer::timeout, [] {
-            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-        });
-        closer_.start(20);
+        test::AnswerModalBoxes(closer_);
     }
     ~OpenedTool() {
         closer_.stop();

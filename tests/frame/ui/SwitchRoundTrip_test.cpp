@@ -121,10 +121,7 @@ protected:
         const bool metric = GetParam().metric;
         FormServices().defaultSystem = [metric] { return metric ? 2 : 1; };
         w_ = test::OpenByKey<ToolForm>(QString::fromLatin1(Case().key));
-        QObject::connect(&closer_, &QTimer::timeout, [] {
-            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-        });
-        closer_.start(20);
+        test::AnswerModalBoxes(closer_);
     }
     void TearDown() override {
         closer_.stop();
