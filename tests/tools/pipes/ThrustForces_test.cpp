@@ -137,7 +137,7 @@ TEST_F(ThrustForcesWindow, AVerticalThrustShowsItsFiguresAndNoHorizontalDirectio
     EXPECT_EQ(Results(), (QStringList{"11,309.73", "0.00", "11,309.73", "", "-90°00'00\""}));
     EXPECT_EQ(w->StatusText(), kOk);
     EXPECT_TRUE(w->btnPrint()->isEnabled());
-    // The Part's own bounds: a leg straight down pushes the fitting up.
+    // The entries' own bounds (h 360, v -90): a leg straight down pushes the fitting up.
     Leg(0, {"12", "360", "-90"});
     EXPECT_EQ(Results(), (QStringList{"11,309.73", "0.00", "11,309.73", "", "90°00'00\""}));
     EXPECT_EQ(w->StatusText(), kOk);
