@@ -225,10 +225,26 @@ void ToolForm::AskUnitsSwitch(const QString& key) {
     // a text it refuses is refused with its word and stays as typed, never
     // converted as an accepted value; an accepted one converts as any does.
     auto* editor = qobject_cast<ValueEditor*>(QApplication::focusWidget());
-    if (editor && isAncestorOf(editor) && handling_.count(editor) && !editor->IsLocked() &&
-        editedSinceFocus_.count(editor))
-        EntriesAccepted({editor});
+    const bool typing = editor && isAncestorOf(editor) && handling_.count(editor) && !editor->IsLocked() &&
+                        editedSinceFocus_.count(editor);
+    // One the switch converts is taken first as leaving it takes it (a
+    // station's "+", the kind's rounding), so the value converted is the one
+    // leaving before the switch would have converted.
+    const bool converts = typing && SystemOfKey(key) != 0 && (SystemOfKey(key) == EnglishSystem) != isEnglish_ &&
+                          ConversionFor(Std(editor->Tag()), Std(key)).has_value();
+    if (typing && EntriesAccepted({editor}) && converts) {
+        const LeaveRule leave = handling_[editor].leave;
+        if (leave != LeaveRule::CalculateOnly && leave != LeaveRule::Nothing) CheckLeftEntry(editor, true);
+    }
+    QPointer<ValueEditor> typedInto(editor);
     UnitsSwitch(key);
+    // What it holds now is the switch's conversion, not text the user typed:
+    // leaving it without another key keeps its digits, as leaving any
+    // converted entry does. A text it refused stays the user's to fix.
+    if (converts && typedInto && !RefusalOf(typedInto)) {
+        editedSinceFocus_.erase(typedInto);
+        editingForm_.erase(typedInto);
+    }
 }
 
 void ToolForm::NoteUnshowableConversion() { switchOutOfRange_ = true; }
