@@ -137,6 +137,24 @@ void ToolForm::UnitsSwitch(const QString& key) {
         aside.push_back({editor, word == TooLargeText(editor)});
         editor->SetAside(true);
     }
+    // Where the user is in each table: a batch that converts or rebuilds a
+    // table resets its focused cell, and the next Add writes to that row.
+    struct FocusedCell {
+        QPointer<Grid> grid;
+        int row;
+        int column;
+    };
+    std::vector<FocusedCell> focusedCells;
+    for (Grid* grid : findChildren<Grid*>())
+        if (grid->FocusedRow() >= 0) focusedCells.push_back({grid, grid->FocusedRow(), grid->FocusedColumn()});
+    // The reset is no move the grid has told of: the cell put back is the row
+    // it still counts as focused, so nothing copies a row into the entries.
+    const auto refocusCells = [&focusedCells] {
+        for (const FocusedCell& cell : focusedCells)
+            if (cell.grid && cell.grid->FocusedRow() < 0 && cell.row < cell.grid->RowCount() &&
+                cell.column < cell.grid->ColumnCount())
+                cell.grid->setCurrentIndex(cell.grid->model()->index(cell.row, cell.column));
+    };
     const bool wasEnglish = isEnglish_;
     if (QAction* a = UnitsAction(key); a && !a->isChecked()) a->setChecked(true);
     switch (decl_.unitsOrder) {
@@ -180,6 +198,8 @@ void ToolForm::UnitsSwitch(const QString& key) {
         }
     }
     for (Refusal& refusal : refusals_) refusal.raisedByPressOf = nullptr;
+    // A recalculation that reads the focused row reads the user's.
+    refocusCells();
     switch (decl_.unitsRecalculation) {
     case Recalculation::WhenCalculated:
         if (calculated_) RunCalculation();
@@ -190,6 +210,7 @@ void ToolForm::UnitsSwitch(const QString& key) {
     case Recalculation::Never:
         break;
     }
+    refocusCells();
     if (decl_.unitsSwitchKeepsPrintOff && !printMayComeOn) btnPrint_->setEnabled(false);
     // Whatever the recalculation made of the emptied fields, the switch failed.
     if (switchOutOfRange_) ShowCalculationError();
@@ -225,10 +246,26 @@ void ToolForm::AskUnitsSwitch(const QString& key) {
     // a text it refuses is refused with its word and stays as typed, never
     // converted as an accepted value; an accepted one converts as any does.
     auto* editor = qobject_cast<ValueEditor*>(QApplication::focusWidget());
-    if (editor && isAncestorOf(editor) && handling_.count(editor) && !editor->IsLocked() &&
-        editedSinceFocus_.count(editor))
-        EntriesAccepted({editor});
+    const bool typing = editor && isAncestorOf(editor) && handling_.count(editor) && !editor->IsLocked() &&
+                        editedSinceFocus_.count(editor);
+    // One the switch converts is taken first as leaving it takes it (a
+    // station's "+", the kind's rounding), so the value converted is the one
+    // leaving before the switch would have converted.
+    const bool converts = typing && SystemOfKey(key) != 0 && (SystemOfKey(key) == EnglishSystem) != isEnglish_ &&
+                          ConversionFor(Std(editor->Tag()), Std(key)).has_value();
+    if (typing && EntriesAccepted({editor}) && converts) {
+        const LeaveRule leave = handling_[editor].leave;
+        if (leave != LeaveRule::CalculateOnly && leave != LeaveRule::Nothing) CheckLeftEntry(editor, true);
+    }
+    QPointer<ValueEditor> typedInto(editor);
     UnitsSwitch(key);
+    // What it holds now is the switch's conversion, not text the user typed:
+    // leaving it without another key keeps its digits, as leaving any
+    // converted entry does. A text it refused stays the user's to fix.
+    if (converts && typedInto && !RefusalOf(typedInto)) {
+        editedSinceFocus_.erase(typedInto);
+        editingForm_.erase(typedInto);
+    }
 }
 
 void ToolForm::NoteUnshowableConversion() { switchOutOfRange_ = true; }

@@ -39,16 +39,16 @@ StakingStationList::StakingStationList(ToolForm& form, QVBoxLayout* into, Statio
         into->insertWidget(std::max(at, 0) + 1, entry_);
     }
 
+    // A station in both forms: the frame shows it in the station format and
+    // a units switch converts it, so the station typed is the one added.
+    entry_->SetTag("Station");
     EntryHandling handling;
     if (curve) {
         handling.gotFocus = GotFocusRule::SelectAllOnly;
         handling.leave = LeaveRule::Nothing;
-        // No kind of its own (a units switch leaves it as typed), but stations typed with their "+".
         handling.keyFilter = [](char16_t key) { return AllowStationKey(key); };
-        handling.holdsStations = true;
         handling.enterMovesOn = false;
     } else {
-        entry_->SetTag("Station");
         handling.gotFocus = GotFocusRule::EditorGotFocus;
         handling.leave = LeaveRule::CheckOnly;
     }

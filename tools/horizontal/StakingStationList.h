@@ -2,7 +2,9 @@
 // The custom-station group of the two staking windows: the "Additional
 // Stations" entry, the window's lstCustomStations and the buttons beside it
 // (add, delete and, for curve staking, clear). The list stays in ascending
-// station order; the window's calculation merges it into its sequence.
+// station order; the window's calculation merges it into its sequence. In
+// both windows the entry is a "Station" entry: a units switch converts it
+// with the list.
 #include "tools/horizontal/StationListCalc.h"
 
 #include <QObject>
@@ -25,12 +27,12 @@ class ToolForm;
 class ValueEditor;
 
 enum class StationListVariant {
-    // No tooltips; btnDelete and btnClear; the entry has no value kind, takes
-    // "-", digits and "." only, selects its text on focus, swallows Enter and
-    // is not converted by a units switch.
+    // No tooltips; btnDelete and btnClear; the entry takes "-", digits, "."
+    // and a station's "+", selects its text on focus, swallows Enter and is
+    // left without the kind's check (Add checks what it takes).
     CurveStaking,
     // "Add custom station"/"Delete custom station" tips; btnDel; the entry is
-    // a "Station" entry handled and converted like the window's own.
+    // handled like the window's own "Station" entries.
     SpiralStaking
 };
 

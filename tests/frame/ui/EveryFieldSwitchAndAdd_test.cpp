@@ -23,19 +23,6 @@ namespace {
 
 class ThroughAUnitsSwitch : public Walk {
 protected:
-    // The other system's button, clicked at a person's pace: pressed, what
-    // the moment queues run (a refused entry taking the focus back), let go.
-    void SwitchUnits() {
-        auto* button = qobject_cast<QAbstractButton*>(
-            w_->tbarUnits()->widgetForAction(w_->UnitsAction(w_->IsEnglish() ? "miMetric" : "miEnglish")));
-        ASSERT_TRUE(button && button->isEnabled()) << "no units button to click";
-        const QPoint at(6, button->height() / 2);
-        QTest::mousePress(button, Qt::LeftButton, {}, at);
-        test::Settle(6);
-        if (w_) QTest::mouseRelease(button, Qt::LeftButton, {}, at);
-        test::Settle(6);
-    }
-
     // What the window shows and its fields hold after a switch.
     struct Switched {
         Shown shown;

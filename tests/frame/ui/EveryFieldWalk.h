@@ -494,11 +494,28 @@ protected:
     // Tabs into the entry and types the text over what it holds (an empty text
     // erases it), then leaves it with Tab.
     void TypeIntoEntry(ValueEditor* e, const QString& text) {
+        ASSERT_NO_FATAL_FAILURE(TypeOverEntry(e, text));
+        QTest::keyClick(e, Qt::Key_Tab);
+        test::Settle(6);
+    }
+    // The same, the focus left in the entry: the value is still being typed.
+    void TypeOverEntry(ValueEditor* e, const QString& text) {
         ASSERT_NO_FATAL_FAILURE(test::FocusEntry(e));
         e->selectAll();
         if (text.isEmpty() && !e->text().isEmpty()) QTest::keyClick(e, Qt::Key_Backspace);
         QTest::keyClicks(e, text);
-        QTest::keyClick(e, Qt::Key_Tab);
+    }
+
+    // The other system's button, clicked at a person's pace: pressed, what
+    // the moment queues run (a refused entry taking the focus back), let go.
+    void SwitchUnits() {
+        auto* button = qobject_cast<QAbstractButton*>(
+            w_->tbarUnits()->widgetForAction(w_->UnitsAction(w_->IsEnglish() ? "miMetric" : "miEnglish")));
+        ASSERT_TRUE(button && button->isEnabled()) << "no units button to click";
+        const QPoint at(6, button->height() / 2);
+        QTest::mousePress(button, Qt::LeftButton, {}, at);
+        test::Settle(6);
+        if (w_) QTest::mouseRelease(button, Qt::LeftButton, {}, at);
         test::Settle(6);
     }
 

@@ -105,16 +105,16 @@ protected:
     }
 
     // The entry read the station: it holds its number and shows it in its
-    // station form. The custom-station list's entry of Curve Staking has no
-    // kind, nor a station form, of its own: its leaving runs no check, a
-    // station typed stays as typed, and its list takes it as that station.
+    // station form. The custom-station list's entry of Curve Staking runs no
+    // check as it is left: a station typed stays as typed, and its list takes
+    // it as that station.
     void ExpectEntryHoldsStation(ValueEditor* e, const Station& s, const QString& given) {
         const std::string where = Where(e, given);
         EXPECT_TRUE(w_->RefusalHeldBy(e).isEmpty()) << where;
         ExpectNoRefusalWord(FieldNameOf(e->accessibleName()), where);
-        if (e->DisplayFormat().contains('+')) {
+        EXPECT_EQ(ShownStation(e->DisplayText(), System()), s.value) << where << ", shown as " << Std(e->DisplayText());
+        if (ReadNumericText(Std(e->EditValue()))) {
             EXPECT_EQ(ReadNumericText(Std(e->EditValue())), s.value) << where;
-            EXPECT_EQ(ShownStation(e->DisplayText(), System()), s.value) << where << ", shown as " << Std(e->DisplayText());
             return;
         }
         EXPECT_EQ(e->EditValue(), given) << where;
@@ -203,8 +203,7 @@ TEST_P(StationEntries, EveryStationFieldTakesStationsAsTheWindowWritesThem) {
         ASSERT_NO_FATAL_FAILURE(WalkField({
             Where(e, "stations"),
             FieldNameOf(e->accessibleName()),
-            // Every field that takes stations says it in the station kind's
-            // one word, also Curve Staking's list entry, which has no kind.
+            // Every field that takes stations says it in the station kind's one word.
             kNoStation,
             "entry",
             [this, e](const QString& text) { TypeIntoEntry(e, text); },

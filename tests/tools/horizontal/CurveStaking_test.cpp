@@ -396,6 +396,45 @@ TEST_F(CurveStakingWindow, AddBeforeAnyCalculationOnlyLists) {
     EXPECT_EQ(ListItems(), QStringList{"11+00.00"});
 }
 
+// A station typed into Additional Stations in one system and left there is
+// the same station after a switch: shown in the new system, never refused,
+// and the next Add lists it.
+TEST_F(CurveStakingWindow, AnAdditionalStationGoesThroughASwitchConverted) {
+    TypeAll({"750", "32.1545", "1250.5", "50", "0", "1250.5"});
+    ASSERT_EQ(cs->StatusText(), "Data entry okay");
+    ValueEditor* e = cs->Stations().edtAdditionalStations();
+    auto* add = cs->findChild<QToolButton*>("btnAdd");
+    const auto clickUnits = [this](const char* key) {
+        QTest::mouseClick(cs->tbarUnits()->widgetForAction(cs->UnitsAction(key)), Qt::LeftButton);
+        Settle();
+    };
+    clickUnits("miMetric");
+    test::TypeInto(e, "0+400", Qt::Key_Tab, test::OldText::Erased);
+    Settle();
+    EXPECT_EQ(cs->StatusText(), "Data entry okay");
+    clickUnits("miEnglish");
+    EXPECT_EQ(e->text(), "13+12.34");
+    EXPECT_EQ(cs->StatusText(), "Data entry okay");
+    EXPECT_TRUE(cs->btnPrint()->isEnabled());
+    QTest::mouseClick(add, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(ListItems(), QStringList{"13+12.34"});
+    EXPECT_TRUE(Column0().contains("13+12.34"));
+
+    test::TypeInto(e, "13+07.25", Qt::Key_Tab, test::OldText::Erased);
+    Settle();
+    clickUnits("miMetric");
+    EXPECT_EQ(e->text(), "0+398.450");
+    EXPECT_EQ(cs->StatusText(), "Data entry okay");
+    EXPECT_TRUE(cs->btnPrint()->isEnabled());
+    QTest::mouseClick(add, Qt::LeftButton);
+    Settle();
+    // The list holds its texts: 13+12.34 is 400.001 m.
+    EXPECT_EQ(ListItems(), (QStringList{"0+398.450", "0+400.001"}));
+    EXPECT_TRUE(Column0().contains("0+398.450"));
+    EXPECT_EQ(hooks.beeps, 0);
+}
+
 TEST_F(CurveStakingWindow, MetricAndBackConvertEntriesListAndRebuildTheTable) {
     TypeExample();
     Add("1100.5");

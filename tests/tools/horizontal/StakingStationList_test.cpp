@@ -1,6 +1,7 @@
 // The custom-station group in its two forms, on a small window of its own:
-// the spiral-staking form (a "Station" entry converted with the window) and
-// the curve-staking form (a plain entry, a clear button).
+// the spiral-staking form (its tips, the kind's own handling) and the
+// curve-staking form (its own keys and leave, a clear button); in both the
+// entry is a station converted with the window.
 #include "WindowTestSupport.h"
 
 #include "frame/ui/AppState.h"
@@ -104,7 +105,7 @@ TEST_F(StakingStationListTest, CurveFormTakesSignedDecimalsAndStationsAndClears)
     EXPECT_EQ(form->list->btnDelete()->objectName(), "btnDelete");
     EXPECT_EQ(form->list->btnClear()->objectName(), "btnClear");
     EXPECT_EQ(form->list->btnAdd()->toolTip(), "");
-    EXPECT_EQ(form->list->edtAdditionalStations()->Tag(), "");
+    EXPECT_EQ(form->list->edtAdditionalStations()->Tag(), "Station");
     Add("1x0-0");
     EXPECT_EQ(form->list->edtAdditionalStations()->EditValue(), "10-0");
     EXPECT_TRUE(Items().isEmpty());
@@ -112,15 +113,15 @@ TEST_F(StakingStationListTest, CurveFormTakesSignedDecimalsAndStationsAndClears)
     EXPECT_EQ(hooks.beeps, 2);
     form->list->edtAdditionalStations()->SetEditValue(QString());
     Add("1000");
-    // A station typed as the window writes it, though the entry has no kind of its own.
+    // A station typed as the window writes it.
     Add("-0+50");
     EXPECT_EQ(Items(), (QStringList{"-0+50.00", "10+00.00"}));
     QTest::mouseClick(form->list->btnClear(), Qt::LeftButton);
     Add("1000");
-    form->list->edtAdditionalStations()->SetEditValue("500");
-    // Not converted by a units switch in this form.
+    form->list->edtAdditionalStations()->SetEditValue("5+00");
+    // Converted by a units switch with the list: the station typed is the one added.
     form->UnitsAction("miMetric")->trigger();
-    EXPECT_EQ(form->list->edtAdditionalStations()->EditValue(), "500");
+    EXPECT_EQ(form->list->edtAdditionalStations()->EditValue(), "152.4");
     EXPECT_EQ(Items(), QStringList{"0+304.800"});
     const int runs = form->runs;
     QTest::mouseClick(form->list->btnClear(), Qt::LeftButton);
