@@ -49,5 +49,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (c > first && c < last && !hasRow(c)) fuzz::Fail("a custom station is missing", "");
     }
     for (double x : s) fuzz::CheckFinite(x, "staked station");
+    // Each multiple keeps its count; the offsets worked in whole units are
+    // the decimals' own differences (checked on the first rows).
+    if (seq->multiples.size() != s.size()) fuzz::Fail("a station without its count", "");
+    for (std::size_t i = 0; i < s.size(); ++i)
+        if (seq->multiples[i] != NotAMultiple && static_cast<double>(seq->multiples[i]) * interval != s[i])
+            fuzz::Fail("a multiple is not its count times the interval", "");
+    fuzz::OnlyCalcError([&] {
+        const Decimal reference = Decimal::Of(occupied);
+        StationOffsets offsets(*seq, interval, reference);
+        for (std::size_t i = 0; i < s.size() && i < 2000; ++i)
+            if (offsets.At(i) != (offsets.Exact(i) - reference).ToDouble())
+                fuzz::Fail("an offset is not the decimals' difference", "");
+    });
     return 0;
 }

@@ -41,6 +41,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const SpiralPoint q = SpiralPointLocal(d, e, f);
         for (double v : {q.North, q.East, q.T, q.X, q.Y}) fuzz::CheckFinite(v, "SpiralPointLocal");
     });
+    fuzz::OnlyCalcError([&] {
+        // The step between two points of a spiral: finite, and the step back
+        // is the step forward turned round.
+        const double l1 = std::fabs(e), l2 = std::fabs(f);
+        const PlaneStep there = SpiralStepLocal(d, l1, l2, l2 - l1, c);
+        const PlaneStep back = SpiralStepLocal(d, l2, l1, l1 - l2, c);
+        for (double v : {there.North, there.East}) fuzz::CheckFinite(v, "SpiralStepLocal");
+        if (back.North != -there.North || back.East != -there.East) fuzz::Fail("SpiralStepLocal", "back is not the way there");
+    });
 
     fuzz::OnlyCalcError([&] {
         const PlaneLine l1 = LineThroughPoints({a, b}, {c, d});

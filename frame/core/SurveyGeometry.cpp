@@ -7,13 +7,17 @@
 #include <initializer_list>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 namespace velmora {
 
 namespace {
 
 void RequireFinite(std::initializer_list<double> values) {
-    for (double v : values) Finite(v);
+    // Tested here, and failed by Finite: a staking table asks this for
+    // every row.
+    for (double v : values)
+        if (!std::isfinite(v)) Finite(v);
 }
 
 // The two series, each term a power of t divided by its constant, summed
@@ -252,6 +256,52 @@ SpiralPoint SpiralPointLocal(double a, double l, double o) {
     p.North = Finite(p.Y + o * square.Cos);
     p.East = Finite(p.X + o * square.Sin);
     return p;
+}
+
+PlaneStep SpiralStepLocal(double a, double l1, double l2, double d, double o) {
+    RequireFinite({a, l1, l2, d, o});
+    // Worked from the nearer point to the farther and turned round after.
+    const double sign = l1 > l2 ? -1.0 : 1.0;
+    if (l1 > l2) {
+        std::swap(l1, l2);
+        d = -d;
+    }
+    if (!(l2 > 0) || d == 0) return {};
+    // With r = l1/l2, l2^n - l1^n = d l2^(n-1) g[n], g[n] = 1 + r + ... + r^(n-1),
+    // and c l2^2 is the angle t at l2: the series' terms become
+    // d t^k g[n] over their constants.
+    const double r = l1 / l2;
+    const double t = SpiralAngleAt(a, l2);
+    // Only odd n are needed: g[n + 4] = (1 + r + r^2 + r^3) + r^4 g[n], two
+    // short chains of positive terms.
+    const double r2 = r * r, r4 = r2 * r2;
+    const double q = 1 + r + r2 + r2 * r;
+    const double g1 = 1, g3 = 1 + r + r2;
+    const double g5 = q + r4 * g1, g7 = q + r4 * g3;
+    const double g9 = q + r4 * g5, g11 = q + r4 * g7;
+    const double g13 = q + r4 * g9, g15 = q + r4 * g11;
+    const double g17 = q + r4 * g13, g19 = q + r4 * g15;
+    const double t2 = t * t, t3 = t2 * t, t4 = t2 * t2, t5 = t4 * t;
+    const double t6 = t4 * t2, t7 = t6 * t, t8 = t4 * t4, t9 = t8 * t;
+    const double sumX = t / 3 * g3 - t3 / 42 * g7 + t5 / 1320 * g11 - t7 / 75600 * g15 + t9 / 6894720 * g19;
+    const double sumY = g1 - t2 / 10 * g5 + t4 / 216 * g9 - t6 / 9360 * g13 + t8 / 685440 * g17;
+    double north = d * sumY, east = d * sumX;
+    if (o != 0) {
+        // The point is offset square to the spiral's tangent: North less o
+        // sin t, East plus o cos t. sin t2 - sin t1 = 2 cos m sin h and
+        // cos t2 - cos t1 = -2 sin m sin h, m the mean angle and h half the
+        // turn between, t (1 - r^2) / 2 = t (d / l2) (1 + r) / 2. The angles
+        // are the program's radians (degrees * Pi / 180), turned into the
+        // library's as SpiralPointLocal's components take them.
+        constexpr double kLibraryRadians = std::numbers::pi / Pi;
+        const double h = t * (d / l2) * (1 + r) / 2;
+        const double m = (t + t * r * r) / 2;
+        const double twiceSinH = 2 * std::sin(h * kLibraryRadians);
+        north -= o * std::cos(m * kLibraryRadians) * twiceSinH;
+        east -= o * std::sin(m * kLibraryRadians) * twiceSinH;
+    }
+    RequireFinite({north, east});
+    return {sign * north, sign * east};
 }
 
 }  // namespace velmora

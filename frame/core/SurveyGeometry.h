@@ -160,4 +160,19 @@ SpiralPoint SpiralPointOffset(double tsN, double tsE, double az, double k, doubl
 // North = Y + o*cos(Pi/2 + t), East = X + o*sin(Pi/2 + t).
 SpiralPoint SpiralPointLocal(double a, double l, double o);
 
+// The step from the point at length l1 to the point at length l2 of one
+// spiral (SpiralPointLocal's points, offset included), given d = l2 - l1
+// worked exactly by the caller; l1 and l2 are not negative. The two points
+// are never taken apart: far along a long spiral each carries rounding of
+// its own size, about 1e-11 at 5e4, which decided a chord a true half of its
+// shown unit apart. Each term of the series is a difference of powers,
+// l2^n - l1^n = d (l2^(n-1) + l2^(n-2) l1 + ... + l1^(n-1)), whose terms all
+// have one sign, and the offset's part a difference of sines and cosines
+// written as a product with the sine of half the turn between the two.
+struct PlaneStep {
+    double North = 0;
+    double East = 0;
+};
+PlaneStep SpiralStepLocal(double a, double l1, double l2, double d, double o);
+
 }  // namespace velmora

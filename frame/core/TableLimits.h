@@ -36,7 +36,10 @@ inline std::string IntervalTooSmallText(std::int32_t system) {
 // alike, and quickly.
 inline bool StationAboveBy(double a, double b, double tolerance) {
     const double gap = a - b - tolerance;
-    const double noise = 1e-12 * std::fmax(1.0, std::fmax(std::fabs(a), std::fabs(b)));
+    // Every row asks this a few times: plain comparisons, not a call to fmax
+    // (a NaN leaves gap NaN, which the first test below takes).
+    const double larger = std::fabs(a) > std::fabs(b) ? std::fabs(a) : std::fabs(b);
+    const double noise = 1e-12 * (larger > 1.0 ? larger : 1.0);
     if (!std::isfinite(gap) || std::fabs(gap) > noise) return gap > 0.0;
     return Decimal::Of(a) - Decimal::Of(b) > Decimal::Of(tolerance);
 }

@@ -92,8 +92,14 @@ CurveStakingResult CalculateCurveStaking(const CurveStakingInput& in) {
         f.ptStation = FormatStation(in.system, pt);
 
         double occupied = Read(in.occupiedStation);
-        if (std::fabs(pt - occupied) < 0.01) occupied = pt;
-        if (occupied < pc || occupied > pt) {
+        // How far the occupied station lies before the PT, along the curve:
+        // the length less its arc from the PC, taken on the decimals, so a
+        // station typed near the PT is judged on the curve, not on the
+        // rounding of two survey stations.
+        const Decimal pcD = Decimal::Of(pc);
+        const double beforePt = L - (Decimal::Of(occupied) - pcD).ToDouble();
+        if (std::fabs(beforePt) < 0.01) occupied = pt;
+        if (occupied < pc || (occupied != pt && beforePt < 0.0)) {
             throw Refusal{"Occupied station must be on curve. Between " + MessageNumber(pc) + " and " +
                           MessageNumber(pt)};
         }
@@ -103,7 +109,7 @@ CurveStakingResult CalculateCurveStaking(const CurveStakingInput& in) {
         if (IntervalTooSmall(interval, in.system)) throw Refusal{IntervalTooSmallText(in.system)};
         if (!(interval > 0.0) || !NextMultiple(pt, interval, std::numeric_limits<std::int64_t>::min()))
             throw Refusal{std::string(StakingStatusAwaiting)};
-        if (std::fabs(pt - occupied) < 0.02) occupied = pt;
+        if (std::fabs(beforePt) < 0.02) occupied = pt;
 
         f.radiusSide = SideWord(radiusSign);
         f.radius = FormatLength(in.system, R);
@@ -123,21 +129,13 @@ CurveStakingResult CalculateCurveStaking(const CurveStakingInput& in) {
         }
         const double offsetRadius = CurveOffsetRadius(signedR, signedOffset);
 
-        // Arcs are measured from the PC, the PT's being the length itself: the
-        // deflection between PC and PT is then exactly half of Delta at any
-        // station, where pc + L taken apart again would keep the rounding of a
-        // large station (a second's tie decided by binary noise).
-        const auto arcFromPc = [&](double x) { return x == pt ? L : x - pc; };
-        const double occupiedArc = arcFromPc(occupied);
-        double previousArc = 0.0;
         // Read once for every row's station text.
         const std::string stationFormat = StationFormat(in.system);
         std::optional<std::pair<double, std::string>> previousChord;
-        auto writeRow = [&](double x, bool occupiedRow) {
-            const double arc = arcFromPc(x);
-            const double arcO = std::fabs(occupiedArc - arc);
+        // arcO and arcP: the arcs to the occupied station and to the row
+        // before (none on the first row).
+        auto writeRow = [&](double x, double arcO, std::optional<double> arcP, bool occupiedRow) {
             const double thetaO = CheckedDiv(arcO, R);
-            const double thetaP = CheckedDiv(std::fabs(arc - previousArc), R);
             StakingRow row;
             row.station = FormatPattern(x, stationFormat);
             if (occupiedRow) {
@@ -149,25 +147,50 @@ CurveStakingResult CalculateCurveStaking(const CurveStakingInput& in) {
                 row.deflection = DegreesToDmsDisplay(L > 0.0 ? Finite(delta * (arcO / L) / 2.0) : 0.0);
                 row.chordFromOccupied = FormatLength(in.system, CheckedShown(2.0 * offsetRadius * SinOfDirection(thetaO / 2.0)));
             }
-            if (x != pc) {
-                // Rows an interval apart mostly repeat the chord: its text is
+            if (arcP) {
+                // Rows an interval apart repeat the chord: its text is
                 // written once.
+                const double thetaP = CheckedDiv(*arcP, R);
                 const double chordP = CheckedShown(2.0 * offsetRadius * SinOfDirection(thetaP / 2.0));
                 if (!previousChord || chordP != previousChord->first) previousChord.emplace(chordP, FormatLength(in.system, chordP));
                 row.chordFromPrevious = previousChord->second;
             }
             res.rows.push_back(std::move(row));
-            previousArc = arc;
         };
 
         if (pt == pc) {
-            writeRow(pc, pc == occupied);
+            writeRow(pc, 0.0, std::nullopt, pc == occupied);
             throw Refusal{std::string(StakingStatusAwaiting)};
         }
         const auto seq = StakeStations(pc, pt, interval, occupied, CustomStationValues(in.customStations));
         if (!seq) throw Refusal{std::string(StakingStatusAwaiting)};
         res.rows.reserve(seq->stations.size());
-        for (std::size_t i = 0; i < seq->stations.size(); ++i) writeRow(seq->stations[i], seq->occupiedRow == i);
+
+        // Every arc between two stations is the difference of their decimals,
+        // exactly: an interval ending in 5 is that arc in every row, where
+        // binary stations near 1e6 made it a hair more or less row by row and
+        // a chord on a true half rounded either way. The PT is no decimal:
+        // its arc from the PC is the length itself, so the deflection between
+        // PC and PT is exactly half of Delta at any station. The stations are
+        // taken from the occupied one, or from the PC when that is the PT.
+        const bool occupiedAtPt = occupied == pt;
+        const Decimal reference = occupiedAtPt ? pcD : Decimal::Of(occupied);
+        const double occupiedFromPc = (reference - pcD).ToDouble();
+        StationOffsets offsets(*seq, interval, reference);
+        for (std::size_t i = 0; i < seq->stations.size(); ++i) {
+            const double x = seq->stations[i];
+            double arcO;
+            std::optional<double> arcP;
+            if (x == pt) {
+                arcO = occupiedAtPt ? 0.0 : std::fabs(L - occupiedFromPc);
+                if (i > 0) arcP = std::fabs(L - (offsets.Exact(i - 1) - pcD).ToDouble());
+            } else {
+                const double offset = offsets.At(i);
+                arcO = std::fabs(occupiedAtPt ? L - offset : offset);
+                if (i > 0) arcP = std::fabs(offsets.Between(i, i - 1));
+            }
+            writeRow(x, arcO, arcP, seq->occupiedRow == i);
+        }
         if (seq->capped) throw Refusal{TableCapText};
 
         res.succeeded = true;

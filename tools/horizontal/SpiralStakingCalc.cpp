@@ -72,7 +72,9 @@ SpiralStakingResult CalculateSpiralStaking(const SpiralStakingInput& in, bool el
         // The other end is the typed station and length summed on their
         // decimals: staked backwards the two cancel, and a binary difference
         // would decide a true half of the shown thousandth by noise.
-        const double es = Finite(DecimalSum(bs, direction * ls));
+        const Decimal bsD = Decimal::Of(bs);
+        const Decimal esD = bsD + Decimal::Of(direction * ls);
+        const double es = Finite(esD.ToDouble());
 
         const double interval = Read(in.interval);
         if (interval < 1.0) throw Refusal{"Interval too small"};
@@ -110,45 +112,55 @@ SpiralStakingResult CalculateSpiralStaking(const SpiralStakingInput& in, bool el
         if (o == 0.0) f.offset = "CENTERLINE DATA";
         else f.offset = FormatLength(sys, Shown(std::fabs(o))) + (o < 0.0 ? " outside" : " inside");
 
-        const SpiralPoint occ = SpiralPointLocal(a, std::fabs(bs - occupied), o);
-        const double occAngle = occ.T;
+        // A length along the spiral is a station's decimal less the tangent
+        // end's, exactly (the other end's is the spiral's length), and so is
+        // the length between two stations: a binary difference of survey
+        // stations carries their rounding, and an interval ending in 5 came
+        // out a hair more or less row by row. The chords and deflections are
+        // worked from steps between two points of the spiral, never from two
+        // far points taken apart (SpiralStepLocal).
+        const Decimal occD = occupied == es ? esD : Decimal::Of(occupied);
+        const double occupiedAlong = std::fabs((occD - bsD).ToDouble());
+        const double occAngle = SpiralPointLocal(a, occupiedAlong, o).T;
 
         const auto seq = StakeStations(start, last, interval, occupied, CustomStationValues(in.customStations));
         if (!seq) throw Refusal{Awaiting};
         res.rows.reserve(seq->stations.size());
 
-        bool first = true;
-        double prevN = 0, prevE = 0;
         // Read once for every row's station text.
         const std::string stationFormat = StationFormat(sys);
+        StationOffsets fromBs(*seq, interval, bsD);
+        StationOffsets fromOccupied(*seq, interval, occD);
+        fromBs.Known(es, esD);
+        fromOccupied.Known(es, esD);
+        double previousAlong = 0;
         std::optional<std::pair<double, std::string>> previousChord;
         for (std::size_t i = 0; i < seq->stations.size(); ++i) {
             const double x = seq->stations[i];
-            const SpiralPoint p = SpiralPointLocal(a, std::fabs(x - bs), o);
-            const double dN = occ.North - p.North, dE = occ.East - p.East;
+            // Lengths grow from the tangent end: staked backwards they are
+            // the stations' differences negated.
+            const double along = std::fabs(fromBs.At(i));
             StakingRow row;
             row.station = FormatPattern(x, stationFormat);
             if (seq->occupiedRow == i) {
                 row.deflection = "Occupied";
                 row.chordFromOccupied = "Station";
             } else {
-                const double deflection =
-                    std::fabs(std::atan(CheckedDiv(p.East - occ.East, p.North - occ.North)) - occAngle) * 180.0 / Pi;
+                const PlaneStep step = SpiralStepLocal(a, occupiedAlong, along, direction * fromOccupied.At(i), o);
+                const double deflection = std::fabs(std::atan(CheckedDiv(step.East, step.North)) - occAngle) * 180.0 / Pi;
                 row.deflection = DegreesToDmsDisplay(Shown(deflection));
-                row.chordFromOccupied = FormatLength(sys, Shown(std::sqrt(dN * dN + dE * dE)));
+                row.chordFromOccupied = FormatLength(sys, Shown(std::sqrt(step.North * step.North + step.East * step.East)));
             }
-            if (!first) {
-                const double pN = prevN - p.North, pE = prevE - p.East;
+            if (i > 0) {
+                const PlaneStep step = SpiralStepLocal(a, previousAlong, along, direction * fromBs.Between(i, i - 1), o);
                 // Rows an interval apart often repeat the chord: its text is
                 // written once.
-                const double chordP = Shown(std::sqrt(pN * pN + pE * pE));
+                const double chordP = Shown(std::sqrt(step.North * step.North + step.East * step.East));
                 if (!previousChord || chordP != previousChord->first) previousChord.emplace(chordP, FormatLength(sys, chordP));
                 row.chordFromPrevious = previousChord->second;
             }
             res.rows.push_back(std::move(row));
-            first = false;
-            prevN = p.North;
-            prevE = p.East;
+            previousAlong = along;
         }
         if (seq->capped) throw Refusal{TableCapText};
 

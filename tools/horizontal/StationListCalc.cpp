@@ -44,6 +44,7 @@ std::optional<StakingSequence> StakeStations(double first, double last, double i
     // A target held back while the occupied station is staked before it.
     bool pending = false;
     double pendingTarget = 0.0;
+    std::int64_t pendingK = NotAMultiple;
     double base = first;
 
     auto full = [&] {
@@ -52,54 +53,140 @@ std::optional<StakingSequence> StakeStations(double first, double last, double i
         return true;
     };
     // The first station within the tolerance of the occupied one is its row.
-    auto push = [&](double station) {
+    auto push = [&](double station, std::int64_t multiple) {
         if (!seq.occupiedRow && Near(station, occupied)) seq.occupiedRow = seq.stations.size();
         seq.stations.push_back(station);
+        seq.multiples.push_back(multiple);
         previous = station;
     };
 
-    push(first);
+    push(first, NotAMultiple);
     while (previous < last) {
         if (full()) break;
         double target;
+        std::int64_t targetK;
         if (pending) {
             target = pendingTarget;
+            targetK = pendingK;
             pending = false;
         } else {
             const auto next = NextMultiple(base, interval, k);
             if (!next) return std::nullopt;
             k = *next;
             target = static_cast<double>(k) * interval;
+            targetK = k;
         }
         // A multiple within the tolerance of the last station is that station.
-        if (!MoreThanToleranceAbove(last, target)) target = last;
+        if (!MoreThanToleranceAbove(last, target)) {
+            target = last;
+            targetK = NotAMultiple;
+        }
         double station = target;
+        std::int64_t stationK = targetK;
         if (!seq.occupiedRow && previous < occupied) {
             if (Near(target, occupied)) {
                 // One row: the occupied station's (the last station stays itself).
-                if (target != last) station = occupied;
+                if (target != last) {
+                    station = occupied;
+                    stationK = NotAMultiple;
+                }
             } else if (target > occupied) {
                 // The occupied station first; the target comes next.
                 station = occupied;
+                stationK = NotAMultiple;
                 pending = true;
                 pendingTarget = target;
+                pendingK = targetK;
             }
         }
         for (double c : customs) {
             if (MoreThanToleranceAbove(c, previous) && MoreThanToleranceAbove(station, c)) {
                 if (full()) break;
-                push(c);
+                push(c, NotAMultiple);
             }
         }
         if (seq.capped) break;
         if (full()) break;
-        push(station);
+        push(station, stationK);
         // The occupied row within the tolerance of the last station stands for
         // it; a held-back target (the last, judged apart from it) still comes.
         if (!pending && !MoreThanToleranceAbove(last, station)) break;
         if (!pending) base = station;
     }
     return seq;
+}
+
+namespace {
+
+// Below this a whole number is held exactly by a double.
+constexpr std::int64_t kWholeInDouble = std::int64_t{1} << 53;
+
+}  // namespace
+
+StationOffsets::StationOffsets(const StakingSequence& seq, double interval, const Decimal& reference)
+    : seq_(seq), interval_(Decimal::Of(interval)), reference_(reference) {
+    intervalValue_ = interval_.ToDouble();
+    power_ = std::min(interval_.Power(), reference_.Power());
+    // A double holds the powers of ten up to 10^22 exactly, so a whole count
+    // of units turns into the nearest double of its value by one product or
+    // quotient.
+    if (power_ >= -22 && power_ <= 22) {
+        tens_ = Decimal::Exact(1, power_ < 0 ? -power_ : power_).ToDouble();
+        inUnits_ = WholeUnits(interval_, intervalUnits_);
+    }
+}
+
+void StationOffsets::Known(double station, const Decimal& exact) {
+    hasKnown_ = true;
+    knownStation_ = station;
+    known_ = exact;
+}
+
+Decimal StationOffsets::Exact(std::size_t i) const {
+    const std::int64_t k = seq_.multiples[i];
+    if (k != NotAMultiple) return Decimal::Exact(k) * interval_;
+    if (hasKnown_ && seq_.stations[i] == knownStation_) return known_;
+    return Decimal::Of(seq_.stations[i]);
+}
+
+bool StationOffsets::WholeUnits(const Decimal& v, std::int64_t& units) const {
+    const double whole = (v * Decimal::Exact(1, -power_)).ToDouble();
+    if (!(std::fabs(whole) < static_cast<double>(kWholeInDouble))) return false;
+    units = static_cast<std::int64_t>(whole);
+    return true;
+}
+
+double StationOffsets::FromUnits(std::int64_t units) const {
+    const auto v = static_cast<double>(units);
+    return power_ < 0 ? v / tens_ : v * tens_;
+}
+
+double StationOffsets::At(std::size_t i) {
+    const std::int64_t k = seq_.multiples[i];
+    if (k != NotAMultiple && inUnits_) {
+        if (lastK_ != NotAMultiple && k == lastK_ + 1) {
+            const std::int64_t next = lastUnits_ + intervalUnits_;
+            if (next < kWholeInDouble && next > -kWholeInDouble) {
+                lastK_ = k;
+                lastUnits_ = next;
+                return FromUnits(next);
+            }
+        }
+        std::int64_t units = 0;
+        if (WholeUnits(Exact(i) - reference_, units)) {
+            lastK_ = k;
+            lastUnits_ = units;
+            return FromUnits(units);
+        }
+    }
+    lastK_ = NotAMultiple;
+    return (Exact(i) - reference_).ToDouble();
+}
+
+double StationOffsets::Between(std::size_t i, std::size_t j) const {
+    const std::int64_t ki = seq_.multiples[i], kj = seq_.multiples[j];
+    if (ki != NotAMultiple && kj != NotAMultiple && ki - kj == 1) return intervalValue_;
+    return (Exact(i) - Exact(j)).ToDouble();
 }
 
 }  // namespace velmora

@@ -277,6 +277,42 @@ TEST(SpiralPointLocal, PositiveOffsetLiesInsideTheTurnWhateverTheSign) {
     EXPECT_EQ(inside.North, inside.Y + 8 * std::cos(Pi / 2 + inside.T));
 }
 
+// The step between two points of a spiral is the difference of the points,
+// worked without taking them apart: near the tangent end, where the points
+// carry no rounding worth the name, the two agree to the last few digits; a
+// step back is the step forward negated; from the tangent end it is the
+// point itself.
+TEST(SpiralStepLocal, IsTheDifferenceOfThePoints) {
+    const double a = SpiralRate(DegreeOfCurve(500), 200);
+    struct Case {
+        double l1, l2, o;
+    };
+    for (const Case& c : {Case{0, 50, 0}, Case{50, 100, 0}, Case{150, 150.675, 0}, Case{100, 50, 0},
+                          Case{0, 200, 8}, Case{75.5, 199.25, -12.5}, Case{199.25, 75.5, 3}}) {
+        SCOPED_TRACE(std::to_string(c.l1) + " to " + std::to_string(c.l2) + " offset " + std::to_string(c.o));
+        const SpiralPoint p1 = SpiralPointLocal(a, c.l1, c.o);
+        const SpiralPoint p2 = SpiralPointLocal(a, c.l2, c.o);
+        const PlaneStep step = SpiralStepLocal(a, c.l1, c.l2, c.l2 - c.l1, c.o);
+        const double size = std::hypot(p2.North - p1.North, p2.East - p1.East);
+        EXPECT_NEAR(step.North, p2.North - p1.North, 1e-12 * (1 + size));
+        EXPECT_NEAR(step.East, p2.East - p1.East, 1e-12 * (1 + size));
+        const PlaneStep back = SpiralStepLocal(a, c.l2, c.l1, c.l1 - c.l2, c.o);
+        EXPECT_EQ(back.North, -step.North);
+        EXPECT_EQ(back.East, -step.East);
+    }
+    const PlaneStep none = SpiralStepLocal(a, 120, 120, 0, 5);
+    EXPECT_EQ(none.North, 0.0);
+    EXPECT_EQ(none.East, 0.0);
+    // Far along a long flat spiral the step between two rows 1.675 apart is
+    // 1.675 less about 3e-11: its chord is 1.67 however far the points lie
+    // from the tangent end, where their difference is noise of 1e-11.
+    const double flat = SpiralRate(DegreeOfCurve(60000), 50000);
+    const PlaneStep far = SpiralStepLocal(flat, 45000, 45001.675, 1.675, 0);
+    const double chord = std::hypot(far.North, far.East);
+    EXPECT_LT(chord, 1.675 - 1e-11);
+    EXPECT_GT(chord, 1.675 - 1e-10);
+}
+
 TEST(SurveyGeometry, NonFiniteArgumentsFailInEveryPosition) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -302,6 +338,7 @@ TEST(SurveyGeometry, NonFiniteArgumentsFailInEveryPosition) {
         {"SpiralPointOffset", {1000, 2000, 0.5, 5.7, 150, 3},
          [](auto& v) { SpiralPointOffset(v[0], v[1], v[2], v[3], v[4], v[5]); }},
         {"SpiralPointLocal", {5.7, 150, 3}, [](auto& v) { SpiralPointLocal(v[0], v[1], v[2]); }},
+        {"SpiralStepLocal", {5.7, 100, 150, 50, 3}, [](auto& v) { SpiralStepLocal(v[0], v[1], v[2], v[3], v[4]); }},
     };
     for (const Helper& h : helpers) {
         EXPECT_NO_THROW(h.call(h.args)) << h.name;

@@ -401,3 +401,76 @@ TEST(CurveStaking, QuarterTurnTangentIsTheRadiusAndHalfTurnChordTheDiameter) {
         EXPECT_EQ(r.fields.tangent, "INFINITE");
     }
 }
+
+// Moved along the line by a whole number of intervals, a curve stakes the
+// same arcs: every deflection and chord is the same near the origin and at
+// survey stations, for intervals ending in 5 whose chords lie a hair under a
+// half of the shown unit (0.675 of arc on R 46395.19 has a chord of
+// 0.674999999994, 0.67).
+TEST(CurveStaking, ACurveMovedByWholeIntervalsStakesTheSameFigures) {
+    struct Case {
+        const char *radius, *delta, *interval, *offset;
+        const char *pc[2], *occupied[2];
+        int system;
+        const char* chord;  // between two multiples
+    };
+    const Case cases[] = {
+        {"-46395.19", "0.3000", "0.675", "0", {"1000.33", "531550.33"}, {"1100.55", "531650.55"}, 1, "0.67"},
+        {"30000.5", "0.3000", "0.8755", "0", {"1000.6785", "701400.6785"}, {"1050.1255", "701450.1255"}, 2, "0.875"},
+        // An offset line inside, at 9/10 of the radius: chords of 0.135 less 5e-14.
+        {"50000", "0.2000", "0.15", "5000", {"10.005", "900010.005"}, {"10.005", "900010.005"}, 1, "0.13"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pc[1]) + " every " + c.interval);
+        CurveStakingResult r[2];
+        for (int at = 0; at < 2; ++at) {
+            CurveStakingInput in = Example();
+            in.radius = c.radius;
+            in.delta = c.delta;
+            in.interval = c.interval;
+            in.offset = c.offset;
+            in.beginningStation = c.pc[at];
+            in.occupiedStation = c.occupied[at];
+            in.system = c.system;
+            r[at] = CalculateCurveStaking(in);
+            ASSERT_TRUE(r[at].succeeded) << r[at].status;
+        }
+        ASSERT_GT(r[1].rows.size(), 100u);
+        for (int col = 1; col <= 3; ++col) EXPECT_EQ(Column(r[0], col), Column(r[1], col)) << "column " << col;
+        // Every chord between two multiples, away from the ends and the
+        // occupied row.
+        const auto chords = Column(r[1], 3);
+        for (std::size_t i = 2; i + 1 < chords.size(); ++i) {
+            if (r[1].rows[i].deflection == "Occupied" || r[1].rows[i - 1].deflection == "Occupied") continue;
+            EXPECT_EQ(chords[i], c.chord) << "row " << i;
+        }
+    }
+}
+
+// The rows either side of the occupied point are its arcs' chords, alike on
+// both sides: 0.675 of arc on R 46395.19 is 0.67, 2.025 is 2.02 and 3.375 is
+// 3.37, where the arc's binary stations made one side a unit high.
+TEST(CurveStaking, ChordsFromTheOccupiedPointAreAlikeOnBothSides) {
+    CurveStakingInput in = Example();
+    in.radius = "-46395.19";
+    in.delta = "0.0300";
+    in.beginningStation = "534960.33";
+    in.interval = "0.675";
+    in.offset = "0";
+    in.occupiedStation = "534969.9";  // a multiple of the interval
+    const auto r = CalculateCurveStaking(in);
+    ASSERT_TRUE(r.succeeded) << r.status;
+    std::size_t o = 0;
+    while (o < r.rows.size() && r.rows[o].deflection != "Occupied") ++o;
+    ASSERT_EQ(r.rows[o].station, "5349+69.90");
+    ASSERT_LT(o + 5, r.rows.size());
+    const char* chords[] = {"0.67", "1.35", "2.02", "2.70", "3.37"};
+    for (std::size_t j = 1; j <= 5; ++j) {
+        SCOPED_TRACE(j);
+        EXPECT_EQ(r.rows[o - j].chordFromOccupied, chords[j - 1]);
+        EXPECT_EQ(r.rows[o + j].chordFromOccupied, chords[j - 1]);
+        EXPECT_EQ(r.rows[o - j].deflection, r.rows[o + j].deflection);
+        EXPECT_EQ(r.rows[o - j + 1].chordFromPrevious, "0.67");
+        EXPECT_EQ(r.rows[o + j].chordFromPrevious, "0.67");
+    }
+}

@@ -244,6 +244,26 @@ TEST_F(CurveStakingWindow, OccupiedNearAMultipleIsOneRowAndATinyIntervalNoTable)
     EXPECT_EQ(cs->dxGrid1()->RowCount(), 8728);
 }
 
+// A long curve at survey stations every 0.675 (R -46395.19): the arc
+// between two rows a whole interval apart is 0.675, whose chord is
+// 0.674999999994, 0.67 in each of its 28,000 rows, and the rows either side
+// of the occupied point show their own arcs' chords.
+TEST_F(CurveStakingWindow, EveryRowAnIntervalFromTheOneBeforeShowsThatIntervalsChord) {
+    TypeAll({"-46395.19", "23.4131", "530903.33", "0.675", "0", "534969.55"});
+    ASSERT_EQ(cs->StatusText(), "Data entry okay");
+    EXPECT_EQ(Shown(6), "5500+87.85");
+    const QStringList chords = test::ColumnTexts(cs->dxGrid1(), 3);
+    ASSERT_EQ(chords.size(), 28424);
+    QStringList others;  // rows that are no whole interval from the one before
+    for (int r = 0; r < chords.size(); ++r)
+        if (chords[r] != "0.67") others << QString::number(r) + " " + chords[r];
+    EXPECT_EQ(others, (QStringList{"0 ", "1 0.37", "6025 0.32", "6026 0.35", "28423 0.65"}));
+    EXPECT_EQ(Row(6025).mid(0, 3), (QStringList{"5349+69.55", "Occupied", "Station"}));
+    EXPECT_EQ(Row(6024)[2], "0.32");  // 534969.225
+    EXPECT_EQ(Row(6026)[2], "0.35");  // 534969.9
+    EXPECT_EQ(Row(6027)[2], "1.02");  // 534970.575
+}
+
 TEST_F(CurveStakingWindow, OccupiedStationNearThePtAndOnThePc) {
     // PT = 1080 + 87.26646 = 1167.27 (R 500, delta 10).
     TypeAll({"500", "10.0000", "1080", "50", "0", "1080"});

@@ -276,3 +276,41 @@ TEST(SpiralStaking, AnOffsetTooLargeToShowFailsEvenOnAHugeRadius) {
         EXPECT_TRUE(r.rows.empty());
     }
 }
+
+// Moved along the line by a whole number of intervals, a spiral stakes the
+// same lengths: every deflection and chord is the same near the origin and
+// at survey stations, for intervals ending in 5 whose chords lie a hair
+// under a half of the shown unit (or within the 15th digit of it, near the
+// tangent end, where the half itself shows).
+TEST(SpiralStaking, ASpiralMovedByWholeIntervalsStakesTheSameFigures) {
+    struct Case {
+        const char *length, *radius, *interval, *offset;
+        const char *bs[2], *occupied[2];
+        int system;
+    };
+    const Case cases[] = {
+        {"150.5", "60000", "1.675", "0", {"1000.33", "838500.33"}, {"1050.55", "838550.55"}, 1},
+        {"-120.25", "9000", "2.0255", "0", {"1200.6785", "811400.6785"}, {"1150.1255", "811350.1255"}, 2},
+        {"200", "5000", "1.005", "2.5", {"500.005", "905000.005"}, {"500.005", "905000.005"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.bs[1]) + " every " + c.interval);
+        Rows t[2];
+        for (int at = 0; at < 2; ++at) {
+            SpiralStakingInput in = Example();
+            in.spiralLength = c.length;
+            in.radius = c.radius;
+            in.interval = c.interval;
+            in.offset = c.offset;
+            in.beginningStation = c.bs[at];
+            in.occupiedStation = c.occupied[at];
+            in.system = c.system;
+            const auto r = CalculateSpiralStaking(in, false);
+            ASSERT_TRUE(r.succeeded) << r.status;
+            t[at] = Table(r);
+            for (auto& row : t[at]) row.erase(row.begin());  // the stations differ
+        }
+        ASSERT_GT(t[0].size(), 50u);
+        EXPECT_EQ(t[0], t[1]);
+    }
+}

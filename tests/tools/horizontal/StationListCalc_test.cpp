@@ -1,5 +1,7 @@
 #include "tools/horizontal/StationListCalc.h"
 
+#include "CalcTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -185,4 +187,57 @@ TEST(StakingSequence, NextMultipleOnlyGrows) {
     EXPECT_EQ(NextMultiple(1099.9995, 50, 0), 23);  // 1100 is within the tolerance
     EXPECT_EQ(NextMultiple(10, 50, 5), 6);
     EXPECT_FALSE(NextMultiple(1e6, 1e-12, 0).has_value());
+}
+
+// Each multiple keeps its count, and its offset from a reference station is
+// the count times the typed interval less the reference, exactly; any other
+// station is its typed decimal. At survey stations the doubles would give
+// 0.675 a hair more or less from row to row.
+TEST(StakingSequence, StationsAreTheirExactDecimals) {
+    const auto seq = StakeStations(530903.33, 530906.1, 0.675, 530904.55, {530905.005});
+    ASSERT_TRUE(seq.has_value());
+    // 530903.33, 530903.7, 530904.375, the occupied 530904.55, the custom
+    // 530905.005, 530905.05, 530905.725 and the last 530906.1.
+    const std::vector<std::int64_t> counts = {NotAMultiple, 786524, 786525, NotAMultiple,
+                                              NotAMultiple, 786526, 786527, NotAMultiple};
+    EXPECT_EQ(seq->multiples, counts);
+    StationOffsets offsets(*seq, 0.675, Decimal::Of(530903.33));
+    const std::vector<std::string> texts = {"0", "0.37", "1.045", "1.22", "1.675", "1.72", "2.395", "2.77"};
+    // Asked in staking order, one multiple skipped.
+    for (std::size_t i = 0; i < seq->stations.size(); ++i) {
+        EXPECT_EQ(offsets.Exact(i).Text(), (Decimal::Of(530903.33) + Decimal::Of(test::ReadNumber(texts[i]))).Text()) << i;
+        if (i == 5) continue;
+        EXPECT_EQ(offsets.At(i), test::ReadNumber(texts[i])) << i;
+    }
+    EXPECT_EQ(offsets.Between(2, 1), 0.675);
+    EXPECT_EQ(offsets.Between(5, 4), test::ReadNumber("0.045"));  // the custom station to a multiple
+    EXPECT_EQ(offsets.Between(7, 6), test::ReadNumber("0.375"));
+    // A station worked out on the decimals is taken as given.
+    offsets.Known(530906.1, Decimal::Of(530906.1) + Decimal::Exact(1, -20));
+    EXPECT_EQ(offsets.Exact(7).Text(), "530906.10000000000000000001");
+}
+
+// The offsets of a run of multiples, worked in whole units, are the nearest
+// doubles of the exact differences, also once the units would outgrow a
+// double and the decimals take over.
+TEST(StakingSequence, OffsetsInWholeUnitsAreTheDecimalDifferences) {
+    struct Case {
+        double first, last, interval, reference;
+    };
+    const Case cases[] = {
+        {530903.33, 531903.33, 0.675, 531000.55},  {999000.005, 999300.5, 1.005, 999000.005},
+        {12.5, 40000, 50, 1000},                   {1000.1, 1010.1, 0.123456789012345, 1000.1},
+        {700000.12345, 700050, 0.0001, 700025.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.interval);
+        const auto seq = StakeStations(c.first, c.last, c.interval, c.first, {c.first + 0.5});
+        ASSERT_TRUE(seq.has_value());
+        const Decimal reference = Decimal::Of(c.reference);
+        StationOffsets offsets(*seq, c.interval, reference);
+        int wrong = 0;
+        for (std::size_t i = 0; i < seq->stations.size(); ++i)
+            if (offsets.At(i) != (offsets.Exact(i) - reference).ToDouble()) ++wrong;
+        EXPECT_EQ(wrong, 0) << "of " << seq->stations.size();
+    }
 }
