@@ -8,6 +8,7 @@
 #include "frame/core/TypedDecimal.h"
 #include "tools/pipes/StandardText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -142,15 +143,17 @@ ThrustResult CalculateThrust(std::string_view pressureText, const std::vector<Th
     // box stays empty, as for a riser, a leg straight down or legs that
     // cancel in plan exactly.
     result.horizontallyDirected = result.horizontal >= ThrustSmallestDirected;
-    if (X == 0 && Y == 0) {
-        // No part in plan at all: straight up or down.
+    if (unscaledH == 0) {
+        // No part in plan (or one whose square is below the doubles): straight up or down.
         result.verticalDegrees = Z < 0 ? -90.0 : 90.0;
     } else {
         // By the arc tangent: the arc cosine of H/R near 1 would lose a
-        // direction a hair off the horizontal.
+        // direction a hair off the horizontal. Its quarter turn is the full
+        // pi's, which the program's 15-digit Pi turns into 90.00000000000009
+        // degrees: a direction is at most straight up or down.
         double av = std::atan2(absZ, unscaledH);
         if (Z < 0) av = -av;
-        result.verticalDegrees = Finite(Degrees(av));
+        result.verticalDegrees = std::clamp(Finite(Degrees(av)), -90.0, 90.0);
     }
     result.verticalAngleText = SignedDms(result.verticalDegrees);
     if (result.horizontallyDirected) {

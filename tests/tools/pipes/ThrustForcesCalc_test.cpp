@@ -173,6 +173,9 @@ TEST(ThrustForcesCalc, APartInPlanBelowTheSmallestDirectedForceHasNoDirection) {
          {"5,026.55", "0.01", "5,026.55", "", "-90°00'00\""}},
         {"metric, straight up beside a small leg nearly down", "1000", {{"48", "270", "90"}, {"0.5", "0", "-89.5959"}},
          MetricSystem, {"184.50", "0.00", "184.50", "", "-90°00'00\""}},
+        // A part in plan whose square is below the doubles: the thrust is straight down.
+        {"a riser beside a leg of 1e-100 in", "100", {{"8", "0", "90"}, {"1e-100", "0", "0"}}, EnglishSystem,
+         {"5,026.55", "0.00", "5,026.55", "", "-90°00'00\""}},
         {"a riser beside a 0.02 in leg", "100", {{"8", "0", "90"}, {"0.02", "0", "0"}}, EnglishSystem,
          {"5,026.55", "0.03", "5,026.55", "180°00'00\"", "-89°59'59\""}},
         {"metric, a riser beside a 0.4 mm leg", "1000", {{"200", "0", "90"}, {"0.4", "90", "0"}}, MetricSystem,
@@ -185,6 +188,7 @@ TEST(ThrustForcesCalc, APartInPlanBelowTheSmallestDirectedForceHasNoDirection) {
         EXPECT_EQ(Shown(r), c.shown);
         EXPECT_TRUE(r.directed);
         EXPECT_EQ(r.horizontallyDirected, !c.shown[3].empty());
+        EXPECT_LE(std::abs(r.verticalDegrees), 90);
     }
 }
 
