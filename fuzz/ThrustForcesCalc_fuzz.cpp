@@ -33,9 +33,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (r.horizontallyDirected == r.horizontalAngleText.empty())
             fuzz::Fail("a horizontal direction without a part in plan", pressure);
         if (r.horizontallyDirected && !r.directed) fuzz::Fail("a horizontal direction undirected", pressure);
+        // A horizontal direction exactly where the part in plan reaches the
+        // smallest directed force: none for a noise part beside a riser.
+        if (r.directed && r.horizontallyDirected != (r.horizontal >= ThrustSmallestDirected))
+            fuzz::Fail("a horizontal direction against the bound", r.horizontalText);
         // A directed resultant with no part in plan points straight up or down.
-        if (r.directed && !r.horizontallyDirected &&
-            (r.horizontalText != "0.00" || std::abs(r.verticalDegrees) != 90))
+        if (r.directed && r.horizontal == 0 && std::abs(r.verticalDegrees) != 90)
             fuzz::Fail("a vertical thrust off the vertical", pressure);
         // A horizontal direction shows within one turn.
         if (r.horizontalAngleText.rfind("360", 0) == 0) fuzz::Fail("horizontal direction 360", pressure);

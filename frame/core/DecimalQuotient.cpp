@@ -2,9 +2,10 @@
 
 #include "frame/core/Checked.h"
 
+#include <bit>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <string>
 
 namespace velmora {
 
@@ -22,15 +23,15 @@ Decimal Power(Decimal base, int exponent) {
 // Halfway between two neighbouring doubles, exactly.
 Decimal Midpoint(double a, double b) { return (ExactDecimalOf(a) + ExactDecimalOf(b)) * Decimal::Exact(5, -1); }
 
-// The power of ten of a non-zero decimal's leading digit: 0 for 4.5, -3 for 0.0012.
-int LeadingPower(const Decimal& x) {
-    const std::string text = x.Abs().Text();
-    const std::size_t point = text.find('.');
-    const std::size_t first = text.find_first_not_of("0.");
-    const std::size_t whole = point == std::string::npos ? text.size() : point;
-    if (first < whole) return static_cast<int>(whole - first) - 1;
-    return -static_cast<int>(first - whole);
+// Halfway between the largest double and 2^1024, where it would have its
+// next neighbour: from there on a quotient rounds beyond the doubles (the
+// tie too, as the even neighbour is 2^1024 itself).
+Decimal OverflowBound() {
+    return ExactDecimalOf(DBL_MAX) + ExactDecimalOf(std::ldexp(1.0, DBL_MAX_EXP - DBL_MANT_DIG - 1));
 }
+
+// The last bit of the significand, for normal and subnormal doubles alike.
+bool IsOdd(double x) { return (std::bit_cast<std::uint64_t>(x) & 1) != 0; }
 
 }  // namespace
 
@@ -50,43 +51,50 @@ Decimal ExactDecimalOf(double value) {
 double NearestQuotient(const Decimal& numerator, const Decimal& denominator) {
     if (denominator.IsZero()) throw CalcError("division by zero");
     if (numerator.IsZero()) return 0.0;
-    // With a positive denominator, comparing numerator with m x denominator
-    // places the quotient against m.
-    const bool flip = denominator.Sign() < 0;
-    const Decimal n = flip ? -numerator : numerator;
-    const Decimal d = flip ? -denominator : denominator;
-    // Within a few units in the last place of the quotient, from the two
-    // values brought near 1 by powers of ten (either may lie beyond the
-    // doubles, their quotient not); then moved to the double whose half-unit
-    // interval holds it.
-    const int pn = LeadingPower(n), pd = LeadingPower(d);
+    // The magnitude is placed against a positive denominator: comparing |n|
+    // with m x d places |n / d| against m. The sign is put on at the end.
+    const bool negative = (numerator.Sign() < 0) != (denominator.Sign() < 0);
+    const auto signed_ = [negative](double magnitude) { return negative ? -magnitude : magnitude; };
+    const Decimal n = numerator.Abs(), d = denominator.Abs();
+    // The quotient lies within a factor of ten of 10^power. Beyond 10^309 it
+    // is past the largest double; below 10^-326, under half the smallest
+    // subnormal, it rounds to zero.
+    const int pn = n.LeadingPower(), pd = d.LeadingPower();
     const int power = pn - pd;
-    if (power > 310) throw CalcError("quotient beyond the double range");
-    if (power < -330) return numerator.Sign() * denominator.Sign() < 0 ? -0.0 : 0.0;
+    if (power > 309) throw CalcError("quotient beyond the double range");
+    if (power < -326) return signed_(0.0);
+    // Within a few units in the last place, from the two values brought near
+    // 1 by powers of ten (either may lie beyond the doubles, their quotient
+    // not), and 10^power in two steps, so neither overflows nor loses its
+    // digits below the normal doubles. An estimate past the largest double
+    // starts from it.
     const double ratio = (n * Decimal::Exact(1, -pn)).ToDouble() / (d * Decimal::Exact(1, -pd)).ToDouble();
-    // 10^power in two steps, so neither overflows nor loses its digits below the normal doubles.
-    double q = Finite(ratio * std::pow(10.0, power / 2) * std::pow(10.0, power - power / 2));
-    if (q == 0) return q;
+    double q = ratio * std::pow(10.0, power / 2) * std::pow(10.0, power - power / 2);
+    if (!(q <= DBL_MAX)) q = DBL_MAX;
+    // Then moved to the double whose half-unit interval holds the quotient,
+    // a tie going to the even significand. Zero has no lower neighbour, and
+    // the largest double none above it but the bound of the range.
     for (int pass = 0; pass < 64; ++pass) {
-        const double below = std::nextafter(q, -INFINITY), above = std::nextafter(q, INFINITY);
-        const auto low = n <=> Midpoint(below, q) * d;
-        if (low < 0) {
-            q = Finite(below);
+        const double below = q > 0 ? std::nextafter(q, 0.0) : 0.0;
+        std::strong_ordering low = std::strong_ordering::greater;
+        if (q > 0) {
+            low = n <=> Midpoint(below, q) * d;
+            if (low < 0) {
+                q = below;
+                continue;
+            }
+        }
+        const bool top = q == DBL_MAX;
+        const double above = top ? q : std::nextafter(q, INFINITY);
+        const auto high = n <=> (top ? OverflowBound() : Midpoint(q, above)) * d;
+        if (high > 0 || (top && high == 0)) {
+            if (top) throw CalcError("quotient beyond the double range");
+            q = above;
             continue;
         }
-        const auto high = n <=> Midpoint(q, above) * d;
-        if (high > 0) {
-            q = Finite(above);
-            continue;
-        }
-        // On a midpoint: the neighbour with the even mantissa.
-        if (low == 0 || high == 0) {
-            const double other = low == 0 ? below : above;
-            int e = 0;
-            const auto bits = static_cast<std::int64_t>(std::ldexp(std::frexp(q, &e), 53));
-            if (bits % 2 != 0) q = other;
-        }
-        return Finite(q);
+        if (low == 0 && IsOdd(q)) q = below;
+        if (high == 0 && IsOdd(q)) q = above;
+        return signed_(q);
     }
     throw CalcError("quotient did not settle");
 }

@@ -9,8 +9,12 @@
 namespace velmora {
 
 // numerator / denominator rounded to the nearest double, a tie to the even
-// one. A zero denominator, or a quotient (or either value) beyond the double
-// range, throws CalcError.
+// one, as IEEE division rounds: into the subnormal doubles at the small end
+// (a quotient of at most half the smallest of them is a zero of the
+// quotient's sign), up to the largest double at the large end. Either value
+// may lie beyond the double range. A zero denominator, or a quotient that
+// rounds beyond the largest double (from 2^1024 less half a unit in its last
+// place on), throws CalcError.
 double NearestQuotient(const Decimal& numerator, const Decimal& denominator);
 
 // The exact decimal value of a finite double (every double is a decimal of at

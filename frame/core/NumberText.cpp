@@ -2,6 +2,7 @@
 
 #include "frame/core/Checked.h"
 #include "frame/core/EntryText.h"
+#include "frame/core/PowersOfTen.h"
 #include "frame/core/Units.h"
 
 #include <algorithm>
@@ -136,10 +137,7 @@ bool FastFifteenDigits(double magnitude, FifteenDigits& r) {
     int e = ((binary - 1) * 78913) >> 18;
     // Mostly settled by one comparison, so one pass below finds the digits
     // (the passes still decide at the edges, where a power of ten is inexact).
-    static constexpr double kTenTo[] = {1e-12, 1e-11, 1e-10, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3,
-                                        1e-2,  1e-1,  1e0,   1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8,   1e9,   1e10,  1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
-    if (e + 13 >= 0 && e + 13 < static_cast<int>(std::size(kTenTo)) && magnitude >= kTenTo[e + 13]) ++e;
+    if (e + 1 >= -12 && e + 1 <= 16 && magnitude >= NearestPowerOfTen(e + 1)) ++e;
     for (int pass = 0; pass < 3; ++pass) {
         const int k = 14 - e;
         if (k < 0 || k > 27) return false;
@@ -306,9 +304,7 @@ void ToFixed(double magnitude, int decimals, Tie tie, Fixed& out, bool readFurth
     // whatever its digits: it is written as zero without finding them (the
     // long tail of a decaying table reaches 1e-300 and would take the slow
     // road for every cell).
-    static constexpr double kBelowLastPlace[] = {1e-2,  1e-3,  1e-4,  1e-5,  1e-6,  1e-7,  1e-8,
-                                                 1e-9,  1e-10, 1e-11, 1e-12, 1e-13, 1e-14, 1e-15};
-    if (decimals < static_cast<int>(std::size(kBelowLastPlace)) && magnitude < kBelowLastPlace[decimals]) magnitude = 0;
+    if (decimals <= 13 && magnitude < NearestPowerOfTen(-(decimals + 2))) magnitude = 0;
     // The kept digits go after room for a carry and for the zeros that pad
     // the fraction to its length.
     char* const buf = out.buf;
@@ -320,25 +316,12 @@ void ToFixed(double magnitude, int decimals, Tie tie, Fixed& out, bool readFurth
     if (!(readFurther && k15 + 2 > 15) && k15 >= 0 && k15 < 15) {
         // Rounded within the 15 digits: the same decisions on the digits as
         // one whole number, the dropped ones as the remainder.
-        static constexpr std::uint64_t kPow10[] = {1ULL,
-                                                   10ULL,
-                                                   100ULL,
-                                                   1000ULL,
-                                                   10000ULL,
-                                                   100000ULL,
-                                                   1000000ULL,
-                                                   10000000ULL,
-                                                   100000000ULL,
-                                                   1000000000ULL,
-                                                   10000000000ULL,
-                                                   100000000000ULL,
-                                                   1000000000000ULL,
-                                                   10000000000000ULL,
-                                                   100000000000000ULL,
-                                                   1000000000000000ULL};
-        const std::uint64_t drop = kPow10[15 - k15];
+        const std::uint64_t drop = TenTo64(15 - k15);
         // A division by a constant is a multiplication: one case a power.
-        const auto divide = [&]<int P>() { return reading.digits / kPow10[P]; };
+        const auto divide = [&]<int P>() {
+            constexpr std::uint64_t divisor = TenTo64(P);
+            return reading.digits / divisor;
+        };
         std::uint64_t q = 0;
         switch (15 - k15) {
             case 1: q = divide.operator()<1>(); break;
@@ -363,7 +346,7 @@ void ToFixed(double magnitude, int decimals, Tie tie, Fixed& out, bool readFurth
         else up = rest > half || (rest == half && tie == Tie::Even && (q & 1) != 0);
         if (up) ++q;
         // k15 digits, or one more where the rounding carried into a new one.
-        size = static_cast<std::size_t>(k15) + (q >= kPow10[k15] ? 1 : 0);
+        size = static_cast<std::size_t>(k15) + (q >= TenTo64(k15) ? 1 : 0);
         std::size_t first = start + static_cast<std::size_t>(k15) - size;
         // Two digits a step: half the chain of divisions.
         static constexpr auto kPairs = [] {

@@ -2,6 +2,7 @@
 
 #include "frame/core/Checked.h"
 #include "frame/core/NumberText.h"
+#include "frame/core/PowersOfTen.h"
 
 #include <algorithm>
 #include <array>
@@ -15,19 +16,10 @@ namespace velmora {
 
 namespace {
 
-__extension__ typedef unsigned __int128 U128;
+using U128 = WideWhole;
 
-// 10^k for every k a 128-bit mantissa can hold (10^38 < 2^128 < 10^39).
-constexpr auto kPow10 = [] {
-    std::array<U128, 39> p{};
-    p[0] = 1;
-    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
-    return p;
-}();
-
-// The powers of ten a double holds exactly.
-constexpr double kExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+// 10^k for every k a 128-bit mantissa can hold.
+constexpr const auto& kPow10 = WholePowersOfTen;
 
 // A grown mantissa is held in base 10^9: a limb is nine decimal digits, so a
 // shift by a power of ten is a shift of limbs and one small product, and the
@@ -35,7 +27,8 @@ constexpr double kExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
 using Limbs = std::vector<std::uint32_t>;
 constexpr std::uint32_t kBase = 1000000000;
 constexpr int kLimbDigits = 9;
-constexpr std::uint32_t kTens[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+// 10^k within a limb, k from 0 to 8.
+constexpr std::uint32_t Tens(int k) { return static_cast<std::uint32_t>(TenTo64(k)); }
 
 // Far beyond any double (10^-324 to 10^308, read to 15 digits) and any product
 // of a few of them; it keeps a hostile Exact() from asking for a mantissa of
@@ -61,7 +54,7 @@ int DigitCount(U128 m) {
 
 int DigitCount(std::uint32_t limb) {
     int n = 1;
-    while (n < kLimbDigits && limb >= kTens[n]) ++n;
+    while (n < kLimbDigits && limb >= Tens(n)) ++n;
     return n;
 }
 
@@ -143,7 +136,7 @@ void MultiplySmall(Limbs& m, std::uint32_t factor) {
 Limbs TimesTenTo(Limbs m, int k) {
     if (m.empty() || k == 0) return m;
     m.insert(m.begin(), static_cast<std::size_t>(k / kLimbDigits), 0);
-    if (k % kLimbDigits) MultiplySmall(m, kTens[k % kLimbDigits]);
+    if (k % kLimbDigits) MultiplySmall(m, Tens(k % kLimbDigits));
     return m;
 }
 
@@ -277,7 +270,7 @@ struct DecimalWork {
         }
         const auto limb = static_cast<std::size_t>(index / kLimbDigits);
         if (limb >= d.limbs_.size()) return 0;
-        return static_cast<int>(d.limbs_[limb] / kTens[index % kLimbDigits] % 10);
+        return static_cast<int>(d.limbs_[limb] / Tens(static_cast<int>(index % kLimbDigits)) % 10);
     }
 
     // |a| against |b|, both not zero, without forming their difference.
@@ -370,10 +363,10 @@ void Decimal::Normalize() {
         shift = static_cast<int>(zeroLimbs) * kLimbDigits;
         limbs_.erase(limbs_.begin(), limbs_.begin() + static_cast<std::ptrdiff_t>(zeroLimbs));
         int tens = 0;
-        while (tens < kLimbDigits - 1 && limbs_[0] % kTens[tens + 1] == 0) ++tens;
+        while (tens < kLimbDigits - 1 && limbs_[0] % Tens(tens + 1) == 0) ++tens;
         if (tens) {
             // Divide by 10^tens: the lower limb takes the remainder of the one above.
-            const std::uint32_t divisor = kTens[tens];
+            const std::uint32_t divisor = Tens(tens);
             std::uint64_t remainder = 0;
             for (std::size_t i = limbs_.size(); i-- > 0;) {
                 const std::uint64_t cur = remainder * kBase + limbs_[i];
@@ -416,6 +409,8 @@ Decimal Decimal::operator-() const {
 
 Decimal Decimal::Abs() const { return negative_ ? -*this : *this; }
 
+int Decimal::LeadingPower() const { return IsZero() ? 0 : static_cast<int>(DecimalWork::TopExponent(*this)); }
+
 Decimal operator+(const Decimal& a, const Decimal& b) { return DecimalWork::Sum(a, b, false); }
 
 Decimal operator-(const Decimal& a, const Decimal& b) { return DecimalWork::Sum(a, b, true); }
@@ -440,7 +435,7 @@ double Decimal::ToDouble() const {
             // Both factors are exact doubles, so one product or quotient is
             // correctly rounded.
             const auto m = static_cast<double>(static_cast<std::uint64_t>(small_));
-            value = power_ >= 0 ? m * kExactPow10[power_] : m / kExactPow10[-power_];
+            value = power_ >= 0 ? m * ExactPowersOfTen[static_cast<std::size_t>(power_)] : m / ExactPowersOfTen[static_cast<std::size_t>(-power_)];
         } else if (power_ >= 0 && ScaleFits(whole, power_)) {
             // A whole number below 2^128 converts correctly rounded.
             value = static_cast<double>(whole);

@@ -57,6 +57,9 @@ public:
     // -2, 1200 has 2. Two decimals are whole multiples of 10^p for p at most
     // both their powers.
     int Power() const { return power_; }
+    // The power of ten of the leading digit (0 for zero): 0 for 4.5, -3 for
+    // 0.0012, 2 for 120.
+    int LeadingPower() const;
 
     // The nearest double (a tie to even). A value beyond the largest double
     // throws CalcError; one below the smallest gives the nearest, 0 at last.

@@ -3,6 +3,7 @@
 #include "frame/core/AngleText.h"
 #include "frame/core/Checked.h"
 #include "frame/core/Constants.h"
+#include "frame/core/DecimalQuotient.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/SurveyGeometry.h"
 #include "frame/core/TypedDecimal.h"
@@ -12,6 +13,8 @@
 
 #include <cmath>
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace velmora {
 
@@ -107,25 +110,33 @@ BearingAreaResult CalculateTraverseArea(const std::vector<BearingRow>& input, st
             r.rows.push_back(input[i]);
     }
 
-    double n = 0, e = 0, azimuth = NoDirection, segments = 0;
-    // The corners walked, from the start at the origin. Their area is taken
-    // exactly on the decimals they stand for, as Area by Coordinates takes it.
-    std::vector<AreaCorner> corners{{0, 0}};
+    double azimuth = NoDirection, segments = 0;
+    // The point walked to, exactly: each course adds its typed length times
+    // the doubles of its direction's components. Along an axis a component
+    // is exactly 1 or 0, so the point moves by the typed distance and a
+    // traverse that ends exactly 0.005 from its start is not closed (100 less
+    // 99.995 in binary is 0.0049999999999955). Elsewhere no reading back to 15
+    // digits adds its noise: a square at 45 degrees of exactly 45156.25 sf is
+    // that half to far below the area's 15th digit.
+    Decimal n, e;
+    // The corners walked, from the start at the origin.
+    std::vector<ExactCorner> corners{{}};
+    const Decimal closure = Decimal::Of(kClosure);
     // A step's point joins the figure; true when the traverse has closed there.
     auto record = [&]() {
         corners.push_back({n, e});
-        return std::fabs(n) < kClosure && std::fabs(e) < kClosure;
+        return n.Abs() < closure && e.Abs() < closure;
     };
-    // The point moved along a course. The sum is taken on the decimals the
-    // point and the course's parts stand for: along an axis the point moves by
-    // the typed distance exactly, so a traverse that ends exactly 0.005 from
-    // its start is not closed, as 100 less 99.995 in binary (0.0049999999999955) is.
-    auto move = [&](double dN, double dE) {
-        n = Finite(DecimalSum(n, dN));
-        e = Finite(DecimalSum(e, dE));
+    // The point moved by a length along a direction, the length a typed
+    // decimal and the factor the double it is multiplied by.
+    auto move = [&](const Decimal& length, double factor, const DirectionComponents& unit) {
+        const Decimal along = length * ExactDecimalOf(Finite(factor));
+        n += along * ExactDecimalOf(unit.Cos);
+        e += along * ExactDecimalOf(unit.Sin);
     };
     auto measured = [&]() {
-        r.area = RoundTraverseArea(std::fabs(ShoelaceSum(corners) / 2 + segments));
+        const double twice = Finite(ShoelaceSum(std::span<const ExactCorner>(corners)).ToDouble());
+        r.area = RoundTraverseArea(std::fabs(twice / 2 + segments));
         AreaTexts texts = AreaResultTexts(r.area, system);
         r.results[0] = std::move(texts.area);
         r.results[1] = std::move(texts.large);
@@ -158,7 +169,7 @@ BearingAreaResult CalculateTraverseArea(const std::vector<BearingRow>& input, st
                 const DirectionTexts text = DirectionText(course.azimuth, kind.course != CourseAZ);
                 azimuth = course.azimuth;
                 const DirectionComponents unit = ComponentsOfDirection(azimuth);
-                move(d * unit.Cos, d * unit.Sin);
+                move(Decimal::Of(d), 1, unit);
                 row.values[0] = kind.course == CourseAZ ? "Azimuth" : text.code;
                 WriteAngle(row, 1, text.angle);
                 WriteLength(row, 2, d, system);
@@ -170,10 +181,10 @@ BearingAreaResult CalculateTraverseArea(const std::vector<BearingRow>& input, st
                 double radius = Length(CellNumber(row.values[4]));
                 if (radius == 0) throw Stop{BearingAreaOutcome::Failed, BearingAreaWaitingText};
                 if (kind.left) radius = -radius;
-                const double chord = 2 * std::fabs(radius) * SinOfDirection(delta / 2);
+                // The chord, 2R sin(delta/2): a half circle's is exactly the typed diameter.
                 const double chordAzimuth = NormalizeAzimuth(azimuth + Sign(radius) * delta / 2);
                 const DirectionComponents unit = ComponentsOfDirection(chordAzimuth);
-                move(chord * unit.Cos, chord * unit.Sin);
+                move(Decimal::Of(std::fabs(radius)), 2 * SinOfDirection(delta / 2), unit);
                 azimuth = NormalizeAzimuth(azimuth + Sign(radius) * delta);
                 segments = Finite(segments + ArcSegmentArea(radius, delta));
                 row.values[0] = radius >= 0 ? "Curve Right" : "Curve Left";
@@ -189,7 +200,7 @@ BearingAreaResult CalculateTraverseArea(const std::vector<BearingRow>& input, st
         if (azimuth == NoDirection) return r;
 
         // The closing course back to the start; a traverse of resets alone has none.
-        const Course back = InverseCourse(-n, -e);
+        const Course back = InverseCourse(-n.ToDouble(), -e.ToDouble());
         const double distance = Length(RoundHalfEven(back.Distance, 5));
         BearingRow closing;
         closing.values[0] = ClosingAzimuthKind;
@@ -197,7 +208,7 @@ BearingAreaResult CalculateTraverseArea(const std::vector<BearingRow>& input, st
         WriteLength(closing, 2, distance, system);
         r.rows.push_back(closing);
         r.closingRowAdded = true;
-        n = e = 0;
+        n = e = Decimal();
         record();
         return measured();
     } catch (const Stop& stop) {

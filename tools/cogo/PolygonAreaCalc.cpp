@@ -8,24 +8,35 @@
 #include "frame/core/Units.h"
 
 #include <cmath>
+#include <vector>
 
 namespace velmora {
+
+Decimal ShoelaceSum(std::span<const ExactCorner> corners) {
+    Decimal sum;
+    if (corners.size() < 3) return sum;
+    // Offsets from the first corner: the products stay the size of the figure.
+    const ExactCorner& origin = corners.front();
+    Decimal prevN, prevE;
+    for (size_t i = 1; i < corners.size(); ++i) {
+        const Decimal n = corners[i].north - origin.north;
+        const Decimal e = corners[i].east - origin.east;
+        sum += prevN * e - prevE * n;
+        prevN = n;
+        prevE = e;
+    }
+    return sum;
+}
 
 double ShoelaceSum(std::span<const AreaCorner> corners) {
     if (corners.size() < 3) return 0;
     // The typed corners' decimals: the offsets, their products and the sum
     // are exact, so an area that is a true half is that half however far
     // from the origin the figure lies and whichever way it is travelled.
-    const Decimal originN = Decimal::Of(corners.front().north), originE = Decimal::Of(corners.front().east);
-    Decimal sum, prevN, prevE;
-    for (size_t i = 1; i < corners.size(); ++i) {
-        const Decimal n = Decimal::Of(corners[i].north) - originN;
-        const Decimal e = Decimal::Of(corners[i].east) - originE;
-        sum += prevN * e - prevE * n;
-        prevN = n;
-        prevE = e;
-    }
-    return Finite(sum.ToDouble());
+    std::vector<ExactCorner> typed;
+    typed.reserve(corners.size());
+    for (const AreaCorner& c : corners) typed.push_back({Decimal::Of(c.north), Decimal::Of(c.east)});
+    return Finite(ShoelaceSum(std::span<const ExactCorner>(typed)).ToDouble());
 }
 
 namespace {

@@ -2,6 +2,8 @@
 // The area of a closed figure of North/East corners, shared by the three area
 // tools: the shoelace sum, the segments of circular arcs, and the two result
 // texts (square feet or metres, acres or hectares). Qt-free.
+#include "frame/core/TypedDecimal.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -21,6 +23,18 @@ struct AreaCorner {
 // the nearest double. Fewer than three corners give 0. A non-finite corner or
 // a sum beyond the double range throws CalcError.
 double ShoelaceSum(std::span<const AreaCorner> corners);
+
+// A corner worked out exactly rather than typed: a traverse's corner is the
+// sum of its courses' typed lengths times the doubles of their directions'
+// components, and reading such a corner back to 15 digits would move its
+// area by more than the area's own 15th digit.
+struct ExactCorner {
+    Decimal north;
+    Decimal east;
+};
+
+// The same sum on exact corners, exactly.
+Decimal ShoelaceSum(std::span<const ExactCorner> corners);
 
 // One term of the sum for the corner (n, e) after (prevN, prevE), both offsets
 // from the first corner; callers that walk their corners without storing

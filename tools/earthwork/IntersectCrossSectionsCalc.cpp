@@ -242,16 +242,17 @@ double StretchArea(const XsPoint& p, const XsPoint& q, const std::vector<XsPoint
                    const std::vector<XsPoint>& templ) {
     const double x1 = p.x;
     const double x2 = q.x;
-    double sum = 0;
-    double uPrev = 0;
-    double vPrev = 0;
     // Offsets and elevations are typed decimals, or sums of them: their
-    // differences from P keep those decimals (a crown 0.05 above ground at 100
-    // is 0.05, not 0.04999999999999716), so a true half tenth reaches the rounding.
+    // differences from P, the products and the sum are taken on those
+    // decimals (a crown 0.05 above ground at 100 is 0.05, not
+    // 0.04999999999999716), so a true half tenth reaches the rounding; in
+    // binary the products' errors alone moved 4.05 to 4.0.
+    const Decimal px = Decimal::Of(x1), py = Decimal::Of(p.y);
+    Decimal sum, uPrev, vPrev;
     const auto add = [&](const XsPoint& vertex) {
-        const double u = Finite(DecimalDifference(vertex.x, x1));
-        const double v = Finite(DecimalDifference(vertex.y, p.y));
-        sum = Finite(sum + Finite(Finite(uPrev * v) - Finite(u * vPrev)));
+        const Decimal u = Decimal::Of(vertex.x) - px;
+        const Decimal v = Decimal::Of(vertex.y) - py;
+        sum += uPrev * v - u * vPrev;
         uPrev = u;
         vPrev = v;
     };
@@ -268,7 +269,7 @@ double StretchArea(const XsPoint& p, const XsPoint& q, const std::vector<XsPoint
     // Cut areas are negative, and their halves go up toward zero as fill
     // halves go up away from it; a tie is judged on the area's 15-digit text,
     // so the walk's binary error cannot decide it.
-    return RoundHalfUp(Finite(sum / 2), 1);
+    return RoundHalfUp(Finite(sum.ToDouble() / 2), 1);
 }
 
 XsSolution SolveCrossSections(const XsEntries& e, const std::vector<XsPoint>& ground,

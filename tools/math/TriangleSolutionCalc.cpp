@@ -5,6 +5,7 @@
 #include "frame/core/Constants.h"
 #include "frame/core/EntryRules.h"
 #include "frame/core/NumberText.h"
+#include "frame/core/PowersOfTen.h"
 #include "frame/core/SurveyGeometry.h"
 #include "frame/core/TypedDecimal.h"
 
@@ -43,11 +44,10 @@ std::int64_t WholeSeconds(double degrees) { return std::llround(degrees * 3600);
 // x·10^power in steps of powers of ten that are exact in a double: one
 // rounding where |power| is at most 22, as it is for sides typed to 3 decimals.
 double TimesPowerOfTen(double x, int power) {
-    static constexpr double kExact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr const auto& kExact = ExactPowersOfTen;
     for (; power > 22; power -= 22) x *= kExact[22];
     for (; power < -22; power += 22) x /= kExact[22];
-    return power >= 0 ? x * kExact[power] : x / kExact[-power];
+    return power >= 0 ? x * kExact[static_cast<std::size_t>(power)] : x / kExact[static_cast<std::size_t>(-power)];
 }
 
 // kx·x + ky·y on the typed decimals: 0.1 + 0.2 is 0.3 here, as on paper.

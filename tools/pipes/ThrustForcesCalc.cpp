@@ -8,6 +8,7 @@
 #include "frame/core/TypedDecimal.h"
 #include "tools/pipes/StandardText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -136,28 +137,31 @@ ThrustResult CalculateThrust(std::string_view pressureText, const std::vector<Th
     result.verticalText = StandardText(result.vertical);
     result.directed = result.total >= ThrustSmallestDirected;
     if (!result.directed) return result;
-    // A resultant with exactly no part in plan (a leg straight up or down, a
-    // riser on a straight run, legs that cancel in plan) points straight up
-    // or down and has no horizontal direction: that box stays empty, as both
-    // do for a straight run. The parts are exact, so this is the thrust's own
-    // shape, not rounding.
-    result.horizontallyDirected = X != 0 || Y != 0;
-    if (!result.horizontallyDirected) {
+    // The smallest force whose direction is shown bounds the horizontal part
+    // too: legs that cancel in plan exactly but not in binary leave a part of
+    // about 1e-12, whose direction is noise. Below it the horizontal direction
+    // box stays empty, as for a riser, a leg straight down or legs that
+    // cancel in plan exactly.
+    result.horizontallyDirected = result.horizontal >= ThrustSmallestDirected;
+    if (unscaledH == 0) {
+        // No part in plan (or one whose square is below the doubles): straight up or down.
         result.verticalDegrees = Z < 0 ? -90.0 : 90.0;
-        result.verticalAngleText = SignedDms(result.verticalDegrees);
-        return result;
+    } else {
+        // By the arc tangent: the arc cosine of H/R near 1 would lose a
+        // direction a hair off the horizontal. Its quarter turn is the full
+        // pi's, which the program's 15-digit Pi turns into 90.00000000000009
+        // degrees: a direction is at most straight up or down.
+        double av = std::atan2(absZ, unscaledH);
+        if (Z < 0) av = -av;
+        result.verticalDegrees = std::clamp(Finite(Degrees(av)), -90.0, 90.0);
     }
-    // The horizontal direction is the frame's direction of a course whose
-    // North and East differences are the plan parts; the vertical one by the
-    // arc tangent too: the arc cosine of H/R near 1 would lose a direction a
-    // hair off the horizontal.
-    const double ah = InverseCourse(Y, X).Azimuth;
-    double av = std::atan2(absZ, unscaledH);
-    if (Z < 0) av = -av;
-    result.horizontalDegrees = Finite(Degrees(ah));
-    result.verticalDegrees = Finite(Degrees(av));
-    result.horizontalAngleText = DirectionToDmsDisplay(result.horizontalDegrees);
     result.verticalAngleText = SignedDms(result.verticalDegrees);
+    if (result.horizontallyDirected) {
+        // The frame's direction of a course whose North and East differences
+        // are the plan parts.
+        result.horizontalDegrees = Finite(Degrees(InverseCourse(Y, X).Azimuth));
+        result.horizontalAngleText = DirectionToDmsDisplay(result.horizontalDegrees);
+    }
     return result;
 }
 

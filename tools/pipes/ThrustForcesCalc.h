@@ -40,8 +40,9 @@ struct ThrustResult {
     double horizontalDegrees = 0;   // 0 to just under 360, in the legs' convention (0 when not horizontally directed)
     double verticalDegrees = 0;     // -90 to 90, positive upward (0 when not directed)
     bool directed = false;          // the total reaches ThrustSmallestDirected
-    // Directed with a part in plan; a directed thrust without one points
-    // straight up or down and shows only its vertical direction.
+    // Directed with a part in plan that reaches ThrustSmallestDirected too; a
+    // directed thrust without one shows only its vertical direction (straight
+    // up or down where there is no part in plan at all).
     bool horizontallyDirected = false;
     // The shown texts: forces in "Standard" form, directions as d°mm'ss" ("" when not directed).
     std::string totalText;
@@ -57,9 +58,10 @@ struct ThrustResult {
 // as d.mmss (minutes or seconds of 60, more than four decimals, a sign other
 // than a vertical angle's leading minus), legs of no force at all, a
 // non-finite figure or a force beyond 1e12 throws CalcError. A directed
-// resultant with exactly no horizontal part (legs that cancel in plan, a
-// thrust straight up or down) is solved: its vertical direction is +-90
-// degrees and its horizontal direction text is empty.
+// resultant whose horizontal part is below ThrustSmallestDirected (legs that
+// cancel in plan, a thrust straight up or down) is solved with an empty
+// horizontal direction text; with exactly no horizontal part its vertical
+// direction is +-90 degrees.
 ThrustResult CalculateThrust(std::string_view pressureText, const std::vector<ThrustLegCells>& rows,
                              MeasurementSystem system);
 

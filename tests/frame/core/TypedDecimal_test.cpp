@@ -96,6 +96,27 @@ TEST(TypedDecimal, ComparesBySignAndSize) {
     EXPECT_EQ(D(-3).Abs(), D(3));
 }
 
+// The place of the leading digit, held inline or grown past 128 bits, read
+// against the decimal text's own digits.
+TEST(TypedDecimal, LeadingPowerIsThePlaceOfTheFirstDigit) {
+    EXPECT_EQ(Decimal().LeadingPower(), 0);
+    EXPECT_EQ(D(4.5).LeadingPower(), 0);
+    EXPECT_EQ(D(-0.0012).LeadingPower(), -3);
+    EXPECT_EQ(D(120).LeadingPower(), 2);
+    EXPECT_EQ(D(9.99999999999999).LeadingPower(), 0);
+    EXPECT_EQ(Decimal::Exact(1, 400).LeadingPower(), 400);
+    EXPECT_EQ(Decimal::Exact(-7, -400).LeadingPower(), -400);
+    // Around 10^38, where the mantissa leaves 128 bits, and far beyond.
+    Decimal tens = Decimal::Exact(1);
+    for (int k = 0; k < 60; ++k, tens *= Decimal::Exact(10)) {
+        const Decimal nines = tens * Decimal::Exact(10) - Decimal::Exact(1);  // k + 1 nines
+        EXPECT_EQ(tens.LeadingPower(), k);
+        EXPECT_EQ(nines.LeadingPower(), k);
+        EXPECT_EQ((nines * Decimal::Exact(1, -k - 5)).LeadingPower(), -5) << k;
+        EXPECT_EQ(static_cast<int>(nines.Text().size()) - 1, k);
+    }
+}
+
 TEST(TypedDecimal, ToDoubleIsTheNearestDouble) {
     EXPECT_EQ((D(0.1) + D(0.2)).ToDouble(), 0.3);
     EXPECT_EQ((D(5000000.135) - D(5000000)).ToDouble(), 0.135);

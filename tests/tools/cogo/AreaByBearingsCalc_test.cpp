@@ -258,6 +258,56 @@ TEST(AreaByBearingsCalc, AxisRectanglesOfAHalfTenthRoundUpEitherWayRound) {
     }
 }
 
+// Rectangles off the axes whose area is an exact half tenth: the corners are
+// worked from the typed lengths and the directions' components with nothing
+// read back to 15 digits, so the area stays that half far below its 15th
+// digit and goes up, walked either way round and closed by a row or by the
+// closing course.
+TEST(AreaByBearingsCalc, ObliqueRectanglesOfAHalfTenthRoundUp) {
+    struct Case {
+        int degrees;
+        const char* rest;        // minutes and seconds of the first side's bearing, NE, as ".mmss"
+        const char* complement;  // of the second side's, SE (90 less the first)
+        const char *first, *second;
+        std::int32_t system;
+        const char* area;
+    };
+    const Case cases[] = {
+        {45, "", "45", "212.5", "212.5", 1, "45156.30 sf"},          // 45156.25
+        {45, "", "45", "100.5", "100.5", 1, "10100.30 sf"},          // 10100.25
+        {45, "", "45", "1.5", "1.5", 1, "2.30 sf"},                  // 2.25
+        {45, "", "45", "0.5", "0.5", 1, "0.30 sf"},                  // 0.25
+        {30, "", "60", "100.5", "40.1", 1, "4030.10 sf"},            // 4030.05
+        {17, ".2341", "72.3619", "288.7", "70.5", 1, "20353.40 sf"}, // 20353.35
+        {45, "", "45", "212.5", "212.5", 2, "45156.300 sm"},
+        {45, "", "45", "1.005", "50", 2, "50.300 sm"},               // 50.25
+        {60, "", "30", "30.5", "30.5", 2, "930.300 sm"},             // 930.25
+        {89, ".5959", "0.0001", "12.3", "4.5", 2, "55.400 sm"},      // 55.35
+    };
+    for (const Case& c : cases) {
+        const std::string bearing = std::to_string(c.degrees) + c.rest;
+        SCOPED_TRACE(bearing + " " + c.first + " x " + c.second);
+        // The azimuths of the four sides clockwise.
+        std::string az[4];
+        for (int k = 0; k < 4; ++k) az[k] = std::to_string(c.degrees + 90 * k) + c.rest;
+        const std::string h = c.first, w = c.second;
+        const std::vector<std::vector<BearingRow>> ways = {
+            // Clockwise, as quadrant bearings.
+            {Row("NE", bearing, h), Row("SE", c.complement, w), Row("SW", bearing, h), Row("NW", c.complement, w)},
+            // Counter-clockwise by azimuths, and open.
+            {Row("Azimuth", az[0], h), Row("Azimuth", az[3], w), Row("Azimuth", az[2], h), Row("Azimuth", az[1], w)},
+            {Row("Azimuth", az[1], w), Row("Azimuth", az[2], h), Row("Azimuth", az[3], w)},
+        };
+        for (size_t k = 0; k < ways.size(); ++k) {
+            SCOPED_TRACE("way " + std::to_string(k));
+            const BearingAreaResult r = CalculateTraverseArea(ways[k], c.system);
+            ASSERT_EQ(r.outcome, BearingAreaOutcome::Measured) << r.status;
+            EXPECT_EQ(r.closingRowAdded, k == 2);
+            EXPECT_EQ(r.results[0], c.area);
+        }
+    }
+}
+
 TEST(AreaByBearingsCalc, AClosingCourseDueNorthShowsNorth) {
     // South, East and back West: the closing course is due North, shown
     // 0°00'00" (not 360°00'00"); South, West, North: closed due East.

@@ -106,6 +106,22 @@ TEST_F(BearingsWindow, AnOpenSquareGetsItsClosingRow) {
     EXPECT_EQ(Row(3)[0], "NW");
 }
 
+// Squares and rectangles off the axes whose area is an exact half tenth go up.
+TEST_F(BearingsWindow, AnObliqueSquareOfAHalfTenthRoundsUp) {
+    AddAll({{NE, "45", "212.5"}, {SE, "45", "212.5"}, {SW, "45", "212.5"}, {NW, "45", "212.5"}});
+    EXPECT_EQ(Results(), (QStringList{"45156.30 sf", "1.04 acres"}));  // 45156.25
+    EXPECT_TRUE(PrintEnabled());
+}
+
+TEST_F(BearingsWindow, AMetricObliqueFigureOfAHalfTenthRoundsUp) {
+    w->UnitsAction("miMetric")->trigger();
+    Settle();
+    // Open: the closing course closes it.
+    AddAll({{NE, "45", "1.005"}, {SE, "45", "50"}, {SW, "45", "1.005"}});
+    EXPECT_EQ(Row(3)[0], "Closing Azimuth");
+    EXPECT_EQ(Results(), (QStringList{"50.300 sm", "0.005 ha"}));  // 50.25
+}
+
 TEST_F(BearingsWindow, QuadrantBoundariesAreRewritten) {
     AddAll({{NW, "0", "100"}, {SE, "90", "100"}});
     EXPECT_EQ(Row(0).mid(0, 2), (QStringList{"NE", Dms(0, 0, 0)}));

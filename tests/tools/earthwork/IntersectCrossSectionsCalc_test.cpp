@@ -360,6 +360,31 @@ TEST(IntersectCrossSectionsCalc, AnExactHalfTenthRoundsByTheFrameRuleAnywhere) {
         }
 }
 
+// Stretches whose area is an exact half tenth, one bounded by a ground point
+// and two by a template point: their products in binary were off by more
+// than the area's 15th digit (4.05 showed 4.0, 0.05 showed 0.0).
+TEST(IntersectCrossSectionsCalc, AStretchOfAHalfTenthIsThatHalf) {
+    struct Case {
+        XsPoint p, q, between;
+        bool ground;  // the point between is the ground's, else the template's
+        double area;
+    };
+    const Case cases[] = {
+        {{-5.65, 1006.27}, {43.15, 1003.81}, {28.55, 1004.38}, true, 4.1},          // 4.05
+        {{-13.44, 500004.33}, {28.23, 500009.94}, {27.19, 500009.62}, false, -3.7},  // -3.75
+        {{-35.54, 500008.25}, {44.16, 500006.86}, {-18.84, 500007.96}, false, 0.1},  // 0.05
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.between.x << ", " << c.between.y);
+        const XsPoint before{c.p.x - 10, c.p.y}, after{c.q.x + 10, c.q.y};
+        const std::vector<XsPoint> ground =
+            c.ground ? std::vector<XsPoint>{before, c.between, after} : std::vector<XsPoint>{before, after};
+        const std::vector<XsPoint> templ =
+            c.ground ? std::vector<XsPoint>{before, after} : std::vector<XsPoint>{before, c.between, after};
+        EXPECT_EQ(StretchArea(c.p, c.q, ground, templ), c.area);
+    }
+}
+
 // Where the ground meets the template's first point exactly, that end is in
 // fill (the ground is not above it), judged on the decimals: 99.10 + 0.60 is
 // the ground's 99.70, though in binary it lies one unit below it. The fill

@@ -150,6 +150,48 @@ TEST(ThrustForcesCalc, ResultantsWithNoHorizontalPartPointStraightUpOrDown) {
     }
 }
 
+// The smallest directed force bounds the part in plan as it bounds the
+// resultant: legs 120 degrees apart cancel in plan exactly but leave about
+// 1e-11 in binary, and a real part below 0.01 has no direction shown either;
+// from 0.01 on it has.
+TEST(ThrustForcesCalc, APartInPlanBelowTheSmallestDirectedForceHasNoDirection) {
+    const ShownCase cases[] = {
+        {"three legs 120 apart beside a riser", "100",
+         {{"24.5", "90.4259", "0"}, {"24.5", "210.4259", "0"}, {"24.5", "330.4259", "0"}, {"8", "0", "90"}},
+         EnglishSystem, {"5,026.55", "0.00", "5,026.55", "", "-90°00'00\""}},
+        {"120 apart from a second past North, a leg down", "100",
+         {{"12", "0.0001", "0"}, {"12", "120.0001", "0"}, {"12", "240.0001", "0"}, {"6", "0", "-90"}}, EnglishSystem,
+         {"2,827.43", "0.00", "2,827.43", "", "90°00'00\""}},
+        {"120 apart at 150 psi", "150",
+         {{"36", "33.1507", "0"}, {"36", "153.1507", "0"}, {"36", "273.1507", "0"}, {"10", "45", "-90"}},
+         EnglishSystem, {"11,780.97", "0.00", "11,780.97", "", "90°00'00\""}},
+        {"metric, 120 apart beside a riser", "1000",
+         {{"600", "17.2341", "0"}, {"600", "137.2341", "0"}, {"600", "257.2341", "0"}, {"200", "0", "90"}},
+         MetricSystem, {"3,203.53", "0.00", "3,203.53", "", "-90°00'00\""}},
+        // Real parts: 0.00785 lbs and 1e-7 kg have none, 0.0314 lbs and 0.0128 kg have one.
+        {"a riser beside a 0.01 in leg", "100", {{"8", "0", "90"}, {"0.01", "0", "0"}}, EnglishSystem,
+         {"5,026.55", "0.01", "5,026.55", "", "-90°00'00\""}},
+        {"metric, straight up beside a small leg nearly down", "1000", {{"48", "270", "90"}, {"0.5", "0", "-89.5959"}},
+         MetricSystem, {"184.50", "0.00", "184.50", "", "-90°00'00\""}},
+        // A part in plan whose square is below the doubles: the thrust is straight down.
+        {"a riser beside a leg of 1e-100 in", "100", {{"8", "0", "90"}, {"1e-100", "0", "0"}}, EnglishSystem,
+         {"5,026.55", "0.00", "5,026.55", "", "-90°00'00\""}},
+        {"a riser beside a 0.02 in leg", "100", {{"8", "0", "90"}, {"0.02", "0", "0"}}, EnglishSystem,
+         {"5,026.55", "0.03", "5,026.55", "180°00'00\"", "-89°59'59\""}},
+        {"metric, a riser beside a 0.4 mm leg", "1000", {{"200", "0", "90"}, {"0.4", "90", "0"}}, MetricSystem,
+         {"3,203.53", "0.01", "3,203.53", "270°00'00\"", "-89°59'59\""}},
+    };
+    for (const ShownCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ThrustResult r = Thrust(c.pressure, c.legs, c.system);
+        ASSERT_EQ(r.outcome, Outcome::Solved);
+        EXPECT_EQ(Shown(r), c.shown);
+        EXPECT_TRUE(r.directed);
+        EXPECT_EQ(r.horizontallyDirected, !c.shown[3].empty());
+        EXPECT_LE(std::abs(r.verticalDegrees), 90);
+    }
+}
+
 TEST(ThrustForcesCalc, AxisLegsGiveAxisDirections) {
     struct Case {
         const char* name;
@@ -158,10 +200,10 @@ TEST(ThrustForcesCalc, AxisLegsGiveAxisDirections) {
         MeasurementSystem system;
         const char *horizontal, *vertical;
     } cases[] = {
-        // A leg straight up beside a small one nearly straight down: the
-        // horizontal part is the small leg's alone, along its axis.
-        {"straight up beside nearly down", "1000", {{"48", "270", "90"}, {"0.5", "0", "-89.5959"}}, MetricSystem,
-         "180°00'00\"", "-90°00'00\""},
+        // A leg straight up beside a large one nearly straight down: the
+        // horizontal part, 0.03 kg, is the large leg's alone, along its axis.
+        {"straight up beside nearly down", "1000", {{"48", "270", "90"}, {"300", "0", "-89.5959"}}, MetricSystem,
+         "180°00'00\"", "89°59'59\""},
         {"straight up beside a level leg", "100", {{"12", "90", "90"}, {"2", "90", "0"}}, EnglishSystem,
          "270°00'00\"", "-88°24'32\""},  // atan 36
         {"along each axis", "100", {{"6", "0", "0"}, {"6", "90", "0"}, {"6", "180", "0"}, {"7", "270", "0"}},

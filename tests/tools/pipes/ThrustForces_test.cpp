@@ -178,9 +178,27 @@ TEST_F(ThrustForcesWindow, AVerticalThrustShowsItsFiguresAndNoHorizontalDirectio
     EXPECT_EQ(Results()[3], "");
     EXPECT_EQ(Results()[4], "-90°00'00\"");
     EXPECT_EQ(w->StatusText(), kOk);
+    // A leg nearly straight down: its part in plan, 1e-7 kg, is below the
+    // smallest directed force and has no direction; 0.03 kg has one.
     Leg(1, {"0.5", "0", "-89.5959"});
     EXPECT_EQ(w->StatusText(), kOk);
-    EXPECT_EQ(w->FieldAt(4)->Text(), "180°00'00\"");
+    EXPECT_EQ(w->FieldAt(4)->Text(), "");
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+    Leg(1, {"300", "0", "-89.5959"});
+    EXPECT_EQ(Results(), (QStringList{"7,023.43", "0.03", "7,023.43", "180°00'00\"", "89°59'59\""}));
+    EXPECT_EQ(w->StatusText(), kOk);
+}
+
+// Three legs 120 degrees apart cancel in plan exactly, though not in binary:
+// beside a riser the thrust points straight down, with no horizontal direction.
+TEST_F(ThrustForcesWindow, LegsThatCancelInPlanBesideARiserShowNoHorizontalDirection) {
+    Pressure("100");
+    Leg(0, {"24.5", "90.4259", "0"});
+    Leg(1, {"24.5", "210.4259", "0"});
+    Leg(2, {"24.5", "330.4259", "0"});
+    Leg(3, {"8", "0", "90"});
+    EXPECT_EQ(Results(), (QStringList{"5,026.55", "0.00", "5,026.55", "", "-90°00'00\""}));
+    EXPECT_EQ(w->StatusText(), kOk);
     EXPECT_TRUE(w->btnPrint()->isEnabled());
 }
 

@@ -1,0 +1,36 @@
+// The quotient of exact decimals: of two doubles' exact decimals, each scaled
+// by the same power of ten (so either may lie far beyond the doubles), it is
+// IEEE division of the doubles, bit for bit, subnormals and signed zeros
+// included; where that division overflows, a refusal.
+#include "FuzzSupport.h"
+#include "frame/core/DecimalQuotient.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace velmora;
+    fuzz::Input in(data, size);
+    const double a = in.AnyDouble(), b = in.AnyDouble();
+    const int scale = static_cast<int>(in.Int(-400, 400));
+    if (!std::isfinite(a) || !std::isfinite(b) || b == 0) return 0;
+    const Decimal exactA = ExactDecimalOf(a), exactB = ExactDecimalOf(b);
+    if (exactA.ToDouble() != a) fuzz::Fail("a double's exact decimal reads back otherwise", "");
+    const Decimal power = Decimal::Exact(1, scale);
+    const double ieee = a / b;
+    double q = 0;
+    bool refused = false;
+    try {
+        q = NearestQuotient(exactA * power, exactB * power);
+    } catch (const CalcError&) {
+        refused = true;
+    }
+    if (std::isinf(ieee)) {
+        if (!refused) fuzz::Fail("a quotient beyond the doubles not refused", "");
+        return 0;
+    }
+    if (refused) fuzz::Fail("a quotient within the doubles refused", "");
+    if (std::bit_cast<std::uint64_t>(q) != std::bit_cast<std::uint64_t>(ieee)) fuzz::Fail("not IEEE division", "");
+    return 0;
+}
