@@ -8,6 +8,7 @@
 // stand for and worked exactly; the result becomes a double once, at the end.
 #include <compare>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,10 @@ public:
     // -2, 1200 has 2. Two decimals are whole multiples of 10^p for p at most
     // both their powers.
     int Power() const { return power_; }
+    // The value as a whole count of 10^power (2.75 is 275 hundredths), when
+    // it is one and the count fits 64 bits; empty otherwise. Exact figures
+    // brought to one power work with machine integers.
+    std::optional<std::int64_t> UnitsOf(int power) const;
 
     // The nearest double (a tie to even). A value beyond the largest double
     // throws CalcError; one below the smallest gives the nearest, 0 at last.
