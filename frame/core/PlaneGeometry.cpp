@@ -186,6 +186,10 @@ public:
     bool AnyCrossing() const { return n_ > 0 && Inside(0); }
 
 private:
+    // A leaf's sides are tested pair by pair (28 pairs for 8): a split costs
+    // a box union over its sides and a recursion, which pays only once a node
+    // holds more than a handful. On the benchmark's stars a leaf of 4 was up
+    // to twice as slow, and 16 or 32 no faster.
     static constexpr std::size_t LeafSize = 8;
     struct Item {
         SideBox box;
