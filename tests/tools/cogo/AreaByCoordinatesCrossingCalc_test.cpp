@@ -143,7 +143,7 @@ struct Tally {
     }
 };
 
-TEST(AreaByCoordinatesCrossing, SmallGridFiguresEveryPairAndTheSearchAgree) {
+TEST(AreaByCoordinatesCrossing, SmallGridFiguresCrossAsTheOracleSaysWhereverTyped) {
     Figures figures(7001);
     Tally scattered, starred, changed, combs;
     for (int i = 0; i < 600; ++i) {
@@ -161,7 +161,7 @@ TEST(AreaByCoordinatesCrossing, SmallGridFiguresEveryPairAndTheSearchAgree) {
 }
 
 // Figures of hundreds of corners: the search splits them into many boxes.
-TEST(AreaByCoordinatesCrossing, LargeFiguresEveryPairAndTheSearchAgree) {
+TEST(AreaByCoordinatesCrossing, LargeFiguresCrossAsTheOracleSaysWhereverTyped) {
     Figures figures(7002);
     Tally starred, changed, combs;
     for (int i = 0; i < 40; ++i) {
