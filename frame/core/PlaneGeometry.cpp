@@ -96,8 +96,8 @@ struct SideEnds {
     std::size_t a = 0, b = 0;
 };
 
-// A coordinate's reading (Decimal::Of) as its mantissa and power, a
-// sixth of the room a Decimal takes.
+// A coordinate's reading (Decimal::Of) as its mantissa and power, in a
+// quarter of the room a Decimal takes.
 struct Reading {
     std::int64_t units = 0;
     int power = 0;
