@@ -1,6 +1,7 @@
 // Area by coordinates: whatever the cells hold, nothing escapes, the outcome
 // and its texts agree, a measured area is shown as a plain number, and the
-// crossing search says what testing every pair of sides in order says.
+// sides cross exactly when an exact oracle testing every pair of sides finds
+// two that intersect.
 #include "FuzzSupport.h"
 #include "tests/support/CrossingOracle.h"
 #include "tools/cogo/AreaByCoordinatesCalc.h"
@@ -50,11 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (r.outcome != O::Measured && r.outcome != O::Fault && (!r.results[0].empty() || !r.results[1].empty()))
         fuzz::Fail("results beside a message", r.results[0]);
-    if (const auto sides = test::CoordinateAreaSides(rows)) {
-        const auto [oracle, search] = test::BothVerdicts(*sides);
-        if (oracle != search) fuzz::Fail("crossing search against every pair", test::VerdictName(search));
-        if ((r.outcome == O::Crossing) != (oracle == test::CrossingVerdict::Crossing))
-            fuzz::Fail("crossing outcome against every pair", test::VerdictName(oracle));
-    }
+    const test::CrossingVerdict oracle = test::OracleVerdictOfRows(rows);
+    if ((r.outcome == O::Crossing) != (oracle == test::CrossingVerdict::Crossing))
+        fuzz::Fail("crossing outcome against the oracle", test::VerdictName(oracle));
     return 0;
 }

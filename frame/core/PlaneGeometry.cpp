@@ -4,6 +4,7 @@
 #include "frame/core/Checked.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/SurveyGeometry.h"
+#include "frame/core/TypedDecimal.h"
 
 #include <algorithm>
 #include <charconv>
@@ -17,47 +18,127 @@
 namespace velmora {
 
 namespace {
-bool Within(double v, double a, double b) { return v >= std::min(a, b) && v <= std::max(a, b); }
 
-// Finite and CheckedDiv with their usual answer inline: the crossing search
-// makes millions of these tests; a failure still goes through them.
-inline double FiniteHere(double x) { return std::isfinite(x) ? x : Finite(x); }
-inline double DivideHere(double numerator, double denominator) {
-    if (denominator != 0.0) {
-        const double q = numerator / denominator;
-        if (std::isfinite(q)) return q;
-    }
-    return CheckedDiv(numerator, denominator);
-}
-
-inline LineCrossing CrossingOfLines(const PlaneLine& l1, const PlaneLine& l2) {
+LineCrossing CrossingOfLines(const PlaneLine& l1, const PlaneLine& l2) {
     LineCrossing c;
     if (l1.IsVertical && l2.IsVertical) return c;
     if (l1.IsVertical) {
-        c.X = FiniteHere(l1.VerticalX);
-        c.Y = FiniteHere(c.X * l2.Slope + l2.Intercept);
+        c.X = Finite(l1.VerticalX);
+        c.Y = Finite(c.X * l2.Slope + l2.Intercept);
         c.Found = true;
         return c;
     }
     if (l2.IsVertical) {
-        c.X = FiniteHere(l2.VerticalX);
-        c.Y = FiniteHere(c.X * l1.Slope + l1.Intercept);
+        c.X = Finite(l2.VerticalX);
+        c.Y = Finite(c.X * l1.Slope + l1.Intercept);
         c.Found = true;
         return c;
     }
     if (l1.Slope != l2.Slope) {
-        c.X = DivideHere(FiniteHere(l2.Intercept - l1.Intercept), FiniteHere(l1.Slope - l2.Slope));
+        c.X = CheckedDiv(Finite(l2.Intercept - l1.Intercept), Finite(l1.Slope - l2.Slope));
         c.Found = true;
     }
-    c.Y = FiniteHere(c.X * l1.Slope + l1.Intercept);
+    c.Y = Finite(c.X * l1.Slope + l1.Intercept);
     return c;
 }
 
-inline bool SidesIntersect(const PlaneSegment& s1, const PlaneSegment& s2) {
-    const LineCrossing c = CrossingOfLines(s1.Line, s2.Line);
-    if (!c.Found) return false;
-    return Within(c.X, s1.X1, s1.X2) && Within(c.X, s2.X1, s2.X2) &&
-           Within(c.Y, s1.Y1, s1.Y2) && Within(c.Y, s2.Y1, s2.Y2);
+// The crossing tests decide on the decimals the ends' doubles stand for, the
+// digits the user typed: a corner on another side is on it, which the
+// crossing point of two lines worked in doubles leaves to rounding. They
+// take the figure relative to its first end; where every coordinate is then
+// a whole count of one power of ten within 2^62, machine integers hold every
+// difference and product exactly, and Decimal the rest.
+struct UnitPoint {
+    std::int64_t x = 0, y = 0;
+};
+struct DecimalPoint {
+    Decimal x, y;
+};
+
+__extension__ typedef __int128 Wide;
+constexpr std::int64_t kUnitBound = std::int64_t{1} << 62;  // a difference of two stays below 2^63
+
+// (b - a) x (c - a): positive when c lies left of the way from a to b, 0 on its line.
+inline Wide Turn(const UnitPoint& a, const UnitPoint& b, const UnitPoint& c) {
+    return static_cast<Wide>(b.x - a.x) * (c.y - a.y) - static_cast<Wide>(b.y - a.y) * (c.x - a.x);
+}
+Decimal Turn(const DecimalPoint& a, const DecimalPoint& b, const DecimalPoint& c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+inline int SignOf(Wide v) { return (v > 0) - (v < 0); }
+int SignOf(const Decimal& v) { return v.Sign(); }
+
+template <class Coord>
+bool Within(const Coord& v, const Coord& a, const Coord& b) {
+    return a <= b ? a <= v && v <= b : b <= v && v <= a;
+}
+
+// Whether two sides share a point, as the frame's segment test counts it on
+// exact values: an end on the other side, or two ends together, is a
+// crossing. Two vertical sides never cross, a side of no length being the
+// vertical line through its point; nor do two parallel sides, on one line
+// or not: neither pair has one crossing point of their lines.
+template <class Point>
+bool SidesMeet(const Point& a1, const Point& a2, const Point& b1, const Point& b2) {
+    const bool aVertical = a1.x == a2.x, bVertical = b1.x == b2.x;
+    if (aVertical && bVertical) return false;
+    // A point on a side that is not vertical: on its line within its run.
+    if (aVertical && a1.y == a2.y) return SignOf(Turn(b1, b2, a1)) == 0 && Within(a1.x, b1.x, b2.x);
+    if (bVertical && b1.y == b2.y) return SignOf(Turn(a1, a2, b1)) == 0 && Within(b1.x, a1.x, a2.x);
+    const auto o1 = Turn(a1, a2, b1), o2 = Turn(a1, a2, b2);
+    if (o1 == o2) return false;  // their difference is the cross product of the two sides
+    const auto o3 = Turn(b1, b2, a1), o4 = Turn(b1, b2, a2);
+    return SignOf(o1) * SignOf(o2) <= 0 && SignOf(o3) * SignOf(o4) <= 0;
+}
+
+// A side as the indices of its two ends.
+struct SideEnds {
+    std::size_t a = 0, b = 0;
+};
+
+// A coordinate's reading (Decimal::Of) as its mantissa and power, in a
+// quarter of the room a Decimal takes.
+struct Reading {
+    std::int64_t units = 0;
+    int power = 0;
+    explicit Reading(double v) {
+        const Decimal d = Decimal::Of(v);
+        power = d.Power();
+        units = *d.UnitsOf(power);  // at most 15 digits
+    }
+    Decimal Value() const { return Decimal::Exact(units, power); }
+};
+
+// Calls work with the points as exact coordinates relative to the first:
+// a span of UnitPoint where they all fit, of DecimalPoint otherwise. A
+// coordinate that is not finite throws CalcError.
+template <class Work>
+bool OnExactPoints(std::span<const PlanePoint> points, Work&& work) {
+    std::vector<Reading> readings;
+    readings.reserve(2 * points.size());
+    // Every reading is a whole count of 10^power, and so is every difference of two.
+    int power = std::numeric_limits<int>::max();
+    for (const PlanePoint& p : points)
+        for (double v : {p.X, p.Y}) {
+            readings.emplace_back(v);
+            if (readings.back().units != 0) power = std::min(power, readings.back().power);
+        }
+    const Decimal x0 = readings[0].Value(), y0 = readings[1].Value();
+    const auto relative = [&](std::size_t k, const Decimal& origin) { return readings[k].Value() - origin; };
+    std::vector<UnitPoint> units;
+    units.reserve(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const std::optional<std::int64_t> x = relative(2 * i, x0).UnitsOf(power);
+        const std::optional<std::int64_t> y = relative(2 * i + 1, y0).UnitsOf(power);
+        if (!x || !y || *x >= kUnitBound || *x <= -kUnitBound || *y >= kUnitBound || *y <= -kUnitBound) {
+            std::vector<DecimalPoint> exact;
+            exact.reserve(points.size());
+            for (std::size_t k = 0; k < points.size(); ++k) exact.push_back({relative(2 * k, x0), relative(2 * k + 1, y0)});
+            return work(std::span<const DecimalPoint>(exact));
+        }
+        units.push_back({*x, *y});
+    }
+    return work(std::span<const UnitPoint>(units));
 }
 
 // Sides i < j of a closed figure share a corner when they follow each other
@@ -68,65 +149,36 @@ struct SideBox {
     double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
 };
 
-// Ends included: SegmentsIntersect only says yes for a crossing point inside
-// the X and Y ranges of both sides, so two sides whose boxes do not meet this
-// way never intersect.
+// Ends included. The boxes hold the nearest doubles of exact coordinates,
+// and rounding keeps their order, so two sides that share a point have
+// boxes that meet.
 bool Meet(const SideBox& a, const SideBox& b) { return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1; }
 
-SideBox BoxOf(const PlaneSegment& s) {
-    return {std::min(s.X1, s.X2), std::max(s.X1, s.X2), std::min(s.Y1, s.Y2), std::max(s.Y1, s.Y2)};
+SideBox BoxOf(double xa, double ya, double xb, double yb) {
+    return {std::min(xa, xb), std::max(xa, xb), std::min(ya, yb), std::max(ya, yb)};
 }
 
 SideBox Union(const SideBox& a, const SideBox& b) {
     return {std::min(a.x0, b.x0), std::max(a.x1, b.x1), std::min(a.y0, b.y0), std::max(a.y1, b.y1)};
 }
 
-// Every pair of sides that are not neighbours, in order: the first crossing
-// or the first arithmetic failure decides.
-bool EveryPairSimple(std::span<const PlaneSegment> sides) {
-    const std::size_t n = sides.size();
-    for (std::size_t i = 0; i < n; ++i)
-        for (std::size_t j = i + 2; j < n; ++j)
-            if (!Neighbours(i, j, n) && SidesIntersect(sides[i], sides[j])) return false;
-    return true;
-}
-
-// Whether SegmentsIntersect stays finite on every pair of these sides. Only
-// then may pairs be skipped or taken in another order than EveryPairSimple's:
-// a pair that would fail there could come before its first crossing. Bounds
-// the crossing point of any two lines: a vertical line's X, or the intercepts'
-// difference over the slopes' difference, which is never below the spacing of
-// doubles at the flattest slope that is not 0.
-bool CrossingsStayFinite(std::span<const PlaneSegment> sides) {
-    constexpr double limit = 0x1p1000;  // far enough below the double range for a few roundings
-    double verticalX = 0, slope = 0, intercept = 0, flattest = std::numeric_limits<double>::infinity();
-    for (const PlaneSegment& s : sides) {
-        // Sides made otherwise than by MakeSegment may hold anything.
-        for (double v : {s.X1, s.X2, s.Y1, s.Y2, s.Line.Slope, s.Line.Intercept, s.Line.VerticalX})
-            if (!std::isfinite(v)) return false;
-        if (s.Line.IsVertical) {
-            verticalX = std::max(verticalX, std::fabs(s.Line.VerticalX));
-            continue;
-        }
-        slope = std::max(slope, std::fabs(s.Line.Slope));
-        intercept = std::max(intercept, std::fabs(s.Line.Intercept));
-        if (s.Line.Slope != 0) flattest = std::min(flattest, std::fabs(s.Line.Slope));
-    }
-    const double gap = std::max(flattest * 0x1p-54, std::numeric_limits<double>::denorm_min());
-    const double x = std::max(verticalX, 4 * intercept / gap);
-    return slope < limit && intercept < limit && x < limit && 2 * (x * slope + intercept) < limit;
-}
+inline double Nearest(std::int64_t v) { return static_cast<double>(v); }
+// A value beyond the double range has no box; the caller tests every pair.
+double Nearest(const Decimal& v) { return v.ToDouble(); }
 
 // The pairs of sides whose boxes meet, found through a tree of boxes (halves
 // split at the median along the longer extent), so a figure of short sides
 // costs about n log n box tests rather than n^2 / 2 crossing tests. Each pair
-// is reached once; each is tested as EveryPairSimple tests it, the lower
-// index first (the crossing's Y comes from the first side's line).
+// that is not a pair of neighbours is reached once and given to the test,
+// the lower index first.
+template <class PairTest>
 class CrossingSearch {
 public:
-    explicit CrossingSearch(std::span<const PlaneSegment> sides) : sides_(sides), n_(sides.size()) {
+    // boxOf(i) is side i's box.
+    template <class BoxOf>
+    CrossingSearch(std::size_t sides, const BoxOf& boxOf, const PairTest& crosses) : crosses_(crosses), n_(sides) {
         items_.reserve(n_);
-        for (std::size_t i = 0; i < n_; ++i) items_.push_back({BoxOf(sides[i]), i});
+        for (std::size_t i = 0; i < n_; ++i) items_.push_back({boxOf(i), i});
         nodes_.reserve(2 * (n_ / LeafSize + 1));
         Build(0, n_);
     }
@@ -134,6 +186,10 @@ public:
     bool AnyCrossing() const { return n_ > 0 && Inside(0); }
 
 private:
+    // A leaf's sides are tested pair by pair (28 pairs for 8): a split costs
+    // a box union over its sides and a recursion, which pays only once a node
+    // holds more than a handful. On the benchmark's stars a leaf of 4 was up
+    // to twice as slow, and 16 or 32 no faster.
     static constexpr std::size_t LeafSize = 8;
     struct Item {
         SideBox box;
@@ -179,7 +235,7 @@ private:
         if (!Meet(items_[a].box, items_[b].box)) return false;
         std::size_t i = items_[a].side, j = items_[b].side;
         if (i > j) std::swap(i, j);
-        return !Neighbours(i, j, n_) && SidesIntersect(sides_[i], sides_[j]);
+        return !Neighbours(i, j, n_) && crosses_(i, j);
     }
 
     // Pairs inside one node.
@@ -208,11 +264,36 @@ private:
         return Between(p, v.low) || Between(p, v.high);
     }
 
-    std::span<const PlaneSegment> sides_;
+    const PairTest& crosses_;
     std::size_t n_;
     std::vector<Item> items_;
     std::vector<Node> nodes_;
 };
+
+// Whether two sides of a closed figure that are not neighbours cross: points
+// are the figure's ends, sides the pairs of them in order.
+bool AnyCrossing(std::span<const PlanePoint> points, std::span<const SideEnds> sides) {
+    return OnExactPoints(points, [&](auto exact) {
+        const auto crosses = [&](std::size_t i, std::size_t j) {
+            return SidesMeet(exact[sides[i].a], exact[sides[i].b], exact[sides[j].a], exact[sides[j].b]);
+        };
+        const auto boxOf = [&](std::size_t i) {
+            const auto& a = exact[sides[i].a];
+            const auto& b = exact[sides[i].b];
+            return BoxOf(Nearest(a.x), Nearest(a.y), Nearest(b.x), Nearest(b.y));
+        };
+        try {
+            return CrossingSearch<decltype(crosses)>(sides.size(), boxOf, crosses).AnyCrossing();
+        } catch (const CalcError&) {
+            // A coordinate beyond the double range has no box: every pair.
+            const std::size_t n = sides.size();
+            for (std::size_t i = 0; i < n; ++i)
+                for (std::size_t j = i + 2; j < n; ++j)
+                    if (!Neighbours(i, j, n) && crosses(i, j)) return true;
+            return false;
+        }
+    });
+}
 
 }  // namespace
 
@@ -234,13 +315,33 @@ PlaneLine LineThroughPoints(PlanePoint p1, PlanePoint p2) {
 
 LineCrossing LineIntersection(const PlaneLine& l1, const PlaneLine& l2) { return CrossingOfLines(l1, l2); }
 
-bool SegmentsIntersect(const PlaneSegment& s1, const PlaneSegment& s2) { return SidesIntersect(s1, s2); }
+bool SegmentsIntersect(const PlaneSegment& s1, const PlaneSegment& s2) {
+    const PlanePoint ends[] = {{s1.X1, s1.Y1}, {s1.X2, s1.Y2}, {s2.X1, s2.Y1}, {s2.X2, s2.Y2}};
+    return OnExactPoints(ends, [](auto p) { return SidesMeet(p[0], p[1], p[2], p[3]); });
+}
 
 bool IsSimplePolygon(std::span<const PlaneSegment> sides) {
     if (sides.size() < 4) return true;
-    // Where some pair could fail, the pairs go in order, so the same pair fails first.
-    if (!CrossingsStayFinite(sides)) return EveryPairSimple(sides);
-    return !CrossingSearch(sides).AnyCrossing();
+    std::vector<PlanePoint> ends;
+    std::vector<SideEnds> pairs;
+    ends.reserve(2 * sides.size());
+    pairs.reserve(sides.size());
+    for (const PlaneSegment& s : sides) {
+        pairs.push_back({ends.size(), ends.size() + 1});
+        ends.push_back({s.X1, s.Y1});
+        ends.push_back({s.X2, s.Y2});
+    }
+    return !AnyCrossing(ends, pairs);
+}
+
+bool IsSimpleFigure(std::span<const PlanePoint> corners) {
+    const std::size_t n = corners.size();
+    if (n < 4) return true;
+    std::vector<SideEnds> sides;
+    sides.reserve(n);
+    for (std::size_t i = 0; i + 1 < n; ++i) sides.push_back({i, i + 1});
+    sides.push_back({0, n - 1});
+    return !AnyCrossing(corners, sides);
 }
 
 PlaneSegment MakeSegment(double x1, double y1, double x2, double y2) {

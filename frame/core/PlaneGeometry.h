@@ -2,9 +2,11 @@
 // Plane geometry on points, lines and segments, and two routines on directions.
 // The area-by-coordinates tool refuses a polygon whose sides cross; the
 // intersecting-lines tool checks that a computed point lies ahead along a ray
-// and reverses a direction. Everything is double precision; a result beyond the
-// double range (the slope through two points whose X differ by almost nothing)
-// or a non-finite argument throws CalcError.
+// and reverses a direction. Lines and their crossings are double precision; a
+// result beyond the double range (the slope through two points whose X differ
+// by almost nothing) or a non-finite argument throws CalcError. Whether
+// segments intersect is decided exactly on the decimals their ends stand for
+// (Decimal::Of, the typed figures), never by rounding.
 #include <span>
 #include <string>
 #include <string_view>
@@ -47,19 +49,24 @@ PlaneLine LineThroughPoints(PlanePoint p1, PlanePoint p2);
 // of one slope: not found, X 0 and Y the first line's intercept.
 LineCrossing LineIntersection(const PlaneLine& l1, const PlaneLine& l2);
 
-// True when the lines cross in one point inside the X and Y ranges of both
-// segments, ends included: segments touching at an end intersect, two
-// segments on one line never do.
+// True when the lines through the segments cross in one point that lies on
+// both, ends included: segments touching at an end, or an end on the other
+// segment, intersect; two segments on one line, or on parallel lines, never
+// do, nor do two vertical ones (a segment of no length is the vertical line
+// through its point). Decided exactly on the ends' decimals; the lines the
+// segments hold are not used. A non-finite end throws CalcError.
 bool SegmentsIntersect(const PlaneSegment& s1, const PlaneSegment& s2);
 
 // The sides of a closed figure in order, the last closing on the first point.
-// False when two sides that are not neighbours intersect; neighbours (and the
-// first with the last) share a corner and are never compared, so fewer than
-// four sides are always simple. Only pairs whose boxes meet are tested, each
-// by SegmentsIntersect with the lower index first, so the answer is the one
-// testing every pair in order gives; where that arithmetic could fail on some
-// pair, every pair is tested in order and the first failure throws as before.
+// False when two sides that are not neighbours intersect (SegmentsIntersect);
+// neighbours (and the first with the last) share a corner and are never
+// compared, so fewer than four sides are always simple. Only pairs whose
+// boxes meet are tested; the answer is the one testing every pair gives.
 bool IsSimplePolygon(std::span<const PlaneSegment> sides);
+
+// IsSimplePolygon of the figure through these corners: a side from each
+// corner to the next, and the closing side from the first corner to the last.
+bool IsSimpleFigure(std::span<const PlanePoint> corners);
 
 PlaneSegment MakeSegment(double x1, double y1, double x2, double y2);
 

@@ -401,6 +401,19 @@ Decimal Decimal::Exact(long long units, int power) {
     return DecimalWork::Small(units < 0, magnitude, power);
 }
 
+std::optional<std::int64_t> Decimal::UnitsOf(int power) const {
+    if (IsZero()) return std::int64_t{0};
+    // A mantissa held in limbs is beyond 2^128, and so is every whole count of it.
+    if (!limbs_.empty() || power_ < power) return std::nullopt;
+    const long long shift = static_cast<long long>(power_) - power;
+    U128 units = small_;
+    if (shift >= static_cast<long long>(kPow10.size()) || !ScaleFits(units, static_cast<int>(shift)) ||
+        units > static_cast<U128>(INT64_MAX))
+        return std::nullopt;
+    const auto magnitude = static_cast<std::int64_t>(units);
+    return negative_ ? -magnitude : magnitude;
+}
+
 Decimal Decimal::operator-() const {
     Decimal d = *this;
     if (!d.IsZero()) d.negative_ = !d.negative_;

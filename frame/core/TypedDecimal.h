@@ -8,6 +8,7 @@
 // stand for and worked exactly; the result becomes a double once, at the end.
 #include <compare>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,10 @@ public:
     // The power of ten of the leading digit (0 for zero): 0 for 4.5, -3 for
     // 0.0012, 2 for 120.
     int LeadingPower() const;
+    // The value as a whole count of 10^power (2.75 is 275 hundredths), when
+    // it is one and the count fits 64 bits; empty otherwise. Exact figures
+    // brought to one power work with machine integers.
+    std::optional<std::int64_t> UnitsOf(int power) const;
 
     // The nearest double (a tie to even). A value beyond the largest double
     // throws CalcError; one below the smallest gives the nearest, 0 at last.

@@ -27,22 +27,12 @@ CoordinateAreaResult CalculateCoordinateArea(const std::vector<std::pair<std::st
     r.corners = static_cast<int>(corners.size());
     if (corners.size() <= 2) return r;
     try {
-        const size_t n = corners.size();
-        // Sides run East as x and North as y; the last joins the first corner to
-        // the last. They are taken relative to the first corner: a line's
-        // intercept far from the origin (survey coordinates) would cancel the
-        // digits the crossing test decides on.
-        std::vector<AreaCorner> local(corners);
-        for (AreaCorner& c : local) {
-            c.north = Finite(c.north - corners[0].north);
-            c.east = Finite(c.east - corners[0].east);
-        }
-        std::vector<PlaneSegment> sides;
-        sides.reserve(n);
-        for (size_t i = 0; i + 1 < n; ++i)
-            sides.push_back(MakeSegment(local[i].east, local[i].north, local[i + 1].east, local[i + 1].north));
-        sides.push_back(MakeSegment(local[0].east, local[0].north, local[n - 1].east, local[n - 1].north));
-        if (!IsSimplePolygon(sides)) {
+        // Sides run East as x and North as y; the last joins the first corner
+        // to the last. Whether two cross is decided on the typed decimals.
+        std::vector<PlanePoint> figure;
+        figure.reserve(corners.size());
+        for (const AreaCorner& c : corners) figure.push_back({c.east, c.north});
+        if (!IsSimpleFigure(figure)) {
             r.outcome = CoordinateAreaOutcome::Crossing;
             r.status = LinesIntersectText;
             return r;

@@ -2,7 +2,7 @@
 
 #include "frame/core/Checked.h"
 #include "frame/core/Constants.h"
-#include "tests/support/CrossingCalcTestSupport.h"
+#include "tests/support/CrossingOracle.h"
 
 #include <gtest/gtest.h>
 
@@ -15,24 +15,33 @@ using namespace velmora;
 namespace {
 
 // The sides of a closed figure through the given corners, the last side
-// closing on the first corner.
+// closing on the first corner. A side whose line is beyond the double range
+// keeps only its ends, all the crossing test reads.
 std::vector<PlaneSegment> Sides(const std::vector<PlanePoint>& corners) {
     std::vector<PlaneSegment> sides;
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const PlanePoint& p = corners[i];
         const PlanePoint& q = corners[(i + 1) % corners.size()];
-        sides.push_back(MakeSegment(p.X, p.Y, q.X, q.Y));
+        try {
+            sides.push_back(MakeSegment(p.X, p.Y, q.X, q.Y));
+        } catch (const CalcError&) {
+            sides.push_back(PlaneSegment{{}, p.X, q.X, p.Y, q.Y});
+        }
     }
     return sides;
 }
 
-// IsSimplePolygon on the figure through these corners, checked against
-// testing every pair of sides.
+// IsSimplePolygon on the figure through these corners, checked against the
+// exact oracle and against IsSimpleFigure of the corners.
 bool Simple(const std::vector<PlanePoint>& corners) {
     const std::vector<PlaneSegment> sides = Sides(corners);
-    const auto [oracle, search] = test::BothVerdicts(sides);
-    EXPECT_EQ(test::VerdictName(search), test::VerdictName(oracle));
-    return IsSimplePolygon(sides);
+    std::vector<std::pair<PlanePoint, PlanePoint>> ends;
+    for (const PlaneSegment& s : sides) ends.push_back({{s.X1, s.Y1}, {s.X2, s.Y2}});
+    const bool simple = IsSimplePolygon(sides);
+    EXPECT_EQ(test::VerdictName(simple ? test::CrossingVerdict::Simple : test::CrossingVerdict::Crossing),
+              test::VerdictName(test::OracleVerdict(ends)));
+    EXPECT_EQ(IsSimpleFigure(corners), simple);
+    return simple;
 }
 
 }  // namespace
@@ -108,6 +117,49 @@ TEST(SegmentsIntersect, EndsIncludedCollinearNever) {
     }
 }
 
+// An end exactly on the other segment touches it wherever the segments lie,
+// as typed; a hundredth off it does not. Ends given as the doubles of typed
+// decimals, near the origin and at survey size.
+TEST(SegmentsIntersect, DecidedOnTheTypedDecimals) {
+    struct Case {
+        double x1, y1, x2, y2, u1, v1, u2, v2;
+        bool expected;
+        const char* what;
+    };
+    const Case cases[] = {
+        {-9.74, 51.56, 0, 0, 30.22, 9.17, -4.87, 25.78, true, "an end on the other's middle"},
+        {-9.74, 51.56, 0, 0, 30.22, 9.17, -4.87, 25.79, false, "a hundredth off the middle"},
+        {-9.74, 51.56, 0, 0, -4.87, 25.78, -4.87, 25.78, true, "a point on the middle"},
+        {-9.74, 51.56, 0, 0, -4.88, 25.78, -4.88, 25.78, false, "a point a hundredth off"},
+        {7.33, 0, 7.33, 60.7, 7.33, 30.35, 7.33, 30.35, false, "a point on a vertical segment: two vertical lines"},
+        {7.33, 0, 7.33, 60.7, 27.33, 30.35, 7.33, 30.35, true, "an end on a vertical segment"},
+        {0.1, 0.1, 0.7, 0.4, 0.3, 0.2, 1.1, 0.6, false, "one line, overlapping"},
+        {0.1, 0.1, 0.7, 0.4, 0.3, 0.3, 1.1, 0.7, false, "parallel"},
+        {0.1, 0.1, 0.7, 0.4, 0.7, 0.4, 0.9, 0.1, true, "touching ends"},
+        {0.1, 0.3, 0.3, 0.1, 0.2, 0.2, 0.2, 0.2, true, "a point on a falling segment"},
+    };
+    for (const double dx : {0.0, 6000000.0})
+        for (const double dy : {0.0, 2000000.0})
+            for (const Case& c : cases) {
+                const PlaneSegment a = MakeSegment(c.x1 + dx, c.y1 + dy, c.x2 + dx, c.y2 + dy);
+                const PlaneSegment b = MakeSegment(c.u1 + dx, c.v1 + dy, c.u2 + dx, c.v2 + dy);
+                EXPECT_EQ(SegmentsIntersect(a, b), c.expected) << c.what << " at " << dx << ", " << dy;
+                EXPECT_EQ(SegmentsIntersect(b, a), c.expected) << c.what << " (swapped) at " << dx << ", " << dy;
+            }
+}
+
+// Coordinates too far apart in size for one power of ten in 64 bits, and
+// ends near the limit of the double range: still exact.
+TEST(IsSimplePolygon, CornersOfEverySize) {
+    // The fourth corner on the middle of the first side, then beside it.
+    EXPECT_FALSE(Simple({{0, 0}, {2e-7, 999999999999}, {5, 999999999999}, {5, 0}, {1e-7, 499999999999.5}}));
+    EXPECT_TRUE(Simple({{0, 0}, {2e-7, 999999999999}, {5, 999999999999}, {5, 0}, {2e-7, 499999999999.5}}));
+    EXPECT_FALSE(Simple({{0, 0}, {1.5e308, 1.5e308}, {1.5e308, -1.5e308}, {-1.5e308, 1.5e308}}));
+    EXPECT_TRUE(Simple({{-1.5e308, -1.5e308}, {1.5e308, -1.5e308}, {1.5e308, 1.5e308}, {-1.5e308, 1.5e308}}));
+    EXPECT_FALSE(Simple({{-1.5e308, -1.5e308}, {1.5e308, -1.5e308}, {1.5e308, 1.5e308}, {0, -1.5e308}, {-1.5e308, 1.5e308}}));
+    EXPECT_FALSE(Simple({{0, 0}, {4e-320, 0}, {4e-320, 4e-320}, {2e-320, 0}, {0, 4e-320}}));
+}
+
 TEST(IsSimplePolygon, SquareBowTieAndSmallFigures) {
     EXPECT_TRUE(Simple({{0, 0}, {2, 0}, {2, 2}, {0, 2}}));
     EXPECT_FALSE(Simple({{0, 0}, {2, 2}, {2, 0}, {0, 2}}));
@@ -164,6 +216,8 @@ TEST(PlaneGeometry, NonFiniteArgumentsFail) {
         EXPECT_THROW(LineThroughPoints({0, 0}, {bad, 1}), CalcError);
         EXPECT_THROW(LineThroughPoints({0, 0}, {1, bad}), CalcError);
         EXPECT_THROW(MakeSegment(0, 0, 0, bad), CalcError);
+        EXPECT_THROW(IsSimpleFigure(std::vector<PlanePoint>{{0, 0}, {1, 0}, {1, bad}, {0, 1}}), CalcError);
+        EXPECT_THROW(SegmentsIntersect(PlaneSegment{{}, 0, 1, 0, 1}, PlaneSegment{{}, bad, 1, 0, 1}), CalcError);
         EXPECT_THROW(LineIntersection(PlaneLine{bad, 0, false, 0}, PlaneLine{1, 0, false, 0}), CalcError);
         EXPECT_THROW(LineIntersection(PlaneLine{0, 0, true, bad}, PlaneLine{1, 0, false, 0}), CalcError);
         for (int i = 0; i < 5; ++i) {

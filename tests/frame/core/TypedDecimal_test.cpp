@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 using namespace velmora;
@@ -75,6 +76,25 @@ TEST(TypedDecimal, ArithmeticIsExact) {
     for (double typed : {5000000.135, 2000000.001, -7000000.136, 0.0}) sum += D(typed);
     EXPECT_TRUE(sum.IsZero());
     EXPECT_EQ(Decimal::Exact(-9223372036854775807LL - 1).Text(), "-9223372036854775808");
+}
+
+// A value as a whole count of a power of ten, where it is one and fits 64 bits.
+TEST(TypedDecimal, UnitsOfAPowerOfTen) {
+    EXPECT_EQ(D(2.75).UnitsOf(-2), 275);
+    EXPECT_EQ(D(2.75).UnitsOf(-5), 275000);
+    EXPECT_EQ(D(-5000000.135).UnitsOf(-3), -5000000135);
+    EXPECT_EQ(D(1200).UnitsOf(2), 12);
+    EXPECT_EQ(D(0.0).UnitsOf(-400), 0);
+    EXPECT_EQ(D(2.75).UnitsOf(-1), std::nullopt);  // not whole tenths
+    EXPECT_EQ(D(1200).UnitsOf(3), std::nullopt);
+    EXPECT_EQ(D(9.223372036854775807e18).UnitsOf(0), std::nullopt);  // 9223372036854780000: beyond 64 bits
+    EXPECT_EQ(D(9.22337203685477e18).UnitsOf(0), 9223372036854770000);
+    EXPECT_EQ(D(1).UnitsOf(-19), std::nullopt);
+    EXPECT_EQ(D(1).UnitsOf(-18), 1000000000000000000);
+    EXPECT_EQ(D(1e300).UnitsOf(-2147483647), std::nullopt);
+    EXPECT_EQ(Decimal::Exact(7, 300).UnitsOf(300), 7);
+    EXPECT_EQ(Decimal::Exact(7, 300).UnitsOf(299), 70);
+    EXPECT_EQ((D(123456789012345) * D(123456789012345) * D(123456789012345)).UnitsOf(0), std::nullopt);
 }
 
 TEST(TypedDecimal, ComparesBySignAndSize) {

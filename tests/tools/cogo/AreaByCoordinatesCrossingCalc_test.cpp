@@ -1,8 +1,10 @@
-// The crossing test of Area by Coordinates searches only the pairs of sides
-// whose boxes meet; on every figure it must say what testing every pair says:
-// figures on small integer grids (collinear sides, overlaps, corners touching
-// sides, repeated corners, zero-length sides), near the origin, at tiny
-// decimals and at survey coordinates, and figures whose arithmetic fails.
+// The crossing test of Area by Coordinates against an exact oracle that tests
+// every pair of sides: figures on small integer grids (collinear sides,
+// overlaps, corners touching sides, repeated corners, zero-length sides) typed
+// near the origin, at tiny decimals and at survey coordinates, where a corner
+// on another side is on it wherever the figure lies; lots with a corner on
+// the middle of another side beside lots a hundredth off; and corners near
+// the ends of the double range.
 #include "tests/support/CalcTestSupport.h"
 #include "tests/support/CrossingCalcTestSupport.h"
 #include "tools/cogo/AreaByCoordinatesCalc.h"
@@ -27,14 +29,17 @@ struct Corner {
 };
 
 // Where a figure in whole units is typed: units of 10^-decimals, moved by a
-// number of whole feet.
+// number of whole feet. Placed within 15 significant digits, a figure is
+// typed exactly and has one verdict wherever it lies; the last placement
+// types 16 digits, which the program reads to 15 as it reads every value.
 struct Placement {
     int decimals;
     std::int64_t north, east;
 };
 
-constexpr Placement kPlacements[] = {{0, 0, 0},         {3, 0, 0},       {12, 0, 0},
-                                     {0, 5000000, 2000000}, {3, 5000000, 2000000}, {9, 5000000, 2000000}};
+constexpr Placement kPlacements[] = {{0, 0, 0},       {3, 0, 0},       {12, 0, 0},      {0, 5000000, 2000000},
+                                     {3, 5000000, 2000000}, {8, 5000000, 2000000}, {9, 5000000, 2000000}};
+constexpr std::size_t kExactPlacements = 6;
 
 Rows Typed(const std::vector<Corner>& figure, const Placement& at) {
     std::int64_t scale = 1;
@@ -46,23 +51,20 @@ Rows Typed(const std::vector<Corner>& figure, const Placement& at) {
     return rows;
 }
 
-// The figure typed at every placement: the search says what every pair says,
-// and the window's outcome follows. Gives the verdicts near the origin in whole units.
+// The figure typed at every placement: the calculation says what the oracle
+// says, and where the figure is typed exactly, the same everywhere (the
+// oracle, slow beside the calculation, is asked near the origin, at survey
+// size and where the typed digits are more than 15). Gives the verdict near
+// the origin in whole units.
 test::CrossingVerdict CheckEverywhere(const std::vector<Corner>& figure) {
-    test::CrossingVerdict first = test::CrossingVerdict::Fails;
-    bool firstDone = false;
-    for (const Placement& at : kPlacements) {
-        const Rows rows = Typed(figure, at);
-        const test::CrossingVerdict v = test::ExpectSameCrossingVerdict(rows);
-        const CoordinateAreaResult r = CalculateCoordinateArea(rows, 1);
-        EXPECT_EQ(r.outcome == CoordinateAreaOutcome::Crossing, v == test::CrossingVerdict::Crossing)
-            << static_cast<int>(r.outcome) << " " << r.status << " for" << [&] {
-                   std::string corners;
-                   for (const auto& [north, east] : rows) corners += " (" + north + ", " + east + ")";
-                   return corners;
-               }();
-        if (!firstDone) first = v;
-        firstDone = true;
+    const test::CrossingVerdict first = test::ExpectSameCrossingVerdict(Typed(figure, kPlacements[0]));
+    for (std::size_t k = 1; k < std::size(kPlacements); ++k) {
+        const Rows rows = Typed(figure, kPlacements[k]);
+        if (k == 4 || k >= kExactPlacements) test::ExpectSameCrossingVerdict(rows);
+        if (k < kExactPlacements) {
+            const bool crossing = CalculateCoordinateArea(rows, 1).outcome == CoordinateAreaOutcome::Crossing;
+            EXPECT_EQ(crossing, first == test::CrossingVerdict::Crossing) << test::CornersText(rows);
+        }
     }
     return first;
 }
@@ -141,7 +143,7 @@ struct Tally {
     }
 };
 
-TEST(AreaByCoordinatesCrossing, SmallGridFiguresEveryPairAndTheSearchAgree) {
+TEST(AreaByCoordinatesCrossing, SmallGridFiguresCrossAsTheOracleSaysWhereverTyped) {
     Figures figures(7001);
     Tally scattered, starred, changed, combs;
     for (int i = 0; i < 600; ++i) {
@@ -159,7 +161,7 @@ TEST(AreaByCoordinatesCrossing, SmallGridFiguresEveryPairAndTheSearchAgree) {
 }
 
 // Figures of hundreds of corners: the search splits them into many boxes.
-TEST(AreaByCoordinatesCrossing, LargeFiguresEveryPairAndTheSearchAgree) {
+TEST(AreaByCoordinatesCrossing, LargeFiguresCrossAsTheOracleSaysWhereverTyped) {
     Figures figures(7002);
     Tally starred, changed, combs;
     for (int i = 0; i < 40; ++i) {
@@ -185,29 +187,111 @@ TEST(AreaByCoordinatesCrossing, LargeFiguresEveryPairAndTheSearchAgree) {
     }
 }
 
-// Corners near the ends of the double range: a crossing point can overflow,
-// and the first pair in order that fails or crosses decides, as before.
-TEST(AreaByCoordinatesCrossing, ExtremeCornersFailOrCrossAsEveryPairDoes) {
+// Corners near the ends of the double range: the verdict is exact whatever
+// the corners' sizes, and a figure that does not cross is measured or fails
+// on its area.
+TEST(AreaByCoordinatesCrossing, ExtremeCornersAsTheOracleSays) {
     const char* values[] = {"0", "1", "-1", "3", "1e-300", "-1e-300", "1e-310", "4e-320", "1e300", "-1e300",
                             "8e307", "-8e307", "1e12", "1e-12", "5000000.001"};
     std::mt19937 rng(7003);
     std::uniform_int_distribution<std::size_t> pick(0, std::size(values) - 1);
-    int fails = 0, crossing = 0, simple = 0;
-    for (int i = 0; i < 4000; ++i) {
+    int crossing = 0, simple = 0, measured = 0;
+    for (int i = 0; i < 400; ++i) {
         Rows rows;
-        const int corners = 4 + static_cast<int>(rng() % 21);
+        const int corners = 4 + static_cast<int>(rng() % 9);
         for (int k = 0; k < corners; ++k) rows.emplace_back(values[pick(rng)], values[pick(rng)]);
-        const std::optional<std::vector<PlaneSegment>> sides = test::CoordinateAreaSides(rows);
-        if (!sides) continue;
-        const auto [oracle, search] = test::BothVerdicts(*sides);
-        EXPECT_EQ(test::VerdictName(search), test::VerdictName(oracle)) << "figure " << i;
-        fails += oracle == test::CrossingVerdict::Fails;
+        const test::CrossingVerdict oracle = test::ExpectSameCrossingVerdict(rows);
+        const CoordinateAreaResult r = CalculateCoordinateArea(rows, 1);
+        if (oracle == test::CrossingVerdict::Simple) {
+            EXPECT_TRUE(r.outcome == CoordinateAreaOutcome::Measured || r.outcome == CoordinateAreaOutcome::Fault)
+                << test::CornersText(rows);
+        }
         crossing += oracle == test::CrossingVerdict::Crossing;
         simple += oracle == test::CrossingVerdict::Simple;
+        measured += r.outcome == CoordinateAreaOutcome::Measured;
     }
-    EXPECT_GT(fails, 20);
     EXPECT_GT(crossing, 20);
     EXPECT_GT(simple, 20);
+    EXPECT_GT(measured, 2);
+}
+
+// Moves typed rows by whole feet: N 2,000,000 / E 6,000,000, exactly.
+Rows AtSurveySize(const Rows& rows) {
+    Rows moved;
+    for (const auto& [n, e] : rows) {
+        const auto hundredths = [](const std::string& t) { return std::llround(test::ReadNumber(t) * 100); };
+        moved.emplace_back(test::UnitsText(hundredths(n) + 200000000, 2), test::UnitsText(hundredths(e) + 600000000, 2));
+    }
+    return moved;
+}
+
+// A lot whose second corner is the middle of its fourth side, and the same
+// lot with that corner a hundredth off the side: inside the lot, where the
+// area shows, or across the side, which crosses.
+TEST(AreaByCoordinatesCrossing, ACornerOnAnotherSideCrossesWhereverTheLotLies) {
+    struct Case {
+        Rows rows;
+        const char* area;  // "" for crossing sides
+    };
+    const Case cases[] = {
+        {{{"9.17", "30.22"}, {"25.78", "-4.87"}, {"36.43", "30.26"}, {"51.56", "-9.74"}, {"0", "0"}}, ""},
+        {{{"9.17", "30.22"}, {"25.79", "-4.87"}, {"36.43", "30.26"}, {"51.56", "-9.74"}, {"0", "0"}}, "890.62 sf"},
+        {{{"9.17", "30.22"}, {"25.78", "-4.86"}, {"36.43", "30.26"}, {"51.56", "-9.74"}, {"0", "0"}}, "890.76 sf"},
+        {{{"9.17", "30.22"}, {"25.77", "-4.87"}, {"36.43", "30.26"}, {"51.56", "-9.74"}, {"0", "0"}}, ""},
+        {{{"9.17", "30.22"}, {"25.78", "-4.88"}, {"36.43", "30.26"}, {"51.56", "-9.74"}, {"0", "0"}}, ""},
+        // The corner repeated: a side of no length on the fourth side.
+        {{{"9.17", "30.22"}, {"25.78", "-4.87"}, {"25.78", "-4.87"}, {"36.43", "30.26"}, {"51.56", "-9.74"}, {"0", "0"}},
+         ""},
+        // A corner on the closing side, and a corner on a side that runs due north.
+        {{{"0", "0"}, {"40.2", "10.1"}, {"80.4", "0.1"}, {"20.1", "5.05"}, {"10", "-30"}}, ""},
+        {{{"0", "0"}, {"40.2", "10.1"}, {"80.4", "0.1"}, {"20.1", "5.06"}, {"10", "-30"}}, ""},
+        {{{"0", "0"}, {"40.2", "10.1"}, {"80.4", "0.1"}, {"20.1", "5.04"}, {"10", "-30"}}, "529.11 sf"},
+        {{{"0", "7.33"}, {"60.7", "7.33"}, {"30.35", "27.33"}, {"30.35", "7.33"}, {"30.36", "-12.1"}}, ""},
+    };
+    for (const Case& c : cases) {
+        for (const Rows& rows : {c.rows, AtSurveySize(c.rows)}) {
+            SCOPED_TRACE(test::CornersText(rows));
+            const CoordinateAreaResult r = CalculateCoordinateArea(rows, 1);
+            test::ExpectSameCrossingVerdict(rows);
+            if (*c.area == 0) {
+                EXPECT_EQ(r.outcome, CoordinateAreaOutcome::Crossing);
+                EXPECT_EQ(r.status, LinesIntersectText);
+                EXPECT_EQ(r.results[0], "");
+            } else {
+                EXPECT_EQ(r.outcome, CoordinateAreaOutcome::Measured);
+                EXPECT_EQ(r.results[0], c.area);
+            }
+        }
+    }
+
+    // Random five-corner lots in hundredths, the second corner the exact
+    // middle of the fourth side, and beside each the lot with that corner a
+    // hundredth off in North or East.
+    std::mt19937 rng(7004);
+    std::uniform_int_distribution<std::int64_t> coordinate(-5000, 5000);
+    int onSide = 0, offMeasured = 0;
+    for (int i = 0; i < 1200; ++i) {
+        Corner c[5];
+        for (Corner& k : c) k = {coordinate(rng), coordinate(rng)};
+        c[3] = {2 * (c[3].n / 2), 2 * (c[3].e / 2)};
+        c[4] = {2 * (c[4].n / 2), 2 * (c[4].e / 2)};
+        c[1] = {(c[3].n + c[4].n) / 2, (c[3].e + c[4].e) / 2};
+        const std::vector<Corner> lot(std::begin(c), std::end(c));
+        std::vector<Corner> off = lot;
+        (i % 2 ? off[1].n : off[1].e) += i % 4 < 2 ? 1 : -1;
+        for (const Placement at : {Placement{2, 0, 0}, Placement{2, 2000000, 6000000}}) {
+            onSide += test::ExpectSameCrossingVerdict(Typed(lot, at)) == test::CrossingVerdict::Crossing;
+            const Rows offRows = Typed(off, at);
+            if (test::ExpectSameCrossingVerdict(offRows) == test::CrossingVerdict::Simple) {
+                const CoordinateAreaResult r = CalculateCoordinateArea(offRows, 1);
+                EXPECT_EQ(r.outcome, CoordinateAreaOutcome::Measured) << test::CornersText(offRows);
+                offMeasured += r.outcome == CoordinateAreaOutcome::Measured;
+            }
+        }
+    }
+    // Only a lot whose first or third corner lies on the fourth side's line too escapes.
+    EXPECT_GE(onSide, 2390);
+    EXPECT_GT(offMeasured, 300);
 }
 
 }  // namespace

@@ -82,6 +82,37 @@ TEST_F(CoordinatesWindow, BowTieSidesCross) {
     EXPECT_FALSE(PrintEnabled());
 }
 
+// A corner typed exactly on the middle of another side touches it: the sides
+// intersect, near the origin and at survey coordinates, and after a switch
+// to Metric; a hundredth inside the lot, the area shows.
+TEST_F(CoordinatesWindow, ACornerOnAnotherSideIsACrossing) {
+    const Corners lots[] = {
+        {{"9.17", "30.22"}, {"25.78", "-4.87"}, {"36.43", "30.26"}, {"51.56", "-9.74"}, {"0", "0"}},
+        {{"2000009.17", "6000030.22"}, {"2000025.78", "5999995.13"}, {"2000036.43", "6000030.26"},
+         {"2000051.56", "5999990.26"}, {"2000000", "6000000"}},
+    };
+    const QString inside[] = {"25.79", "2000025.79"}, onSide[] = {"25.78", "2000025.78"};
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(lots[k][0].join(", ").toStdString());
+        TypeCorners(lots[k]);
+        EXPECT_EQ(w->StatusText(), "Lines interesect.  Solution not determined .");
+        EXPECT_EQ(Results(), (QStringList{"", ""}));
+        EXPECT_FALSE(PrintEnabled());
+        TypeCorners({{inside[k], ""}}, 1);
+        EXPECT_EQ(w->StatusText(), "");
+        EXPECT_EQ(Results(), (QStringList{"890.62 sf", "0.02 acres"}));
+        EXPECT_TRUE(PrintEnabled());
+        TypeCorners({{onSide[k], ""}}, 1);
+        EXPECT_EQ(w->StatusText(), "Lines interesect.  Solution not determined .");
+        EXPECT_EQ(Results(), (QStringList{"", ""}));
+        w->UnitsAction("miMetric")->trigger();
+        EXPECT_EQ(w->StatusText(), "Lines interesect.  Solution not determined .");
+        EXPECT_EQ(Results(), (QStringList{"", ""}));
+        w->UnitsAction("miEnglish")->trigger();
+        EXPECT_EQ(w->StatusText(), "Lines interesect.  Solution not determined .");
+    }
+}
+
 TEST_F(CoordinatesWindow, UnitsSwitchConvertsTheCornersAndRemeasures) {
     TypeCorners(kTriangle);
     w->UnitsAction("miMetric")->trigger();
