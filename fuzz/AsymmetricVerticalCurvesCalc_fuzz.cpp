@@ -85,7 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 fuzz::CheckShownText(*t, "table cell", fuzz::ShownTextLength);
     }
     // A short solved table is held to the oracle row by row.
-    if (r.solved && r.rows.size() <= 400) CheckAgainstOracle(input, r);
+    // (The oracle visits every multiple, also those near the ends that are no rows.)
+    if (r.solved && r.rows.size() <= 400 && *input.endStation - *input.beginStation <= 1000 * *input.interval)
+        CheckAgainstOracle(input, r);
     // The additional-station list stays in station order.
     std::vector<std::string> items;
     for (double s : input.customStations)

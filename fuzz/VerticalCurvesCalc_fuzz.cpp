@@ -76,7 +76,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The ends are always rows of their own.
         if (!t.rows.empty() && (t.rows.front().station != c.bvc || t.rows.back().station != c.evc))
             fuzz::Fail("a table without its ends", FormatStation(system, t.rows.front().station));
-        if (!t.capped && t.rows.size() <= 400) CheckAgainstOracle(input, interval, custom, t, system);
+        // (The oracle visits every multiple, also those near the ends that are no rows.)
+        if (!t.capped && t.rows.size() <= 400 && c.evc - c.bvc <= 1000 * interval)
+            CheckAgainstOracle(input, interval, custom, t, system);
         // The first and last rows are enough to show the texts are bounded.
         for (std::size_t i = 0; i < t.rows.size(); i = (i == 2 && t.rows.size() > 6) ? t.rows.size() - 3 : i + 1)
             for (const std::string& s : StationRowTexts(t.rows[i], system))
