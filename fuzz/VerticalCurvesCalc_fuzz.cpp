@@ -1,9 +1,50 @@
 // Vertical curves: any entries the window lets through give results and a
-// station table whose texts are plain and bounded, a table that ascends and
-// stops at the cap, or CalcError.
+// station table whose texts are plain and bounded, a table that ascends from
+// its BVC row to its EVC row and stops at the cap, or CalcError; and a short
+// table of plain decimals shows in every row what the parabola gives worked
+// exactly.
 #include "FuzzSupport.h"
+#include "VerticalCurveFuzz.h"
 #include "frame/core/NumberText.h"
 #include "tools/vertical/VerticalCurvesCalc.h"
+
+namespace {
+
+void CheckAgainstOracle(const velmora::VerticalCurveInput& in, double interval, const std::vector<double>& custom,
+                        const velmora::StationTable& t, int system) {
+    using namespace velmora::test;
+    using velmora::fuzz::PlainDecimal;
+    std::vector<Ratio> typed;
+    for (double v : {in.piStation, in.piElevation, in.g1, in.g2, in.length, interval}) {
+        const auto plain = PlainDecimal(v);
+        if (!plain) return;
+        typed.push_back(*plain);
+    }
+    std::vector<Ratio> additional;
+    for (double s : custom) {
+        const auto plain = PlainDecimal(s);
+        if (!plain) return;
+        additional.push_back(*plain);
+    }
+    try {
+        const SymmetricCurveOracle oracle({typed[0], typed[1], typed[2], typed[3], typed[4]});
+        if (oracle.Bvc().Sign() < 0) return;  // station texts of negative stations are not the oracle's
+        const std::vector<Ratio> stations = OracleStations(oracle.Bvc(), oracle.Evc(), typed[5], additional);
+        if (stations.size() != t.rows.size()) velmora::fuzz::Fail("rows other than the oracle's", "");
+        const int decimals = system == 1 ? 2 : 3;
+        for (std::size_t n = 0; n < stations.size(); ++n) {
+            const auto texts = velmora::StationRowTexts(t.rows[n], system);
+            if (texts[0] != ShownStation(stations[n], system)) velmora::fuzz::Fail("row station", texts[0]);
+            const Ratio elevation = oracle.Elevation(stations[n]), grade = oracle.Grade(stations[n]);
+            velmora::fuzz::CheckShownAsExact(texts[1], ShownText(elevation, decimals), elevation, decimals, "row elevation");
+            velmora::fuzz::CheckShownAsExact(texts[2], ShownText(grade, 2) + " %", grade, 2, "row grade");
+        }
+    } catch (const RatioOverflow&) {
+        // Figures beyond 128 bits: nothing the oracle can say.
+    }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace velmora;
@@ -32,6 +73,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::size_t i = 1; i < t.rows.size(); ++i)
             if (!(t.rows[i - 1].station < t.rows[i].station) && !(i + 1 == t.rows.size() && t.capped))
                 fuzz::Fail("table rows do not ascend", FormatStation(system, t.rows[i].station));
+        // The ends are always rows of their own.
+        if (!t.rows.empty() && (t.rows.front().station != c.bvc || t.rows.back().station != c.evc))
+            fuzz::Fail("a table without its ends", FormatStation(system, t.rows.front().station));
+        // (The oracle visits every multiple, also those near the ends that are no rows.)
+        if (!t.capped && t.rows.size() <= 400 && c.evc - c.bvc <= 1000 * interval)
+            CheckAgainstOracle(input, interval, custom, t, system);
         // The first and last rows are enough to show the texts are bounded.
         for (std::size_t i = 0; i < t.rows.size(); i = (i == 2 && t.rows.size() > 6) ? t.rows.size() - 3 : i + 1)
             for (const std::string& s : StationRowTexts(t.rows[i], system))

@@ -1,7 +1,9 @@
 #include "tools/vertical/AsymmetricVerticalCurvesCalc.h"
 
 #include "frame/core/Checked.h"
+#include "frame/core/DecimalQuotient.h"
 #include "frame/core/NumberText.h"
+#include "frame/core/TableStations.h"
 #include "frame/core/TypedDecimal.h"
 #include "tools/vertical/VerticalCurvesCalc.h"
 
@@ -13,48 +15,82 @@ namespace velmora {
 
 namespace {
 
-// The curve in the units it is worked in: stations in hundreds of the length
-// unit, grades in percent, rates of change in percent per hundred.
-struct Branches {
-    double pi, piElev, bvc, evc, g1, g2;
-    double r1, r2, bvcElev, evcElev;
-    // The ends' decimals, read once for every row, and the length between
-    // them in hundreds.
-    Decimal bvcD, evcD, lengthHundreds;
+// The curve on the decimals of its typed values. With d a station's distance
+// past the BVC and e its distance before the EVC, in length units, the two
+// branches (in hundreds t = d / 100 or e / 100, with the rates of change
+// r1 = (g2 - g1) / L l2 / l1 and r2 = (g2 - g1) / L l1 / l2) give each figure
+// as one ratio of exact decimals:
+//   first branch (d <= l1):
+//     elevation ((100 BVCelev + g1 d) 2 L l1 + A l2 d^2) / (200 L l1)
+//     grade     (g1 L l1 + A l2 d) / (L l1)
+//   second branch:
+//     elevation ((100 EVCelev - g2 e) 2 L l2 + A l1 e^2) / (200 L l2)
+//     grade     (g2 L l2 - A l1 e) / (L l2)
+// with L, l1 and l2 in length units and A = g2 - g1 in percent. Each figure
+// is then rounded once or twice in its last bit, and a true half of a shown
+// unit reads as one wherever the curve lies; worked from the rounded rates,
+// g1 + r1 t cancelled into the grades near zero.
+struct AsymmetricDecimals {
+    Decimal bvc, evc, length, l1, l2, g1, g2, A, piElev, bvcElev, evcElev;
+    // The numerators as polynomials in d (first branch) and e (second).
+    Decimal firstElevation[3], firstGrade[2], secondElevation[3], secondGrade[2];
+    // The denominators, exact decimals as their nearest doubles.
+    double firstElevationOver, firstGradeOver, secondElevationOver, secondGradeOver;
 
-    // At a station of the table (in length units); the PI itself belongs to
-    // the first branch. The station's distance from the BVC or EVC is taken
-    // on the decimals, so a station far from the origin puts no binary noise
-    // into it. An elevation no field can show fails like an overflow.
-    double ElevationAt(double station) const {
-        const Decimal s = Decimal::Of(station);
-        if (station <= pi) return OnFirst(Hundreds((s - bvcD) * Hundredth()));
-        return OnSecond(Hundreds((evcD - s) * Hundredth()));
+    AsymmetricDecimals(double pi, double piElevation, double bvcStation, double evcStation, double beginGrade,
+                       double endGrade)
+        : bvc(Decimal::Of(bvcStation)),
+          evc(Decimal::Of(evcStation)),
+          length(evc - bvc),
+          l1(Decimal::Of(pi) - bvc),
+          l2(evc - Decimal::Of(pi)),
+          g1(Decimal::Of(beginGrade)),
+          g2(Decimal::Of(endGrade)),
+          A(g2 - g1),
+          piElev(Decimal::Of(piElevation)),
+          bvcElev(piElev - g1 * l1 * Hundredth()),
+          evcElev(piElev + g2 * l2 * Hundredth()) {
+        // Stations whose doubles differ in digits beyond the fifteenth are one station.
+        if (l1.Sign() <= 0 || l2.Sign() <= 0) throw CalcError("a branch of no length");
+        const Decimal two = Decimal::Exact(2), twoHundred = Decimal::Exact(200);
+        const Decimal Ll1 = length * l1, Ll2 = length * l2;
+        firstElevation[0] = twoHundred * Ll1 * bvcElev;
+        firstElevation[1] = two * Ll1 * g1;
+        firstElevation[2] = A * l2;
+        firstGrade[0] = g1 * Ll1;
+        firstGrade[1] = A * l2;
+        secondElevation[0] = twoHundred * Ll2 * evcElev;
+        secondElevation[1] = -(two * Ll2 * g2);
+        secondElevation[2] = A * l1;
+        secondGrade[0] = g2 * Ll2;
+        secondGrade[1] = -(A * l1);
+        firstElevationOver = (twoHundred * Ll1).ToDouble();
+        firstGradeOver = Ll1.ToDouble();
+        secondElevationOver = (twoHundred * Ll2).ToDouble();
+        secondGradeOver = Ll2.ToDouble();
     }
-    // The elevation and the slope at once, the distance taken once.
-    std::pair<double, double> ElevationAndSlopeAt(double station) const {
-        return ElevationAndSlopeFrom(station, (Decimal::Of(station) - bvcD) * Hundredth());
-    }
-    // The same from the station's distance past the BVC in hundreds, exact.
-    std::pair<double, double> ElevationAndSlopeFrom(double station, const Decimal& hundredsFromBvc) const {
-        if (station <= pi) {
-            const double t = Hundreds(hundredsFromBvc);
-            return {OnFirst(t), Finite(g1 + r1 * t)};
-        }
-        const double t = Hundreds(lengthHundreds - hundredsFromBvc);
-        return {OnSecond(t), Finite(g2 - r2 * t)};
-    }
+
     static const Decimal& Hundredth() {
         static const Decimal hundredth = Decimal::Exact(1, -2);
         return hundredth;
     }
 
-    // At t hundreds from the BVC on the first branch, or from the EVC on the second.
-    double OnFirst(double t) const { return CheckedShown(t * t * (r1 / 2.0) + g1 * t + bvcElev); }
-    double OnSecond(double t) const { return CheckedShown(t * t * (r2 / 2.0) + evcElev - g2 * t); }
+    // A figure from its exact numerator; an elevation no field can show fails like an overflow.
+    static double Elevation(const Decimal& numerator, double over) {
+        return CheckedShown(CheckedDiv(numerator.ToDouble(), over));
+    }
+    static double Grade(const Decimal& numerator, double over) { return Finite(CheckedDiv(numerator.ToDouble(), over)); }
 
-private:
-    static double Hundreds(const Decimal& d) { return std::fabs(d.ToDouble()); }
+    // Elevation and grade at a station d past the BVC (the PI belongs to the first branch).
+    std::pair<double, double> At(const Decimal& d) const {
+        if (d <= l1) {
+            return {Elevation(firstElevation[0] + (firstElevation[1] + firstElevation[2] * d) * d, firstElevationOver),
+                    Grade(firstGrade[0] + firstGrade[1] * d, firstGradeOver)};
+        }
+        const Decimal e = length - d;
+        return {Elevation(secondElevation[0] + (secondElevation[1] + secondElevation[2] * e) * e, secondElevationOver),
+                Grade(secondGrade[0] + secondGrade[1] * e, secondGradeOver)};
+    }
 };
 
 AsymmetricCurveRow MakeRow(double station, double elevation, double grade, int sys) {
@@ -69,82 +105,41 @@ AsymmetricCurveRow MakeRow(double station, double elevation, double grade, int s
     return row;
 }
 
-AsymmetricCurveRow RowAt(const Branches& b, double station, int sys) {
-    const auto [elevation, slope] = b.ElevationAndSlopeAt(station);
-    return MakeRow(station, elevation, slope, sys);
-}
-
 // Fills the table; false when it stopped at the row limit.
-bool BuildTable(const Branches& b, double interval, std::vector<double> custom, int sys,
-                std::vector<AsymmetricCurveRow>& rows) {
-    const double bvc = b.bvc, evc = b.evc, i = interval;
-    const auto full = [&rows] { return static_cast<std::int64_t>(rows.size()) >= TableRowCap; };
-    // An interval too small to tell neighbouring stations apart fails like an overflow.
-    if (!UsableInterval(i, bvc, evc)) throw CalcError("interval too small for the stations");
+bool BuildTable(const AsymmetricDecimals& c, double bvc, double evc, double beginGrade, double endGrade,
+                double interval, std::vector<double> custom, int sys, std::vector<AsymmetricCurveRow>& rows) {
+    const TableStations stations(bvc, evc, interval, std::move(custom));
+    rows.reserve(static_cast<std::size_t>(std::min(stations.RowCount() + 2, TableRowCap)));
+    rows.push_back(MakeRow(bvc, CheckedShown(c.bvcElev.ToDouble()), beginGrade, sys));
 
-    const double q = Finite(bvc / i);
-    const double m = q == std::floor(q) ? Finite(bvc + i) : Finite((std::floor(q) + 1.0) * i);
-
-    // Additional stations count only inside the curve, in station order.
-    std::sort(custom.begin(), custom.end());
-    // Two items of one value (texts that differ, "6" and "0+06.00") give one row.
-    custom.erase(std::unique(custom.begin(), custom.end()), custom.end());
-    custom.erase(std::remove_if(custom.begin(), custom.end(),
-                                [&](double s) { return !(s > bvc && s < evc) || !std::isfinite(s); }),
-                 custom.end());
-    const double regular = std::ceil((evc - m) / i) + 2;
-    const double expected = regular + static_cast<double>(custom.size());
-    rows.reserve(static_cast<std::size_t>(expected > 0 && expected < TableRowCap ? expected : TableRowCap));
-    std::size_t next = 0;
-    // Adds the additional stations below `limit`, skipping those on `at`.
-    const auto addCustomBelow = [&](double at, double limit) {
-        while (next < custom.size() && custom[next] <= at) ++next;
-        while (next < custom.size() && custom[next] < limit) {
-            if (full()) return;
-            rows.push_back(RowAt(b, custom[next], sys));
-            ++next;
-        }
-    };
-
-    if (StationsApartBy(m, bvc, 0.001)) rows.push_back(MakeRow(bvc, b.ElevationAt(bvc), b.g1, sys));
-    addCustomBelow(bvc, m);
-
-    // The regular stations are the doubles m + k i, each read as its decimal.
-    // That decimal is the exact m + k i on the decimals of m and i whenever
-    // it has at most 15 digits (all of them do when m, i and the EVC are
-    // multiples of a power of ten with room below 10^15 of it) and the
-    // station double is its nearest: then it is formed by one addition a row,
-    // and the station's distance past the BVC with it, instead of being read
-    // back from the double. Any other station is read as before.
-    const Decimal mD = Decimal::Of(m), iD = Decimal::Of(i);
-    const int unitPower = std::min(mD.Power(), iD.Power());
-    const double largest = std::max(std::fabs(m), std::fabs(evc)) + i;
-    const bool fifteenDigits = unitPower + 15 < 300 && largest * 1.01 < 0.99 * std::pow(10.0, unitPower + 15);
-    Decimal running = mD;                                   // m + k i
-    Decimal runningHundreds = (mD - b.bvcD) * Branches::Hundredth();  // its distance past the BVC
-    const Decimal stepHundreds = iD * Branches::Hundredth();
-
-    std::int64_t k = 0;
-    double x = m;
-    while (x < evc) {
-        if (full()) return false;
-        if (k > 0) {
-            running += iD;
-            runningHundreds += stepHundreds;
-        }
-        const auto [elevation, slope] =
-            fifteenDigits && running.ToDouble() == x
-                ? b.ElevationAndSlopeFrom(x, runningHundreds)
-                : b.ElevationAndSlopeAt(x);
-        rows.push_back(MakeRow(x, elevation, slope, sys));
-        const double following = Finite(m + static_cast<double>(k + 1) * i);
-        addCustomBelow(x, following);
-        ++k;
-        x = following;
-    }
-    if (full()) return false;
-    const double lastRegular = Finite(m + static_cast<double>(k - 1) * i);
-    if (StationsApartBy(evc, lastRegular, 0.001)) rows.push_back(MakeRow(evc, b.ElevationAt(evc), b.g2, sys));
+    // Regular rows step each branch's numerators exactly: d grows by the
+    // interval on the first branch, e shrinks by it on the second.
+    const Decimal& i = stations.Interval();
+    QuadraticSteps firstElevation(c.firstElevation[0], c.firstElevation[1], c.firstElevation[2], i);
+    QuadraticSteps firstGrade(c.firstGrade[0], c.firstGrade[1], Decimal(), i);
+    QuadraticSteps secondElevation(c.secondElevation[0], c.secondElevation[1], c.secondElevation[2], -i);
+    QuadraticSteps secondGrade(c.secondGrade[0], c.secondGrade[1], Decimal(), -i);
+    const std::int64_t pastPi = stations.FirstWrittenBeyond(c.l1);
+    const bool complete = stations.Walk(
+        TableRowCap - 1,
+        [&](std::int64_t k, const Decimal& x, double station) {
+            if (k < pastPi) {
+                const auto d = [&] { return x - c.bvc; };
+                rows.push_back(MakeRow(station, c.Elevation(firstElevation.At(k, d), c.firstElevationOver),
+                                       c.Grade(firstGrade.At(k, d), c.firstGradeOver), sys));
+            } else {
+                const auto e = [&] { return c.evc - x; };
+                rows.push_back(MakeRow(station, c.Elevation(secondElevation.At(k, e), c.secondElevationOver),
+                                       c.Grade(secondGrade.At(k, e), c.secondGradeOver), sys));
+            }
+        },
+        [&](double s) {
+            const auto [elevation, grade] = c.At(Decimal::Of(s) - c.bvc);
+            rows.push_back(MakeRow(s, elevation, grade, sys));
+        });
+    // The EVC row too must find room under the cap.
+    if (!complete || static_cast<std::int64_t>(rows.size()) >= TableRowCap) return false;
+    rows.push_back(MakeRow(evc, CheckedShown(c.evcElev.ToDouble()), endGrade, sys));
     return true;
 }
 
@@ -161,74 +156,65 @@ AsymmetricCurveResult CalculateAsymmetricVerticalCurve(const AsymmetricCurveInpu
 
     const int sys = in.system;
     try {
-        Branches b{};
-        b.pi = Finite(*in.piStation);
-        b.piElev = Finite(*in.piElevation);
-        b.bvc = Finite(*in.beginStation);
-        out.workingBvc = b.bvc;
-        if (b.bvc >= b.pi) return out;
-        b.g1 = Finite(*in.beginGrade);
-        b.evc = Finite(*in.endStation);
-        out.workingEvc = b.evc;
-        if (b.evc <= b.pi) return out;
-        b.g2 = Finite(*in.endGrade);
+        const double pi = Finite(*in.piStation);
+        const double piElev = Finite(*in.piElevation);
+        const double bvc = Finite(*in.beginStation);
+        out.workingBvc = bvc;
+        if (bvc >= pi) return out;
+        const double g1 = Finite(*in.beginGrade);
+        const double evc = Finite(*in.endStation);
+        out.workingEvc = evc;
+        if (evc <= pi) return out;
+        const double g2 = Finite(*in.endGrade);
         // Beyond this a station or elevation has no digits left to tell
         // stations a thousandth apart, and its texts would be meaningless.
-        for (double v : {b.pi, b.piElev, b.bvc, b.evc}) {
+        for (double v : {pi, piElev, bvc, evc}) {
             if (std::fabs(v) > LargestStation) throw CalcError("value out of range");
         }
         // The lengths, the grades' change and the elevations of the ends are
         // worked on the typed decimals: a difference of stations or grades
         // taken in binary carries both values' error, about 1e-10 at survey
         // size, and a true half of a shown figure went whichever way it said.
-        const Decimal hundredth = Decimal::Exact(1, -2);
-        const Decimal pi = Decimal::Of(b.pi), bvc = Decimal::Of(b.bvc), evc = Decimal::Of(b.evc);
-        const Decimal piElev = Decimal::Of(b.piElev), g1 = Decimal::Of(b.g1), g2 = Decimal::Of(b.g2);
-        const Decimal exactLen = (evc - bvc) * hundredth;
-        b.bvcD = bvc;
-        b.evcD = evc;
-        b.lengthHundreds = exactLen;
-        const Decimal exactL1 = (pi - bvc) * hundredth;
-        const Decimal exactL2 = (evc - pi) * hundredth;
-        const Decimal change = g2 - g1;
-        const double len = Finite(exactLen.ToDouble());
-        const double l1 = Finite(exactL1.ToDouble());
-        const double l2 = Finite(exactL2.ToDouble());
-        const double rate = CheckedDiv(change.ToDouble(), len);
-        b.r1 = Finite(rate * CheckedDiv(l2, l1));
-        b.r2 = Finite(rate * CheckedDiv(l1, l2));
-        b.bvcElev = Finite((piElev - g1 * exactL1).ToDouble());
-        b.evcElev = Finite((piElev + g2 * exactL2).ToDouble());
+        const AsymmetricDecimals c(pi, piElev, bvc, evc, g1, g2);
         const double interval = *in.interval;
 
-        if (b.g1 < -25.0 || b.g1 > 25.0 || b.g2 < -25.0 || b.g2 > 25.0) {
+        if (g1 < -25.0 || g1 > 25.0 || g2 < -25.0 || g2 > 25.0) {
             out.status = AsymmetricCurveGradeRangeText;
             return out;
         }
 
         // The high or low point lies where the slope passes through zero,
-        // on the first branch or, beyond the PI, on the second.
-        if (b.g1 != 0.0 && b.g2 != 0.0 && ((b.g1 < 0.0) != (b.g2 < 0.0))) {
-            // Its elevation is worked from its distance to the BVC or EVC, never
-            // from its station less that end's, which at survey stations would
-            // cancel the distance's digits.
-            const double fromBvc = Finite(std::fabs(CheckedDiv(b.g1, b.r1)));
-            double xext = Finite(fromBvc + b.bvc / 100.0);
+        // d = -g1 L l1 / (A l2) past the BVC on the first branch or, when
+        // that lies beyond the PI, e = g2 L l2 / (A l1) before the EVC on
+        // the second; the elevation there is BVCelev + g1 d / 200, or
+        // EVCelev - g2 e / 200. Each is one ratio of exact decimals, and the
+        // branch is decided on them.
+        if (g1 != 0.0 && g2 != 0.0 && ((g1 < 0.0) != (g2 < 0.0))) {
             out.hasExtreme = true;
-            if (b.pi / 100.0 < xext) {
-                const double fromEvc = Finite(std::fabs(CheckedDiv(b.g2, b.r2)));
-                out.extremeStation = Finite(b.evc - 100.0 * fromEvc);
-                out.extremeElevation = b.OnSecond(fromEvc);
+            const Decimal twoHundred = Decimal::Exact(200);
+            // -g1 L / (A l2) > 1, the denominator's sign taken out.
+            const bool flip = c.A.Sign() < 0;
+            const Decimal ratioOver = flip ? -(c.A * c.l2) : c.A * c.l2;
+            const Decimal ratio = flip ? c.g1 * c.length : -(c.g1 * c.length);
+            Decimal elevation, over;
+            if (ratio > ratioOver) {
+                over = c.A * c.l1;
+                out.extremeStation = Finite(NearestQuotient(c.evc * over - c.g2 * c.length * c.l2, over));
+                elevation = twoHundred * over * c.evcElev - c.g2 * c.g2 * c.length * c.l2;
             } else {
-                out.extremeStation = Finite(b.bvc + 100.0 * fromBvc);
-                out.extremeElevation = b.OnFirst(fromBvc);
+                over = c.A * c.l2;
+                out.extremeStation = Finite(NearestQuotient(c.bvc * over - c.g1 * c.length * c.l1, over));
+                elevation = twoHundred * over * c.bvcElev - c.g1 * c.g1 * c.length * c.l1;
             }
-            out.extremeIsLow = out.extremeElevation > b.piElev;
+            over *= twoHundred;
+            out.extremeElevation = CheckedShown(NearestQuotient(elevation, over));
+            // Above the PI's elevation it is a low point; decided on the decimals.
+            out.extremeIsLow = over.Sign() > 0 ? elevation > c.piElev * over : elevation < c.piElev * over;
         }
 
         // Each station is within the bound, but the length between them
         // need not be: one beyond what a field shows fails like an overflow.
-        out.length = CheckedShown(len * 100.0);
+        out.length = CheckedShown(c.length.ToDouble());
         out.lengthText = FormatLength(sys, out.length);
         if (out.hasExtreme) {
             const std::string word = out.extremeIsLow ? "Low" : "High";
@@ -242,10 +228,10 @@ AsymmetricCurveResult CalculateAsymmetricVerticalCurve(const AsymmetricCurveInpu
         }
 
         // The correction is shown as rounded to the system's decimals.
-        // The curve's offset from the PI, l1 l2 (g2 - g1) / (2 len): the
+        // The curve's offset from the PI, l1 l2 (g2 - g1) / 200 L: the
         // elevation there less the PI's would cancel the elevation's error
-        // into it. The numerator is exact; only the division rounds.
-        const double v = CheckedShown(CheckedDiv((exactL1 * exactL2 * change).ToDouble(), 2.0 * len));
+        // into it.
+        const double v = CheckedShown(NearestQuotient(c.l1 * c.l2 * c.A, Decimal::Exact(200) * c.length));
         out.correction = ParseNumber(FormatBySystem(v, sys));
         out.correctionText = FormatLength(sys, out.correction);
 
@@ -254,7 +240,7 @@ AsymmetricCurveResult CalculateAsymmetricVerticalCurve(const AsymmetricCurveInpu
             out.status = IntervalTooSmallText(sys);
             return out;
         }
-        if (!BuildTable(b, interval, in.customStations, sys, out.rows)) {
+        if (!BuildTable(c, bvc, evc, g1, g2, interval, in.customStations, sys, out.rows)) {
             out.rowsCapped = true;
             out.status = TableCapText;
             return out;

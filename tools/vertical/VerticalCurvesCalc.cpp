@@ -2,6 +2,7 @@
 
 #include "frame/core/Checked.h"
 #include "frame/core/NumberText.h"
+#include "frame/core/TableStations.h"
 #include "frame/core/TypedDecimal.h"
 #include "frame/core/Units.h"
 
@@ -122,142 +123,31 @@ double CurveElevation(const VerticalCurve& c, double x) { return ElevationAt(Cur
 
 double CurveGrade(const VerticalCurve& c, double x) { return GradeAt(CurveDecimals(c), Decimal::Of(Finite(x))); }
 
-bool UsableInterval(double interval, double bvc, double evc) {
-    const double size = std::max({1.0, std::fabs(bvc), std::fabs(evc)});
-    return std::isfinite(interval) && std::isfinite(size) && interval >= 1e-13 * size;
-}
-
 StationTable BuildStationTable(const VerticalCurve& c, double interval, std::vector<double> customStations) {
     StationTable table;
     if (!std::isfinite(interval) || interval <= 0) return table;
-    if (!UsableInterval(interval, c.bvc, c.evc)) throw CalcError("interval too small for the stations");
-    const double bvc = c.bvc;
-    const double evc = c.evc;
+    const TableStations stations(c.bvc, c.evc, interval, std::move(customStations));
     const CurveDecimals dec(c);
-    const Decimal bvcD = dec.bvc;
-    const Decimal evcD = Decimal::Of(evc);
-    const Decimal intervalD = Decimal::Of(interval);
-    const Decimal near = Decimal::Exact(1, -3);
+    table.rows.reserve(static_cast<std::size_t>(std::min(stations.RowCount() + 2, StationTableRowCap + 1)));
+    table.rows.push_back({c.bvc, ElevationAt(dec, dec.bvc), c.g1});
 
-    table.rows.push_back({bvc, ElevationAt(dec, bvcD), c.g1});
-
-    // Custom stations strictly inside the curve, ascending, each once.
-    std::sort(customStations.begin(), customStations.end());
-    customStations.erase(std::unique(customStations.begin(), customStations.end()), customStations.end());
-    std::vector<double> custom;
-    for (double s : customStations) {
-        if (std::isfinite(s) && s > bvc && s < evc) custom.push_back(s);
-    }
-
-    // The regular rows x = (j0 + k) i, j0 i the smallest multiple of i above
-    // the BVC. Each station is the exact product of a count and the typed
-    // interval, and its place against the ends is judged on the decimals: a
-    // row exactly 0.001 from an end is not within 0.001 of it anywhere.
-    const double q = std::floor(bvc / interval);
-    if (!std::isfinite(q) || std::fabs(q) > 1e17) throw CalcError("stations too large for the interval");
-    auto multiple = [&](std::int64_t j) { return Decimal::Exact(j) * intervalD; };
-    std::int64_t j0 = static_cast<std::int64_t>(q) + 1;
-    while (multiple(j0 - 1) > bvcD) --j0;
-    while (multiple(j0) <= bvcD) ++j0;
-    const double m = multiple(j0).ToDouble();
-    if (!std::isfinite(m) || m + interval == m) throw CalcError("stations too large for the interval");
-    const double span = std::ceil((evc - m) / interval);
-    const std::int64_t regularCount = span > 0 ? (span > 1e15 ? std::int64_t(1e15) : std::int64_t(span)) : 0;
-
-    // Every regular row is worked on exact decimals, but incrementally: from
-    // one row to the next the station grows by the interval, the grade's
-    // numerator by i A and the elevation's numerator by a first difference
-    // that itself grows by 2 A i^2. The sums are exact, so each row's figures
-    // are those of ElevationAt and GradeAt at its station, at a few additions
-    // a row instead of a dozen products.
-    auto push = [&](const StationRow& row) {
-        if (static_cast<std::int64_t>(table.rows.size()) >= StationTableRowCap) {
-            table.capped = true;
-            return false;
-        }
-        table.rows.push_back(row);
-        return true;
-    };
-    auto addCustom = [&](double s) {
-        const Decimal sD = Decimal::Of(s);
-        return push({s, ElevationAt(dec, sD), GradeAt(dec, sD)});
-    };
-
-    // Regular rows within kNear of either end are not written: the count
-    // starts and stops where they end, so a tiny interval spends no passes on
-    // them (a margin of two rows absorbs the rounding of the quotients).
-    constexpr double kNear = 0.001;
-    std::int64_t kFirst = 0;
-    std::int64_t kEnd = regularCount;
-    const double skipped = std::floor((bvc + kNear - m) / interval) - 2;
-    if (skipped > 0) kFirst = skipped >= static_cast<double>(regularCount) ? regularCount : std::int64_t(skipped);
-    const double kept = std::ceil((evc - kNear - m) / interval) + 2;
-    if (kept < static_cast<double>(regularCount)) kEnd = std::max(kFirst, kept > 0 ? std::int64_t(kept) : std::int64_t(0));
-
-    // The rows' place against the ends, found once on the decimals: the
-    // distance from the BVC grows with k, so each test holds from one count
-    // on. The table stops at the first multiple at or past the EVC; rows
-    // below kLow lie within 0.001 of the BVC and rows from kHigh on within
-    // 0.001 of the EVC.
-    const Decimal lengthD = evcD - bvcD;
-    const auto firstCount = [&](auto holds) {
-        std::int64_t lo = kFirst, hi = kEnd;  // holds(hi) is taken as true
-        while (lo < hi) {
-            const std::int64_t mid = lo + (hi - lo) / 2;
-            if (holds(multiple(j0 + mid) - bvcD)) hi = mid;
-            else lo = mid + 1;
-        }
-        return lo;
-    };
-    const std::int64_t kStop = firstCount([&](const Decimal& d) { return d >= lengthD; });
-    const std::int64_t kLow = firstCount([&](const Decimal& d) { return !(d < near); });
-    const std::int64_t kHigh = firstCount([&](const Decimal& d) { return lengthD - d < near; });
-
-    const std::int64_t expected = std::max<std::int64_t>(kStop - kFirst, 0) + static_cast<std::int64_t>(custom.size()) + 2;
-    table.rows.reserve(static_cast<std::size_t>(std::min(expected, StationTableRowCap + 1)));
-
-    // The running figures at count kFirst.
-    Decimal xD = multiple(j0 + kFirst);
-    const Decimal d0 = xD - bvcD;
-    const Decimal twoLi = dec.twoL * intervalD;
-    Decimal elevationNumerator = (dec.bvcElevation + dec.g1 * d0) * dec.twoL + dec.A * d0 * d0;
-    Decimal elevationStep = dec.g1 * twoLi + dec.A * (d0 * intervalD + d0 * intervalD + intervalD * intervalD);
-    const Decimal elevationStepGrowth = dec.A * intervalD * intervalD * Decimal::Exact(2);
-    Decimal gradeNumerator = dec.g1 * dec.length + d0 * dec.A;
-    const Decimal gradeStep = intervalD * dec.A;
-
-    // Every pass writes a row or is one of the few skipped near the ends;
-    // the bound on passes holds whatever the rounding did.
-    const std::int64_t passLimit = StationTableRowCap + 16;
-    std::int64_t passes = 0;
-    std::size_t next = 0;  // next custom station
-    for (std::int64_t k = kFirst; k < kStop && !table.capped; ++k) {
-        if (++passes > passLimit) {
-            table.capped = true;
-            break;
-        }
-        if (k > kFirst) {
-            xD += intervalD;
-            elevationNumerator += elevationStep;
-            elevationStep += elevationStepGrowth;
-            gradeNumerator += gradeStep;
-        }
-        const double x = xD.ToDouble();
-        while (next < custom.size() && custom[next] < x) {
-            if (!addCustom(custom[next])) break;
-            ++next;
-        }
-        if (table.capped) break;
-        if (k < kLow || k >= kHigh) continue;  // a custom station here keeps its own row
-        while (next < custom.size() && custom[next] == x) ++next;  // the regular row stands for it
-        push({x, Finite(CheckedDiv(elevationNumerator.ToDouble(), dec.twoLValue)),
-              Finite(CheckedDiv(gradeNumerator.ToDouble(), dec.lengthValue))});
-    }
-    while (!table.capped && next < custom.size()) {
-        if (!addCustom(custom[next])) break;
-        ++next;
-    }
-    table.rows.push_back({evc, ElevationAt(dec, evcD), c.g2});
+    // The numerators of ElevationAt and GradeAt as polynomials in the
+    // distance d from the BVC, stepped exactly from row to row.
+    QuadraticSteps elevation(dec.bvcElevation * dec.twoL, dec.g1 * dec.twoL, dec.A, stations.Interval());
+    QuadraticSteps grade(dec.g1 * dec.length, dec.A, Decimal(), stations.Interval());
+    const bool complete = stations.Walk(
+        StationTableRowCap - 1,
+        [&](std::int64_t k, const Decimal& x, double station) {
+            const auto d = [&] { return x - dec.bvc; };
+            table.rows.push_back({station, Finite(CheckedDiv(elevation.At(k, d).ToDouble(), dec.twoLValue)),
+                                  Finite(CheckedDiv(grade.At(k, d).ToDouble(), dec.lengthValue))});
+        },
+        [&](double s) {
+            const Decimal sD = Decimal::Of(s);
+            table.rows.push_back({s, ElevationAt(dec, sD), GradeAt(dec, sD)});
+        });
+    table.capped = !complete;
+    table.rows.push_back({c.evc, ElevationAt(dec, Decimal::Of(c.evc)), c.g2});
     return table;
 }
 

@@ -3,6 +3,7 @@
 // the PI, the high or low point, and the station table. Stations are plain
 // numbers in the window's length unit; grades are typed in percent.
 #include "frame/core/TableLimits.h"
+#include "frame/core/TableStations.h"
 
 #include <array>
 #include <cstdint>
@@ -74,17 +75,12 @@ struct StationTable {
     bool capped = false;  // more rows than the cap: the table stops there
 };
 
-// Whether an interval can step from the BVC to the EVC: positive, finite,
-// and no smaller than 1e-13 of the stations' size (1e-13 for stations below
-// 1), so that neighbouring rows are distinct stations.
-bool UsableInterval(double interval, double bvc, double evc);
-
-// The BVC row, every multiple of the interval strictly inside the curve, the
-// custom stations strictly inside it (in ascending order, one row each, none
-// for a station that already has a row), and the EVC row. A regular row
-// within 0.001 of the BVC or the EVC is not written. An interval that is not
-// a positive finite number gives no rows. Throws CalcError when the stations
-// are too large for the interval to tell them apart (UsableInterval).
+// The BVC row, the rows between the ends (TableStations: every multiple of
+// the interval more than 0.001 from both ends and the custom stations
+// strictly inside the curve), and the EVC row; at most StationTableRowCap
+// rows before the EVC's. An interval that is not a positive finite number
+// gives no rows. Throws CalcError when the stations are too large for the
+// interval to tell them apart (UsableInterval).
 StationTable BuildStationTable(const VerticalCurve& curve, double interval, std::vector<double> customStations);
 
 // The three cell texts of a row in a system (1 English, 2 Metric): station,

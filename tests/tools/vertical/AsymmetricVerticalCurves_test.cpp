@@ -259,6 +259,29 @@ TEST_F(AsymmetricVerticalCurvesWindow, MetricWindowShowsThreeDecimalGrades) {
     metric.Close();
 }
 
+// Metric, a grade of exactly -0.5625 % shows -0.563 %; then a curve whose BVC
+// lies 0.001 below a multiple of the interval keeps its BVC row, and the
+// multiple is not shown beside it.
+TEST_F(AsymmetricVerticalCurvesWindow, MetricHalfGradeAndBvcBesideAMultiple) {
+    w->UnitsAction("miMetric")->trigger();
+    TypeCurve({"6018", "695.028", "5878", "-14", "6118", "21", "1"});
+    EXPECT_EQ(w->StatusText(), "Data entry okay");
+    ASSERT_EQ(w->dxGrid1()->RowCount(), 241);
+    EXPECT_EQ(Row(129), (QStringList{"6+007.000", "705.235", "-0.563 %"}));
+    EXPECT_EQ(Result(1)->text(), "10.208");
+
+    for (const auto& [entry, text] : {std::pair{4, "5061890.249"}, std::pair{0, "5061889.749"}, std::pair{2, "5061889.249"},
+                                      std::pair{6, "0.01"}})
+        Retype(entry, text);
+    EXPECT_EQ(w->StatusText(), "Data entry okay");
+    ASSERT_EQ(w->dxGrid1()->RowCount(), 101);
+    EXPECT_EQ(Row(0)[0], "5061+889.249");
+    EXPECT_EQ(Row(0)[2], "-14.000 %");
+    EXPECT_EQ(Row(1)[0], "5061+889.260");
+    EXPECT_EQ(Row(100)[0], "5061+890.249");
+    EXPECT_EQ(Row(100)[2], "21.000 %");
+}
+
 TEST_F(AsymmetricVerticalCurvesWindow, SwitchBeforeAnyCalculationConvertsOnly) {
     Type(0, "1000");
     Type(6, "50");

@@ -72,9 +72,9 @@ TEST(AsymmetricVerticalCurveHalves, ExtremeIsWorkedFromItsDistanceToTheEnd) {
 
 TEST(AsymmetricVerticalCurveHalves, EndsAThousandthFromAMultipleAreNotRepeated) {
     // The BVC 0.001 below a multiple of the interval and the EVC 0.001 above
-    // one: each is within the tolerance of that multiple's row, which stands
-    // for it, and no station shows twice. Off by more, the end has its own
-    // row (shown alike at two decimals).
+    // one: that multiple is within the tolerance of the end, whose row stands
+    // for it, and no station shows twice. Off by more, the multiple has its
+    // own row beside the end's (shown alike at two decimals).
     struct Case {
         double bvc, evc;
         std::size_t rows;
@@ -86,6 +86,8 @@ TEST(AsymmetricVerticalCurveHalves, EndsAThousandthFromAMultipleAreNotRepeated) 
             const AsymmetricCurveResult r = Asymmetric(shift, (c.bvc + c.evc) / 2, c.bvc, c.evc, 100, 1, -1, 50);
             ASSERT_TRUE(r.solved) << r.status;
             EXPECT_EQ(r.rows.size(), c.rows);
+            EXPECT_EQ(r.rows.front().station, shift + c.bvc);
+            EXPECT_EQ(r.rows.back().station, shift + c.evc);
             if (c.rows == 5) {
                 for (std::size_t i = 1; i < r.rows.size(); ++i) {
                     EXPECT_NE(r.rows[i].stationText, r.rows[i - 1].stationText);

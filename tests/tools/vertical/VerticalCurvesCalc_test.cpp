@@ -250,17 +250,22 @@ TEST(VerticalCurvesCalc, ExactHalvesOfATableRowRoundAwayFromZeroAnywhere) {
     EXPECT_EQ(ends[1], "10000+50.00 | 100003.81 | 7.63 %");   // 100003.805
 }
 
-// A regular row exactly 0.001 from an end is not within 0.001 of it, near
-// the origin and at a million alike; a custom station typed at the BVC's
-// exact decimal is the BVC, not a row inside the curve.
+// A regular row exactly 0.001 from an end is that end's row, and one 0.0011
+// from it is a row of its own, near the origin and at a million alike; the
+// end's row is always written. A custom station typed at the BVC's exact
+// decimal is the BVC, not a row inside the curve.
 TEST(VerticalCurvesCalc, EndsAreComparedOnTheDecimals) {
     for (double shift : {0.0, 999000.0, -5000.0}) {
         SCOPED_TRACE(shift);
         const VerticalCurve c = Curve(DecimalSum(1049.999, shift), 100, 2, -2, 100);  // BVC 999.999 moved
         const auto table = BuildStationTable(c, 50, {});
-        ASSERT_EQ(table.rows.size(), 4u);
-        EXPECT_EQ(table.rows[1].station, DecimalSum(1000, shift));
-        EXPECT_EQ(table.rows[2].station, DecimalSum(1050, shift));
+        ASSERT_EQ(table.rows.size(), 3u);
+        EXPECT_EQ(table.rows[0].station, DecimalSum(999.999, shift));
+        EXPECT_EQ(table.rows[1].station, DecimalSum(1050, shift));
+        EXPECT_EQ(table.rows[2].station, DecimalSum(1099.999, shift));
+        const auto apart = BuildStationTable(Curve(DecimalSum(1049.9989, shift), 100, 2, -2, 100), 50, {});
+        ASSERT_EQ(apart.rows.size(), 4u);
+        EXPECT_EQ(apart.rows[1].station, DecimalSum(1000, shift));
         // PI 1000000.01 and L 100.03: the BVC is exactly 999949.995.
         const VerticalCurve d = Curve(DecimalSum(1000000.01, shift), 100, 2, -2, 100.03);
         EXPECT_EQ(BuildStationTable(d, 3e6, {DecimalSum(999949.995, shift), DecimalSum(1000050.025, shift)}).rows.size(), 2u);

@@ -323,6 +323,19 @@ TEST_F(VerticalCurvesWindow, MetricButtonConvertsEntriesListAndTable) {
     EXPECT_EQ(Entry(0)->EditValue(), "1030");
 }
 
+// The BVC's row is always shown; the multiple of the interval 0.001 above it
+// is that row and is not shown again.
+TEST_F(VerticalCurvesWindow, BvcRowStandsForTheMultipleAThousandthAboveIt) {
+    vc->UnitsAction("miMetric")->trigger();
+    TypeCurve({"5061889.749", "100", "1", "-1", "1", "0.01"});
+    EXPECT_EQ(vc->StatusText(), "Data entry okay");
+    ASSERT_EQ(vc->dxGrid1()->RowCount(), 101);
+    EXPECT_EQ(Row(0), (QStringList{"5061+889.249", "99.995", "1.00 %"}));
+    EXPECT_EQ(Row(1)[0], "5061+889.260");
+    EXPECT_EQ(Row(99)[0], "5061+890.240");
+    EXPECT_EQ(Row(100)[0], "5061+890.249");
+}
+
 TEST_F(VerticalCurvesWindow, ListItemConvertsToMetricStationText) {
     TypeCurve({"1030", "100", "2", "-2", "600", "100"});
     ClickAdd("1234.5");
