@@ -268,7 +268,7 @@ void ToolForm::BuildBody(QVBoxLayout* root) {
         entryDescriptions_.push_back(description);
         entryUnits_.push_back(unit);
         const FieldDecl& d = decl_.entries[i];
-        AddEntryHandling(editor, {d.gotFocus, d.leave, d.keyFilter, d.enterMovesOn, false, d.feedsAddOnly});
+        AddEntryHandling(editor, static_cast<const EntryHandling&>(d));
     }
     left->addLayout(entryGrid);
     entryExtras_ = new QVBoxLayout();

@@ -22,6 +22,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -48,17 +49,8 @@ enum class LeaveRule {
     RefuseKeepsFocus      // the check cancels the leaving; no calculation
 };
 
-// One entry or result field: its description label, the kind of value it
-// holds and the tag of the unit label beside it ("" for no unit label).
-struct FieldDecl {
-    QString description;
-    QString kind;
-    QString unitTag;
-    // The description label's name when it is not the next What(i) ("Label3").
-    QString labelName = {};
-    // The unit label's caption for a tag that is never relabelled ("Misc").
-    QString unitCaption = {};
-    // Entries only: own focus, key and leave rules.
+// The event handling of one entry editor.
+struct EntryHandling {
     GotFocusRule gotFocus = GotFocusRule::EditorGotFocus;
     LeaveRule leave = LeaveRule::CheckThenCalculate;
     // A key filter of the window's own in place of the kind's (applied after
@@ -66,21 +58,33 @@ struct FieldDecl {
     std::function<char16_t(char16_t)> keyFilter = {};
     // False: Enter is swallowed without moving on.
     bool enterMovesOn = true;
+    // Takes stations as an entry of kind "Station" does, whatever its kind.
+    bool holdsStations = false;
     // What it holds feeds only the window's next Add (a course to add): no
     // calculation reads it, so its refusal takes nothing the window shows.
     bool feedsAddOnly = false;
 };
 
-// The event handling of one entry editor.
-struct EntryHandling {
-    GotFocusRule gotFocus = GotFocusRule::EditorGotFocus;
-    LeaveRule leave = LeaveRule::CheckThenCalculate;
-    std::function<char16_t(char16_t)> keyFilter = {};
-    bool enterMovesOn = true;
-    // Takes stations as an entry of kind "Station" does, whatever its kind.
-    bool holdsStations = false;
-    // See FieldDecl::feedsAddOnly.
-    bool feedsAddOnly = false;
+// One entry or result field: its description label, the kind of value it
+// holds and the tag of the unit label beside it ("" for no unit label); an
+// entry is handled by the rules it carries.
+struct FieldDecl : EntryHandling {
+    FieldDecl(QString description = {}, QString kind = {}, QString unitTag = {}, QString labelName = {},
+              QString unitCaption = {}, GotFocusRule gotFocus = GotFocusRule::EditorGotFocus,
+              LeaveRule leave = LeaveRule::CheckThenCalculate)
+        : EntryHandling{gotFocus, leave},
+          description(std::move(description)),
+          kind(std::move(kind)),
+          unitTag(std::move(unitTag)),
+          labelName(std::move(labelName)),
+          unitCaption(std::move(unitCaption)) {}
+    QString description;
+    QString kind;
+    QString unitTag;
+    // The description label's name when it is not the next What(i) ("Label3").
+    QString labelName;
+    // The unit label's caption for a tag that is never relabelled ("Misc").
+    QString unitCaption;
 };
 
 // One grid column. With a unit kind the caption is "<caption> (<unit label>)"
