@@ -741,7 +741,7 @@ bool ToolForm::eventFilter(QObject* watched, QEvent* event) {
     if (ButtonKeyEvent(watched, event)) return true;
     // Print on again by any path: nothing a refusal took is left to give back.
     if (watched == btnPrint_ && event->type() == QEvent::EnabledChange && btnPrint_->isEnabled())
-        printTakenByRefusal_ = false;
+        printOwed_ = false;
     if (watched == btnPrint_ && event->type() == QEvent::MouseButtonPress && decl_.printShiftCapture) {
         // Shift held on the Print button forces a preview; a Print pressed
         // from the keyboard keeps the last value.
