@@ -3,9 +3,10 @@
 // fails): a refusal leaves no result and nothing to print, in a window that
 // works row by row it leaves the other rows, and in an entry that feeds only
 // the next Add it leaves every figure and takes Print only until its fix; a refused key's word
-// stands over the leave and over a click back into the field, with nothing
-// worked from the cut value, until another field is edited, and the cut
-// value commits in its column's format; the fix of a refused field takes the
+// stands over the leave, over a click back into the field and over another
+// field typed over with its own value, with nothing worked from the cut
+// value, until another field is changed, and the cut value commits in its
+// column's format; the fix of a refused field takes the
 // word away and, where the window calculates as its fields are left, brings
 // the results back; a paste refused whole leaves the field as typed, so its
 // leave calculates as usual beside the word, and one on a chosen cell
