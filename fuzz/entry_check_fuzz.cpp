@@ -9,7 +9,8 @@
 // station of. The too-large
 // refusal every entry and cell shares gives its bound readably, in groups of
 // three, in whatever format a field shows its values; thousands commas count
-// only in their places.
+// only in their places. Two texts are the same value only where both read as
+// that number, however written, and either way round.
 #include "FuzzSupport.h"
 #include "frame/core/EntryRules.h"
 #include "frame/core/EntryText.h"
@@ -138,6 +139,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int system : {1, 2}) {
             const std::string pasted = PastedEntryText(kind, text, system);
             if (pasted.size() > text.size()) fuzz::Fail("a paste grew", text);
+            // The same value however written: a text is its own, either way round,
+            // and the number a paste of it reads as.
+            if (!SameEnteredValue(kind, text, text, system)) fuzz::Fail("a text is not the same value as itself", text);
+            if (SameEnteredValue(kind, text, name, system) != SameEnteredValue(kind, name, text, system))
+                fuzz::Fail("the same value one way round only", text + " / " + name);
+            if (SameEnteredValue(kind, text, name, system) && text != name &&
+                (!ReadNumericText(PastedEntryText(kind, text, system)) || !ReadNumericText(PastedEntryText(kind, name, system))))
+                fuzz::Fail("a text that is no number taken for the same value as another", text + " / " + name);
+            if (ReadNumericText(pasted) && !SameEnteredValue(kind, text, pasted, system))
+                fuzz::Fail("a paste is not the value it was read as", text);
             if (IsAngleKind(kind) || pasted.empty() || text.find(pasted) != std::string::npos) continue;
             const auto v = ReadNumericText(pasted);
             if (!v || *v != ParseNumber(text)) fuzz::Fail("a paste read as another number", text);

@@ -77,6 +77,15 @@ std::string PastedEntryText(std::string_view kind, std::string_view text, std::i
     return std::string(trimmed);
 }
 
+bool SameEnteredValue(std::string_view kind, std::string_view a, std::string_view b, std::int32_t system) {
+    if (a == b) return true;
+    // Read as a paste of each would be, in the field's own forms.
+    const std::string_view asKind = IsStationKind(kind) ? std::string_view("Station") : kind;
+    const std::optional<double> x = ReadNumericText(PastedEntryText(asKind, a, system));
+    const std::optional<double> y = ReadNumericText(PastedEntryText(asKind, b, system));
+    return x && y && *x == *y;
+}
+
 std::optional<std::string> WithoutGroupSeparators(std::string_view text) {
     const std::size_t firstComma = text.find(',');
     if (firstComma == std::string_view::npos) return std::string(text);

@@ -26,6 +26,13 @@ inline constexpr int MaxEntryChars = 40;
 // plain number. Any other text comes back trimmed and otherwise unchanged.
 std::string PastedEntryText(std::string_view kind, std::string_view text, std::int32_t system);
 
+// Whether two texts of a field of this kind (of the window's system 1 or 2)
+// hold the same value, however each is written: "101.2" and "101.20", a
+// station with its "+" and the number it names, a shown angle and its d.mmss,
+// a number with its thousands commas and without. A field changed from one to
+// the other is no change. A text that is no number is the same only as itself.
+bool SameEnteredValue(std::string_view kind, std::string_view a, std::string_view b, std::int32_t system);
+
 // A number written with thousands separators in their places, without them:
 // after blanks and an optional sign, one to three digits, then groups of
 // exactly three, each after a comma, and no comma after them ("-1,234,567.5"

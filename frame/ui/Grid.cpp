@@ -381,6 +381,11 @@ bool Grid::ColumnShown(int column) const {
     return c.band < 0 || c.band >= BandCount() || BandVisible(c.band);
 }
 
+QModelIndex Grid::EditedCell(const QObject* editor) const {
+    const auto* cells = dynamic_cast<const GridCellDelegate*>(itemDelegate());
+    return cells && editor ? cells->EditedCell(editor) : QModelIndex();
+}
+
 void Grid::updateGeometries() {
     QTableView::updateGeometries();
     if (bandLayoutBusy_) return;

@@ -113,6 +113,10 @@ public:
     bool ColumnShown(int column) const;
     QWidget* BandHeader() const { return bandHeader_; }
 
+    // The cell an open cell editor edits (it moves with its row); invalid
+    // for an object that is no open editor of this grid.
+    QModelIndex EditedCell(const QObject* editor) const;
+
     // Rows.
     int RowCount() const;
     int AppendRow();                    // gives the new row's index

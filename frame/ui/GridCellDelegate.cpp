@@ -234,7 +234,10 @@ bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {
         if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
             return MoveOn(object, key, key->key() == Qt::Key_Backtab || key->modifiers().testFlag(Qt::ShiftModifier));
     }
-    if (event->type() == QEvent::KeyPress && IsEditingKey(static_cast<QKeyEvent*>(event)))
+    // A paste is an edit once the editor takes it (its text changes); one
+    // refused whole changes nothing.
+    if (event->type() == QEvent::KeyPress && IsEditingKey(static_cast<QKeyEvent*>(event)) &&
+        !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste))
         emit grid_->CellEditKey(object);
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -363,6 +366,11 @@ void GridCellDelegate::SayRefused(const QObject* editor, const QString& message,
 QModelIndex GridCellDelegate::CellOf(const QObject* editor) const {
     const auto found = editorCells_.find(editor);
     return found != editorCells_.end() && found->second.isValid() ? QModelIndex(found->second) : grid_->currentIndex();
+}
+
+QModelIndex GridCellDelegate::EditedCell(const QObject* editor) const {
+    const auto found = editorCells_.find(editor);
+    return found != editorCells_.end() && found->second.isValid() ? QModelIndex(found->second) : QModelIndex();
 }
 
 int GridCellDelegate::ColumnOf(const QObject* editor) const {

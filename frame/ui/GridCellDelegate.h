@@ -45,6 +45,8 @@ public:
     static PasteRule PasteRuleFor(Grid* grid, int column);
     // Why a cell may not take the text; "" when it may.
     static QString CellRefusal(Grid* grid, int row, int column, const QString& text);
+    // The cell an open editor edits; invalid for an object that is no open editor.
+    QModelIndex EditedCell(const QObject* editor) const;
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;

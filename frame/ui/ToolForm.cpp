@@ -268,7 +268,7 @@ void ToolForm::BuildBody(QVBoxLayout* root) {
         entryDescriptions_.push_back(description);
         entryUnits_.push_back(unit);
         const FieldDecl& d = decl_.entries[i];
-        AddEntryHandling(editor, {d.gotFocus, d.leave, d.keyFilter, d.enterMovesOn, false, d.feedsAddOnly});
+        AddEntryHandling(editor, static_cast<const EntryHandling&>(d));
     }
     left->addLayout(entryGrid);
     entryExtras_ = new QVBoxLayout();
@@ -741,7 +741,7 @@ bool ToolForm::eventFilter(QObject* watched, QEvent* event) {
     if (ButtonKeyEvent(watched, event)) return true;
     // Print on again by any path: nothing a refusal took is left to give back.
     if (watched == btnPrint_ && event->type() == QEvent::EnabledChange && btnPrint_->isEnabled())
-        printTakenByRefusal_ = false;
+        printOwed_ = false;
     if (watched == btnPrint_ && event->type() == QEvent::MouseButtonPress && decl_.printShiftCapture) {
         // Shift held on the Print button forces a preview; a Print pressed
         // from the keyboard keeps the last value.

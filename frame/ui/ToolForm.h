@@ -22,6 +22,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -48,17 +49,8 @@ enum class LeaveRule {
     RefuseKeepsFocus      // the check cancels the leaving; no calculation
 };
 
-// One entry or result field: its description label, the kind of value it
-// holds and the tag of the unit label beside it ("" for no unit label).
-struct FieldDecl {
-    QString description;
-    QString kind;
-    QString unitTag;
-    // The description label's name when it is not the next What(i) ("Label3").
-    QString labelName = {};
-    // The unit label's caption for a tag that is never relabelled ("Misc").
-    QString unitCaption = {};
-    // Entries only: own focus, key and leave rules.
+// The event handling of one entry editor.
+struct EntryHandling {
     GotFocusRule gotFocus = GotFocusRule::EditorGotFocus;
     LeaveRule leave = LeaveRule::CheckThenCalculate;
     // A key filter of the window's own in place of the kind's (applied after
@@ -66,21 +58,33 @@ struct FieldDecl {
     std::function<char16_t(char16_t)> keyFilter = {};
     // False: Enter is swallowed without moving on.
     bool enterMovesOn = true;
+    // Takes stations as an entry of kind "Station" does, whatever its kind.
+    bool holdsStations = false;
     // What it holds feeds only the window's next Add (a course to add): no
     // calculation reads it, so its refusal takes nothing the window shows.
     bool feedsAddOnly = false;
 };
 
-// The event handling of one entry editor.
-struct EntryHandling {
-    GotFocusRule gotFocus = GotFocusRule::EditorGotFocus;
-    LeaveRule leave = LeaveRule::CheckThenCalculate;
-    std::function<char16_t(char16_t)> keyFilter = {};
-    bool enterMovesOn = true;
-    // Takes stations as an entry of kind "Station" does, whatever its kind.
-    bool holdsStations = false;
-    // See FieldDecl::feedsAddOnly.
-    bool feedsAddOnly = false;
+// One entry or result field: its description label, the kind of value it
+// holds and the tag of the unit label beside it ("" for no unit label); an
+// entry is handled by the rules it carries.
+struct FieldDecl : EntryHandling {
+    FieldDecl(QString description = {}, QString kind = {}, QString unitTag = {}, QString labelName = {},
+              QString unitCaption = {}, GotFocusRule gotFocus = GotFocusRule::EditorGotFocus,
+              LeaveRule leave = LeaveRule::CheckThenCalculate)
+        : EntryHandling{gotFocus, leave},
+          description(std::move(description)),
+          kind(std::move(kind)),
+          unitTag(std::move(unitTag)),
+          labelName(std::move(labelName)),
+          unitCaption(std::move(unitCaption)) {}
+    QString description;
+    QString kind;
+    QString unitTag;
+    // The description label's name when it is not the next What(i) ("Label3").
+    QString labelName;
+    // The unit label's caption for a tag that is never relabelled ("Misc").
+    QString unitCaption;
 };
 
 // One grid column. With a unit kind the caption is "<caption> (<unit label>)"
@@ -458,10 +462,19 @@ private:
     // nothing, not even the digits the entry holds.
     bool CheckLeftEntry(ValueEditor* editor, bool edited);
 
+    // A cell of one of the window's grids.
+    struct RefusedCell {
+        const QObject* grid = nullptr;
+        int row = -1;
+        int column = -1;
+    };
     // The record of a refusal: what was refused where, its word, and what it
-    // left in the field; one a field. One rule ends it (Step): the user's
-    // next step ends it; a refused value its entry still holds then stays,
-    // without its word, until the entry no longer holds it.
+    // left in the field; one a field. The user's steps end it: an edit of its
+    // own field once left, a real change of another field, a button or a
+    // choice. A refused value its entry still holds then stays, without its
+    // word, until the entry no longer holds it; a value a refused key cut
+    // stays held back, without its word, until its own field is edited or a
+    // button is pressed.
     enum class Refused { Key, Paste, Value };
     struct Refusal {
         QString word;
@@ -493,13 +506,11 @@ private:
         // the one the key cut), so that leaving with it is a fix.
         QString typedBefore = {};
         bool retyped = false;
+        // A refusal in a cell of any grid: that cell, which a later editor of
+        // it edits as the same field.
+        RefusedCell cell = {};
     };
     // The cell whose value was refused last, until its next editor is left.
-    struct RefusedCell {
-        const QObject* grid = nullptr;
-        int row = -1;
-        int column = -1;
-    };
     RefusedCell refusedCell_;
     // A refusal of a key, a paste or a cell's value: the record, its word in
     // the status bar and, unless it left the field as the user typed it (a
@@ -520,11 +531,33 @@ private:
     // The refused entry takes the focus back once the move that left it has
     // finished; a button pressed meanwhile acts on its click first.
     void TakeFocusBack(ValueEditor* editor);
-    // The one end rule. A step of the user's (`field`: an edit of that field;
-    // none: a button or a choice) ends the refusal, unless it is an edit of
-    // the field still being typed in; a refused value its entry still holds
-    // only loses its word.
-    void Step(const QObject* field, const QObject* pressed = nullptr);
+    // The end rules, one for each kind of the user's steps. An edit of a
+    // field (a key typed, a text put in) is an edit of that field alone: once
+    // the field has been left it ends the field's own refusal (a refused
+    // value the entry still holds only loses its word); before, it tells
+    // whether the value a refused key cut is being typed over.
+    void TypingIn(const QObject* field);
+    // A field left holding another value than it held (the same value
+    // written otherwise, "101.20" for "101.2", is none), or a choice from a
+    // list: the other fields' refusals lose their word. A refused value its
+    // entry still holds, and a value a refused key cut, stay held back;
+    // every other refusal ends.
+    void ChangedElsewhere(const QObject* field);
+    // A button pressed: every refusal ends, but for a refused value its entry
+    // still holds, which only loses its word; a value a refused key cut is
+    // the user's again. The press that raised a refusal is no step over it.
+    void Step(const QObject* pressed);
+    // Whether an edit of `field` is one of the refusal's own field: the same
+    // entry or editor, or a later editor of the same cell.
+    bool OwnField(const Refusal& refusal, const QObject* field) const;
+    // Whether a cell's editor being left holds another value than its cell.
+    bool CellEditChangesValue(const Grid& grid, const QObject* editor) const;
+    // A cell left with another value: a change of that field. Its commit is
+    // withheld while a cut value stands; in a window that works row by row,
+    // no figure of its row stays beside the new value.
+    void CellChanged(const Grid& grid, const QObject* editor);
+    // Whether an entry now holds another value than the focus found in it.
+    bool EntryValueChanged(const ValueEditor* editor) const;
     // The refusing field is being left; `changed`: the user changed its text
     // while editing it (else a refused key cut nothing).
     void FieldLeaving(const QObject* field, bool changed);
@@ -631,22 +664,27 @@ private:
     std::map<const ValueEditor*, EntryCheckRule> entryChecks_;
     // The refusals standing, oldest first; one a field.
     std::vector<Refusal> refusals_;
-    // A refusal in a field that feeds only the next Add turned Print off over
-    // results it took nothing from: Print comes back when no such refusal stands.
-    bool addOnlyPrintOwed_ = false;
     // What the status bar said under the word of a field that feeds only the next Add.
     QString statusUnderAddOnly_;
-    void HoldPrintForAddOnly();
-    void GiveBackPrintAfterAddOnly();
     // A refusal emptied what the window showed, and no calculation has run since.
     bool refusalEmptiedResults_ = false;
-    // An entry's refusal turned off the Print of a window that prints records,
-    // and Print has not come on since.
-    bool printTakenByRefusal_ = false;
-    // A refusal is taking Print: remembered where it is to come back with the fix.
-    void TakePrintForRefusal(bool inEntry);
-    // Nothing refused stands any longer: the Print a refusal took comes back.
+    // Print after a refusal. A refusal that takes only Print (one in a field
+    // that feeds only the next Add, or in an entry of a window that prints
+    // records, which stand) owes it back if it was on; a refusal that takes
+    // figures too, a failure, or Print coming on by any path settles it.
+    bool printOwed_ = false;
+    // A refusal turns Print off; `onlyPrint`: what the window shows stands
+    // beside it, so Print is owed back.
+    void TakePrint(bool onlyPrint);
+    // The refusal's own failure (its word, Print off): what it owes stays owed.
+    void SayRefusal(const QString& word);
+    // A refusal standing keeps Print off: one in a field that feeds only the
+    // next Add, a refused value its field still holds, or a cut value.
+    bool PrintHeldByRefusal() const;
+    // Nothing refused holds Print any longer: the Print owed comes back.
     void GivePrintBack();
+    // The value each entry held as the focus came into it (in its editing form).
+    std::map<const ValueEditor*, QString> focusValue_;
     // The entries the user has changed since the focus came in.
     std::set<const ValueEditor*> editedSinceFocus_;
     // The shown text and editing text of each entry the focus rewrote for editing.

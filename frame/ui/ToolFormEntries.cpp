@@ -89,17 +89,18 @@ void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
             editor->SelectAll();
         }
         editedSinceFocus_.erase(editor);
+        focusValue_[editor] = editor->EditValue();
     });
     // However the text was changed (typed, pasted, dropped, undone): an edit of the field.
     connect(editor, &QLineEdit::textEdited, this, [this, editor] {
         editedSinceFocus_.insert(editor);
-        Step(editor);
+        TypingIn(editor);
     });
     connect(editor, &ValueEditor::LostFocus, this,
             [this, editor](Qt::FocusReason reason) { EntryLeft(editor, reason); });
     editor->keyHook = [this, editor](QKeyEvent* event) {
         const EntryHandling& h = handling_[editor];
-        if (IsEditingKey(event)) Step(editor);
+        if (IsEditingKey(event)) TypingIn(editor);
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
             if (h.enterMovesOn) HandleEnterKey(editor, KeyEnter);
             return true;
@@ -314,6 +315,8 @@ void ToolForm::EntryLeft(ValueEditor* editor, Qt::FocusReason reason) {
     // Left without an edit, the entry keeps what it held, digit for digit:
     // focus alone changes nothing.
     const bool edited = editedSinceFocus_.count(editor) > 0;
+    // Typed over with the value it held, however written, it changed nothing.
+    if (edited && EntryValueChanged(editor)) ChangedElsewhere(editor);
     FieldLeaving(editor, edited);
     const auto it = handling_.find(editor);
     if (it == handling_.end()) {
@@ -372,6 +375,13 @@ void ToolForm::EntryLeft(ValueEditor* editor, Qt::FocusReason reason) {
     }
     }
     if (!EntryLeaveCalculates(editor)) ShowResultsAgain();
+}
+
+bool ToolForm::EntryValueChanged(const ValueEditor* editor) const {
+    const auto before = focusValue_.find(editor);
+    const std::string kind = HoldsStations(handling_, editor) ? std::string("Station") : Std(editor->Tag());
+    return before == focusValue_.end() ||
+           !SameEnteredValue(kind, Std(before->second), Std(editor->EditValue()), mese);
 }
 
 bool ToolForm::EntryLeaveCalculates(const ValueEditor* editor) const {

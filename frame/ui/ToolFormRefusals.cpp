@@ -5,12 +5,19 @@
 // Every path to a refusal comes here: a refused value (an entry's check, the
 // frame's), a refused key, a paste refused whole (into an entry, a cell's open
 // editor or a selected cell), a cell's refused value. The record ends with
-// the user's next step (an edit of another field, an edit of its own once
-// left, a button, a choice from a list); a refused value its entry still
-// holds then only loses its word, and ends once the entry no longer holds
-// it. Focus alone and Escape are no steps.
+// the user's next step: an edit of its own field once left, a button, or a
+// real change of another field (one left with another value than it held, or
+// a choice from a list). A refused value its entry still holds then only
+// loses its word, and ends once the entry no longer holds it; a value a
+// refused key cut loses its word to another field's change but stays held
+// back until its own field is edited or a button is pressed. Focus alone,
+// Escape, a field typed over with the value it held and a paste refused
+// whole are no steps.
 #include "frame/ui/ToolForm.h"
 #include "frame/ui/ToolFormInternal.h"
+
+#include "frame/core/EntryText.h"
+#include "frame/ui/QtText.h"
 
 #include "frame/ui/EditGuard.h"
 #include "frame/ui/Grid.h"
@@ -38,7 +45,7 @@ void ToolForm::RefuseEntry(ValueEditor* editor, const QString& message) {
     if (FeedsAddOnly(editor)) {
         // Nothing shown was worked from it: the table and what the window
         // worked out from it stand beside the word, Print off until it ends.
-        HoldPrintForAddOnly();
+        TakePrint(true);
         SetStatusText(message);
         TakeFocusBack(editor);
         return;
@@ -48,8 +55,9 @@ void ToolForm::RefuseEntry(ValueEditor* editor, const QString& message) {
     // Emptied first: a window's own emptying may clear the status line too.
     if (calculated_) refusalEmptiedResults_ = true;
     ClearShownResults();
-    TakePrintForRefusal(true);
-    CalculationFailed(message);
+    // The records a window prints stand beside it: only Print goes, until the fix.
+    TakePrint(decl_.printsRecords);
+    SayRefusal(message);
     // The field that loses the focus to it is not checked for it, so two
     // refused fields never pass the focus back and forth.
     TakeFocusBack(editor);
@@ -92,10 +100,10 @@ void ToolForm::TakeFocusBack(ValueEditor* editor) {
         if (refusal && self->StillHeld(*refusal) && self->StatusText().isEmpty()) {
             refusal->speaks = true;
             if (self->FeedsAddOnly(back)) {
-                self->HoldPrintForAddOnly();
+                self->TakePrint(true);
                 self->SetStatusText(refusal->word);
             } else {
-                self->CalculationFailed(refusal->word);
+                self->SayRefusal(refusal->word);
             }
         }
     });
@@ -136,12 +144,20 @@ void ToolForm::Record(Refusal refusal) {
     }
     // One record a field: the newest refusal in it replaces what it said before.
     if (Refusal* before = RefusalOf(refusal.field)) {
-        // A paste refused after a key that cut the same editing keeps the cut.
-        if (refusal.what == Refused::Paste && !before->left) refusal.cut = refusal.cut || before->cut;
+        // A paste refused whole changed nothing: the value a refused key cut
+        // is still cut, however long ago the field was left, and ends only
+        // as it would have without the paste.
+        if (refusal.what == Refused::Paste && before->cut) {
+            Refusal kept = *before;
+            kept.word = refusal.word;
+            kept.speaks = true;
+            kept.raisedByPressOf = refusal.raisedByPressOf;
+            refusal = std::move(kept);
+        }
         // A key or paste refused while the entry still holds the value it
         // refused changed nothing: the value's refusal goes on under the
         // newer word, and the entry's first accepted fix ends both.
-        if (refusal.what != Refused::Value && !refusal.placeOnly && StillHeld(*before)) {
+        else if (refusal.what != Refused::Value && !refusal.placeOnly && StillHeld(*before)) {
             refusal.fixing = true;
             refusal.cut = false;
             refusal.heldText = before->heldText;
@@ -190,21 +206,26 @@ bool ToolForm::HoldsCutValue(const ValueEditor* editor) const {
 }
 
 void ToolForm::Hold(Refusal refusal) {
+    // A paste refused whole over a value a refused key cut changes nothing
+    // of what that cut left: only the word is new.
+    const Refusal* before = RefusalOf(refusal.field);
+    const bool pasteOverCut = refusal.what == Refused::Paste && before && before->cut;
     Record(refusal);
     const Refusal& held = refusals_.back();
-    if (!held.cut || FeedsAddOnly(held.field)) {
+    if (!held.cut || FeedsAddOnly(held.field) || pasteOverCut) {
         // The field is as the user typed it, or feeds only the next Add:
         // nothing changed but the word (and Print, for the latter).
-        if (FeedsAddOnly(held.field)) HoldPrintForAddOnly();
+        if (FeedsAddOnly(held.field)) TakePrint(true);
         SetStatusText(held.word);
         return;
     }
     // A value the user did not type whole: nothing stays on screen, nor is to
-    // report, beside it.
+    // report, beside it. In an entry of a window that prints records, those
+    // stand: only Print goes, until the fix.
     if (calculated_) refusalEmptiedResults_ = true;
     ClearResultsOfRefusal(held.row, held.column);
-    TakePrintForRefusal(qobject_cast<const ValueEditor*>(held.field) != nullptr);
-    CalculationFailed(held.word);
+    TakePrint(decl_.printsRecords && qobject_cast<const ValueEditor*>(held.field) != nullptr);
+    SayRefusal(held.word);
     if (held.field && !qobject_cast<const ValueEditor*>(held.field) && !held.left) {
         // A cell's editor closed without taking its text (Escape) leaves the cell as it was.
         const QObject* field = held.field;
@@ -212,22 +233,84 @@ void ToolForm::Hold(Refusal refusal) {
     }
 }
 
-void ToolForm::Step(const QObject* field, const QObject* pressed) {
+bool ToolForm::OwnField(const Refusal& refusal, const QObject* field) const {
+    if (!field) return false;
+    if (field == refusal.field) return true;
+    // A later editor of the refused cell, or its grid with that cell chosen
+    // (a key that opens its editor), edits the same field.
+    const auto* grid = qobject_cast<const Grid*>(refusal.cell.grid);
+    if (!grid) return false;
+    const QModelIndex at = field == grid ? grid->currentIndex() : grid->EditedCell(field);
+    return at.isValid() && at.row() == refusal.cell.row && at.column() == refusal.cell.column;
+}
+
+void ToolForm::TypingIn(const QObject* field) {
     const std::vector<Refusal> before = refusals_;
     for (const Refusal& refusal : before) {
-        if (field && field == refusal.field && !refusal.left) {
+        Refusal* record = RefusalOf(refusal.field);
+        if (!record || !OwnField(*record, field)) continue;
+        if (!record->left) {
             // The value the key cut typed over, not carried on: what is left then is a fix.
-            if (Refusal* record = RefusalOf(field); record && record->what == Refused::Key && record->cut) {
+            if (record->what == Refused::Key && record->cut) {
                 const auto* entry = qobject_cast<const ValueEditor*>(field);
                 if (entry && !entry->text().startsWith(record->typedBefore)) record->retyped = true;
             }
             continue;
         }
+        // Its own field edited once left: its word has been read, and what the
+        // field holds is being typed by the user. A refused value is still no
+        // input for as long as its entry holds it.
+        if (StillHeld(*record)) {
+            Silence(*record);
+            continue;
+        }
+        EndRefusal(refusal.field);
+    }
+}
+
+void ToolForm::ChangedElsewhere(const QObject* field) {
+    const std::vector<Refusal> before = refusals_;
+    for (const Refusal& refusal : before) {
+        Refusal* record = RefusalOf(refusal.field);
+        if (!record || OwnField(*record, field)) continue;
+        // Its word has been read. A refused value is still no input for as
+        // long as its entry holds it; nor is a value a refused key cut, until
+        // its own field is edited or a button is pressed. (A cell that kept
+        // its value for one it refused holds what the user typed before.)
+        if (StillHeld(*record) || (record->cut && record->what == Refused::Key && !FeedsAddOnly(record->field))) {
+            Silence(*record);
+            continue;
+        }
+        EndRefusal(refusal.field);
+    }
+}
+
+bool ToolForm::CellEditChangesValue(const Grid& grid, const QObject* editor) const {
+    const auto* line = qobject_cast<const QLineEdit*>(editor);
+    const QModelIndex at = grid.EditedCell(editor);
+    if (!line || !at.isValid()) return true;
+    return !SameEnteredValue(Std(ColumnKind(grid, at.column())), Std(line->text()),
+                             Std(grid.CellValue(at.row(), at.column())), mese);
+}
+
+void ToolForm::CellChanged(const Grid& grid, const QObject* editor) {
+    ChangedElsewhere(editor);
+    if (!ResultsWithheld() || !decl_.worksRowByRow || &grid != grid_) return;
+    // Its commit reaches no rule of the window while a cut value stands: the
+    // figures its row showed were worked from what it held before.
+    const QModelIndex at = grid.EditedCell(editor);
+    if (at.isValid()) ClearResultsOfRefusal(at.row(), at.column());
+}
+
+void ToolForm::Step(const QObject* pressed) {
+    const std::vector<Refusal> before = refusals_;
+    for (const Refusal& refusal : before) {
         if (pressed && refusal.raisedByPressOf == pressed) continue;
         Refusal* record = RefusalOf(refusal.field);
         if (!record) continue;
         // Its word has been read. A refused value is still no input for as
-        // long as its entry holds it.
+        // long as its entry holds it; a value a refused key cut is the user's
+        // to calculate with once a button is pressed.
         if (StillHeld(*record)) {
             Silence(*record);
             continue;
@@ -270,21 +353,8 @@ void ToolForm::EndRefusal(const QObject* field) {
     const bool addOnly = FeedsAddOnly(field);
     refusals_.erase(refusals_.begin() + (refusal - refusals_.data()));
     if (StatusText() == word) SetStatusText(addOnly ? std::exchange(statusUnderAddOnly_, {}) : QString());
-    GiveBackPrintAfterAddOnly();
+    GivePrintBack();
     emit RefusalChanged();
-}
-
-void ToolForm::HoldPrintForAddOnly() {
-    if (btnPrint_->isEnabled()) addOnlyPrintOwed_ = true;
-    btnPrint_->setEnabled(false);
-}
-
-void ToolForm::GiveBackPrintAfterAddOnly() {
-    if (!addOnlyPrintOwed_ || calculating_) return;
-    if (std::any_of(refusals_.begin(), refusals_.end(), [this](const Refusal& r) { return FeedsAddOnly(r.field); }))
-        return;
-    addOnlyPrintOwed_ = false;
-    EnablePrint();
 }
 
 void ToolForm::EntryChanged(const ValueEditor* editor) {
@@ -310,20 +380,29 @@ void ToolForm::ShowResultsAgain() {
     RunCalculation();
 }
 
-void ToolForm::TakePrintForRefusal(bool inEntry) {
-    if (!decl_.printsRecords) return;
-    // A value cut in a cell of the table leaves a record that is not whole: its fix gives Print back, not the entry's.
-    if (!inEntry)
-        printTakenByRefusal_ = false;
-    else if (btnPrint_->isEnabled())
-        printTakenByRefusal_ = true;
+void ToolForm::TakePrint(bool onlyPrint) {
+    // Owed since an earlier refusal that took only Print, or on until now.
+    printOwed_ = onlyPrint && (printOwed_ || btnPrint_->isEnabled());
+    btnPrint_->setEnabled(false);
+}
+
+void ToolForm::SayRefusal(const QString& word) {
+    // The refusal's own failure: what it owes of Print stays owed.
+    const bool owed = printOwed_;
+    CalculationFailed(word);
+    printOwed_ = owed;
+}
+
+bool ToolForm::PrintHeldByRefusal() const {
+    if (ResultsWithheld()) return true;
+    return std::any_of(refusals_.begin(), refusals_.end(),
+                       [this](const Refusal& r) { return FeedsAddOnly(r.field) || StillHeld(r); });
 }
 
 void ToolForm::GivePrintBack() {
-    if (!printTakenByRefusal_ || ResultsWithheld()) return;
-    if (std::any_of(refusals_.begin(), refusals_.end(), [this](const Refusal& r) { return StillHeld(r); })) return;
-    printTakenByRefusal_ = false;
-    btnPrint_->setEnabled(true);
+    if (!printOwed_ || calculating_ || PrintHeldByRefusal()) return;
+    printOwed_ = false;
+    EnablePrint();
 }
 
 void ToolForm::SetStatusText(const QString& text) {
@@ -340,7 +419,7 @@ void ToolForm::EnablePrint(bool on) {
     const bool addOnlyStands =
         std::any_of(refusals_.begin(), refusals_.end(), [this](const Refusal& r) { return FeedsAddOnly(r.field); });
     if (on && addOnlyStands) {
-        addOnlyPrintOwed_ = !ResultsWithheld();
+        printOwed_ = !ResultsWithheld();
         on = false;
     }
     btnPrint_->setEnabled(on && !ResultsWithheld());
@@ -387,22 +466,33 @@ void ToolForm::WatchForSteps() {
     for (Grid* grid : findChildren<Grid*>()) WatchGrid(grid);
     // A button's press is a new step of the user's: the word has been read.
     for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
-        connect(button, &QAbstractButton::pressed, this, [this, button] { Step(nullptr, button); });
+        connect(button, &QAbstractButton::pressed, this, [this, button] { Step(button); });
         // Enter presses the button that has the focus, as Space does (ButtonKeyEvent).
         button->installEventFilter(this);
     }
-    // So is a choice from a pick list, which edits that field.
-    for (QComboBox* pick : findChildren<QComboBox*>())
-        connect(pick, &QComboBox::activated, this, [this, pick] { Step(pick); });
-    if (decl_.printsRecords) connect(this, &ToolForm::RefusalChanged, this, &ToolForm::GivePrintBack);
+    // So is a choice from a pick list, which changes that field; choosing
+    // the item it shows changes nothing.
+    for (QComboBox* pick : findChildren<QComboBox*>()) {
+        auto changed = std::make_shared<bool>(false);
+        connect(pick, &QComboBox::currentIndexChanged, this, [changed] { *changed = true; });
+        connect(pick, &QComboBox::activated, this, [this, pick, changed] {
+            if (std::exchange(*changed, false)) ChangedElsewhere(pick);
+        });
+    }
+    // Print a refusal took comes back once nothing refused holds it.
+    connect(this, &ToolForm::RefusalChanged, this, &ToolForm::GivePrintBack);
 }
 
 void ToolForm::WatchGrid(Grid* grid) {
     if (!grid || grid->property("velmoraWatched").toBool()) return;
     grid->setProperty("velmoraWatched", true);
     grid->installEventFilter(this);
-    connect(grid, &Grid::CellEditKey, this, [this](QObject* editor) { Step(editor); });
-    connect(grid, &Grid::CellEditLeaving, this, [this](QObject* editor, bool changed) { FieldLeaving(editor, changed); });
+    connect(grid, &Grid::CellEditKey, this, [this](QObject* editor) { TypingIn(editor); });
+    connect(grid, &Grid::CellEditLeaving, this, [this, grid](QObject* editor, bool changed) {
+        // Left with another value than the cell held: a change of that field.
+        if (changed && CellEditChangesValue(*grid, editor)) CellChanged(*grid, editor);
+        FieldLeaving(editor, changed);
+    });
     // A cell's edit button is a button of the user's.
     connect(grid, &Grid::CellEditButtonPressing, this, [this] { Step(nullptr); });
     grid->unitSystem = [this] { return mese; };
@@ -419,11 +509,14 @@ bool ToolForm::RefusalEvent(QObject* watched, QEvent* event) {
         const int row = grid == grid_ ? refused->Row() : -1;
         const int column = grid == grid_ ? refused->Column() : -1;
         switch (refused->Refused()) {
-        case CellRefusedEvent::What::Value:
+        case CellRefusedEvent::What::Value: {
             // Refused as its editor closes: the cell keeps a value the user did not type.
-            Hold({refused->Text(), Refused::Value, nullptr, {}, true, true, row, true, column});
-            refusedCell_ = {grid, refused->Row(), refused->Column()};
+            Refusal value{refused->Text(), Refused::Value, nullptr, {}, true, true, row, true, column};
+            value.cell = {grid, refused->Row(), refused->Column()};
+            Hold(value);
+            refusedCell_ = value.cell;
             break;
+        }
         case CellRefusedEvent::What::Key: {
             // Said while the editor stays open; whether it cut the value is told as it is left.
             // In the editor of the cell whose value was just refused, over the
@@ -435,20 +528,27 @@ bool ToolForm::RefusalEvent(QObject* watched, QEvent* event) {
                                   refusedCell_.column == refused->Column();
             const bool fixing = sameCell && !refused->PlaceOnly() && line && !line->text().isEmpty() &&
                                 line->text() == grid->CellValue(refused->Row(), refused->Column());
-            Hold({refused->Text(), Refused::Key, editor, {}, false, !fixing, row, true, column, fixing});
+            Refusal key{refused->Text(), Refused::Key, editor, {}, false, !fixing, row, true, column, fixing};
+            key.cell = {grid, refused->Row(), refused->Column()};
+            Hold(key);
             break;
         }
         case CellRefusedEvent::What::Paste: {
             // Into the open editor, or onto the selected cell: either way the cell is as the user typed it.
             QObject* field = QApplication::focusWidget();
-            Hold({refused->Text(), Refused::Paste, field, {}, field == grid, false, row, true, column});
+            Refusal paste{refused->Text(), Refused::Paste, field, {}, field == grid, false, row, true, column};
+            paste.cell = {grid, refused->Row(), refused->Column()};
+            Hold(paste);
             break;
         }
         }
         return true;
     }
-    if (event->type() == QEvent::KeyPress && IsEditingKey(static_cast<QKeyEvent*>(event)))
-        Step(grid);  // a key that opens a cell's editor with it
+    // A key that opens a cell's editor with it. A paste is an edit once the
+    // cell takes it (its editor tells); one refused whole changes nothing.
+    if (event->type() == QEvent::KeyPress && IsEditingKey(static_cast<QKeyEvent*>(event)) &&
+        !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste))
+        TypingIn(grid);
     return false;
 }
 

@@ -55,9 +55,12 @@ ToolForm::RunPlan ToolForm::PlanRun() const {
         return planned({mode, said});
     }
     // A refusal over a value the user did not type whole.
+    // Once its word has been read (another field changed since), the run
+    // waits for that field's edit, or a button, without saying it again.
     for (const Refusal& refusal : refusals_)
         if (refusal.cut && !FeedsAddOnly(refusal.field))
-            return planned({RunMode::Withheld, refusal.word, refusal.row, nullptr, refusal.column});
+            return planned({RunMode::Withheld, refusal.speaks ? refusal.word : decl_.guardText, refusal.row, nullptr,
+                            refusal.column});
     return planned({});
 }
 
@@ -73,9 +76,11 @@ void ToolForm::RunCalculation() {
     }
     if (plan.mode == RunMode::Withheld) {
         ClearResultsOfRefusal(plan.row, plan.column);
-        CalculationFailed(plan.refusal);
+        SayRefusal(plan.refusal);
         return;
     }
+    // A run on a text refused, whatever it ends on, settles nothing of the Print its refusal owes.
+    const bool owed = printOwed_;
     refusalEmptiedResults_ = false;
     // A window that reads refused texts its own way says its own failure on them.
     if (plan.mode == RunMode::RefusedTextRead)
@@ -105,12 +110,13 @@ void ToolForm::RunCalculation() {
             ClearEarlierFigures();
         }
     }
+    if (plan.mode == RunMode::RefusedTextRead) printOwed_ = owed;
     // A calculation that failed inside a batch update leaves the grid shown.
     if (grid_) {
         while (grid_->Updating()) grid_->EndUpdate();
     }
     calculating_ = false;
-    GiveBackPrintAfterAddOnly();
+    GivePrintBack();
 }
 
 void ToolForm::AddRecord(const std::function<void()>& write) {
@@ -137,7 +143,7 @@ void ToolForm::CalculationFailed(const QString& text, EarlierFigures earlier) {
     runOutcome_ = earlier == EarlierFigures::Emptied ? RunOutcome::Failed : RunOutcome::FailedKeepingShown;
     SetStatusText(text);
     btnPrint_->setEnabled(false);
-    addOnlyPrintOwed_ = false;
+    printOwed_ = false;
     for (ValueEditor* editor : editors_)
         if (ShowsSolution(editor)) editor->Clear();
 }

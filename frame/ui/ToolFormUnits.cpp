@@ -116,7 +116,7 @@ void ToolForm::UnitsSwitch(const QString& key) {
     // of the user's: the word of a refusal before it has been read. One its
     // own button's press raised, leaving a field, is this step's.
     QObject* pressed = tbarUnits_ ? tbarUnits_->widgetForAction(UnitsAction(key)) : nullptr;
-    Step(nullptr, pressed);
+    Step(pressed);
     // A cell being typed is taken in the system it was typed in. A text it
     // refuses is refused here, by this very step, so its word has not been
     // read: it speaks after the switch as the cell's own leave would.
@@ -191,10 +191,10 @@ void ToolForm::UnitsSwitch(const QString& key) {
     if (const Refusal* speaking = Speaking()) {
         if (FeedsAddOnly(speaking->field)) {
             // Nothing shown was worked from it.
-            HoldPrintForAddOnly();
+            TakePrint(true);
             SetStatusText(speaking->word);
         } else {
-            CalculationFailed(speaking->word);
+            SayRefusal(speaking->word);
         }
     }
     for (Refusal& refusal : refusals_) refusal.raisedByPressOf = nullptr;

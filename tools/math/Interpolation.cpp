@@ -167,6 +167,15 @@ void Interpolation::Calculate() {
         SolveFocusedRow(solveRow_, solveColumn_);
     else
         RecalculateTable();
+    // An empty table is nothing to report, as in a new window.
+    if (TableEmpty()) btnPrint()->setEnabled(false);
+}
+
+bool Interpolation::TableEmpty() const {
+    const Grid& grid = *dxGrid1();
+    for (int r = 0; r < grid.RowCount(); ++r)
+        if (!IsRowEmpty(grid, r)) return false;
+    return true;
 }
 
 void Interpolation::SolveFocusedRow(int row, int column) {
@@ -317,9 +326,8 @@ void Interpolation::AfterDeleteRow() {
         RunCalculation();
         solveRow_ = -1;
         solveColumn_ = -1;
-    } else {
-        btnPrint()->setEnabled(false);
     }
+    if (TableEmpty()) btnPrint()->setEnabled(false);
     // The focus moves on from the button, as a Tab would take it.
     focusNextChild();
 }

@@ -43,6 +43,8 @@ private:
     bool WorkRowsWithoutFigures();
     void SolveFocusedRow(int row, int column);
     void LockOrOpenGrid();
+    // No row of the table holds a value.
+    bool TableEmpty() const;
     PointChangeRule Rule() const;
     InterpolationPoints Points() const;
     // The first point entry's refusal message, when one holds a text that is not a number.

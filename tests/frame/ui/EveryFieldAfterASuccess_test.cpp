@@ -3,9 +3,10 @@
 // fails): a refusal leaves no result and nothing to print, in a window that
 // works row by row it leaves the other rows, and in an entry that feeds only
 // the next Add it leaves every figure and takes Print only until its fix; a refused key's word
-// stands over the leave and over a click back into the field, with nothing
-// worked from the cut value, until another field is edited, and the cut
-// value commits in its column's format; the fix of a refused field takes the
+// stands over the leave, over a click back into the field and over another
+// field typed over with its own value, with nothing worked from the cut
+// value, until another field is changed, and the cut value commits in its
+// column's format; the fix of a refused field takes the
 // word away and, where the window calculates as its fields are left, brings
 // the results back; a paste refused whole leaves the field as typed, so its
 // leave calculates as usual beside the word, and one on a chosen cell
@@ -35,6 +36,25 @@ protected:
     // field to).
     static QStringList ProbesOf(int field) {
         return field == 0 ? QStringList{kTooLarge, kMalformed.front()} : QStringList{kMalformed.front()};
+    }
+
+    // Another field than the entry (index `entry`) or cell (`cell`) typed over
+    // with its own value leaves the word and what `nothingShown` holds; then
+    // that field changed takes the word. In a window with no other field, a
+    // button pressed takes it.
+    void ExpectWordUntilAChange(const QString& word, int entry, int cell,
+                                const std::function<void(const std::string&)>& nothingShown, const std::string& where) {
+        const std::string elsewhere = ActElsewhere(entry, cell);
+        ASSERT_FALSE(elsewhere.empty()) << where << ": no other field or button";
+        if (elsewhere.rfind("a press", 0) == 0) {
+            EXPECT_NE(w_->StatusText(), word) << where << ": the word stands after " << elsewhere;
+            return;
+        }
+        EXPECT_EQ(w_->StatusText(), word) << where << ": the word went with " << elsewhere << ", which changes nothing";
+        nothingShown(elsewhere);
+        ChangeElsewhere(entry, cell, [&](const std::string& changed) {
+            EXPECT_NE(w_->StatusText(), word) << where << ": the word stands after " << changed;
+        });
     }
 
     int entries_ = 0;
@@ -134,11 +154,12 @@ TEST_P(AfterASuccess, ARefusalLeavesNoResultUntilItsFix) {
     }
 }
 
-// A refused key's word stands over the leave that follows and over a click
-// back into the field, and nothing is worked from the value it cut, until
-// another field is edited; then the word goes. The cut value commits in its
-// column's format, as the same value typed whole does.
-TEST_P(AfterASuccess, ARefusedKeysWordStandsUntilAnotherEdit) {
+// A refused key's word stands over the leave that follows, over a click
+// back into the field and over another field typed over with the value it
+// holds, and nothing is worked from the value it cut; once another field is
+// changed (a button pressed, where there is none), the word goes. The cut
+// value commits in its column's format, as the same value typed whole does.
+TEST_P(AfterASuccess, ARefusedKeysWordStandsUntilAnotherFieldChanges) {
     const Shown before = ShownNow();
     for (int i = 0; i < entries_; ++i) {
         ValueEditor* e = EntryAt(i);
@@ -157,11 +178,9 @@ TEST_P(AfterASuccess, ARefusedKeysWordStandsUntilAnotherEdit) {
         test::Settle(4);
         EXPECT_EQ(w_->StatusText(), word) << where << ", then a click back into it";
         ExpectNoResultOf(e, before, where + ", then a click back into it");
-        if (held.isEmpty()) {
-            const std::string elsewhere = ActElsewhere(i, -1);
-            ASSERT_FALSE(elsewhere.empty()) << where << ": no other field or button";
-            EXPECT_NE(w_->StatusText(), word) << where << ": the word stands after " << elsewhere;
-        }
+        if (held.isEmpty()) ExpectWordUntilAChange(word, i, -1, [&](const std::string& after) {
+            ExpectNoResultOf(e, before, where + ", then " + after);
+        }, where);
         ASSERT_NO_FATAL_FAILURE(BackTo(before, [&] { TypeIntoEntry(EntryAt(i), old); }));
     }
     for (int j = 0; j < cells_; ++j) {
@@ -179,9 +198,9 @@ TEST_P(AfterASuccess, ARefusedKeysWordStandsUntilAnotherEdit) {
         ClickCell(*at);
         EXPECT_EQ(w_->StatusText(), word) << where << ", then a click back into it";
         ExpectNoResultBeside(*at, rows, where + ", then a click back into it");
-        const std::string elsewhere = ActElsewhere(-1, j);
-        ASSERT_FALSE(elsewhere.empty()) << where << ": no other field or button";
-        EXPECT_NE(w_->StatusText(), word) << where << ": the word stands after " << elsewhere;
+        ExpectWordUntilAChange(word, -1, j, [&](const std::string& after) {
+            ExpectNoResultBeside(*CellAtIndex(j), rows, where + ", then " + after);
+        }, where);
         ASSERT_NO_FATAL_FAILURE(BackTo(before, [&] { TypeIntoCell(*CellAtIndex(j), old); }));
 
         at = CellAtIndex(j);

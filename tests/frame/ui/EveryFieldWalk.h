@@ -12,6 +12,7 @@
 #include "frame/core/Checked.h"
 #include "frame/core/EntryRules.h"
 #include "frame/core/EntryText.h"
+#include "frame/core/NumberText.h"
 #include "frame/ui/EditGuard.h"
 #include "frame/ui/Grid.h"
 #include "frame/ui/ResultLabel.h"
@@ -159,7 +160,15 @@ struct Offers {
     bool angleFields = false;  // the same, or an angle entry a mode or a lock opens
     bool adds = false;
     bool units = false;  // a units switch
+    bool entriesCalculate = false;  // leaving an entry runs the calculation
+    int fields = 0;                 // entries and cells to type into (one a column)
 };
+
+// Whether leaving an entry it declares runs the window's calculation.
+inline bool EntryLeaveCalculates(const FieldDecl& d) {
+    return d.leave == LeaveRule::CheckThenCalculate || d.leave == LeaveRule::CalculateThenCheck ||
+           d.leave == LeaveRule::CalculateIfAccepted || d.leave == LeaveRule::CalculateOnly;
+}
 
 // Every calculator, built and loaded as it opens but never shown (the
 // QApplication exists before the tests are registered), in the table's order.
@@ -188,6 +197,9 @@ inline const std::vector<std::pair<std::string, Offers>>& Offered() {
                             });
             o.adds = !AddActions(w).empty();
             o.units = w->HasUnits() && w->tbarUnits();
+            o.fields = static_cast<int>(entries.size() + cells.size());
+            o.entriesCalculate = std::any_of(w->Declaration().entries.begin(), w->Declaration().entries.end(),
+                                             [](const FieldDecl& d) { return EntryLeaveCalculates(d); });
             all.emplace_back(info.key, o);
         }
         return all;
@@ -665,11 +677,8 @@ protected:
     // Whether the window calculates as its entries are left (one whose leave
     // runs the calculation is enough).
     bool EntriesCalculateWhenLeft() const {
-        for (const FieldDecl& d : w_->Declaration().entries)
-            if (d.leave == LeaveRule::CheckThenCalculate || d.leave == LeaveRule::CalculateThenCheck ||
-                d.leave == LeaveRule::CalculateIfAccepted || d.leave == LeaveRule::CalculateOnly)
-                return true;
-        return false;
+        const std::vector<FieldDecl>& entries = w_->Declaration().entries;
+        return std::any_of(entries.begin(), entries.end(), [](const FieldDecl& d) { return EntryLeaveCalculates(d); });
     }
 
     ValueEditor* EntryAt(int i) const {
@@ -716,6 +725,41 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
         test::Settle(6);
         return "a press of " + button->objectName().toStdString();
+    }
+
+    // Changes another entry than `entry` (or, with none, another cell than
+    // `cell`) to another value, then calls `look`, then types its own value
+    // back, which is another change; says what it changed, or "" when there
+    // is no other field. The new value is the old one plus 1 (1 for an empty
+    // field).
+    std::string ChangeElsewhere(int entry, int cell, const std::function<void(const std::string&)>& look) {
+        const auto other = [](const QString& old) {
+            const std::optional<double> v = ReadNumericText(old.toStdString());
+            return old.isEmpty() || !v ? QStringLiteral("1") : QString::number(*v + 1, 'g', 15);
+        };
+        const std::vector<ValueEditor*> entries = InputEntries(w_);
+        for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
+            if (i == entry) continue;
+            ValueEditor* e = entries[static_cast<size_t>(i)];
+            const QString old = EditingText(e);
+            const std::string what = "a change of " + e->objectName().toStdString();
+            TypeIntoEntry(e, other(old));
+            look(what);
+            if (w_) TypeIntoEntry(EntryAt(i), old);
+            return what;
+        }
+        const std::vector<CellAt> cells = InputCells(w_);
+        for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
+            if (i == cell) continue;
+            const CellAt& at = cells[static_cast<size_t>(i)];
+            const QString old = CellEditingText(at);
+            const std::string what = "a change of " + Where(at, "another value");
+            TypeIntoCell(at, other(old));
+            look(what);
+            if (w_) TypeIntoCell(*CellAtIndex(i), old);
+            return what;
+        }
+        return {};
     }
 
 };

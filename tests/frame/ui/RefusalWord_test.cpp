@@ -150,8 +150,10 @@ TEST_F(RefusalWord, ARefusedPasteLeavesTheFieldAsTypedAndItsLeaveCalculates) {
     EXPECT_EQ(Entry(0)->DisplayText(), "10+00.00");
     EXPECT_EQ(Shown(), before);
     EXPECT_TRUE(w->btnPrint()->isEnabled());
-    // Another field's edit ends the word.
-    ASSERT_NO_FATAL_FAILURE(Type(Entry(1), "100"));
+    // Another field typed over with the value it holds changes nothing; a change of it ends the word.
+    ASSERT_NO_FATAL_FAILURE(Type(Entry(1), "100.0"));
+    EXPECT_EQ(w->StatusText(), word);
+    ASSERT_NO_FATAL_FAILURE(Type(Entry(1), "101"));
     EXPECT_EQ(w->StatusText(), "Data entry okay");
 }
 

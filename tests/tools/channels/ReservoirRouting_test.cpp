@@ -247,7 +247,9 @@ TEST_F(ReservoirRoutingWindow, NoInputHangsOrShowsAnUnsoundNumberAndEveryFailure
         for (size_t r = 0; r < kInflow.size(); ++r) Inflow()->SetRowValues(static_cast<int>(r), kInflow[r]);
         for (size_t r = 0; r < kStorage.size(); ++r) Storage()->SetRowValues(static_cast<int>(r), kStorage[r]);
         Intervals()->SetEditValue("12");
-        // Typed, as a user mends the window: an edit ends the last case's word.
+        // Typed, as a user mends the window: a change ends the last case's word
+        // (the interval typed over with the 10 it holds would change nothing).
+        ASSERT_NO_FATAL_FAILURE(test::TypeInto(Interval(), "11", Qt::Key_Tab, test::OldText::Selected));
         ASSERT_NO_FATAL_FAILURE(test::TypeInto(Interval(), "10", Qt::Key_Tab, test::OldText::Selected));
         ASSERT_TRUE(w->btnPrint()->isEnabled()) << w->StatusText().toStdString();
         switch (c.where) {

@@ -496,7 +496,8 @@ TEST_F(TraverseWindow, LeavingAnEntryWarnsOfItsLimitAndKeepsTheText) {
             EXPECT_TRUE(w->dxSpinEdit3(c.entry)->hasFocus()) << c.text;
         }
     }
-    // An accepted angle is shown in degrees, minutes and seconds.
+    // The last refused value fixed; an accepted angle is shown in degrees, minutes and seconds.
+    Data(2, "10");
     Mode(NE);
     Data(0, "45.3015");
     EXPECT_EQ(w->dxSpinEdit3(0)->text(), Dms(45, 30, 15));

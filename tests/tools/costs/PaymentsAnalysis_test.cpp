@@ -172,8 +172,18 @@ TEST_F(PaymentsWindow, ARefusedKeysWordStandsOverTheRecalculation) {
     EXPECT_TRUE(w->StatusText().contains("takes only")) << w->StatusText().toStdString();
     EXPECT_EQ(Results(), QStringList({"", "", ""}));
     EXPECT_FALSE(w->btnPrint()->isEnabled());
-    // Editing another field ends the word; its leave works from what Duration kept.
+    // Another field typed over with the value it holds changes nothing; one
+    // changed ends the word, and still nothing is worked from 113 years.
     ASSERT_NO_FATAL_FAILURE(test::TypeInto(Entry(1), "6", Qt::Key_Tab, test::OldText::Selected));
+    EXPECT_TRUE(w->StatusText().contains("takes only")) << w->StatusText().toStdString();
+    EXPECT_EQ(Results(), QStringList({"", "", ""}));
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(test::TypeInto(Entry(1), "7", Qt::Key_Tab, test::OldText::Selected));
+    EXPECT_FALSE(w->StatusText().contains("takes only")) << w->StatusText().toStdString();
+    EXPECT_EQ(Results(), QStringList({"", "", ""}));
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+    // Duration's own edit is what the user typed: its leave calculates.
+    ASSERT_NO_FATAL_FAILURE(test::TypeInto(Entry(0), "113", Qt::Key_Tab, test::OldText::Selected));
     EXPECT_EQ(w->StatusText(), kOkay);
     EXPECT_NE(Results(), QStringList({"", "", ""}));
     EXPECT_TRUE(w->btnPrint()->isEnabled());

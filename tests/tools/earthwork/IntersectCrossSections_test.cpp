@@ -229,9 +229,10 @@ TEST_F(XsWindow, CellEditsShowTheLengthFormatAndDisablePrint) {
     EXPECT_EQ(Existing()->CellText(10, 1), "");
     EXPECT_FALSE(PrintEnabled());
     EXPECT_EQ(Status(), "Data Entry OK");  // no calculation on the edit itself
-    // Letters never reach a cell.
+    // Letters never reach a cell; what they cut is worked from once it is typed whole.
     TypeCell(Existing(), 11, 0, "7a+b");
     EXPECT_EQ(Existing()->CellValue(11, 0), "7");
+    TypeCell(Existing(), 11, 0, "7");
 
     // Moving on to another row recalculates: the ground point at 0 dropped to 90 moves the catch points out.
     TypeCell(Existing(), 2, 1, "90");

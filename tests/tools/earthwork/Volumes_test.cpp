@@ -376,8 +376,14 @@ TEST_F(VolumesWindow, KeysAndFocusInTheGrid) {
     EXPECT_EQ(G()->CellValue(1, 0), "-105");
     EXPECT_EQ(Status(), "This cell takes only digits, \"+\", \"-\" and \".\".");
     EXPECT_FALSE(w->btnPrint()->isEnabled());
-    // The next edit ends the word, and the calculation sorts the row first.
+    // Another cell changed ends the word, and still nothing is worked from
+    // the digits kept: the row stays where it is.
     ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(G(), 1, 1, "3.5", Qt::Key_Tab));
+    EXPECT_NE(Status(), "This cell takes only digits, \"+\", \"-\" and \".\".");
+    EXPECT_EQ(G()->CellValue(1, 0), "-105");
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+    // The station typed whole is the user's, and the calculation sorts the row first.
+    ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(G(), 1, 0, "-105", Qt::Key_Tab));
     EXPECT_EQ(G()->CellValue(0, 0), "-105");
     EXPECT_EQ(G()->CellValue(0, 1), "3.5");
     ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(G(), 1, 1, "3-.5", Qt::Key_Tab));
@@ -455,9 +461,14 @@ TEST_F(VolumesWindow, HostileInputsNeverShowBadNumbersAndFailuresDisablePrint) {
         // Cells set directly but the last, which is typed (typing 100 rows per case would only repeat the
         // typing tests).
         for (int r = 0; r < static_cast<int>(c.rows.size()); ++r) G()->SetRowValues(r, c.rows[static_cast<size_t>(r)]);
-        const QString lastCut = c.rows.empty() ? QString() : c.rows.back()[1];
-        if (!lastCut.isEmpty())
-            test::TypeIntoCell(G(), static_cast<int>(c.rows.size()) - 1, 1, lastCut, Qt::Key_Tab);
+        // The last fill area is typed into its emptied cell: a change, which
+        // the same value typed over it would not be.
+        const QString lastFill = c.rows.empty() ? QString() : c.rows.back()[2];
+        if (!lastFill.isEmpty()) {
+            const int last = static_cast<int>(c.rows.size()) - 1;
+            G()->SetCellValue(last, 2, QString());
+            test::TypeIntoCell(G(), last, 2, lastFill, Qt::Key_Tab);
+        }
         else
             w->RunCalculation();
         test::ExpectSoundNumberTexts(Shown());

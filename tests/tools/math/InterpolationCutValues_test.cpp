@@ -143,5 +143,50 @@ TEST_F(InterpolationCut, ACutOrRefusedPointTakesEveryFigureAndNothingElse) {
                 }
 }
 
+// "1e3" typed into Y1 leaves 13: X1 typed over with the 0 it holds is no
+// point change, so no option's rule runs (the table is not cleared, nor
+// worked from X or Y on the cut value) and the word stands; X2 changed and
+// changed back takes the word and works nothing; the fix of Y1 gives back
+// every row, X as the user typed it.
+TEST_F(InterpolationCut, APointTypedOverWithItsOwnValueChangesNothingWhileAnotherIsCut) {
+    const std::vector<QStringList> typed = {{"2.50000", "25.00000"}, {"5.00000", "50.00000"}};
+    const std::vector<QStringList> cut = {{"2.50000", ""}, {"5.00000", ""}};
+    for (int mode = 0; mode < 3; ++mode) {
+        SCOPED_TRACE(mode);
+        ASSERT_NO_FATAL_FAILURE(Open());
+        Choose(Option(w, mode));
+        Points({"0", "0", "10", "100"});
+        test::TypeIntoCell(G(), 0, 0, "2.5");
+        test::TypeIntoCell(G(), 1, 0, "5");
+        const std::vector<QStringList> rows = {Stored(0), Stored(1)};
+        ASSERT_EQ(rows, typed);
+        ASSERT_NO_FATAL_FAILURE(test::TypeInto(Entry(1), "1e3", Qt::Key_Tab, test::OldText::Selected));
+        ASSERT_EQ(Entry(1)->EditValue(), "13");
+        const QString word = w->StatusText();
+        EXPECT_EQ((std::vector<QStringList>{Stored(0), Stored(1)}), cut);
+
+        for (const char* same : {"0", "0.00", "-0"}) {
+            ASSERT_NO_FATAL_FAILURE(test::TypeInto(Entry(0), same, Qt::Key_Tab, test::OldText::Selected));
+            EXPECT_EQ((std::vector<QStringList>{Stored(0), Stored(1)}), cut) << same;
+            EXPECT_EQ(w->StatusText(), word) << same;
+            EXPECT_FALSE(w->btnPrint()->isEnabled()) << same;
+        }
+        for (const char* x2 : {"20", "10"}) {
+            ASSERT_NO_FATAL_FAILURE(test::TypeInto(Entry(2), x2, Qt::Key_Tab, test::OldText::Selected));
+            EXPECT_EQ((std::vector<QStringList>{Stored(0), Stored(1)}), cut) << x2;
+            EXPECT_NE(w->StatusText(), word) << x2;
+            EXPECT_NE(w->StatusText(), "Data Entry OK") << x2;
+            EXPECT_FALSE(w->btnPrint()->isEnabled()) << x2;
+        }
+
+        ASSERT_NO_FATAL_FAILURE(test::TypeInto(Entry(1), "0", Qt::Key_Tab, test::OldText::Selected));
+        EXPECT_EQ((std::vector<QStringList>{Stored(0), Stored(1)}), typed);
+        EXPECT_EQ(G()->RowTexts(0), (QStringList{"2.50", "25.00"}));
+        EXPECT_EQ(G()->RowTexts(1), (QStringList{"5.00", "50.00"}));
+        EXPECT_EQ(w->StatusText(), "Data Entry OK");
+        EXPECT_TRUE(w->btnPrint()->isEnabled());
+    }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -132,6 +132,29 @@ TEST_F(InterpolationWindow, APointChangeRecomputesOrClearsEvenAOneRowTable) {
     EXPECT_EQ(Stored(0), (QStringList{"", ""}));
 }
 
+// An empty table is nothing to report, as in a new window: with "None (Clears
+// Table)" a point change that clears the table takes Print, and so does
+// Delete Row of the last row; the next row solved gives it back.
+TEST_F(InterpolationWindow, AnEmptyTableLeavesNothingToPrint) {
+    Points({"0", "0", "10", "100"});
+    Cell(0, 0, "2.5");
+    Cell(1, 0, "5");
+    ASSERT_TRUE(w->optNone()->isChecked());
+    ASSERT_TRUE(w->btnPrint()->isEnabled());
+    test::TypeInto(Entry(3), "200", Qt::Key_Return, test::OldText::Erased);
+    EXPECT_EQ(Stored(0), (QStringList{"", ""}));
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+    Cell(0, 0, "2.5");
+    EXPECT_EQ(Stored(0), (QStringList{"2.50000", "50.00000"}));
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+    G()->SetFocusedRow(0);
+    G()->SetFocusedColumn(0);
+    QTest::mouseClick(DeleteRow(), Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(Stored(0), (QStringList{"", ""}));
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+}
+
 // Focus alone is no change of a point: tabbing or clicking through the point
 // entries with "None (Clears Table)" chosen keeps every row and Print; another
 // point clears the table.

@@ -64,9 +64,10 @@ TEST_F(LinearWindow, ZerosShowAsZeroAndAPlusIsNotTaken) {
 
 TEST_F(LinearWindow, HostileCellsNeverHangShowInfNanOrLeavePrintOn) {
     const std::vector<HostileCase> cases = {
-        // No number: the cell refuses it and keeps its 1, which the next cell's edit solves.
-        {1, {"-"}, {"1"}, test::kSolved, {"1"}},
-        {1, {"."}, {"1"}, test::kSolved, {"1"}},
+        // No number: the cell refuses it and keeps its 1; the next cell given
+        // the 1 it holds is no change, so the word stands and nothing is solved.
+        {1, {"-"}, {"1"}, "Invalid A__: Must be numeric.", {}},
+        {1, {"."}, {"1"}, "Invalid A__: Must be numeric.", {}},
         {1, {"abc"}, {"1"}, test::kAwaiting, {}},
         {1, {"1"}, {"abc"}, test::kAwaiting, {}},
         {1, {"1+-1"}, {"0"}, test::kAwaiting, {}},

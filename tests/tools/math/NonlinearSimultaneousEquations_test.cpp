@@ -132,10 +132,11 @@ TEST_F(NonlinearWindow, HostileCellsNeverHangShowInfNanOrLeavePrintOn) {
         {1, {"1"}, {"abc"}, test::kAwaiting, {}},
         // A term's power is its own number: x to the power of 40 nines = 1.
         {1, {"1+" + big}, {"1"}, test::kSolved, {"1"}},
-        // A term that is no number is refused, the cell keeping its term;
-        // one that reaches the calculation is read by its digits: "abc" is 0x.
-        {1, {"-"}, {"1"}, test::kSolved, {"1"}},
-        {1, {"."}, {"1"}, test::kSolved, {"1"}},
+        // A term that is no number is refused, the cell keeping its term (the
+        // right side given the 1 it holds is no change: the word stands); one
+        // that reaches the calculation is read by its digits: "abc" is 0x.
+        {1, {"-"}, {"1"}, "Invalid A__: Must be numeric.", {}},
+        {1, {"."}, {"1"}, "Invalid A__: Must be numeric.", {}},
         {1, {"abc"}, {"1"}, test::kSingular, {}},
         {1, {"1+-1"}, {"0"}, test::kAwaiting, {}},  // 0 to a negative power
         {8, Filled(8, "0"), {"0", "0", "0", "0", "0", "0", "0", "0"}, test::kSingular, {}},

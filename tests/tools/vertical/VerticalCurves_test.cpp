@@ -102,6 +102,51 @@ TEST_F(VerticalCurvesWindow, CrestCurveGivesHighPointAndNineRows) {
     EXPECT_EQ(vc->btnCalculate()->text(), "Recalculate");
 }
 
+// "1e3" typed into Beginning Grade leaves 13, a value the user did not type:
+// PI Station typed over with the value it holds (written otherwise too)
+// changes nothing and ends nothing; PI Elevation changed takes the word, but
+// nothing is worked from the grade of 13; the grade's fix gives every figure
+// back, from the values the user typed.
+TEST_F(VerticalCurvesWindow, ACutGradeIsWorkedFromByNothingUntilItsOwnFix) {
+    TypeCurve({"1000", "100", "2", "-2", "400", "50"});
+    ASSERT_EQ(vc->StatusText(), "Data entry okay");
+    const QStringList before = test::ShownResults(vc);
+    const auto expectNothingWorked = [&](const char* after) {
+        SCOPED_TRACE(after);
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(Result(i)->text(), "") << i;
+        EXPECT_EQ(vc->dxGrid1()->RowCount(), 0);
+        EXPECT_FALSE(vc->btnPrint()->isEnabled());
+    };
+    ASSERT_NO_FATAL_FAILURE(test::TypeInto(Entry(2), "1e3", Qt::Key_Tab, test::OldText::Selected));
+    ASSERT_EQ(Entry(2)->EditValue(), "13");
+    const QString word = vc->StatusText();
+    EXPECT_TRUE(word.startsWith("This entry takes only ")) << word.toStdString();
+    expectNothingWorked("the cut");
+
+    for (const char* same : {"1000", "10+00", "1000.00"}) {
+        QTest::mouseClick(Entry(0), Qt::LeftButton);
+        Settle();
+        QTest::keyClick(Entry(0), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(Entry(0), same);
+        QTest::keyClick(Entry(0), Qt::Key_Tab);
+        Settle();
+        EXPECT_EQ(vc->StatusText(), word) << same;
+        expectNothingWorked(same);
+    }
+
+    ASSERT_NO_FATAL_FAILURE(test::TypeInto(Entry(1), "101", Qt::Key_Tab, test::OldText::Selected));
+    EXPECT_NE(vc->StatusText(), word);
+    EXPECT_NE(vc->StatusText(), "Data entry okay");
+    expectNothingWorked("PI Elevation changed");
+    ASSERT_NO_FATAL_FAILURE(test::TypeInto(Entry(1), "100", Qt::Key_Tab, test::OldText::Selected));
+    expectNothingWorked("PI Elevation changed back");
+
+    ASSERT_NO_FATAL_FAILURE(test::TypeInto(Entry(2), "2", Qt::Key_Tab, test::OldText::Selected));
+    EXPECT_EQ(vc->StatusText(), "Data entry okay");
+    EXPECT_EQ(test::ShownResults(vc), before);
+    EXPECT_TRUE(vc->btnPrint()->isEnabled());
+}
+
 // Stations go in as they come out: pasted as the window shows them, or typed with their "+".
 TEST_F(VerticalCurvesWindow, StationsPastedOrTypedWithTheirPlusAreTheStationsTheyName) {
     QApplication::clipboard()->setText("10+00.00");

@@ -83,11 +83,19 @@ TEST_F(GridFamiliesTest, NumericCellsRefuseLettersAndUnsignedColumnsRefuseMinus)
     EXPECT_EQ(grid->CellValue(1, 1), "73");
     TypeIntoCell(grid, 2, 2, "q9");
     EXPECT_EQ(grid->CellValue(2, 2), "9");
-    // Nothing is worked from a value a refused key cut; a whole one calculates.
+    // Nothing is worked from a value a refused key cut, while another cell
+    // changes too; once each cut cell is typed whole, the grid calculates.
     EXPECT_EQ(w->StatusText(), "This cell takes only digits.");
     EXPECT_FALSE(w->btnPrint()->isEnabled());
     const int before = w->calculations;
     TypeIntoCell(grid, 3, 0, "4");
+    EXPECT_EQ(w->calculations, before);
+    EXPECT_NE(w->StatusText(), "This cell takes only digits.");
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+    TypeIntoCell(grid, 0, 0, "-12.5");
+    TypeIntoCell(grid, 1, 1, "73");
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+    TypeIntoCell(grid, 2, 2, "9");
     EXPECT_GT(w->calculations, before);
     EXPECT_TRUE(w->btnPrint()->isEnabled());
 
