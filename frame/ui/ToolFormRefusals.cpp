@@ -195,6 +195,18 @@ bool ToolForm::ResultsWithheld() const {
     return std::any_of(refusals_.begin(), refusals_.end(), [this](const Refusal& r) { return r.cut && !FeedsAddOnly(r.field); });
 }
 
+bool ToolForm::CutHolds(const Refusal& refusal, int row) const {
+    if (!refusal.cut || FeedsAddOnly(refusal.field)) return false;
+    // A cell of a window that works row by row is read by its own row's runs
+    // alone; a run over every row leaves that row as it is.
+    const bool rowsCell = decl_.worksRowByRow && refusal.row >= 0;
+    return !rowsCell || refusal.row == row;
+}
+
+bool ToolForm::RowHeldBack(int row) const {
+    return std::any_of(refusals_.begin(), refusals_.end(), [this, row](const Refusal& r) { return CutHolds(r, row); });
+}
+
 bool ToolForm::FeedsAddOnly(const QObject* field) const {
     const auto handling = std::find_if(handling_.begin(), handling_.end(), [field](const auto& h) { return h.first == field; });
     return handling != handling_.end() && handling->second.feedsAddOnly;
@@ -220,11 +232,14 @@ void ToolForm::Hold(Refusal refusal) {
         return;
     }
     // A value the user did not type whole: nothing stays on screen, nor is to
-    // report, beside it. In an entry of a window that prints records, those
-    // stand: only Print goes, until the fix.
+    // report, beside it. In an entry of a window that prints records, or in
+    // a row of its table where each row is worked alone, the records stand:
+    // only Print goes, until the fix.
     if (calculated_) refusalEmptiedResults_ = true;
     ClearResultsOfRefusal(held.row, held.column);
-    TakePrint(decl_.printsRecords && qobject_cast<const ValueEditor*>(held.field) != nullptr);
+    const bool recordsStand = qobject_cast<const ValueEditor*>(held.field) != nullptr ||
+                              (decl_.worksRowByRow && held.row >= 0);
+    TakePrint(decl_.printsRecords && recordsStand);
     SayRefusal(held.word);
     if (held.field && !qobject_cast<const ValueEditor*>(held.field) && !held.left) {
         // A cell's editor closed without taking its text (Escape) leaves the cell as it was.
@@ -295,11 +310,27 @@ bool ToolForm::CellEditChangesValue(const Grid& grid, const QObject* editor) con
 
 void ToolForm::CellChanged(const Grid& grid, const QObject* editor) {
     ChangedElsewhere(editor);
-    if (!ResultsWithheld() || !decl_.worksRowByRow || &grid != grid_) return;
-    // Its commit reaches no rule of the window while a cut value stands: the
-    // figures its row showed were worked from what it held before.
+    if (!decl_.worksRowByRow || &grid != grid_) return;
     const QModelIndex at = grid.EditedCell(editor);
-    if (at.isValid()) ClearResultsOfRefusal(at.row(), at.column());
+    // Its commit reaches no rule of the window while a cut value its row
+    // reads stands: the figures its row showed were worked from what it held
+    // before. Another row's cut holds nothing of it back: its run works it.
+    if (at.isValid() && RowHeldBack(at.row())) ClearResultsOfRefusal(at.row(), at.column());
+}
+
+void ToolForm::EndCutsRewritten(const Grid& grid) {
+    const std::vector<Refusal> before = refusals_;
+    for (const Refusal& refusal : before) {
+        if (!refusal.cut || refusal.cell.grid != &grid || !refusal.cutCellValue) continue;
+        const QString now = grid.CellValue(refusal.cell.row, refusal.cell.column);
+        if (now == *refusal.cutCellValue) continue;
+        // A units switch converts it: the same value, in the other system.
+        if (switchingUnits_) {
+            if (Refusal* record = RefusalOf(refusal.field)) record->cutCellValue = now;
+            continue;
+        }
+        EndRefusal(refusal.field);
+    }
 }
 
 void ToolForm::Step(const QObject* pressed) {
@@ -496,9 +527,25 @@ void ToolForm::WatchGrid(Grid* grid) {
     // A cell's edit button is a button of the user's.
     connect(grid, &Grid::CellEditButtonPressing, this, [this] { Step(nullptr); });
     grid->unitSystem = [this] { return mese; };
-    // While a cut value stands, no commit reaches the window's rules: not the
-    // cut value's own, nor another cell's that the focus alone passed through.
-    grid->commitWithheld = [this] { return ResultsWithheld(); };
+    // While a cut value stands, no commit that a run would read it beside
+    // reaches the window's rules: not the cut value's own, nor another
+    // cell's that the focus alone passed through. In a window that works row
+    // by row that is a commit into the cut cell's row.
+    grid->commitWithheld = [this, grid](int row) { return grid == grid_ ? RowHeldBack(row) : ResultsWithheld(); };
+    connect(grid, &Grid::CellCommitWithheld, this, [this, grid](int row, int column) {
+        for (Refusal& refusal : refusals_)
+            if (refusal.cut && refusal.cell.grid == grid && refusal.cell.row == row && refusal.cell.column == column)
+                refusal.cutCellValue = grid->CellValue(row, column);
+    });
+    // A cut value the window wrote over, or whose rows it cleared, is gone:
+    // nothing holds it back any longer.
+    const auto rewritten = [this, grid] { EndCutsRewritten(*grid); };
+    QAbstractItemModel* model = grid->model();
+    connect(model, &QAbstractItemModel::dataChanged, this, rewritten);
+    connect(model, &QAbstractItemModel::modelReset, this, rewritten);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, rewritten);
+    connect(model, &QAbstractItemModel::rowsInserted, this, rewritten);
+    connect(model, &QAbstractItemModel::rowsMoved, this, rewritten);
 }
 
 bool ToolForm::RefusalEvent(QObject* watched, QEvent* event) {
@@ -513,6 +560,7 @@ bool ToolForm::RefusalEvent(QObject* watched, QEvent* event) {
             // Refused as its editor closes: the cell keeps a value the user did not type.
             Refusal value{refused->Text(), Refused::Value, nullptr, {}, true, true, row, true, column};
             value.cell = {grid, refused->Row(), refused->Column()};
+            value.cutCellValue = grid->CellValue(refused->Row(), refused->Column());
             Hold(value);
             refusedCell_ = value.cell;
             break;
