@@ -527,6 +527,24 @@ private:
     };
     // The cell whose value was refused last, until its next editor is left.
     RefusedCell refusedCell_;
+    // The cell whose editor is being left with another value than it held.
+    RefusedCell changingCell_;
+    // A change of a cell whose commit the window's rules did not hear of,
+    // since a cut value stood where they would read it beside it. They hear
+    // of it once nothing holds it back any longer, after the fix's own
+    // commit or leave, in the order the changes were made: nothing the user
+    // changed while the cut stood is left unworked.
+    struct HeldCommit {
+        QPointer<Grid> grid;
+        int row = -1;
+        int column = -1;
+    };
+    std::vector<HeldCommit> heldCommits_;
+    // Announces the held commits nothing holds back any longer, once no
+    // field is being typed into and no run is under way (queued: after
+    // whatever the step that may have freed them runs).
+    void GiveHeldCommitsLater();
+    void GiveHeldCommits();
     // A refusal of a key, a paste or a cell's value: the record, its word in
     // the status bar and, unless it left the field as the user typed it (a
     // paste refused whole, which changes nothing), no result beside it.

@@ -310,12 +310,41 @@ bool ToolForm::CellEditChangesValue(const Grid& grid, const QObject* editor) con
 
 void ToolForm::CellChanged(const Grid& grid, const QObject* editor) {
     ChangedElsewhere(editor);
-    if (!decl_.worksRowByRow || &grid != grid_) return;
     const QModelIndex at = grid.EditedCell(editor);
+    if (at.isValid()) changingCell_ = {&grid, at.row(), at.column()};
+    if (!decl_.worksRowByRow || &grid != grid_) return;
     // Its commit reaches no rule of the window while a cut value its row
     // reads stands: the figures its row showed were worked from what it held
     // before. Another row's cut holds nothing of it back: its run works it.
     if (at.isValid() && RowHeldBack(at.row())) ClearResultsOfRefusal(at.row(), at.column());
+}
+
+void ToolForm::GiveHeldCommitsLater() {
+    if (heldCommits_.empty()) return;
+    QTimer::singleShot(0, this, [this] { GiveHeldCommits(); });
+}
+
+void ToolForm::GiveHeldCommits() {
+    if (heldCommits_.empty() || calculating_) return;
+    // Not while a field is being typed into: what it holds is no value yet.
+    QWidget* focus = QApplication::focusWidget();
+    if (const auto* entry = qobject_cast<const ValueEditor*>(focus); entry && editedSinceFocus_.count(entry)) return;
+    if (const auto* line = qobject_cast<const QLineEdit*>(focus))
+        for (const Grid* grid : findChildren<Grid*>())
+            if (const QModelIndex at = grid->EditedCell(line);
+                at.isValid() && line->text() != grid->CellValue(at.row(), at.column()))
+                return;
+    std::vector<HeldCommit> pending;
+    pending.swap(heldCommits_);
+    for (const HeldCommit& commit : pending) {
+        if (!commit.grid || commit.row >= commit.grid->RowCount() || commit.column >= commit.grid->ColumnCount())
+            continue;
+        if (commit.grid == grid_ ? RowHeldBack(commit.row) : ResultsWithheld()) {
+            heldCommits_.push_back(commit);
+            continue;
+        }
+        emit commit.grid->CellEditAccepted(commit.row, commit.column, true);
+    }
 }
 
 void ToolForm::EndCutsRewritten(const Grid& grid) {
@@ -334,6 +363,7 @@ void ToolForm::EndCutsRewritten(const Grid& grid) {
 }
 
 void ToolForm::Step(const QObject* pressed) {
+    GiveHeldCommitsLater();
     const std::vector<Refusal> before = refusals_;
     for (const Refusal& refusal : before) {
         if (pressed && refusal.raisedByPressOf == pressed) continue;
@@ -386,6 +416,7 @@ void ToolForm::EndRefusal(const QObject* field) {
     if (StatusText() == word) SetStatusText(addOnly ? std::exchange(statusUnderAddOnly_, {}) : QString());
     GivePrintBack();
     emit RefusalChanged();
+    GiveHeldCommitsLater();
 }
 
 void ToolForm::EntryChanged(const ValueEditor* editor) {
@@ -520,6 +551,7 @@ void ToolForm::WatchGrid(Grid* grid) {
     grid->installEventFilter(this);
     connect(grid, &Grid::CellEditKey, this, [this](QObject* editor) { TypingIn(editor); });
     connect(grid, &Grid::CellEditLeaving, this, [this, grid](QObject* editor, bool changed) {
+        changingCell_ = {};
         // Left with another value than the cell held: a change of that field.
         if (changed && CellEditChangesValue(*grid, editor)) CellChanged(*grid, editor);
         FieldLeaving(editor, changed);
@@ -533,10 +565,21 @@ void ToolForm::WatchGrid(Grid* grid) {
     // by row that is a commit into the cut cell's row.
     grid->commitWithheld = [this, grid](int row) { return grid == grid_ ? RowHeldBack(row) : ResultsWithheld(); };
     connect(grid, &Grid::CellCommitWithheld, this, [this, grid](int row, int column) {
+        const RefusedCell changed = std::exchange(changingCell_, {});
+        const bool changing = changed.grid == grid && changed.row == row && changed.column == column;
+        bool cut = false;
         for (Refusal& refusal : refusals_)
-            if (refusal.cut && refusal.cell.grid == grid && refusal.cell.row == row && refusal.cell.column == column)
+            if (refusal.cut && refusal.cell.grid == grid && refusal.cell.row == row && refusal.cell.column == column) {
                 refusal.cutCellValue = grid->CellValue(row, column);
+                cut = true;
+            }
+        if (!changing || cut) return;
+        // Another cell changed beside the cut value: its rules wait for the fix.
+        std::erase_if(heldCommits_, [&](const HeldCommit& c) { return c.grid == grid && c.row == row && c.column == column; });
+        heldCommits_.push_back({grid, row, column});
     });
+    // A commit the rules heard of may be the fix that frees the others.
+    connect(grid, &Grid::CellEditAccepted, this, [this] { GiveHeldCommitsLater(); });
     // A cut value the window wrote over, or whose rows it cleared, is gone:
     // nothing holds it back any longer.
     const auto rewritten = [this, grid] { EndCutsRewritten(*grid); };
