@@ -86,7 +86,10 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     }
     CellChanged(index.row(), index.column());
     // Typed edits are announced once the cell holds its value.
-    if (!grid_->quietCommit_) emit grid_->CellEditAccepted(index.row(), index.column(), grid_->typedCommit_);
+    if (!grid_->quietCommit_)
+        emit grid_->CellEditAccepted(index.row(), index.column(), grid_->typedCommit_);
+    else
+        emit grid_->CellCommitWithheld(index.row(), index.column());
     return true;
 }
 

@@ -203,11 +203,12 @@ public:
     // station cell takes stations as that system writes them. English when unset.
     std::function<std::int32_t()> unitSystem;
     std::int32_t UnitSystem() const;
-    // Whether what an open editor commits is withheld from the window's rules
-    // (a value a refused key cut stands in the window): the cell takes it, in
-    // its column's format, but no CellEditAccepted announces it, so no rule of
+    // Whether what an open editor commits into a cell of the row is withheld
+    // from the window's rules (a value a refused key cut stands where that
+    // row's run reads it): the cell takes it, in its column's format, but no
+    // CellEditAccepted announces it (CellCommitWithheld does), so no rule of
     // the window copies it or works from it.
-    std::function<bool()> commitWithheld;
+    std::function<bool(int row)> commitWithheld;
 
     QSize minimumSizeHint() const override;
 
@@ -227,6 +228,8 @@ signals:
     // opened and closed commits the cell as it was, untyped. A commit no
     // editor made (a paste onto the chosen cell) is typed.
     void CellEditAccepted(int row, int column, bool typed);
+    // After the cell holds a value the user committed that commitWithheld held back.
+    void CellCommitWithheld(int row, int column);
     void FocusedRowChanged(int oldRow, int newRow);
     void FocusedColumnChanged(int oldColumn, int newColumn);
     // A cell editor is about to open on the cell (its value not yet changed).

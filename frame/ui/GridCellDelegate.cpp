@@ -120,7 +120,7 @@ void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, 
         }
     }
     // A value a refused key cut goes into the cell unannounced.
-    const bool withheld = grid_->commitWithheld && grid_->commitWithheld();
+    const bool withheld = grid_->commitWithheld && grid_->commitWithheld(index.row());
     const bool wasQuiet = std::exchange(grid_->quietCommit_, withheld);
     const bool wasTyped = std::exchange(grid_->typedCommit_, typed);
     // A station typed with its "+" is kept as the number it names.

@@ -318,6 +318,13 @@ public:
     // Where the refusal left the field as the user typed it (a refused paste),
     // the window calculates as usual beside its word.
     bool ResultsWithheld() const;
+    // Whether a run of this row of dxGrid1 would read a value the user did
+    // not type whole: one cut in an entry (or any other field every row
+    // reads), or in a cell of that row. In a window that does not work row
+    // by row every run reads every field. Row -1 asks for a run over the
+    // entries and every row, which leaves the rows holding a cut value as
+    // they are (their figures empty) and works the rest.
+    bool RowHeldBack(int row) const;
     // Whether the entry holds a value a refused key cut, which no rule of the
     // window copies (a copy of the entry among the results shows none).
     bool HoldsCutValue(const ValueEditor* editor) const;
@@ -341,6 +348,10 @@ public:
 
     // The calculation skeleton: never runs inside itself; catches CalcError.
     void RunCalculation();
+    // The same for a run that works one row of dxGrid1 (the edited one) in a
+    // window that works row by row: a value cut in another row holds nothing
+    // of it back.
+    void RunRowCalculation(int row);
     // An Add of the user's (Add to Table, Add to List): what `write` puts into
     // the window's tables, and whatever it works out there on the way, is a
     // record the user added. No refusal, failed run or units switch takes a
@@ -509,9 +520,31 @@ private:
         // A refusal in a cell of any grid: that cell, which a later editor of
         // it edits as the same field.
         RefusedCell cell = {};
+        // A cell's value a refused key cut, once the cell holds it: the cut
+        // lasts while the cell does (the window writing another value there,
+        // or clearing the rows, ends it).
+        std::optional<QString> cutCellValue = {};
     };
     // The cell whose value was refused last, until its next editor is left.
     RefusedCell refusedCell_;
+    // The cell whose editor is being left with another value than it held.
+    RefusedCell changingCell_;
+    // A change of a cell whose commit the window's rules did not hear of,
+    // since a cut value stood where they would read it beside it. They hear
+    // of it once nothing holds it back any longer, after the fix's own
+    // commit or leave, in the order the changes were made: nothing the user
+    // changed while the cut stood is left unworked.
+    struct HeldCommit {
+        QPointer<Grid> grid;
+        int row = -1;
+        int column = -1;
+    };
+    std::vector<HeldCommit> heldCommits_;
+    // Announces the held commits nothing holds back any longer, once no
+    // field is being typed into and no run is under way (queued: after
+    // whatever the step that may have freed them runs).
+    void GiveHeldCommitsLater();
+    void GiveHeldCommits();
     // A refusal of a key, a paste or a cell's value: the record, its word in
     // the status bar and, unless it left the field as the user typed it (a
     // paste refused whole, which changes nothing), no result beside it.
@@ -547,14 +580,20 @@ private:
     // still holds, which only loses its word; a value a refused key cut is
     // the user's again. The press that raised a refusal is no step over it.
     void Step(const QObject* pressed);
+    // Whether the value a refusal cut holds back a run of the row (-1: a run
+    // over the entries and every row; see RowHeldBack).
+    bool CutHolds(const Refusal& refusal, int row) const;
+    // The cells of a grid that a refused key cut and that no longer hold the
+    // value it left: their refusals end.
+    void EndCutsRewritten(const Grid& grid);
     // Whether an edit of `field` is one of the refusal's own field: the same
     // entry or editor, or a later editor of the same cell.
     bool OwnField(const Refusal& refusal, const QObject* field) const;
     // Whether a cell's editor being left holds another value than its cell.
     bool CellEditChangesValue(const Grid& grid, const QObject* editor) const;
     // A cell left with another value: a change of that field. Its commit is
-    // withheld while a cut value stands; in a window that works row by row,
-    // no figure of its row stays beside the new value.
+    // withheld while a cut value its row reads stands, and then, in a window
+    // that works row by row, no figure of its row stays beside the new value.
     void CellChanged(const Grid& grid, const QObject* editor);
     // Whether an entry now holds another value than the focus found in it.
     bool EntryValueChanged(const ValueEditor* editor) const;
@@ -657,6 +696,9 @@ private:
     std::vector<QLabel*> resultUnits_;
     std::map<const ValueEditor*, EntryHandling> handling_;
     RunOutcome runOutcome_ = RunOutcome::None;
+    // The row of dxGrid1 the run under way works (RunRowCalculation); -1 for
+    // a run over the entries and every row.
+    int runRow_ = -1;
     // Each run's own mark, carried by the grid cells it writes.
     std::uint64_t runMark_ = 0;
     // The fields the run under way has written.

@@ -315,6 +315,8 @@ void ToolForm::EntryLeft(ValueEditor* editor, Qt::FocusReason reason) {
     // Left without an edit, the entry keeps what it held, digit for digit:
     // focus alone changes nothing.
     const bool edited = editedSinceFocus_.count(editor) > 0;
+    // Its leave may be the fix that frees the cells changed beside a cut value.
+    GiveHeldCommitsLater();
     // Typed over with the value it held, however written, it changed nothing.
     if (edited && EntryValueChanged(editor)) ChangedElsewhere(editor);
     FieldLeaving(editor, edited);

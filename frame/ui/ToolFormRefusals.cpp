@@ -195,6 +195,18 @@ bool ToolForm::ResultsWithheld() const {
     return std::any_of(refusals_.begin(), refusals_.end(), [this](const Refusal& r) { return r.cut && !FeedsAddOnly(r.field); });
 }
 
+bool ToolForm::CutHolds(const Refusal& refusal, int row) const {
+    if (!refusal.cut || FeedsAddOnly(refusal.field)) return false;
+    // A cell of a window that works row by row is read by its own row's runs
+    // alone; a run over every row leaves that row as it is.
+    const bool rowsCell = decl_.worksRowByRow && refusal.row >= 0;
+    return !rowsCell || refusal.row == row;
+}
+
+bool ToolForm::RowHeldBack(int row) const {
+    return std::any_of(refusals_.begin(), refusals_.end(), [this, row](const Refusal& r) { return CutHolds(r, row); });
+}
+
 bool ToolForm::FeedsAddOnly(const QObject* field) const {
     const auto handling = std::find_if(handling_.begin(), handling_.end(), [field](const auto& h) { return h.first == field; });
     return handling != handling_.end() && handling->second.feedsAddOnly;
@@ -220,11 +232,14 @@ void ToolForm::Hold(Refusal refusal) {
         return;
     }
     // A value the user did not type whole: nothing stays on screen, nor is to
-    // report, beside it. In an entry of a window that prints records, those
-    // stand: only Print goes, until the fix.
+    // report, beside it. In an entry of a window that prints records, or in
+    // a row of its table where each row is worked alone, the records stand:
+    // only Print goes, until the fix.
     if (calculated_) refusalEmptiedResults_ = true;
     ClearResultsOfRefusal(held.row, held.column);
-    TakePrint(decl_.printsRecords && qobject_cast<const ValueEditor*>(held.field) != nullptr);
+    const bool recordsStand = qobject_cast<const ValueEditor*>(held.field) != nullptr ||
+                              (decl_.worksRowByRow && held.row >= 0);
+    TakePrint(decl_.printsRecords && recordsStand);
     SayRefusal(held.word);
     if (held.field && !qobject_cast<const ValueEditor*>(held.field) && !held.left) {
         // A cell's editor closed without taking its text (Escape) leaves the cell as it was.
@@ -295,14 +310,60 @@ bool ToolForm::CellEditChangesValue(const Grid& grid, const QObject* editor) con
 
 void ToolForm::CellChanged(const Grid& grid, const QObject* editor) {
     ChangedElsewhere(editor);
-    if (!ResultsWithheld() || !decl_.worksRowByRow || &grid != grid_) return;
-    // Its commit reaches no rule of the window while a cut value stands: the
-    // figures its row showed were worked from what it held before.
     const QModelIndex at = grid.EditedCell(editor);
-    if (at.isValid()) ClearResultsOfRefusal(at.row(), at.column());
+    if (at.isValid()) changingCell_ = {&grid, at.row(), at.column()};
+    if (!decl_.worksRowByRow || &grid != grid_) return;
+    // Its commit reaches no rule of the window while a cut value its row
+    // reads stands: the figures its row showed were worked from what it held
+    // before. Another row's cut holds nothing of it back: its run works it.
+    if (at.isValid() && RowHeldBack(at.row())) ClearResultsOfRefusal(at.row(), at.column());
+}
+
+void ToolForm::GiveHeldCommitsLater() {
+    if (heldCommits_.empty()) return;
+    QTimer::singleShot(0, this, [this] { GiveHeldCommits(); });
+}
+
+void ToolForm::GiveHeldCommits() {
+    if (heldCommits_.empty() || calculating_) return;
+    // Not while a field is being typed into: what it holds is no value yet.
+    QWidget* focus = QApplication::focusWidget();
+    if (const auto* entry = qobject_cast<const ValueEditor*>(focus); entry && editedSinceFocus_.count(entry)) return;
+    if (const auto* line = qobject_cast<const QLineEdit*>(focus))
+        for (const Grid* grid : findChildren<Grid*>())
+            if (const QModelIndex at = grid->EditedCell(line);
+                at.isValid() && line->text() != grid->CellValue(at.row(), at.column()))
+                return;
+    std::vector<HeldCommit> pending;
+    pending.swap(heldCommits_);
+    for (const HeldCommit& commit : pending) {
+        if (!commit.grid || commit.row >= commit.grid->RowCount() || commit.column >= commit.grid->ColumnCount())
+            continue;
+        if (commit.grid == grid_ ? RowHeldBack(commit.row) : ResultsWithheld()) {
+            heldCommits_.push_back(commit);
+            continue;
+        }
+        emit commit.grid->CellEditAccepted(commit.row, commit.column, true);
+    }
+}
+
+void ToolForm::EndCutsRewritten(const Grid& grid) {
+    const std::vector<Refusal> before = refusals_;
+    for (const Refusal& refusal : before) {
+        if (!refusal.cut || refusal.cell.grid != &grid || !refusal.cutCellValue) continue;
+        const QString now = grid.CellValue(refusal.cell.row, refusal.cell.column);
+        if (now == *refusal.cutCellValue) continue;
+        // A units switch converts it: the same value, in the other system.
+        if (switchingUnits_) {
+            if (Refusal* record = RefusalOf(refusal.field)) record->cutCellValue = now;
+            continue;
+        }
+        EndRefusal(refusal.field);
+    }
 }
 
 void ToolForm::Step(const QObject* pressed) {
+    GiveHeldCommitsLater();
     const std::vector<Refusal> before = refusals_;
     for (const Refusal& refusal : before) {
         if (pressed && refusal.raisedByPressOf == pressed) continue;
@@ -355,6 +416,7 @@ void ToolForm::EndRefusal(const QObject* field) {
     if (StatusText() == word) SetStatusText(addOnly ? std::exchange(statusUnderAddOnly_, {}) : QString());
     GivePrintBack();
     emit RefusalChanged();
+    GiveHeldCommitsLater();
 }
 
 void ToolForm::EntryChanged(const ValueEditor* editor) {
@@ -489,6 +551,7 @@ void ToolForm::WatchGrid(Grid* grid) {
     grid->installEventFilter(this);
     connect(grid, &Grid::CellEditKey, this, [this](QObject* editor) { TypingIn(editor); });
     connect(grid, &Grid::CellEditLeaving, this, [this, grid](QObject* editor, bool changed) {
+        changingCell_ = {};
         // Left with another value than the cell held: a change of that field.
         if (changed && CellEditChangesValue(*grid, editor)) CellChanged(*grid, editor);
         FieldLeaving(editor, changed);
@@ -496,9 +559,36 @@ void ToolForm::WatchGrid(Grid* grid) {
     // A cell's edit button is a button of the user's.
     connect(grid, &Grid::CellEditButtonPressing, this, [this] { Step(nullptr); });
     grid->unitSystem = [this] { return mese; };
-    // While a cut value stands, no commit reaches the window's rules: not the
-    // cut value's own, nor another cell's that the focus alone passed through.
-    grid->commitWithheld = [this] { return ResultsWithheld(); };
+    // While a cut value stands, no commit that a run would read it beside
+    // reaches the window's rules: not the cut value's own, nor another
+    // cell's that the focus alone passed through. In a window that works row
+    // by row that is a commit into the cut cell's row.
+    grid->commitWithheld = [this, grid](int row) { return grid == grid_ ? RowHeldBack(row) : ResultsWithheld(); };
+    connect(grid, &Grid::CellCommitWithheld, this, [this, grid](int row, int column) {
+        const RefusedCell changed = std::exchange(changingCell_, {});
+        const bool changing = changed.grid == grid && changed.row == row && changed.column == column;
+        bool cut = false;
+        for (Refusal& refusal : refusals_)
+            if (refusal.cut && refusal.cell.grid == grid && refusal.cell.row == row && refusal.cell.column == column) {
+                refusal.cutCellValue = grid->CellValue(row, column);
+                cut = true;
+            }
+        if (!changing || cut) return;
+        // Another cell changed beside the cut value: its rules wait for the fix.
+        std::erase_if(heldCommits_, [&](const HeldCommit& c) { return c.grid == grid && c.row == row && c.column == column; });
+        heldCommits_.push_back({grid, row, column});
+    });
+    // A commit the rules heard of may be the fix that frees the others.
+    connect(grid, &Grid::CellEditAccepted, this, [this] { GiveHeldCommitsLater(); });
+    // A cut value the window wrote over, or whose rows it cleared, is gone:
+    // nothing holds it back any longer.
+    const auto rewritten = [this, grid] { EndCutsRewritten(*grid); };
+    QAbstractItemModel* model = grid->model();
+    connect(model, &QAbstractItemModel::dataChanged, this, rewritten);
+    connect(model, &QAbstractItemModel::modelReset, this, rewritten);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, rewritten);
+    connect(model, &QAbstractItemModel::rowsInserted, this, rewritten);
+    connect(model, &QAbstractItemModel::rowsMoved, this, rewritten);
 }
 
 bool ToolForm::RefusalEvent(QObject* watched, QEvent* event) {
@@ -513,6 +603,7 @@ bool ToolForm::RefusalEvent(QObject* watched, QEvent* event) {
             // Refused as its editor closes: the cell keeps a value the user did not type.
             Refusal value{refused->Text(), Refused::Value, nullptr, {}, true, true, row, true, column};
             value.cell = {grid, refused->Row(), refused->Column()};
+            value.cutCellValue = grid->CellValue(refused->Row(), refused->Column());
             Hold(value);
             refusedCell_ = value.cell;
             break;

@@ -12,6 +12,8 @@
 #include <QPushButton>
 
 #include <exception>
+#include <utility>
+#include <vector>
 
 namespace velmora {
 
@@ -54,14 +56,23 @@ ToolForm::RunPlan ToolForm::PlanRun() const {
                                  : RunMode::Withheld;
         return planned({mode, said});
     }
-    // A refusal over a value the user did not type whole.
-    // Once its word has been read (another field changed since), the run
-    // waits for that field's edit, or a button, without saying it again.
+    // A refusal over a value the user did not type whole that the run would
+    // read. Once its word has been read (another field changed since), the
+    // run waits for that field's edit, or a button, without saying it again.
+    // A run of one row empties that row's figures alone.
     for (const Refusal& refusal : refusals_)
-        if (refusal.cut && !FeedsAddOnly(refusal.field))
-            return planned({RunMode::Withheld, refusal.speaks ? refusal.word : decl_.guardText, refusal.row, nullptr,
-                            refusal.column});
+        if (CutHolds(refusal, runRow_)) {
+            const bool ownRow = runRow_ < 0 || refusal.row == runRow_;
+            return planned({RunMode::Withheld, refusal.speaks ? refusal.word : decl_.guardText,
+                            ownRow ? refusal.row : runRow_, nullptr, ownRow ? refusal.column : -1});
+        }
     return planned({});
+}
+
+void ToolForm::RunRowCalculation(int row) {
+    const int was = std::exchange(runRow_, row);
+    RunCalculation();
+    runRow_ = was;
 }
 
 void ToolForm::RunCalculation() {
@@ -110,6 +121,12 @@ void ToolForm::RunCalculation() {
             ClearEarlierFigures();
         }
     }
+    // A run over every row works none that holds a cut value: whatever it
+    // wrote there goes, as the cut took that row's figures.
+    if (runRow_ < 0)
+        for (const Refusal& refusal : std::vector<Refusal>(refusals_))
+            if (refusal.cut && decl_.worksRowByRow && refusal.row >= 0 && !FeedsAddOnly(refusal.field))
+                ClearResultsOfRefusal(refusal.row, refusal.column);
     if (plan.mode == RunMode::RefusedTextRead) printOwed_ = owed;
     // A calculation that failed inside a batch update leaves the grid shown.
     if (grid_) {

@@ -101,7 +101,7 @@ void HorizontalSightDistance::CellEdited(int row, int column) {
     if (column != 0 && column != 1) return;
     editedRow_ = row;
     editedColumn_ = column;
-    RunCalculation();
+    RunRowCalculation(row);
     editedRow_ = -1;
     editedColumn_ = -1;
 }

@@ -234,6 +234,9 @@ void Interpolation::RecalculateTable() {
             grid.EndUpdate();
         } else {
             std::vector<MathTextRow> rows = GridTextRows(grid);
+            // A row holding a value a refused key cut is worked once it is fixed.
+            for (int r = 0; r < static_cast<int>(rows.size()); ++r)
+                if (RowHeldBack(r)) rows[static_cast<size_t>(r)] = {};
             std::vector<bool> rewritten;
             bool failed = false;
             try {
@@ -278,7 +281,7 @@ bool Interpolation::WorkRowsWithoutFigures() {
     const InterpolationPoints points = Points();
     for (int r = 0; r < grid.RowCount(); ++r) {
         const std::optional<int> typed = TypedCellWithoutFigure(grid, r);
-        if (!typed) continue;
+        if (!typed || RowHeldBack(r)) continue;
         MathTextRow cells{Std(grid.CellValue(r, 0)), Std(grid.CellValue(r, 1))};
         try {
             if (!SolveInterpolationRow(points, *typed == 0 ? InterpolationColumn::X : InterpolationColumn::Y, cells))
@@ -303,7 +306,7 @@ void Interpolation::AfterCellEdit(int row, int column, bool typed) {
     if (families_->Locked() || column < 0 || column > 1 || !typed) return;
     solveRow_ = row;
     solveColumn_ = column;
-    RunCalculation();
+    RunRowCalculation(row);
     solveRow_ = -1;
     solveColumn_ = -1;
     // The cursor moves one cell on once the view has finished closing the editor.
@@ -323,7 +326,7 @@ void Interpolation::AfterDeleteRow() {
     if (grid.RowCount() >= 1) {
         solveRow_ = grid.FocusedRow();
         solveColumn_ = grid.FocusedColumn();
-        RunCalculation();
+        RunRowCalculation(solveRow_);
         solveRow_ = -1;
         solveColumn_ = -1;
     }

@@ -79,8 +79,8 @@ void GridRowSolver::CopyRowToEntries(int row) {
 
 void GridRowSolver::SolveRowIfOneBlank() {
     // Nothing is solved from what a refusing cell kept while its word stands.
-    if (!form_ || form_->ResultsWithheld()) return;
     const int row = grid_.FocusedRow();
+    if (!form_ || form_->RowHeldBack(row)) return;
     if (row >= 0) {
         if (const std::optional<int> column = CellToSolve(Row(row))) SolveGridRow(*column);
     }
