@@ -1,7 +1,7 @@
 #pragma once
 // An oracle for the crossing test of a closed figure that shares nothing with
 // the program's arithmetic: every coordinate's 15-significant-digit reading
-// (the digits the program judges a typed value on, here from printf) made a
+// (the digits the program judges a typed value on, here from to_chars) made a
 // whole number of one power of ten, and the frame's segment test worked step
 // by step on exact fractions of those numbers: the lines through two sides as
 // slope and intercept, their crossing point, and whether it lies within the X
@@ -11,8 +11,8 @@
 #include "frame/core/PlaneGeometry.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <span>
@@ -159,9 +159,10 @@ struct Reading {
 inline Reading ReadingOf(double v) {
     Reading r;
     if (v == 0) return r;
+    // to_chars, not printf: the reading must not follow the locale's decimal comma.
     char text[64];
-    std::snprintf(text, sizeof text, "%.14e", v);  // "-1.23456789012345e+06"
-    const std::string s(text);
+    const auto written = std::to_chars(text, text + sizeof text, v, std::chars_format::scientific, 14);
+    const std::string s(text, written.ptr);  // "-1.23456789012345e+06"
     r.negative = s[0] == '-';
     const std::size_t first = r.negative ? 1 : 0, e = s.find('e');
     for (std::size_t i = first; i < e; ++i)
