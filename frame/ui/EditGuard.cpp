@@ -155,14 +155,23 @@ void RefuseMisplacedPlus(FieldWord field, std::int32_t system, const std::functi
     if (say) say(QString::fromStdString(MisplacedPlusMessage(field, system)));
 }
 
-bool StationFieldTakes(const QLineEdit* edit, const QString& typed) {
-    if (!typed.contains(QLatin1Char('+'))) return true;
+namespace {
+
+// What the field would hold with the text typed at its cursor, over its selection.
+std::string HeldWithTyped(const QLineEdit* edit, const QString& typed) {
     QString held = edit->text();
     if (edit->hasSelectedText())
         held.replace(edit->selectionStart(), edit->selectedText().size(), typed);
     else
         held.insert(edit->cursorPosition(), typed);
-    return StationPlusFits(held.toStdString());
+    return held.toStdString();
+}
+
+}  // namespace
+
+bool StationFieldTakes(const QLineEdit* edit, const QString& typed) {
+    if (!typed.contains(QLatin1Char('+'))) return true;
+    return StationPlusFits(HeldWithTyped(edit, typed));
 }
 
 bool HasAngleMarkKey(const QString& typed) {
@@ -177,12 +186,7 @@ QString AnglePasteWord(const QString& pasted) {
 
 bool AngleFieldTakes(const QLineEdit* edit, const QString& typed) {
     if (!HasAngleMarkKey(typed)) return true;
-    QString held = edit->text();
-    if (edit->hasSelectedText())
-        held.replace(edit->selectionStart(), edit->selectedText().size(), typed);
-    else
-        held.insert(edit->cursorPosition(), typed);
-    return AngleMarksFit(held.toStdString());
+    return AngleMarksFit(HeldWithTyped(edit, typed));
 }
 
 QEvent::Type CellRefusedEvent::Kind() {
