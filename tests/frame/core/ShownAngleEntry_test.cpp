@@ -114,7 +114,9 @@ TEST(ShownAngleEntry, AngleFieldsCheckAShownAngleAsTheAngleItNames) {
             const EntryCheck c = CheckEntry(kind, r.text);
             EXPECT_EQ(c.outcome, EntryCheck::Refused) << kind << " " << r.text;
             EXPECT_EQ(c.message, r.word) << kind << " " << r.text;
-            if (!ShownAngleAsEntry(r.text)) EXPECT_EQ(ShownAngleRefusal(r.text), r.word) << r.text;
+            if (!ShownAngleAsEntry(r.text)) {
+                EXPECT_EQ(ShownAngleRefusal(r.text), r.word) << r.text;
+            }
         }
     }
     EXPECT_EQ(ShownAngleRefusal(A("30d15'20q")), "");
