@@ -4,6 +4,7 @@
 #include "frame/core/Constants.h"
 #include "frame/core/EntryRules.h"
 #include "frame/core/EntryText.h"
+#include "frame/core/NumberText.h"
 #include "frame/core/Units.h"
 #include "frame/ui/UiHooks.h"
 
@@ -138,10 +139,27 @@ QString PasteRefusalText(const QString& pasted, const QString& fieldName, PasteF
     return QStringLiteral("The pasted text \"%1\" is not a number for %2.").arg(quoted, field);
 }
 
+QString PasteKeysRefusalText(const QString& pasted, const QString& fieldName, const CharFilter& keys, FieldWord field) {
+    QString name = FieldNameOf(fieldName);
+    if (name.isEmpty()) name = field == FieldWord::Cell ? QStringLiteral("this cell") : QStringLiteral("this entry");
+    return QStringLiteral("The pasted text \"%1\" holds characters %2 does not take. %3")
+        .arg(QuotedForMessage(pasted, MaxEntryChars), name, QString::fromStdString(KeysTakenMessage(keys, field)));
+}
+
 QString PasteRefusalWord(const PasteRule& rule, const QString& pasted, PasteFault fault, int maxChars) {
+    const QString fieldName = rule.fieldName ? rule.fieldName() : QString();
     if (fault == PasteFault::NotANumber && rule.word)
         if (QString word = rule.word(pasted); !word.isEmpty()) return word;
-    return PasteRefusalText(pasted, rule.fieldName ? rule.fieldName() : QString(), fault, maxChars);
+    if (fault == PasteFault::NotANumber) {
+        // A number the field's keys could not type ("1e2", "-5" where no minus
+        // goes) is no fault of the number: the word says which keys the field
+        // takes. A number the keys take, refused for what it makes beside the
+        // text held ("1,234.5" after "300"), is no number there.
+        const QString read = rule.normalize ? rule.normalize(pasted) : pasted.trimmed();
+        if (ReadNumericText(read.toStdString()) && !FilterPastedText(read, rule.filter))
+            return PasteKeysRefusalText(pasted, fieldName, rule.keys ? rule.keys : rule.filter, rule.field);
+    }
+    return PasteRefusalText(pasted, fieldName, fault, maxChars);
 }
 
 void RefuseKey(char16_t key, const CharFilter& filter, FieldWord field, const std::function<void(const QString&)>& say) {
