@@ -161,9 +161,9 @@ protected:
             // on the way), or the field keeps its value: it never turns into
             // another angle.
             const QString before = f.value();
-            const auto expectKeptOrAsGiven = [&](const char* how) {
+            const auto expectKeptOrAsGiven = [&f, &before, given = text](const char* how) {
                 EXPECT_TRUE(f.value() == before || !DegreesOf(f.value()))
-                    << f.where << " " << how << " " << Std(text) << ": holds \"" << Std(f.value()) << "\"";
+                    << f.where << " " << how << " " << Std(given) << ": holds \"" << Std(f.value()) << "\"";
             };
             w_->SetStatusText({});
             ASSERT_NO_FATAL_FAILURE(f.type(text));
