@@ -18,6 +18,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -136,9 +138,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         // The word on a refused key names the keys the field takes as typed
         // (an angle field's marks too) and none it refuses.
-        const KeyFilter keys = [&kind](char16_t key) { return FilterKey(kind, key); };
+        const KeyFilter keys = [kind](char16_t key) { return FilterKey(kind, key); };
         const KeyFilter typed = IsAngleKind(kind) ? WithAngleMarks(keys) : keys;
-        const std::string word = KeysTakenMessage(typed, FieldWord::Entry);
+        // The same for every input: built once per kind.
+        static std::map<std::string, std::string> words;
+        auto found = words.find(kind);
+        if (found == words.end()) found = words.emplace(kind, KeysTakenMessage(typed, FieldWord::Entry)).first;
+        const std::string& word = found->second;
         for (unsigned char c : text) {
             if (c < 32 || c >= 127 || (c >= '0' && c <= '9')) continue;
             const bool named = word.find("\"" + std::string(1, static_cast<char>(c)) + "\"") != std::string::npos;
