@@ -1,7 +1,8 @@
 // Angle texts: a valid d.mmss text reads to degrees, is shown as d°mm'ss" and
-// reads back to the same whole second; a shown angle, typed or pasted into an
-// angle field, is read and checked as its d.mmss; every other text is refused, never read
-// as 0; the shown form keeps its sign when it goes back to entry form; half
+// reads back to the same whole second; a shown angle (minutes and seconds in
+// one digit or two), typed or pasted into an angle field, is read and checked
+// as its d.mmss; every other text is refused, never read as 0 nor as another
+// angle; the shown form keeps its sign when it goes back to entry form; half
 // of such an angle shows its half second rounded up.
 #include "FuzzSupport.h"
 #include "frame/core/AngleText.h"
@@ -11,6 +12,34 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <string>
+
+namespace {
+
+// The d.mmss a text in the shown form names, read part by part: an optional
+// "-", the degrees' digits, the degree sign, one or two digits of minutes,
+// "'", one or two of seconds and the double-quote mark, nothing else.
+std::optional<std::string> NamedEntry(const std::string& text) {
+    std::size_t i = !text.empty() && text[0] == '-' ? 1 : 0;
+    const auto digits = [&] {
+        std::string run;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') run += text[i++];
+        return run;
+    };
+    const std::string degrees = digits();
+    if (degrees.empty() || text.compare(i, velmora::DegreeSign.size(), velmora::DegreeSign) != 0) return std::nullopt;
+    i += velmora::DegreeSign.size();
+    const std::string minutes = digits();
+    if (minutes.empty() || minutes.size() > 2 || i >= text.size() || text[i] != '\'') return std::nullopt;
+    ++i;
+    const std::string seconds = digits();
+    if (seconds.empty() || seconds.size() > 2 || i + 1 != text.size() || text[i] != '"') return std::nullopt;
+    const auto two = [](const std::string& part) { return part.size() == 1 ? "0" + part : part; };
+    return text.substr(0, text[0] == '-' ? 1 : 0) + degrees + "." + two(minutes) + two(seconds);
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace velmora;
@@ -64,7 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // kind checks it as that text; any other text with the marks is refused.
     if (std::isfinite(any) && std::fabs(any) <= 1e9) {
         const auto entry = ShownAngleAsEntry(shownAny);
-        if (!entry || *entry != StripDmsMarks(shownAny)) fuzz::Fail("a shown angle does not read as its d.mmss", shownAny);
+        if (!entry || *entry != StripDmsMarks(shownAny) || DmsEntryToDisplay(*entry) != shownAny)
+            fuzz::Fail("a shown angle does not read as its d.mmss", shownAny);
         // Each prefix that ends in a mark (the degree sign is two bytes) is what the field holds as it is typed.
         for (std::size_t i = 1; i <= shownAny.size(); ++i) {
             const bool mark = shownAny[i - 1] == '\'' || shownAny[i - 1] == '"' ||
@@ -73,6 +103,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 fuzz::Fail("a shown angle's mark does not fit as typed", shownAny.substr(0, i));
         }
     }
+    // A shown angle, its minutes and seconds in one digit or two, reads as
+    // the angle its parts name, read here on their own; no other text does.
+    const std::optional<std::string> named = NamedEntry(typed);
+    if (ShownAngleAsEntry(typed) != named) fuzz::Fail("a shown angle read as another angle, or a text read as one", typed);
     if (const auto entry = ShownAngleAsEntry(typed)) {
         if (!AngleMarksFit(typed)) fuzz::Fail("a shown angle whose marks do not fit", typed);
         for (const char* kind : {"Angle", "PositiveAngle", "Bearing"}) {
@@ -95,7 +129,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // A numeric text is shown as an angle; any other text only gets the marks.
     if (IsNumericText(typed)) fuzz::CheckPlainText(DmsEntryToDisplay(typed), "DmsEntryToDisplay", 400);
-    // The entry form keeps the digits of whatever was pasted: no longer than it.
-    fuzz::CheckPlainText(DmsDisplayToEntry(typed), "DmsDisplayToEntry", typed.size() + 1);
+    // Every way back to d.mmss gives a shown angle's own d.mmss (the sign
+    // dropped or kept) and leaves any other text as it was: none turns a cut
+    // or refused text into another angle ("30°5" into 30.5, which is 30°50').
+    if (named) {
+        const std::string plain = (*named)[0] == '-' ? named->substr(1) : *named;
+        if (DmsDisplayToEntry(typed) != plain || NormalizeAngleText(typed) != plain || StripDmsMarks(typed) != *named)
+            fuzz::Fail("a shown angle went back to another d.mmss", typed);
+        fuzz::CheckPlainText(DmsDisplayToEntry(typed), "DmsDisplayToEntry", typed.size() + 1);
+    } else if (DmsDisplayToEntry(typed) != typed || StripDmsMarks(typed) != typed ||
+               TextForEditing("Angle", typed) != typed) {
+        fuzz::Fail("a text that is no shown angle was turned into d.mmss", typed);
+    }
     return 0;
 }

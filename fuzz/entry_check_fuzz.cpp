@@ -19,6 +19,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -135,6 +137,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const char16_t key = FilterKey(kind, c);
             if (key != 0 && key != c) fuzz::Fail("the key filter changed a key", text);
         }
+        // The word on a refused key names the keys the field takes as typed
+        // (an angle field's marks too) and none it refuses.
+        const KeyFilter keys = [kind](char16_t key) { return FilterKey(kind, key); };
+        const KeyFilter typed = IsAngleKind(kind) ? WithAngleMarks(keys) : keys;
+        // The same for every input: built once per kind.
+        static std::map<std::string, std::string> words;
+        auto found = words.find(kind);
+        if (found == words.end()) found = words.emplace(kind, KeysTakenMessage(typed, FieldWord::Entry)).first;
+        const std::string& word = found->second;
+        for (unsigned char c : text) {
+            if (c < 32 || c >= 127 || (c >= '0' && c <= '9')) continue;
+            const bool named = word.find("\"" + std::string(1, static_cast<char>(c)) + "\"") != std::string::npos;
+            const bool mark = IsAngleKind(kind) && (c == '\'' || c == '"');
+            if (typed(c) == 0 ? named : !named && !mark) fuzz::Fail("the word on a key names another set of keys", word);
+        }
+        if (IsAngleKind(kind) && word.find("an angle's marks") == std::string::npos)
+            fuzz::Fail("an angle field's word on a key leaves out its marks", word);
         TextForEditing(kind, text);
         for (int system : {1, 2}) {
             const std::string pasted = PastedEntryText(kind, text, system);

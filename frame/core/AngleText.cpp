@@ -74,12 +74,25 @@ ShownParts ReadShownParts(std::string_view t) {
 
 }  // namespace
 
+namespace {
+
+// Minutes or seconds written between their marks: one digit or two.
+bool PartWritten(std::size_t digits) { return digits == 1 || digits == 2; }
+
+// The two digits of minutes or seconds written with `digits` digits from `at`:
+// a single digit is the count itself ("5'" is 05').
+std::string TwoDigits(std::string_view text, std::size_t at, std::size_t digits) {
+    return digits == 1 ? "0" + std::string(text.substr(at, 1)) : std::string(text.substr(at, 2));
+}
+
+}  // namespace
+
 std::optional<std::string> ShownAngleAsEntry(std::string_view text) {
     const ShownParts p = ReadShownParts(text);
-    if (!p.fits || !p.secondMark || p.minutes != 2 || p.seconds != 2) return std::nullopt;
+    if (!p.fits || !p.secondMark || !PartWritten(p.minutes) || !PartWritten(p.seconds)) return std::nullopt;
     const std::size_t degreesEnd = p.minutesAt - DegreeSign.size();
-    return std::string(text.substr(0, degreesEnd)) + "." + std::string(text.substr(p.minutesAt, 2)) +
-           std::string(text.substr(p.secondsAt, 2));
+    return std::string(text.substr(0, degreesEnd)) + "." + TwoDigits(text, p.minutesAt, p.minutes) +
+           TwoDigits(text, p.secondsAt, p.seconds);
 }
 
 bool AngleMarksFit(std::string_view text) {
@@ -87,31 +100,26 @@ bool AngleMarksFit(std::string_view text) {
     if (!p.fits || p.degrees == 0) return false;
     if (!p.degreeSign) return true;
     if (!p.minuteMark) return p.minutes <= 4;
-    if (p.minutes != 2) return false;
+    if (!PartWritten(p.minutes)) return false;
     if (!p.secondMark) return p.seconds <= 2;
-    return p.seconds == 2;
+    return PartWritten(p.seconds);
 }
 
 bool ShownAngleSixty(std::string_view text) {
     const ShownParts p = ReadShownParts(text);
-    if (!p.fits || !p.degreeSign || p.minutes != 2) return false;
+    if (!p.fits || !p.degreeSign) return false;
     const auto pair = [&](std::size_t at) { return (text[at] - '0') * 10 + (text[at + 1] - '0'); };
-    if (pair(p.minutesAt) >= 60) return true;
-    return p.minuteMark && p.seconds == 2 && pair(p.secondsAt) >= 60;
+    if (p.minutes == 2 && pair(p.minutesAt) >= 60) return true;
+    return p.minuteMark && PartWritten(p.minutes) && p.seconds == 2 && pair(p.secondsAt) >= 60;
 }
 
 std::string DmsDisplayToEntry(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size();) {
-        if (DegreeSignAt(text, i)) {
-            out.push_back('.');
-            i += DegreeSign.size();
-            continue;
-        }
-        if (IsDigit(text[i])) out.push_back(text[i]);
-        ++i;
-    }
-    return out;
+    // A text that is no shown angle stays as it is, so no reading of d.mmss
+    // takes it: its digits alone would name another angle ("30°5" as 30.5,
+    // which is 30°50').
+    const std::optional<std::string> entry = ShownAngleAsEntry(text);
+    if (!entry) return std::string(text);
+    return !entry->empty() && (*entry)[0] == '-' ? entry->substr(1) : *entry;
 }
 
 std::string NormalizeAngleText(std::string_view text) {
@@ -133,17 +141,8 @@ std::string DmsEntryToDisplay(std::string_view text, std::string* fourDecimals) 
 }
 
 std::string StripDmsMarks(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size();) {
-        if (DegreeSignAt(text, i)) {
-            out.push_back('.');
-            i += DegreeSign.size();
-            continue;
-        }
-        if (text[i] != '\'' && text[i] != '"') out.push_back(text[i]);
-        ++i;
-    }
-    return out;
+    // As DmsDisplayToEntry: a text that is no shown angle names no angle.
+    return ShownAngleAsEntry(text).value_or(std::string(text));
 }
 
 std::vector<std::string> ValidateDmsText(std::string_view text) {

@@ -145,20 +145,46 @@ std::string TooLargeMessage(std::string_view displayFormat, bool takesMinus, Fie
     return TooLargeMessage([&format](double v) { return FormatPattern(v, format); }, takesMinus, field);
 }
 
+namespace {
+
+// A Latin-1 character as UTF-8, for a message.
+std::string Utf8Of(char16_t c) {
+    if (c < 0x80) return std::string(1, static_cast<char>(c));
+    return {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+}
+
+}  // namespace
+
 std::string KeysTakenMessage(const KeyFilter& filter, FieldWord field) {
+    const auto takes = [&filter](char16_t c) { return filter && filter(c) != 0; };
     std::vector<std::string> taken;
     bool allDigits = true;
-    for (char16_t c = u'0'; c <= u'9'; ++c) allDigits = allDigits && filter && filter(c) != 0;
+    for (char16_t c = u'0'; c <= u'9'; ++c) allDigits = allDigits && takes(c);
     if (allDigits) taken.emplace_back("digits");
-    for (char16_t c = 32; c < 127; ++c) {
-        if (allDigits && (c >= u'0' && c <= u'9')) continue;
-        if (filter && filter(c) != 0) taken.push_back(c == u' ' ? std::string("blanks") : "\"" + std::string(1, static_cast<char>(c)) + "\"");
+    // An angle field's marks are named together, as what they are.
+    const bool marks = takes(u'\u00B0') && takes(u'\'') && takes(u'"');
+    // Every printable character of Latin-1, where every key a field of the
+    // program takes lies (the degree sign among them), so that the word names
+    // whatever the filter takes, beyond ASCII too.
+    for (char16_t c = 32; c <= 0xFF; ++c) {
+        if (c >= 127 && c < 0xA0) continue;
+        if (allDigits && c >= u'0' && c <= u'9') continue;
+        if (marks && IsAngleMark(c)) continue;
+        if (takes(c)) taken.push_back(c == u' ' ? std::string("blanks") : "\"" + Utf8Of(c) + "\"");
     }
+    if (marks) taken.push_back("an angle's marks (" + std::string(DegreeSign) + ", ' and \")");
     const std::string word = field == FieldWord::Cell ? "cell" : "entry";
     if (taken.empty()) return "This " + word + " takes no typing.";
     std::string list = taken.front();
     for (std::size_t i = 1; i < taken.size(); ++i) list += (i + 1 == taken.size() ? " and " : ", ") + taken[i];
     return "This " + word + " takes only " + list + ".";
+}
+
+KeyFilter WithAngleMarks(KeyFilter filter) {
+    return [filter = std::move(filter)](char16_t key) -> char16_t {
+        if (IsAngleMark(key)) return key;
+        return filter ? filter(key) : key;
+    };
 }
 
 std::string MisplacedPlusMessage(FieldWord field, std::int32_t system) {

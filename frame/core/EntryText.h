@@ -72,9 +72,14 @@ std::string TooLargeMessage(const std::function<std::string(double)>& shown, boo
 // whole numbers).
 std::string TooLargeMessage(std::string_view displayFormat, bool takesMinus, FieldWord field);
 
-// The word for a key the field does not take: which characters it does take
-// ("This entry takes only digits, "." and "-".").
+// The word for a key the field does not take: which characters it does take,
+// read from the filter itself ("This entry takes only digits, "-" and ".";
+// an angle field's "... and an angle's marks (°, ' and ")").
 std::string KeysTakenMessage(const KeyFilter& filter, FieldWord field);
+
+// The keys an angle field takes as typed: its filter's, and an angle's marks
+// (which go in only where they make the shown form of an angle).
+KeyFilter WithAngleMarks(KeyFilter filter);
 
 // The word for a "+" typed where a station cannot have it ("47++50", "+4620",
 // "48+7+5"): a station field takes it once, after the station's leading

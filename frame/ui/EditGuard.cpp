@@ -4,6 +4,7 @@
 #include "frame/core/Constants.h"
 #include "frame/core/EntryRules.h"
 #include "frame/core/EntryText.h"
+#include "frame/core/NumberText.h"
 #include "frame/core/Units.h"
 #include "frame/ui/UiHooks.h"
 
@@ -138,10 +139,27 @@ QString PasteRefusalText(const QString& pasted, const QString& fieldName, PasteF
     return QStringLiteral("The pasted text \"%1\" is not a number for %2.").arg(quoted, field);
 }
 
+QString PasteKeysRefusalText(const QString& pasted, const QString& fieldName, const CharFilter& keys, FieldWord field) {
+    QString name = FieldNameOf(fieldName);
+    if (name.isEmpty()) name = field == FieldWord::Cell ? QStringLiteral("this cell") : QStringLiteral("this entry");
+    return QStringLiteral("The pasted text \"%1\" holds characters %2 does not take. %3")
+        .arg(QuotedForMessage(pasted, MaxEntryChars), name, QString::fromStdString(KeysTakenMessage(keys, field)));
+}
+
 QString PasteRefusalWord(const PasteRule& rule, const QString& pasted, PasteFault fault, int maxChars) {
+    const QString fieldName = rule.fieldName ? rule.fieldName() : QString();
     if (fault == PasteFault::NotANumber && rule.word)
         if (QString word = rule.word(pasted); !word.isEmpty()) return word;
-    return PasteRefusalText(pasted, rule.fieldName ? rule.fieldName() : QString(), fault, maxChars);
+    if (fault == PasteFault::NotANumber) {
+        // A number the field's keys could not type ("1e2", "-5" where no minus
+        // goes) is no fault of the number: the word says which keys the field
+        // takes. A number the keys take, refused for what it makes beside the
+        // text held ("1,234.5" after "300"), is no number there.
+        const QString read = rule.normalize ? rule.normalize(pasted) : pasted.trimmed();
+        if (ReadNumericText(read.toStdString()) && !FilterPastedText(read, rule.filter))
+            return PasteKeysRefusalText(pasted, fieldName, rule.keys ? rule.keys : rule.filter, rule.field);
+    }
+    return PasteRefusalText(pasted, fieldName, fault, maxChars);
 }
 
 void RefuseKey(char16_t key, const CharFilter& filter, FieldWord field, const std::function<void(const QString&)>& say) {
@@ -155,14 +173,23 @@ void RefuseMisplacedPlus(FieldWord field, std::int32_t system, const std::functi
     if (say) say(QString::fromStdString(MisplacedPlusMessage(field, system)));
 }
 
-bool StationFieldTakes(const QLineEdit* edit, const QString& typed) {
-    if (!typed.contains(QLatin1Char('+'))) return true;
+namespace {
+
+// What the field would hold with the text typed at its cursor, over its selection.
+std::string HeldWithTyped(const QLineEdit* edit, const QString& typed) {
     QString held = edit->text();
     if (edit->hasSelectedText())
         held.replace(edit->selectionStart(), edit->selectedText().size(), typed);
     else
         held.insert(edit->cursorPosition(), typed);
-    return StationPlusFits(held.toStdString());
+    return held.toStdString();
+}
+
+}  // namespace
+
+bool StationFieldTakes(const QLineEdit* edit, const QString& typed) {
+    if (!typed.contains(QLatin1Char('+'))) return true;
+    return StationPlusFits(HeldWithTyped(edit, typed));
 }
 
 bool HasAngleMarkKey(const QString& typed) {
@@ -177,12 +204,7 @@ QString AnglePasteWord(const QString& pasted) {
 
 bool AngleFieldTakes(const QLineEdit* edit, const QString& typed) {
     if (!HasAngleMarkKey(typed)) return true;
-    QString held = edit->text();
-    if (edit->hasSelectedText())
-        held.replace(edit->selectionStart(), edit->selectedText().size(), typed);
-    else
-        held.insert(edit->cursorPosition(), typed);
-    return AngleMarksFit(held.toStdString());
+    return AngleMarksFit(HeldWithTyped(edit, typed));
 }
 
 QEvent::Type CellRefusedEvent::Kind() {

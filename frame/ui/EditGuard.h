@@ -41,6 +41,11 @@ struct PasteRule {
     std::function<QString(const QString& pasted)> word;
     // Told of a refused paste after the beep, with the message that says why.
     std::function<void(const QString& message)> refused;
+    // The keys the field takes as typed, for the word on a pasted number it
+    // cannot take for its characters ("1e2"); unset: the filter's.
+    CharFilter keys;
+    // What the word calls the field.
+    FieldWord field = FieldWord::Entry;
 };
 
 // Why a paste was refused.
@@ -80,8 +85,14 @@ QString QuantityNameOf(const QString& caption);
 QString PasteRefusalText(const QString& pasted, const QString& fieldName, PasteFault fault = PasteFault::NotANumber,
                          int maxChars = 40);
 
+// The status text of a refused paste that is a number written with
+// characters the field's keys do not take ("1e2" where only digits, "-" and
+// "." are typed): it names the keys the field takes.
+QString PasteKeysRefusalText(const QString& pasted, const QString& fieldName, const CharFilter& keys, FieldWord field);
+
 // The word on a paste the field refused: the field's own word where it has
-// one for the text (PasteRule::word), else PasteRefusalText's.
+// one for the text (PasteRule::word); for a number the field's keys cannot
+// type, PasteKeysRefusalText's; else PasteRefusalText's.
 QString PasteRefusalWord(const PasteRule& rule, const QString& pasted, PasteFault fault, int maxChars);
 
 // Puts the paste guard on the edit; the rule is asked at each paste.

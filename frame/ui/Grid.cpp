@@ -593,6 +593,7 @@ void Grid::SetCellValue(int row, int column, const QString& value) {
     auto& cell = model_->rows_[row][column];
     cell.value = value;
     cell.text.reset();
+    if (writeMark_ == RecordMark && committedText) cell.text = committedText(row, column, value);
     Stamp(cell);
     model_->CellChanged(row, column);
 }

@@ -137,6 +137,9 @@ public:
 
     // Cells. Reading outside the grid gives ""; writing outside does nothing.
     QString CellValue(int row, int column) const;
+    // A value written under RecordMark (a record the user adds) is the user's
+    // committed value: shown as committedText shows a typed one, from the
+    // moment it is written. Any other write shows the value itself.
     void SetCellValue(int row, int column, const QString& value);
     QString CellText(int row, int column) const;  // the shown text, display hook applied
     void SetCellText(int row, int column, const QString& text);

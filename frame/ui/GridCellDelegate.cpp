@@ -149,6 +149,13 @@ CharFilter GridCellDelegate::CellFilter(const Grid* grid, int column) {
     return {};
 }
 
+// The keys a cell of the column takes as typed: CellFilter's, and an angle's
+// marks in an angle column.
+CharFilter GridCellDelegate::TypedCellKeys(const Grid* grid, int column) {
+    const CharFilter keys = CellFilter(grid, column);
+    return IsAngleColumn(grid, column) ? WithAngleMarks(keys) : keys;
+}
+
 // How a cell of the column takes a paste.
 PasteRule GridCellDelegate::PasteRuleFor(Grid* grid, int column) {
     PasteRule paste;
@@ -162,6 +169,8 @@ PasteRule GridCellDelegate::PasteRuleFor(Grid* grid, int column) {
         return Qs(PastedEntryText(kind, Std(text), grid->UnitSystem()));
     };
     paste.fieldName = [grid, column] { return QuantityNameOf(grid->ColumnCaption(column)); };
+    paste.keys = TypedCellKeys(grid, column);
+    paste.field = FieldWord::Cell;
     // A text with an angle's marks that is no shown angle gets the angle kind's word.
     if (IsAngleColumn(grid, column)) paste.word = [](const QString& pasted) { return AnglePasteWord(pasted); };
     paste.refused = [grid](const QString& message) {
@@ -252,7 +261,8 @@ bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {
             const bool angles = IsAngleColumn(grid_, column);
             for (QChar c : text) {
                 if (filter(c.unicode()) != 0 || (angles && IsAngleMark(c.unicode()))) continue;
-                RefuseKey(c.unicode(), filter, FieldWord::Cell, [this, object](const QString& message) { SayRefused(object, message); });
+                RefuseKey(c.unicode(), TypedCellKeys(grid_, column), FieldWord::Cell,
+                          [this, object](const QString& message) { SayRefused(object, message); });
                 return true;
             }
             if (!AngleCellTakes(object, column, text)) {
@@ -281,7 +291,8 @@ bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {
         const bool angles = IsAngleColumn(grid_, ColumnOf(object));
         for (QChar c : input->commitString()) {
             if (!filter || filter(c.unicode()) != 0 || (angles && IsAngleMark(c.unicode()))) continue;
-            RefuseKey(c.unicode(), filter, FieldWord::Cell, [this, object](const QString& message) { SayRefused(object, message); });
+            RefuseKey(c.unicode(), TypedCellKeys(grid_, ColumnOf(object)), FieldWord::Cell,
+                      [this, object](const QString& message) { SayRefused(object, message); });
             return true;
         }
         if (!AngleCellTakes(object, ColumnOf(object), input->commitString())) {

@@ -41,6 +41,9 @@ public:
     // one; else the window's filter; else a number column's signed decimals;
     // else any key.
     static CharFilter CellFilter(const Grid* grid, int column);
+    // The keys a cell of the column takes as typed: CellFilter's, and an
+    // angle's marks in an angle column (the word on a refused key names them).
+    static CharFilter TypedCellKeys(const Grid* grid, int column);
     // How a cell of the column takes a paste.
     static PasteRule PasteRuleFor(Grid* grid, int column);
     // Why a cell may not take the text; "" when it may.

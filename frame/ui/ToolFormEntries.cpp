@@ -36,6 +36,12 @@ KeyFilter KeysOf(const std::map<const ValueEditor*, EntryHandling>& handling, co
     return [kind](char16_t key) { return FilterKey(kind, key); };
 }
 
+// The keys an entry takes as typed: KeysOf's, and an angle's marks in an angle entry.
+KeyFilter TypedKeysOf(const std::map<const ValueEditor*, EntryHandling>& handling, const ValueEditor* editor) {
+    const KeyFilter keys = KeysOf(handling, editor);
+    return IsAngleKind(Std(editor->Tag())) ? WithAngleMarks(keys) : keys;
+}
+
 // An entry that takes stations: of a station kind, or declared so by its window.
 bool HoldsStations(const std::map<const ValueEditor*, EntryHandling>& handling, const ValueEditor* editor) {
     const auto h = handling.find(editor);
@@ -140,7 +146,7 @@ void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
                     Hold({m, Refused::Key, editor, {}, false, true, -1, true, -1, false, true});
                 });
             else
-                RefuseKey(key, KeysOf(handling_, editor), FieldWord::Entry, say);
+                RefuseKey(key, TypedKeysOf(handling_, editor), FieldWord::Entry, say);
             return true;
         }
         return false;
@@ -157,6 +163,7 @@ void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
         return Qs(PastedEntryText(kind, Std(text), mese));
     };
     paste.fieldName = [editor] { return editor->accessibleName(); };
+    paste.keys = [this, editor](char16_t key) { return TypedKeysOf(handling_, editor)(key); };
     // A text with an angle's marks that is no shown angle gets the angle kind's word.
     paste.word = [editor](const QString& pasted) {
         return IsAngleKind(Std(editor->Tag())) ? AnglePasteWord(pasted) : QString();

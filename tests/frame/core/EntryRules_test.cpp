@@ -1,6 +1,7 @@
 #include "frame/core/EntryRules.h"
 #include "frame/core/EntryText.h"
 #include "frame/core/NumberText.h"
+#include "frame/core/Units.h"
 
 #include <gtest/gtest.h>
 
@@ -246,6 +247,42 @@ TEST(EntryRules, AKeyTheFieldDoesNotTakeSaysWhichItTakes) {
               "This entry takes only digits.");
     EXPECT_EQ(KeysTakenMessage([](char16_t k) { return k == u'+' ? k : AllowSignedDecimal(k); }, FieldWord::Cell),
               "This cell takes only digits, \"+\", \"-\" and \".\".");
+}
+
+// The word is read from the keys the field takes as typed, for every kind:
+// an angle kind's marks are among them, a station's "+", a whole number's
+// digits alone. Every character it names is taken and no other.
+TEST(EntryRules, EveryKindsKeyWordNamesTheKeysItTakes) {
+    const std::string marks = "an angle's marks (\u00B0, ' and \")";
+    const std::pair<const char*, std::string> words[] = {
+        {"Angle", "This entry takes only digits, \"-\", \".\" and " + marks + "."},
+        {"Bearing", "This entry takes only digits, \"-\", \".\" and " + marks + "."},
+        {"PositiveAngle", "This entry takes only digits, \".\" and " + marks + "."},
+        {"Station", "This entry takes only digits, \"+\", \"-\" and \".\"."},
+        {"Length", "This entry takes only digits and \".\"."},
+        {"Elevation", "This entry takes only digits, \"-\" and \".\"."},
+        {"Money", "This entry takes only digits, \"-\" and \".\"."},
+        {"Integer", "This entry takes only digits."},
+        {"IntegerLength", "This entry takes only digits."},
+        {"Time", "This entry takes no typing."},
+    };
+    const auto typed = [](const std::string& kind) {
+        const KeyFilter keys = [kind](char16_t k) { return FilterKey(kind, k); };
+        return IsAngleKind(kind) ? WithAngleMarks(keys) : keys;
+    };
+    for (const auto& [kind, word] : words) EXPECT_EQ(KeysTakenMessage(typed(kind), FieldWord::Entry), word) << kind;
+    for (const ValueKindInfo& info : ValueKindTable()) {
+        const std::string kind(info.kind);
+        const std::string word = KeysTakenMessage(typed(kind), FieldWord::Cell);
+        EXPECT_EQ(word.find("an angle's marks") != std::string::npos, IsAngleKind(kind)) << kind;
+        for (char16_t c = 32; c < 127; ++c) {
+            if (c >= u'0' && c <= u'9') continue;
+            const bool named = word.find("\"" + std::string(1, static_cast<char>(c)) + "\"") != std::string::npos ||
+                               (IsAngleKind(kind) && (c == u'\'' || c == u'"'));
+            EXPECT_EQ(named, typed(kind)(c) != 0) << kind << " '" << static_cast<char>(c) << "': " << word;
+        }
+        EXPECT_EQ(IsAngleKind(kind), typed(kind)(u'\u00B0') != 0) << kind;
+    }
 }
 
 // Thousands separators count only in their places: groups of three, or none.

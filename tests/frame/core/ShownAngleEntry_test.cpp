@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 using namespace velmora;
 
@@ -44,14 +45,22 @@ TEST(ShownAngleEntry, EveryShownAngleReadsAsItsDmmssAndNothingElseDoes) {
         {A("359d59'59q"), "359.5959"},
         {A("400d00'00q"), "400.0000"},  // read; the field's range judges it
         {A("30d60'00q"), "30.6000"},    // read; the minutes rule judges it
+        // Minutes or seconds written with one digit are that many: 5' is 05'.
+        {A("30d5'20q"), "30.0520"},
+        {A("30d15'2q"), "30.1502"},
+        {A("30d5'7q"), "30.0507"},
+        {A("-3d0'0q"), "-3.0000"},
         // Cut forms, points, blanks, signs out of place, doubled marks.
         {A("30d"), std::nullopt},
         {A("30d15'"), std::nullopt},
         {A("30d15'20"), std::nullopt},
+        {A("30d5'"), std::nullopt},
+        {A("30d5'7"), std::nullopt},
         {A("30d1520q"), std::nullopt},
-        {A("30d5'20q"), std::nullopt},
-        {A("30d15'2q"), std::nullopt},
+        {A("30d'20q"), std::nullopt},
+        {A("30d5'q"), std::nullopt},
         {A("30d015'20q"), std::nullopt},
+        {A("30d15'020q"), std::nullopt},
         {A("30.5d15'20q"), std::nullopt},
         {A("30d15'20.5q"), std::nullopt},
         {A(" 30d15'20q"), std::nullopt},
@@ -76,10 +85,11 @@ TEST(ShownAngleEntry, EveryShownAngleReadsAsItsDmmssAndNothingElseDoes) {
 TEST(ShownAngleEntry, MarksFitOnlyWhereTheyMakeTheShownForm) {
     for (const std::string& text : {A("30d"), A("-30d"), A("0d"), A("30d1"), A("30d1520"), A("30d15'"),
                                     A("30d15'2"), A("30d15'20q"), A("-12d30'45q"), std::string("3015"),
-                                    std::string("-3"), A("3000d"), A("30d60'")})
+                                    std::string("-3"), A("3000d"), A("30d60'"), A("30d1'"), A("30d5'7q"),
+                                    A("30d15'2q"), A("30d5'07q")})
         EXPECT_TRUE(AngleMarksFit(text)) << text;
-    for (const std::string& text : {A("30dd"), A("30'"), A("30'00d"), A("d"), A("-d"), A("30d1'"), A("30d152'"),
-                                    A("30d15'2q"), A("30d15'20q'"), A("30d15'20q0"), A("30d15q"), A("30.5d"),
+    for (const std::string& text : {A("30dd"), A("30'"), A("30'00d"), A("d"), A("-d"), A("30d'"), A("30d152'"),
+                                    A("30d5'q"), A("30d15'20q'"), A("30d15'20q0"), A("30d15q"), A("30.5d"),
                                     A("30d15.5'"), A("30d152030"), A("30d15'203"), std::string("30.5"),
                                     std::string("")})
         EXPECT_FALSE(AngleMarksFit(text)) << text;
@@ -99,6 +109,13 @@ TEST(ShownAngleEntry, AngleFieldsCheckAShownAngleAsTheAngleItNames) {
             EXPECT_EQ(shown.newValue, entry.newValue) << kind << " " << text;
             EXPECT_EQ(shown.newValue, text) << kind << " " << text;
         }
+        // One-digit minutes or seconds are shown with their two.
+        for (const auto& [typed, shown] : {std::pair{A("30d5'7q"), A("30d05'07q")}, std::pair{A("30d5'20q"), A("30d05'20q")},
+                                           std::pair{A("30d15'2q"), A("30d15'02q")}}) {
+            const EntryCheck c = CheckEntry(kind, typed);
+            EXPECT_EQ(c.outcome, EntryCheck::Accepted) << kind << " " << typed;
+            EXPECT_EQ(c.newValue, shown) << kind << " " << typed;
+        }
         struct Row {
             std::string text;
             std::string word;
@@ -109,12 +126,16 @@ TEST(ShownAngleEntry, AngleFieldsCheckAShownAngleAsTheAngleItNames) {
             {A("30d15'20"), kNoAngle},      {A("30.5d15'20q"), kNoAngle},    {A("30d60'"), kSixty},
             {A("30d60"), kSixty},           {A("30d75'00q"), kSixty},        {A("30d15'60q"), kSixty},
             {A("30d15'99"), kSixty},        {A("400d00'00q"), "Invalid Angle: Must be less than 360."},
+            {A("30d5'"), kNoAngle},         {A("30d5"), kNoAngle},           {A("30d5'7"), kNoAngle},
+            {A("30d5'75q"), kSixty},        {A("30d5'75"), kSixty},
         };
         for (const Row& r : refused) {
             const EntryCheck c = CheckEntry(kind, r.text);
             EXPECT_EQ(c.outcome, EntryCheck::Refused) << kind << " " << r.text;
             EXPECT_EQ(c.message, r.word) << kind << " " << r.text;
-            if (!ShownAngleAsEntry(r.text)) EXPECT_EQ(ShownAngleRefusal(r.text), r.word) << r.text;
+            if (!ShownAngleAsEntry(r.text)) {
+                EXPECT_EQ(ShownAngleRefusal(r.text), r.word) << r.text;
+            }
         }
     }
     EXPECT_EQ(ShownAngleRefusal(A("30d15'20q")), "");
@@ -127,6 +148,40 @@ TEST(ShownAngleEntry, AngleFieldsCheckAShownAngleAsTheAngleItNames) {
 TEST(ShownAngleEntry, APastedShownAngleIsItsDmmssOnlyWhole) {
     EXPECT_EQ(PastedEntryText("PositiveAngle", A(" 30d15'20q "), 1), "30.1520");
     EXPECT_EQ(PastedEntryText("Angle", A("-0d00'05q"), 2), "-0.0005");
-    for (const std::string& text : {A("30dd"), A("30'00d"), A("30d60'"), A("30d15'20")})
+    EXPECT_EQ(PastedEntryText("Bearing", A("30d5'7q"), 1), "30.0507");
+    for (const std::string& text : {A("30dd"), A("30'00d"), A("30d60'"), A("30d15'20"), A("30d5'")})
         EXPECT_EQ(PastedEntryText("Bearing", text, 1), text) << text;
+}
+
+// No text becomes another angle on its way to d.mmss: a shown angle (its
+// minutes or seconds in one digit or two) goes to the d.mmss it names, and
+// any other text with the marks, cut or refused, stays as it was, so no
+// reading of d.mmss takes it ("30d5" would read as 30.5, which is 30d50').
+TEST(ShownAngleEntry, NoTextTurnsIntoAnotherAngle) {
+    struct Row {
+        std::string text;
+        std::string entry;  // StripDmsMarks', the sign kept
+    };
+    const Row rows[] = {
+        {A("30d5'7q"), "30.0507"},     {A("-30d5'7q"), "-30.0507"},  {A("30d15'20q"), "30.1520"},
+        {A("30d5"), A("30d5")},        {A("30d5'"), A("30d5'")},     {A("30d05'"), A("30d05'")},
+        {A("30d"), A("30d")},          {A("30d5'7"), A("30d5'7")},   {A("30d1520"), A("30d1520")},
+        {A("-30d5"), A("-30d5")},      {A("30dd"), A("30dd")},       {"30.0507", "30.0507"},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(StripDmsMarks(r.text), r.entry) << r.text;
+        const std::string unsigned_ = !r.entry.empty() && r.entry[0] == '-' && r.entry != r.text ? r.entry.substr(1) : r.entry;
+        if (r.text.find("\u00B0") != std::string::npos) {
+            EXPECT_EQ(DmsDisplayToEntry(r.text), unsigned_) << r.text;
+            EXPECT_EQ(NormalizeAngleText(r.text), unsigned_) << r.text;
+        }
+        for (const char* kind : {"Angle", "PositiveAngle", "Bearing"})
+            EXPECT_EQ(TextForEditing(kind, r.text), r.entry) << kind << " " << r.text;
+        // A text that is no shown angle reads as no angle at all.
+        if (!ShownAngleAsEntry(r.text) && r.text != r.entry) ADD_FAILURE() << r.text;
+        if (!ShownAngleAsEntry(r.text) && HasAngleMark(r.text)) {
+            EXPECT_FALSE(DmsEntryToDegrees(NormalizeAngleText(r.text))) << r.text;
+            EXPECT_FALSE(DmsEntryToDegrees(StripDmsMarks(r.text))) << r.text;
+        }
+    }
 }

@@ -332,6 +332,76 @@ TEST_F(AddedRecords, NoRefusalSwitchOrFailedRunTakesARecordOrAFigureOfIt) {
     }
 }
 
+// A record shows its columns' formats from the moment it is added: the
+// first one, alone in its table, as it shows once a second stands beside it
+// (Area by Bearings showed a first distance as typed, "100", until a second
+// course was added, then "100.00"). Each window adds two records its own way,
+// the values typed without the digits their columns show.
+TEST_F(AddedRecords, TheFirstRecordShowsItsColumnsFormatsAtOnce) {
+    struct Case {
+        const char* key;
+        std::function<void(AddedRecords&, int)> add;  // the first (0) or the second (1) record
+        QStringList first;                            // the first record as shown
+    };
+    const auto bearings = [](AddedRecords& t, const char* mode, const char* angle, const char* distance) {
+        auto* option = t.w->findChild<QAbstractButton*>(mode);
+        ASSERT_NE(option, nullptr);
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(5, 5));
+        Settle(6);
+        ASSERT_NO_FATAL_FAILURE(t.Type(t.Named("edtDirection"), angle));
+        ASSERT_NO_FATAL_FAILURE(t.Type(t.Named("edtDistance"), distance));
+        ASSERT_NO_FATAL_FAILURE(t.Click("btnAddValues"));
+    };
+    const Case cases[] = {
+        {"CogoAreaByBearings",
+         [&](AddedRecords& t, int i) { bearings(t, i == 0 ? "optDir(1)" : "optDir(3)", i == 0 ? "30" : "60", "100"); },
+         {"NE", QString::fromUtf8("30\u00B000'00\""), "100.00", "", ""}},
+        {"CogoAreaByBearings",
+         [&](AddedRecords& t, int i) { bearings(t, i == 0 ? "optDir(4)" : "optDir(1)", i == 0 ? "90.30" : "10", "100.5"); },
+         {"Azimuth", QString::fromUtf8("90\u00B030'00\""), "100.50", "", ""}},
+        {"CogoAreaByBearings",
+         [&](AddedRecords& t, int i) {
+             if (i == 0) return bearings(t, "optDir(5)", "30", "50");
+             bearings(t, "optDir(4)", "90", "100");
+         },
+         {"Curve Right", "", "", QString::fromUtf8("30\u00B000'00\""), "50.00"}},
+        {"HydraulicsSewerPipes",
+         [](AddedRecords& t, int i) {
+             ASSERT_NO_FATAL_FAILURE(t.TypeAll({"", i == 0 ? "12" : "15", "0.013", "1"}));
+             ASSERT_NO_FATAL_FAILURE(t.Click("cmdSolve(0)"));
+             ASSERT_NO_FATAL_FAILURE(t.Click("cmdAdd"));
+         },
+         {"3.56", "12.00", "0.013", "1.00", "4.54"}},
+        {"HydraulicsEquivalentLengths",
+         [](AddedRecords& t, int i) {
+             ASSERT_NO_FATAL_FAILURE(t.TypeAll({i == 0 ? "12" : "15", "0.013", "0.5", ""}));
+             ASSERT_NO_FATAL_FAILURE(t.Click("Command1(3)"));
+             ASSERT_NO_FATAL_FAILURE(t.Click("btnAddValues"));
+         },
+         {}},
+        {"HydraulicsBuoyantForces",
+         [](AddedRecords& t, int i) {
+             const QStringList shape = i == 0 ? QStringList{"10", "8", "6", "5", "100"} : QStringList{"20", "8", "6", "5", "0"};
+             for (int e = 0; e < shape.size(); ++e) ASSERT_NO_FATAL_FAILURE(t.Type(t.Entry(e + 1), shape[e]));
+             ASSERT_NO_FATAL_FAILURE(t.Click("btnAdd"));
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        ASSERT_NO_FATAL_FAILURE(Open(c.key));
+        ASSERT_NO_FATAL_FAILURE(c.add(*this, 0));
+        const QStringList alone = w->dxGrid1()->RowTexts(0);
+        if (!c.first.isEmpty()) {
+            EXPECT_EQ(alone, c.first);
+        }
+        ASSERT_NO_FATAL_FAILURE(c.add(*this, 1));
+        EXPECT_EQ(w->dxGrid1()->RowTexts(0), alone) << "once a second record is added";
+        EXPECT_NE(w->dxGrid1()->RowTexts(1), QStringList(w->dxGrid1()->ColumnCount(), QString())) << "no second record";
+        delete w.data();
+    }
+}
+
 // The stations the user added to a window's list are records too: a refused
 // entry, its fix, a failed run and a units switch and back leave every one.
 TEST_F(AddedRecords, AddedStationsStayThroughRefusalsSwitchesAndFailedRuns) {

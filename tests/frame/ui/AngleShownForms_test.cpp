@@ -1,12 +1,14 @@
 // Angles go in as they come out, in every window and both systems: every
 // angle entry and every angle cell, in every mode its window opens, takes an
 // angle typed key by key or pasted as the program shows angles ("30°15'20"",
-// "-12°30'45"") and reads it as the angle its d.mmss text names: the field
-// holds that angle and the window works out and says exactly what it does
-// for the d.mmss text. A text with an angle's marks that is no shown angle
-// is refused with the angle kind's word, which stands after the Tab that
-// leaves the field; minutes of 60 or more with the word on them. Each window
-// is its own test, so the walk runs in parallel.
+// "-12°30'45"", minutes or seconds also in one digit: "30°5'7"") and reads it
+// as the angle its d.mmss text names: the field holds that angle and the
+// window works out and says exactly what it does for the d.mmss text. A text
+// with an angle's marks that is no shown angle (a cut one too, "30°5'") is
+// refused with the angle kind's word, which stands after the Tab that leaves
+// the field, and stays as given or leaves the field as it was, never another
+// angle; minutes of 60 or more with the word on them. Each window is its own
+// test, so the walk runs in parallel.
 #include "EveryFieldFills.h"
 #include "WindowWalk.h"
 
@@ -47,7 +49,9 @@ struct Shown {
     QString entry;
 };
 const Shown kPositive[] = {{QStringLiteral("30°15'20\""), QStringLiteral("30.1520")},
-                           {QStringLiteral("0°00'05\""), QStringLiteral("0.0005")}};
+                           {QStringLiteral("0°00'05\""), QStringLiteral("0.0005")},
+                           // Minutes and seconds written with one digit are that many.
+                           {QStringLiteral("30°5'7\""), QStringLiteral("30.0507")}};
 const Shown kNegative = {QStringLiteral("-12°30'45\""), QStringLiteral("-12.3045")};
 
 // Texts with an angle's marks that are no shown angle, and the word on each.
@@ -55,6 +59,9 @@ const std::pair<QString, QString> kMalformed[] = {
     {QStringLiteral("30°°"), kNoAngle},
     {QStringLiteral("30'00°"), kNoAngle},
     {QStringLiteral("30°60'"), kSixty},
+    // Cut forms: refused as typed, never read as another angle ("30.5" is 30°50').
+    {QStringLiteral("30°5'"), kNoAngle},
+    {QStringLiteral("30°5"), kNoAngle},
 };
 
 // The degrees an angle field's value names, read as the program reads a
@@ -150,23 +157,35 @@ protected:
             f.restore();
         }
         for (const auto& [text, word] : kMalformed) {
+            // A refused text stays as the user gave it (less a key refused
+            // on the way), or the field keeps its value: it never turns into
+            // another angle.
+            const QString before = f.value();
+            const auto expectKeptOrAsGiven = [&f, &before, given = text](const char* how) {
+                EXPECT_TRUE(f.value() == before || !DegreesOf(f.value()))
+                    << f.where << " " << how << " " << Std(given) << ": holds \"" << Std(f.value()) << "\"";
+            };
             w_->SetStatusText({});
             ASSERT_NO_FATAL_FAILURE(f.type(text));
             EXPECT_EQ(w_->StatusText(), word) << f.where << " typed " << Std(text);
             EXPECT_FALSE(w_->btnPrint()->isEnabled()) << f.where << " typed " << Std(text);
+            expectKeptOrAsGiven("typed");
             f.restore();
             w_->SetStatusText({});
             ASSERT_NO_FATAL_FAILURE(f.compose(text));
             EXPECT_EQ(w_->StatusText(), word) << f.where << " composed " << Std(text);
+            expectKeptOrAsGiven("composed");
             f.restore();
             w_->SetStatusText({});
             ASSERT_NO_FATAL_FAILURE(f.paste(text));
             EXPECT_EQ(w_->StatusText(), word) << f.where << " pasted " << Std(text);
+            expectKeptOrAsGiven("pasted");
             f.restore();
             if (!f.pasteOnSelected) continue;
             w_->SetStatusText({});
             ASSERT_NO_FATAL_FAILURE(f.pasteOnSelected(text));
             EXPECT_EQ(w_->StatusText(), word) << f.where << " pasted on the selected cell " << Std(text);
+            expectKeptOrAsGiven("pasted on the selected cell");
             f.restore();
         }
     }

@@ -131,8 +131,13 @@ TEST_F(EditingTest, APasteIsTakenAsTheNumberItShowsOrRefusedWithAWordAndTheValue
         const bool refused = c.after == "7";
         EXPECT_EQ(hooks.beeps, beeps + (refused ? 1 : 0));
         const QString field = e->accessibleName().remove('&');
-        EXPECT_EQ(form->StatusText(), refused ? "The pasted text \"" + c.clipboard + "\" is not a number for " + field + "."
-                                              : QString("before"));
+        // A number the length's keys cannot type is refused for its keys, the keys it takes named.
+        const bool number = c.clipboard == "-5" || c.clipboard == "1e5";
+        EXPECT_EQ(form->StatusText(),
+                  !refused ? QString("before")
+                  : number ? "The pasted text \"" + c.clipboard + "\" holds characters " + field +
+                                 " does not take. This entry takes only digits and \".\"."
+                           : "The pasted text \"" + c.clipboard + "\" is not a number for " + field + ".");
     }
     // A pasted figure, once left, went through the entry's check as a typed one does.
     EXPECT_EQ(Entry(Delta)->EditValue(), "359\u00B059'59\"");
@@ -205,7 +210,8 @@ TEST_F(EditingTest, TheContextMenusPasteIsFilteredToo) {
     }
     EXPECT_EQ(e->EditValue(), "30");
     EXPECT_EQ(hooks.beeps, 1);
-    EXPECT_EQ(form->StatusText(), "The pasted text \"-3\" is not a number for Length.");
+    EXPECT_EQ(form->StatusText(),
+              "The pasted text \"-3\" holds characters Length does not take. This entry takes only digits and \".\".");
 }
 
 TEST_F(EditingTest, APasteTheFieldCannotHoldWholeIsRefusedByEveryPathAndTheValueKept) {

@@ -77,6 +77,58 @@ TEST_P(EveryEntry, RefusesMalformedNumbers) {
     }
 }
 
+// The word on a key an entry refuses names exactly the keys it takes: each
+// key it names is typed where it goes without a word, each other key gets
+// the same word; an angle entry names its marks. A pasted number whose keys
+// the entry does not take ("1e2") is refused with the same keys named.
+TEST_P(EveryEntry, TheWordOnAKeyNamesTheKeysItTakes) {
+    ASSERT_TRUE(w_);
+    const std::vector<ValueEditor*> entries = InputEntries(w_);
+    ASSERT_FALSE(entries.empty()) << "no entry to type into";
+    for (ValueEditor* e : entries) {
+        const QString old = e->EditValue();
+        w_->SetStatusText({});
+        ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(e, "q"));
+        const QString word = w_->StatusText();
+        ASSERT_TRUE(IsKeysWord(word)) << Where(e, "q") << ": " << word.toStdString();
+        EXPECT_EQ(word.contains("an angle's marks"), IsAngleKind(e->Tag())) << Where(e, "q") << ": " << word.toStdString();
+        Restore(e, old);
+        for (const KeyProbe& probe : kKeyProbes) {
+            const std::string where = Where(e, probe.before + probe.key);
+            ASSERT_NO_FATAL_FAILURE(test::FocusEntry(e));
+            e->selectAll();
+            QTest::keyClicks(e, probe.before);
+            const QString held = e->EditValue();
+            w_->SetStatusText({});
+            QTest::keyClicks(e, probe.key);
+            test::Settle(2);
+            // A key taken is in the text; a key refused is not, and the word is said.
+            if (NamesKey(word, probe.key)) {
+                EXPECT_EQ(e->EditValue(), probe.before + probe.key) << where << ": " << w_->StatusText().toStdString();
+            } else {
+                EXPECT_EQ(e->EditValue(), held) << where;
+                EXPECT_EQ(w_->StatusText(), word) << where;
+            }
+            Restore(e, old);
+        }
+        for (const QString& number : kNumbersOfOtherKeys) {
+            w_->SetStatusText({});
+            ASSERT_NO_FATAL_FAILURE(PasteIntoEntry(e, number));
+            const QString status = w_->StatusText();
+            bool typable = true;
+            for (QChar c : number) typable = typable && NamesKey(word, QString(c));
+            if (typable) {
+                EXPECT_EQ(e->EditValue(), number) << Where(e, number) << ": " << status.toStdString();
+            } else {
+                EXPECT_TRUE(status.startsWith(PastedKeysWordStart(number)) && status.endsWith(" " + word))
+                    << Where(e, number) << ": " << status.toStdString();
+                EXPECT_EQ(e->EditValue(), old) << Where(e, number);
+            }
+            Restore(e, old);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryCalculator, EveryEntry,
                          ::testing::ValuesIn(CasesWhere([](const Offers& o) { return o.entries; })), test::WalkCaseName);
 
@@ -157,6 +209,64 @@ TEST_P(EveryCell, EditingKeysWork) {
         QTest::keyClick(editor, Qt::Key_Escape);
         test::Settle(2);
         RestoreCell(at, old);
+    }
+}
+
+// The same for every cell: the word on a refused key names the keys the
+// cell takes, an angle cell its marks; a pasted number whose keys the cell
+// does not take is refused with the same keys named.
+TEST_P(EveryCell, TheWordOnAKeyNamesTheKeysItTakes) {
+    ASSERT_TRUE(w_);
+    const std::vector<CellAt> cells = InputCells(w_);
+    ASSERT_FALSE(cells.empty()) << "no cell to type into";
+    for (const CellAt& at : cells) {
+        if (!w_) return;
+        const QString old = at.grid->CellValue(at.row, at.column);
+        w_->SetStatusText({});
+        OpenCell(at);
+        if (QWidget* focus = QApplication::focusWidget()) QTest::keyClicks(focus, "q");
+        test::Settle(2);
+        const QString word = w_->StatusText();
+        CloseCellEditor(at);
+        RestoreCell(at, old);
+        // A column without a filter takes every key.
+        if (word.isEmpty()) continue;
+        ASSERT_TRUE(IsKeysWord(word)) << Where(at, "q") << ": " << word.toStdString();
+        EXPECT_EQ(word.contains("an angle's marks"), IsAngleCell(at.grid, at.column))
+            << Where(at, "q") << ": " << word.toStdString();
+        for (const KeyProbe& probe : kKeyProbes) {
+            const std::string where = Where(at, probe.before + probe.key);
+            OpenCell(at);
+            for (QChar c : probe.before)
+                if (QWidget* focus = QApplication::focusWidget()) QTest::keyClicks(focus, QString(c));
+            w_->SetStatusText({});
+            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_TRUE(editor && at.grid->isAncestorOf(editor)) << where;
+            const QString held = editor->text();
+            QTest::keyClicks(editor, probe.key);
+            test::Settle(2);
+            if (NamesKey(word, probe.key)) {
+                EXPECT_EQ(editor->text(), probe.before + probe.key) << where << ": " << w_->StatusText().toStdString();
+            } else {
+                EXPECT_EQ(editor->text(), held) << where;
+                EXPECT_EQ(w_->StatusText(), word) << where;
+            }
+            CloseCellEditor(at);
+            RestoreCell(at, old);
+        }
+        for (const QString& number : kNumbersOfOtherKeys) {
+            bool typable = true;
+            for (QChar c : number) typable = typable && NamesKey(word, QString(c));
+            if (typable) continue;
+            w_->SetStatusText({});
+            ASSERT_NO_FATAL_FAILURE(PasteIntoCell(at, number));
+            const QString status = w_->StatusText();
+            EXPECT_TRUE(status.startsWith(PastedKeysWordStart(number)) &&
+                        status.endsWith(" " + QString(word).replace("This entry", "This cell")))
+                << Where(at, number) << ": " << status.toStdString();
+            EXPECT_EQ(at.grid->CellValue(at.row, at.column), old) << Where(at, number);
+            RestoreCell(at, old);
+        }
     }
 }
 

@@ -69,6 +69,30 @@ inline const QString kNoAngleMessage = QStringLiteral("Invalid Angle: Must be in
 inline bool IsKeysWord(const QString& status) {
     return status.startsWith("This entry takes ") || status.startsWith("This cell takes ");
 }
+
+// The keys the probes of a key word type, each after the text that lets it
+// stand where it goes (an angle's mark after the part it closes).
+struct KeyProbe {
+    QString before;
+    QString key;
+};
+inline const KeyProbe kKeyProbes[] = {
+    {"1", "-"},  {"1", "."}, {"1", "+"},  {"1", QString::fromUtf8("\u00B0")}, {QString::fromUtf8("1\u00B01"), "'"},
+    {QString::fromUtf8("1\u00B01'1"), "\""}, {"1", "e"}, {"1", ","}, {"1", " "}, {"1", "q"},
+};
+// Whether a key word names the key among those its field takes.
+inline bool NamesKey(const QString& word, const QString& key) {
+    if (key == "'" || key == "\"" || key == QString::fromUtf8("\u00B0")) return word.contains("an angle's marks");
+    if (key == " ") return word.contains("blanks");
+    if (key >= "0" && key <= "9") return word.contains("digits");
+    return word.contains("\"" + key + "\"");
+}
+// Numbers written with keys some fields do not take, and the start of the
+// word on such a paste; the rest is the field's key word.
+inline const QStringList kNumbersOfOtherKeys = {"1e2", "-5", "12.5"};
+inline QString PastedKeysWordStart(const QString& pasted) {
+    return "The pasted text \"" + pasted + "\" holds characters ";
+}
 inline bool IsTooLargeWord(const QString& status, const char* field) {
     return status.startsWith("Invalid value: too large. ") && status.contains(QLatin1String(field));
 }

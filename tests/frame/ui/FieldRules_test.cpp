@@ -105,6 +105,8 @@ protected:
 
 const QString kDecimalKeys = "This entry takes only digits and \".\".";
 const QString kSignedCellKeys = "This cell takes only digits, \"-\" and \".\".";
+// An angle cell takes an angle's marks besides, where they make its shown form.
+const QString kAngleCellKeys = QString::fromUtf8("This cell takes only digits, \"-\", \".\" and an angle's marks (\u00B0, ' and \").");
 
 // Typing 2e12 gives 212 with a beep and a word on what the field takes: in an
 // entry, and in a number cell as in an angle cell, by key and by input method.
@@ -137,7 +139,7 @@ TEST_F(FieldRulesTest, AKeyTheFieldDoesNotTakeBeepsAndSaysWhatItTakes) {
     };
     const Case cases[] = {
         {Distance, "12a5", "125", kSignedCellKeys},
-        {Bearing, "-1x", "-1", kSignedCellKeys},
+        {Bearing, "-1x", "-1", kAngleCellKeys},
         {Elevation, "e", "", kSignedCellKeys},
     };
     for (const Case& c : cases) {

@@ -114,6 +114,22 @@ TEST_F(CurveCalculationsWindow, RadiusAndExternalGiveTheExactCurve) {
     EXPECT_EQ(Result(8), "1047197.55");
 }
 
+// A quarter turn's tangent is its radius to the last digit shown, whichever
+// known comes first, and typed in either form of the angle.
+TEST_F(CurveCalculationsWindow, AQuarterTurnsTangentIsItsRadius) {
+    Solve(0, "72131.265", 2, "90");
+    ASSERT_EQ(cc->StatusText(), "Data entry OK");
+    EXPECT_EQ(Shown(0), "72131.265");
+    EXPECT_EQ(Shown(2), "90" + Deg + "00'00\"");
+    EXPECT_EQ(Shown(4), "72131.265");  // Tangent
+    const QString tangent = Shown(4);
+    const QString length = Shown(3);
+    TickAndType(2, "90" + Deg + "00'00\"");
+    ASSERT_EQ(cc->StatusText(), "Data entry OK");
+    EXPECT_EQ(Shown(4), tangent);
+    EXPECT_EQ(Shown(3), length);
+}
+
 TEST_F(CurveCalculationsWindow, PastedNegativeIsRefusedAndNothingIsSolvedFromIt) {
     TickAndType(0, "100");
     Tick(3);

@@ -227,6 +227,25 @@ TEST_F(CurveStakingWindow, ACurveLongerThanTheLargestShownIsNoCurve) {
     }
 }
 
+// A quarter turn's tangent is its radius to the last digit shown: the
+// half-angle's tangent is exactly 1, not the 0.99999999999999989 of binary.
+TEST_F(CurveStakingWindow, AQuarterTurnsTangentIsItsRadius) {
+    for (const QString& delta : {QStringLiteral("90"), QString::fromUtf8("90\u00B000'00\"")}) {
+        SCOPED_TRACE(delta.toStdString());
+        TypeAll({"72131.265", delta, "0", "10000", "0", "0"});
+        ASSERT_EQ(cs->StatusText(), "Data entry okay");
+        EXPECT_EQ(Shown(8), "72131.27");   // Radius
+        EXPECT_EQ(Shown(10), "72131.27");  // Tangent
+        EXPECT_EQ(Shown(11), QString::fromUtf8("90\u00B000'00\""));
+        EXPECT_EQ(Shown(9), "113303.53");  // Length: R times a quarter turn
+        EXPECT_TRUE(cs->btnPrint()->isEnabled());
+    }
+    // Left-handed, the same tangent.
+    Type(0, "-72131.265", Qt::Key_Tab);
+    ASSERT_EQ(cs->StatusText(), "Data entry okay");
+    EXPECT_EQ(Shown(10), "72131.27");
+}
+
 TEST_F(CurveStakingWindow, OccupiedNearAMultipleIsOneRowAndATinyIntervalNoTable) {
     // PT = 1000 + 87.26646 = 1087.27 (R 500, delta 10).
     TypeAll({"500", "10.0000", "1000", "50", "0", "1050.001"});

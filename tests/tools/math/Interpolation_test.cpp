@@ -6,6 +6,8 @@
 #include "frame/ui/grid/GridFamilies.h"
 #include "tools/math/Interpolation.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -307,6 +309,50 @@ TEST_F(InterpolationWindow, HostileEntriesAndCellsNeverHangShowInfNanOrLeavePrin
     EXPECT_EQ(Stored(0), (QStringList{"1.00000", "No solution"}));
     Cell(1, 1, "1");
     EXPECT_EQ(Stored(1), (QStringList{"No solution", "1.00000"}));
+}
+
+// "1e2" is a number, written with a key the points and cells do not take:
+// a paste of it is refused with the keys they do take, changing nothing; a
+// paste that is no number is called so.
+TEST_F(InterpolationWindow, APastedNumberItsKeysCannotTypeNamesTheKeysTheFieldTakes) {
+    Points({"0", "0", "10", "100"});
+    Cell(0, 0, "5");
+    ASSERT_EQ(Shown(0), (QStringList{"5.00", "50.00"}));
+    const bool print = w->btnPrint()->isEnabled();
+    const QStringList names = {"X1", "Y1", "X2", "Y2"};
+    for (int i = 0; i < 4; ++i) {
+        for (const QString& pasted : {QStringLiteral("1e2"), QStringLiteral("abc")}) {
+            SCOPED_TRACE(names[i].toStdString() + " given " + pasted.toStdString());
+            const QString old = Entry(i)->EditValue();
+            QApplication::clipboard()->setText(pasted);
+            ASSERT_NO_FATAL_FAILURE(test::FocusEntry(Entry(i)));
+            Entry(i)->selectAll();
+            QTest::keyClick(Entry(i), Qt::Key_V, Qt::ControlModifier);
+            test::Settle();
+            EXPECT_EQ(w->StatusText(), pasted == "abc" ? "The pasted text \"abc\" is not a number for " + names[i] + "."
+                                                       : "The pasted text \"1e2\" holds characters " + names[i] +
+                                                             " does not take. This entry takes only digits, \"-\" and \".\".");
+            EXPECT_EQ(Entry(i)->EditValue(), old);
+            EXPECT_EQ(w->btnPrint()->isEnabled(), print);
+            EXPECT_EQ(Shown(0), (QStringList{"5.00", "50.00"}));
+        }
+    }
+    // A cell of the table likewise.
+    QApplication::clipboard()->setText("1e2");
+    G()->setFocus(Qt::OtherFocusReason);
+    G()->SetFocusedRow(1);
+    G()->SetFocusedColumn(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return G()->hasFocus(); }));
+    QTest::keyClick(G(), Qt::Key_F2);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_TRUE(editor && G()->isAncestorOf(editor));
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    test::Settle();
+    EXPECT_EQ(w->StatusText(),
+              "The pasted text \"1e2\" holds characters X does not take. This cell takes only digits, \"-\" and \".\".");
+    QTest::keyClick(editor, Qt::Key_Escape);
+    test::Settle();
+    EXPECT_EQ(Stored(1), (QStringList{"", ""}));
 }
 
 TEST_F(InterpolationWindow, HelpOpensItsPage) {

@@ -314,9 +314,9 @@ TEST_F(GridFamiliesTest, ResortKeepsTheFocusOnItsRowAndLeavesRowsInOrderAlone) {
 
 TEST_F(GridFamiliesTest, FocusSkipsTheColumnsBetweenTheUnknownsAndTheConstant) {
     // Two unknowns: columns 2 to 4 send the focus on to column 5.
-    const int n = 2;
+    constexpr int n = 2;
     GridFamilyDecl decl;
-    decl.redirectColumn = [n](int column) -> std::optional<int> {
+    decl.redirectColumn = [](int column) -> std::optional<int> {
         if (column >= n && column <= n + 2) return n + 3;
         return std::nullopt;
     };
