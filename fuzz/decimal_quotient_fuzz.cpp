@@ -1,7 +1,8 @@
 // The quotient of exact decimals: of two doubles' exact decimals, each scaled
 // by the same power of ten (so either may lie far beyond the doubles), it is
 // IEEE division of the doubles, bit for bit, subnormals and signed zeros
-// included; where that division overflows, a refusal.
+// included; where that division overflows, a refusal. Their ratio, held
+// exact, rounds to the same double and gives the dividend back.
 #include "FuzzSupport.h"
 #include "frame/core/DecimalQuotient.h"
 
@@ -32,5 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (refused) fuzz::Fail("a quotient within the doubles refused", "");
     if (std::bit_cast<std::uint64_t>(q) != std::bit_cast<std::uint64_t>(ieee)) fuzz::Fail("not IEEE division", "");
+    const DecimalRatio ratio(exactA * power, exactB * power);
+    if (std::bit_cast<std::uint64_t>(ratio.ToDouble()) != std::bit_cast<std::uint64_t>(q))
+        fuzz::Fail("a ratio rounds otherwise than its quotient", "");
+    if (ratio * DecimalRatio(exactB) != DecimalRatio(exactA)) fuzz::Fail("a ratio times its divisor is not its dividend", "");
+    if (ratio + ratio != DecimalRatio(exactA * Decimal::Exact(2), exactB)) fuzz::Fail("a ratio's double is not twice it", "");
     return 0;
 }
