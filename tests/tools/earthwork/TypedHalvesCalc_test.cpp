@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -25,6 +26,45 @@ TEST(ContoursHalves, DistancesOfContoursAreExactHalvesWhereverTheGroundLies) {
         ASSERT_EQ(s.outcome, ContourOutcome::Listed);
         ASSERT_EQ(s.rows.size(), distances.size());
         for (size_t i = 0; i < distances.size(); ++i) EXPECT_EQ(s.rows[i][1], distances[i]) << i;
+    }
+}
+
+// Contours below and above the datum at an interval of 0.075, every one a
+// whole multiple of it: those on a half of the hundredth show the digit away
+// from zero, also where the multiple is near 0 and the low point far below.
+// (Added up in binary from the first contour, -0.525 showed -0.52 and -0.075
+// showed -0.07.) Expected elevations from the multiples in whole
+// thousandths, near the datum and at survey elevations.
+TEST(ContoursHalves, ContoursOnAHalfShowTheDigitAwayFromZeroWhereverTheyLie) {
+    struct Case {
+        std::int64_t low, high;  // thousandths
+        const char* distance;
+    };
+    const Case cases[] = {{-42940, 101, "403.17"}, {-3001, 20304, "252.64"}, {5283417, 5291060, "120.5"},
+                          {-7000, 0, "70"}};
+    const std::int64_t interval = 75;
+    for (const Case& c : cases) {
+        const std::string low = test::UnitsText(c.low, 3), high = test::UnitsText(c.high, 3);
+        SCOPED_TRACE(low + " to " + high);
+        const ContourSolution s = CalculateContours({low, high, c.distance, "0.075"}, 1);
+        ASSERT_EQ(s.outcome, ContourOutcome::Listed);
+        // The low point, the multiples strictly between the ends, the high
+        // point: thousandths shown to the hundredth, a half away from zero.
+        const auto shown = [](std::int64_t thousandths) {
+            return test::UnitsText((thousandths + (thousandths < 0 ? -5 : 5)) / 10, 2);
+        };
+        std::vector<std::string> expected = {shown(c.low)};
+        std::int64_t j = c.low / interval;
+        if (j * interval > c.low) --j;
+        for (++j; j * interval < c.high; ++j) expected.push_back(shown(j * interval));
+        expected.push_back(shown(c.high));
+        ASSERT_EQ(s.rows.size(), expected.size());
+        int halves = 0;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(s.rows[i][0], expected[i]) << "row " << i;
+            halves += (i > 0 && i + 1 < expected.size() && s.rows[i][0].back() != '0');
+        }
+        EXPECT_GT(halves, 0);
     }
 }
 
