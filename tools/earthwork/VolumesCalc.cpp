@@ -83,8 +83,12 @@ VolSolution CalculateVolumes(const VolEntries& entries, const std::vector<VolCel
         bool started = false;
         double previousStation = 0;
         Decimal previousStationD, previousCutD, previousFillD;
-        double balance = beginBalance;
-        double cutTotal = 0, adjCutTotal = 0, fillTotal = 0, adjFillTotal = 0;
+        // The mass balance and the totals are sums of the typed beginning
+        // balance and the shown tenths, kept on their decimals: summed in
+        // binary, a balance whose typed hundredths make it a true half of the
+        // shown tenth carried the sum's error and went either way.
+        Decimal balance = Decimal::Of(beginBalance);
+        Decimal cutTotal, adjCutTotal, fillTotal, adjFillTotal;
         s.writes.reserve(rows.size());
         for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
             const VolCellRow& row = rows[static_cast<size_t>(r)];
@@ -129,26 +133,31 @@ VolSolution CalculateVolumes(const VolEntries& entries, const std::vector<VolCel
             // A shown tenth grown or shrunk by a typed percent is a small product.
             const double ac = Round1(Adjusted(vc, swellFraction));
             const double af = Round1(Adjusted(vf, shrinkageFraction));
-            const double stationBalance = Finite(vc - af);
-            const double newBalance = Finite(balance + stationBalance);
+            const Decimal cutTenths = Decimal::Of(vc), adjCutTenths = Decimal::Of(ac);
+            const Decimal fillTenths = Decimal::Of(vf), adjFillTenths = Decimal::Of(af);
+            const Decimal stationBalanceD = cutTenths - adjFillTenths;
+            const Decimal newBalanceD = balance + stationBalanceD;
+            const double stationBalance = Finite(stationBalanceD.ToDouble());
+            const double newBalance = Finite(newBalanceD.ToDouble());
             write.cells[0] = Written(vc);
             write.cells[1] = swell != 0 ? Written(ac) : std::string();
             write.cells[2] = Written(vf);
             write.cells[3] = shrinkage != 0 ? Written(af) : std::string();
             write.cells[4] = Written(stationBalance);
             write.cells[5] = Written(newBalance);
-            const std::array<double, 5> rowTotals = {Writable(cutTotal + vc), Writable(adjCutTotal + ac),
-                                                     Writable(fillTotal + vf), Writable(adjFillTotal + af), newBalance};
+            cutTotal += cutTenths;
+            adjCutTotal += adjCutTenths;
+            fillTotal += fillTenths;
+            adjFillTotal += adjFillTenths;
+            const std::array<double, 5> rowTotals = {Writable(cutTotal.ToDouble()), Writable(adjCutTotal.ToDouble()),
+                                                     Writable(fillTotal.ToDouble()), Writable(adjFillTotal.ToDouble()),
+                                                     newBalance};
             s.writes.push_back(std::move(write));
-            balance = newBalance;
+            balance = newBalanceD;
             previousStation = station;
             previousStationD = stationD;
             previousCutD = cutD;
             previousFillD = fillD;
-            cutTotal += vc;
-            adjCutTotal += ac;
-            fillTotal += vf;
-            adjFillTotal += af;
             totals = rowTotals;
             s.anyComputed = true;
         }
