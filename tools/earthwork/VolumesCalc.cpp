@@ -5,6 +5,7 @@
 #include "frame/core/TypedDecimal.h"
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -24,6 +25,11 @@ double Writable(double value) {
 std::string Written(double value) { return FormatPattern(Writable(value), VolWrittenFormat); }
 
 double Round1(double value) { return RoundHalfEven(Finite(value), 1); }
+
+// A shown volume (a whole number of tenths, at most LargestShownValue) as its
+// count of tenths, and such a count back as the nearest double.
+std::int64_t Tenths(double shown) { return std::llround(Writable(shown) * 10); }
+double TenthsValue(std::int64_t tenths) { return static_cast<double>(tenths) / 10; }
 
 // A volume with a percent of itself added, on the decimals: v (1 + p/100),
 // the percent given as p/100.
@@ -84,11 +90,12 @@ VolSolution CalculateVolumes(const VolEntries& entries, const std::vector<VolCel
         double previousStation = 0;
         Decimal previousStationD, previousCutD, previousFillD;
         // The mass balance and the totals are sums of the typed beginning
-        // balance and the shown tenths, kept on their decimals: summed in
-        // binary, a balance whose typed hundredths make it a true half of the
-        // shown tenth carried the sum's error and went either way.
-        Decimal balance = Decimal::Of(beginBalance);
-        Decimal cutTotal, adjCutTotal, fillTotal, adjFillTotal;
+        // balance and the shown tenths, kept exact: summed in binary, a
+        // balance whose typed hundredths make it a true half of the shown
+        // tenth carried the sum's error and went either way. The tenths are
+        // counted as whole numbers, the balance on the decimals.
+        const Decimal beginBalanceD = Decimal::Of(beginBalance);
+        std::int64_t balanceTenths = 0, cutTotal = 0, adjCutTotal = 0, fillTotal = 0, adjFillTotal = 0;
         s.writes.reserve(rows.size());
         for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
             const VolCellRow& row = rows[static_cast<size_t>(r)];
@@ -133,12 +140,11 @@ VolSolution CalculateVolumes(const VolEntries& entries, const std::vector<VolCel
             // A shown tenth grown or shrunk by a typed percent is a small product.
             const double ac = Round1(Adjusted(vc, swellFraction));
             const double af = Round1(Adjusted(vf, shrinkageFraction));
-            const Decimal cutTenths = Decimal::Of(vc), adjCutTenths = Decimal::Of(ac);
-            const Decimal fillTenths = Decimal::Of(vf), adjFillTenths = Decimal::Of(af);
-            const Decimal stationBalanceD = cutTenths - adjFillTenths;
-            const Decimal newBalanceD = balance + stationBalanceD;
-            const double stationBalance = Finite(stationBalanceD.ToDouble());
-            const double newBalance = Finite(newBalanceD.ToDouble());
+            const std::int64_t cutTenths = Tenths(vc), adjFillTenths = Tenths(af);
+            const std::int64_t stationBalanceTenths = cutTenths - adjFillTenths;
+            balanceTenths += stationBalanceTenths;
+            const double stationBalance = TenthsValue(stationBalanceTenths);
+            const double newBalance = Finite((beginBalanceD + Decimal::Exact(balanceTenths, -1)).ToDouble());
             write.cells[0] = Written(vc);
             write.cells[1] = swell != 0 ? Written(ac) : std::string();
             write.cells[2] = Written(vf);
@@ -146,14 +152,13 @@ VolSolution CalculateVolumes(const VolEntries& entries, const std::vector<VolCel
             write.cells[4] = Written(stationBalance);
             write.cells[5] = Written(newBalance);
             cutTotal += cutTenths;
-            adjCutTotal += adjCutTenths;
-            fillTotal += fillTenths;
+            adjCutTotal += Tenths(ac);
+            fillTotal += Tenths(vf);
             adjFillTotal += adjFillTenths;
-            const std::array<double, 5> rowTotals = {Writable(cutTotal.ToDouble()), Writable(adjCutTotal.ToDouble()),
-                                                     Writable(fillTotal.ToDouble()), Writable(adjFillTotal.ToDouble()),
-                                                     newBalance};
+            const std::array<double, 5> rowTotals = {Writable(TenthsValue(cutTotal)), Writable(TenthsValue(adjCutTotal)),
+                                                     Writable(TenthsValue(fillTotal)),
+                                                     Writable(TenthsValue(adjFillTotal)), newBalance};
             s.writes.push_back(std::move(write));
-            balance = newBalanceD;
             previousStation = station;
             previousStationD = stationD;
             previousCutD = cutD;
