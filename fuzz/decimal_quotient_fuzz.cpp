@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Decimal exactA = ExactDecimalOf(a), exactB = ExactDecimalOf(b);
     if (exactA.ToDouble() != a) fuzz::Fail("a double's exact decimal reads back otherwise", "");
     const Decimal power = Decimal::Exact(1, scale);
-    const double ieee = a / b;
+    // A decimal zero has no sign: a zero dividend is +0 whatever its double's sign bit.
+    const double ieee = a == 0 ? 0.0 : a / b;
     double q = 0;
     bool refused = false;
     try {
