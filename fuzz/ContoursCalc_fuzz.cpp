@@ -1,7 +1,10 @@
 // Contours: whatever the four entries hold, nothing escapes, a failure lists
 // no row, and a list holds at most the limit's rows, every text a plain
 // number no larger than 1e12, elevations and distances never going down.
+// Between the ends every row is a multiple of a plain interval, shown as the
+// exact multiple rounds.
 #include "FuzzSupport.h"
+#include "VerticalCurveFuzz.h"
 #include "frame/core/NumberText.h"
 #include "tools/earthwork/ContoursCalc.h"
 
@@ -23,6 +26,28 @@ double Shown(const std::string& text) {
     if (!v) fuzz::Fail("contour text is not a number", text);
     if (std::fabs(*v) > LargestShownValue) fuzz::Fail("contour number beyond 1e12", text);
     return *v;
+}
+
+// The inner rows against the multiples of the interval: a multiple is told
+// from its shown text where the interval is at least two and a half shown
+// units, so that the rounding cannot make one look like its neighbour.
+void CheckMultiples(const ContourSolution& s, const ContourEntries& e, int system) {
+    const auto typed = ReadNumericText(e.interval);
+    if (!typed) return;
+    const auto interval = fuzz::PlainDecimal(*typed);
+    const int decimals = system == 1 ? 2 : 3;
+    if (!interval || *interval < test::Ratio::Decimal(25, decimals + 1)) return;
+    try {
+        for (std::size_t i = 1; i + 1 < s.rows.size(); ++i) {
+            const auto shown = fuzz::PlainDecimal(*ReadNumericText(s.rows[i][0]));
+            if (!shown) return;
+            const test::Ratio k = *shown / *interval + test::Ratio(1, 2);
+            const test::Ratio multiple = test::Ratio(k.Floor()) * *interval;
+            fuzz::CheckShownAsExact(s.rows[i][0], test::ShownText(multiple, decimals), multiple, decimals, "contour");
+        }
+    } catch (const test::RatioOverflow&) {
+        // Beyond what the oracle's ratios hold: nothing to say.
+    }
 }
 
 void Check(const ContourSolution& s) {
@@ -50,6 +75,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     e.high = Field(in);
     e.distance = Field(in);
     e.interval = Field(in);
-    fuzz::OnlyCalcError([&] { Check(CalculateContours(e, system)); });
+    fuzz::OnlyCalcError([&] {
+        const ContourSolution s = CalculateContours(e, system);
+        Check(s);
+        if (s.outcome == ContourOutcome::Listed) CheckMultiples(s, e, system);
+    });
     return 0;
 }

@@ -1,7 +1,33 @@
 // Superelevations: any speed and friction give 41 rows whose texts are
-// plain and bounded, or a status.
+// plain and bounded, or a status. A plain speed and friction give each
+// radius V^2 / 15 (e + f) as the exact quotient rounds.
 #include "FuzzSupport.h"
+#include "VerticalCurveFuzz.h"
 #include "tools/horizontal/SuperelevationsCalc.h"
+
+namespace {
+
+void CheckRadii(const velmora::SuperelevationInput& in, const velmora::SuperelevationResult& r) {
+    using namespace velmora;
+    using test::Ratio;
+    const auto speed = fuzz::PlainDecimal(*in.speed), friction = fuzz::PlainDecimal(in.friction);
+    if (!speed || !friction || friction->Sign() == 0) return;
+    const int decimals = in.system == 1 ? 2 : 3;
+    try {
+        const Ratio mph = in.system == 1 ? *speed : *speed * Ratio::Decimal(621371, 6);
+        Ratio top = mph * mph;
+        if (in.system == 2) top = top * Ratio::Decimal(3048, 4);
+        for (const SuperelevationRow& row : r.rows) {
+            if (!row.radius) continue;
+            const Ratio radius = top / (Ratio(15) * (Ratio::Decimal(5 * row.step - 50, 3) + *friction));
+            fuzz::CheckShownAsExact(row.radiusText, test::ShownText(radius, decimals), radius, decimals, "radius");
+        }
+    } catch (const test::RatioOverflow&) {
+        // Beyond what the oracle's ratios hold: nothing to say.
+    }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace velmora;
@@ -21,6 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::CheckShownText(row.radiusText, "radius", fuzz::ShownTextLength);
             if (row.radius) fuzz::CheckShown(*row.radius, "radius");
         }
+        CheckRadii(input, r);
     }
     return 0;
 }

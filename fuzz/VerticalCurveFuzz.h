@@ -22,10 +22,14 @@ inline std::optional<test::Ratio> PlainDecimal(double v) {
 }
 
 // A shown figure differs from the exact one's only where the exact value
-// lies beside a half, inside the fifteenth digit the program reads.
+// lies beside a half, inside the fifteenth digit the program reads, or where
+// a half of the shown unit lies beyond that digit (a figure of 1e11 shown to
+// the thousandth): the reading cannot hold it, and the figure's double decides.
 inline void CheckShownAsExact(const std::string& shown, const std::string& exact, const test::Ratio& value,
                               int decimals, const char* what) {
-    if (shown != exact && !test::BesideHalf(value, decimals)) Fail(what, shown + " for " + exact);
+    const bool halfBeyondTheReading = value.Sign() != 0 && value.LeadingPower() + decimals >= 14;
+    if (shown != exact && !test::BesideHalf(value, decimals) && !halfBeyondTheReading)
+        Fail(what, shown + " for " + exact);
 }
 
 }  // namespace velmora::fuzz

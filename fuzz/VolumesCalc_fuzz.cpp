@@ -3,7 +3,10 @@
 // written text is a plain number no larger than 1e12, the writes stay inside
 // the rows in ascending order, a failed check writes nothing, and a run that
 // succeeds gives every complete row its balance and empties every other row.
+// Each balance is the typed beginning balance plus the station balances shown
+// so far, exactly, as that decimal rounds.
 #include "FuzzSupport.h"
+#include "VerticalCurveFuzz.h"
 #include "frame/core/NumberText.h"
 #include "tools/earthwork/VolumesCalc.h"
 
@@ -63,6 +66,32 @@ void Check(const VolSolution& s, const std::vector<VolCellRow>& rows) {
     }
 }
 
+std::string WithoutCommas(const std::string& text) {
+    std::string plain;
+    for (char c : text)
+        if (c != ',') plain.push_back(c);
+    return plain;
+}
+
+void CheckBalances(const VolSolution& s, const VolEntries& e) {
+    if (s.outcome != VolOutcome::Computed) return;
+    auto balance = fuzz::PlainDecimal(ParseNumber(e.beginBalance));
+    if (!balance) return;
+    try {
+        for (const VolRowWrite& w : s.writes) {
+            if (!w.cells[5] || w.cells[5]->empty()) continue;
+            if (w.cells[4] && !w.cells[4]->empty()) {
+                const auto station = fuzz::PlainDecimal(*ReadNumericText(WithoutCommas(*w.cells[4])));
+                if (!station) return;
+                *balance = *balance + *station;
+            }
+            fuzz::CheckShownAsExact(WithoutCommas(*w.cells[5]), test::ShownText(*balance, 1), *balance, 1, "mass balance");
+        }
+    } catch (const test::RatioOverflow&) {
+        // Beyond what the oracle's ratios hold: nothing to say.
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -83,6 +112,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!kb) return true;
         return *ka < *kb;
     });
-    fuzz::OnlyCalcError([&] { Check(CalculateVolumes(e, rows, system), rows); });
+    fuzz::OnlyCalcError([&] {
+        const VolSolution s = CalculateVolumes(e, rows, system);
+        Check(s, rows);
+        CheckBalances(s, e);
+    });
     return 0;
 }

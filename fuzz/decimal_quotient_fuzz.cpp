@@ -1,7 +1,8 @@
 // The quotient of exact decimals: of two doubles' exact decimals, each scaled
 // by the same power of ten (so either may lie far beyond the doubles), it is
 // IEEE division of the doubles, bit for bit, subnormals and signed zeros
-// included; where that division overflows, a refusal.
+// included; where that division overflows, a refusal. Their ratio, held
+// exact, rounds to the same double and gives the dividend back.
 #include "FuzzSupport.h"
 #include "frame/core/DecimalQuotient.h"
 
@@ -18,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Decimal exactA = ExactDecimalOf(a), exactB = ExactDecimalOf(b);
     if (exactA.ToDouble() != a) fuzz::Fail("a double's exact decimal reads back otherwise", "");
     const Decimal power = Decimal::Exact(1, scale);
-    const double ieee = a / b;
+    // A decimal zero has no sign: a zero dividend is +0 whatever its double's sign bit.
+    const double ieee = a == 0 ? 0.0 : a / b;
     double q = 0;
     bool refused = false;
     try {
@@ -32,5 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (refused) fuzz::Fail("a quotient within the doubles refused", "");
     if (std::bit_cast<std::uint64_t>(q) != std::bit_cast<std::uint64_t>(ieee)) fuzz::Fail("not IEEE division", "");
+    const DecimalRatio ratio(exactA * power, exactB * power);
+    if (std::bit_cast<std::uint64_t>(ratio.ToDouble()) != std::bit_cast<std::uint64_t>(q))
+        fuzz::Fail("a ratio rounds otherwise than its quotient", "");
+    if (ratio * DecimalRatio(exactB) != DecimalRatio(exactA)) fuzz::Fail("a ratio times its divisor is not its dividend", "");
+    if (ratio + ratio != DecimalRatio(exactA * Decimal::Exact(2), exactB)) fuzz::Fail("a ratio's double is not twice it", "");
     return 0;
 }

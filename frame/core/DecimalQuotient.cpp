@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace velmora {
 
@@ -98,5 +99,47 @@ double NearestQuotient(const Decimal& numerator, const Decimal& denominator) {
     }
     throw CalcError("quotient did not settle");
 }
+
+DecimalRatio::DecimalRatio(Decimal numerator, Decimal denominator) {
+    if (denominator.IsZero()) throw CalcError("division by zero");
+    // The sign is the numerator's, so ratios compare by one cross product.
+    if (denominator.Sign() < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    numerator_ = std::move(numerator);
+    denominator_ = std::move(denominator);
+}
+
+DecimalRatio DecimalRatio::Abs() const { return Sign() < 0 ? -*this : *this; }
+
+DecimalRatio DecimalRatio::operator-() const {
+    DecimalRatio r = *this;
+    r.numerator_ = -r.numerator_;
+    return r;
+}
+
+DecimalRatio operator+(const DecimalRatio& a, const DecimalRatio& b) {
+    // Over one denominator (a sum of figures on one curve), it stays the same.
+    if (a.denominator_ == b.denominator_) return DecimalRatio(a.numerator_ + b.numerator_, a.denominator_);
+    return DecimalRatio(a.numerator_ * b.denominator_ + b.numerator_ * a.denominator_, a.denominator_ * b.denominator_);
+}
+
+DecimalRatio operator-(const DecimalRatio& a, const DecimalRatio& b) { return a + -b; }
+
+DecimalRatio operator*(const DecimalRatio& a, const DecimalRatio& b) {
+    return DecimalRatio(a.numerator_ * b.numerator_, a.denominator_ * b.denominator_);
+}
+
+DecimalRatio operator/(const DecimalRatio& a, const DecimalRatio& b) {
+    return DecimalRatio(a.numerator_ * b.denominator_, a.denominator_ * b.numerator_);
+}
+
+std::strong_ordering operator<=>(const DecimalRatio& a, const DecimalRatio& b) {
+    if (a.denominator_ == b.denominator_) return a.numerator_ <=> b.numerator_;
+    return a.numerator_ * b.denominator_ <=> b.numerator_ * a.denominator_;
+}
+
+double DecimalRatio::ToDouble() const { return NearestQuotient(numerator_, denominator_); }
 
 }  // namespace velmora

@@ -6,6 +6,9 @@
 // summing the parts in binary cancels. Here the one rounding is the last.
 #include "frame/core/TypedDecimal.h"
 
+#include <compare>
+#include <utility>
+
 namespace velmora {
 
 // numerator / denominator rounded to the nearest double, a tie to the even
@@ -16,6 +19,43 @@ namespace velmora {
 // rounds beyond the largest double (from 2^1024 less half a unit in its last
 // place on), throws CalcError.
 double NearestQuotient(const Decimal& numerator, const Decimal& denominator);
+
+// A ratio of two exact decimals, for a figure that is worked through several
+// quotients of typed values (a crossing's run, then an elevation on a curve
+// placed from it): sums, differences, products and quotients stay exact, and
+// the figure is rounded once, to its nearest double. Nothing is reduced, so a
+// ratio grows with every step; it suits a few figures of a problem, not the
+// rows of a table (there, step one numerator over a fixed denominator).
+class DecimalRatio {
+public:
+    DecimalRatio() = default;  // 0
+    // A decimal is the ratio of itself to 1.
+    DecimalRatio(Decimal value) : numerator_(std::move(value)) {}
+    // numerator / denominator; a zero denominator throws CalcError.
+    DecimalRatio(Decimal numerator, Decimal denominator);
+
+    const Decimal& Numerator() const { return numerator_; }
+    const Decimal& Denominator() const { return denominator_; }  // always positive
+    int Sign() const { return numerator_.Sign(); }
+    bool IsZero() const { return numerator_.IsZero(); }
+    DecimalRatio Abs() const;
+
+    DecimalRatio operator-() const;
+    friend DecimalRatio operator+(const DecimalRatio& a, const DecimalRatio& b);
+    friend DecimalRatio operator-(const DecimalRatio& a, const DecimalRatio& b);
+    friend DecimalRatio operator*(const DecimalRatio& a, const DecimalRatio& b);
+    // A zero divisor throws CalcError.
+    friend DecimalRatio operator/(const DecimalRatio& a, const DecimalRatio& b);
+    friend std::strong_ordering operator<=>(const DecimalRatio& a, const DecimalRatio& b);
+    friend bool operator==(const DecimalRatio& a, const DecimalRatio& b) { return (a <=> b) == 0; }
+
+    // The nearest double (NearestQuotient).
+    double ToDouble() const;
+
+private:
+    Decimal numerator_;
+    Decimal denominator_ = Decimal::Exact(1);
+};
 
 // The exact decimal value of a finite double (every double is a decimal of at
 // most 767 significant digits); a non-finite value throws CalcError.

@@ -1,7 +1,7 @@
 #pragma once
 // Where two grade lines of a profile cross: Intersect Tangents finds its PI
 // with it, Curb Radius Grades the PI of a return.
-#include "frame/core/TypedDecimal.h"
+#include "frame/core/DecimalQuotient.h"
 
 #include <optional>
 
@@ -19,9 +19,13 @@ namespace velmora {
 // (the chord exactly on one grade, decided on the decimals) is the crossing.
 // Throws CalcError when dx is 0 or on an arithmetic failure.
 struct GradeCrossing {
-    double run = 0.0;       // from the beginning point
-    double runToEnd = 0.0;  // from the crossing to the end point
-    double rise = 0.0;      // from the beginning point
+    // The runs exactly, as ratios of the decimals, for figures worked on from them.
+    DecimalRatio exactRun;       // from the beginning point
+    DecimalRatio exactRunToEnd;  // from the crossing to the end point
+    // Their nearest doubles, and the rise from the beginning point.
+    double run = 0.0;
+    double runToEnd = 0.0;
+    double rise = 0.0;
 };
 std::optional<GradeCrossing> GradeLineCrossing(const Decimal& dx, const Decimal& dy, const Decimal& g1,
                                                const Decimal& g2);

@@ -75,9 +75,13 @@ ContourSolution CalculateContours(const ContourEntries& entries, int system) {
         // The limit above keeps the count near 1000; the bound only guards the loop.
         const std::int64_t most = static_cast<std::int64_t>(ContourIntervalLimit) + 2;
         for (std::int64_t k = 0; k <= most; ++k) {
-            const double e = Finite(first + static_cast<double>(k) * interval);
+            // The contour itself is a multiple of the interval on the
+            // decimals too: added up in binary, one near 0 kept the sum's
+            // error, and a contour on a half of the shown unit read below it.
+            const Decimal contour = firstDecimal + Decimal::Exact(k) * intervalDecimal;
+            const double e = Finite(contour.ToDouble());
             if (!(e < high - hair)) break;
-            const Decimal rise = firstDecimal + Decimal::Exact(k) * intervalDecimal - lowDecimal;
+            const Decimal rise = contour - lowDecimal;
             const double at = CheckedDiv(Finite((rise * Decimal::Of(distance)).ToDouble()), span);
             s.rows.push_back({Shown(e, format), Shown(at, format)});
         }

@@ -5,6 +5,7 @@
 #include "frame/core/TypedDecimal.h"
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -24,6 +25,11 @@ double Writable(double value) {
 std::string Written(double value) { return FormatPattern(Writable(value), VolWrittenFormat); }
 
 double Round1(double value) { return RoundHalfEven(Finite(value), 1); }
+
+// A shown volume (a whole number of tenths, at most LargestShownValue) as its
+// count of tenths, and such a count back as the nearest double.
+std::int64_t Tenths(double shown) { return std::llround(Writable(shown) * 10); }
+double TenthsValue(std::int64_t tenths) { return static_cast<double>(tenths) / 10; }
 
 // A volume with a percent of itself added, on the decimals: v (1 + p/100),
 // the percent given as p/100.
@@ -83,8 +89,13 @@ VolSolution CalculateVolumes(const VolEntries& entries, const std::vector<VolCel
         bool started = false;
         double previousStation = 0;
         Decimal previousStationD, previousCutD, previousFillD;
-        double balance = beginBalance;
-        double cutTotal = 0, adjCutTotal = 0, fillTotal = 0, adjFillTotal = 0;
+        // The mass balance and the totals are sums of the typed beginning
+        // balance and the shown tenths, kept exact: summed in binary, a
+        // balance whose typed hundredths make it a true half of the shown
+        // tenth carried the sum's error and went either way. The tenths are
+        // counted as whole numbers, the balance on the decimals.
+        const Decimal beginBalanceD = Decimal::Of(beginBalance);
+        std::int64_t balanceTenths = 0, cutTotal = 0, adjCutTotal = 0, fillTotal = 0, adjFillTotal = 0;
         s.writes.reserve(rows.size());
         for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
             const VolCellRow& row = rows[static_cast<size_t>(r)];
@@ -129,26 +140,29 @@ VolSolution CalculateVolumes(const VolEntries& entries, const std::vector<VolCel
             // A shown tenth grown or shrunk by a typed percent is a small product.
             const double ac = Round1(Adjusted(vc, swellFraction));
             const double af = Round1(Adjusted(vf, shrinkageFraction));
-            const double stationBalance = Finite(vc - af);
-            const double newBalance = Finite(balance + stationBalance);
+            const std::int64_t cutTenths = Tenths(vc), adjFillTenths = Tenths(af);
+            const std::int64_t stationBalanceTenths = cutTenths - adjFillTenths;
+            balanceTenths += stationBalanceTenths;
+            const double stationBalance = TenthsValue(stationBalanceTenths);
+            const double newBalance = Finite((beginBalanceD + Decimal::Exact(balanceTenths, -1)).ToDouble());
             write.cells[0] = Written(vc);
             write.cells[1] = swell != 0 ? Written(ac) : std::string();
             write.cells[2] = Written(vf);
             write.cells[3] = shrinkage != 0 ? Written(af) : std::string();
             write.cells[4] = Written(stationBalance);
             write.cells[5] = Written(newBalance);
-            const std::array<double, 5> rowTotals = {Writable(cutTotal + vc), Writable(adjCutTotal + ac),
-                                                     Writable(fillTotal + vf), Writable(adjFillTotal + af), newBalance};
+            cutTotal += cutTenths;
+            adjCutTotal += Tenths(ac);
+            fillTotal += Tenths(vf);
+            adjFillTotal += adjFillTenths;
+            const std::array<double, 5> rowTotals = {Writable(TenthsValue(cutTotal)), Writable(TenthsValue(adjCutTotal)),
+                                                     Writable(TenthsValue(fillTotal)),
+                                                     Writable(TenthsValue(adjFillTotal)), newBalance};
             s.writes.push_back(std::move(write));
-            balance = newBalance;
             previousStation = station;
             previousStationD = stationD;
             previousCutD = cutD;
             previousFillD = fillD;
-            cutTotal += vc;
-            adjCutTotal += ac;
-            fillTotal += vf;
-            adjFillTotal += af;
             totals = rowTotals;
             s.anyComputed = true;
         }

@@ -2,7 +2,9 @@
 
 #include "frame/core/Checked.h"
 #include "frame/core/Constants.h"
+#include "frame/core/DecimalQuotient.h"
 #include "frame/core/NumberText.h"
+#include "frame/core/TypedDecimal.h"
 #include "frame/core/Units.h"
 
 #include <cmath>
@@ -15,41 +17,55 @@ SuperelevationResult CalculateSuperelevations(const SuperelevationInput& in) {
     if (!in.speed) return out;
     const bool english = in.system == 1;
     try {
-        double v = *in.speed;
-        if (in.system == 2) v = v * 0.621371;  // km/h to mph
-        if (!(v >= 20.0 && v <= 70.0)) {
+        // The speed, the friction and the rates are decimals, and every figure
+        // is worked on them: a rate that nearly cancels the friction left the
+        // binary error of both in a radius on a half of its shown unit.
+        const auto outOfRange = [&] {
             out.status = english ? SuperelevationEnglishRangeText : SuperelevationMetricRangeText;
             return out;
-        }
-        out.speedMph = v;
-        double fd = 0.17 - (v - 20.0) / 1000.0;
-        if (v > 50.0) fd = 0.14 - 2.0 * (v - 50.0) / 1000.0;
+        };
+        // A speed that is no number is out of range too.
+        if (!std::isfinite(*in.speed)) return outOfRange();
+        Decimal speed = Decimal::Of(*in.speed);
+        if (in.system == 2) speed *= Decimal::Of(0.621371);  // km/h to mph
+        if (!(speed >= Decimal::Exact(20) && speed <= Decimal::Exact(70))) return outOfRange();
+        out.speedMph = Finite(speed.ToDouble());
+        const Decimal thousandth = Decimal::Exact(1, -3);
+        Decimal fd = Decimal::Exact(17, -2) - (speed - Decimal::Exact(20)) * thousandth;
+        if (speed > Decimal::Exact(50))
+            fd = Decimal::Exact(14, -2) - Decimal::Exact(2) * (speed - Decimal::Exact(50)) * thousandth;
         const std::string pattern = DisplayFormatFor(in.system, "Friction");
-        double f = Finite(in.friction);
-        if (f != 0.0) {
+        Decimal f = Decimal::Of(in.friction);
+        if (!f.IsZero()) {
             out.frictionLabel = SuperelevationResult::Label::Hide;
         } else {
             out.frictionLabel = SuperelevationResult::Label::Show;
-            out.frictionLabelText = "Default friction: " + FormatPattern(fd, pattern);
+            out.frictionLabelText = "Default friction: " + FormatPattern(fd.ToDouble(), pattern);
             f = fd;
         }
-        out.friction = f;
-        out.frictionText = FormatPattern(CheckedShown(f), pattern);
+        out.friction = f.ToDouble();
+        out.frictionText = FormatPattern(CheckedShown(out.friction), pattern);
 
+        // V^2 / 15, in metres in Metric: the radius is that over e + f.
+        Decimal numerator = speed * speed;
+        if (in.system == 2) numerator *= Decimal::Of(MetresPerFoot);
+        const Decimal fifteen = Decimal::Exact(15);
+        // Within this of zero, e + f needs no curvature.
+        const Decimal noCurvature = Decimal::Exact(1, -9);
         out.rows.reserve(SuperelevationRowCount);
         for (int k = 0; k < SuperelevationRowCount; ++k) {
             SuperelevationRow row;
             row.step = k;
             // From the integer step, so that e + f is zero exactly where it
             // should be and nowhere else.
-            row.rate = (5.0 * k - 50.0) / 1000.0;
+            const Decimal rate = Decimal::Exact(5 * k - 50, -3);
+            row.rate = rate.ToDouble();
             row.rateText = (k >= 10 ? "+" : "") + FormatPattern(row.rate, "0.000");
-            const double sum = Finite(row.rate + f);
-            if (std::fabs(sum) < 1e-9) {
+            const Decimal sum = rate + f;
+            if (sum.Abs() < noCurvature) {
                 row.radiusText = SuperelevationInfiniteText;
             } else {
-                double r = Finite(CheckedDiv(CheckedDiv(Finite(v * v), sum), 15.0));
-                if (in.system == 2) r = Finite(r * MetresPerFoot);
+                const double r = Finite(NearestQuotient(numerator, fifteen * sum));
                 row.radius = r;
                 row.radiusText = FormatLength(in.system, CheckedShown(r));
             }

@@ -2,82 +2,94 @@
 
 #include "frame/core/Checked.h"
 #include "frame/core/NumberText.h"
-#include "frame/core/TypedDecimal.h"
+#include "frame/core/DecimalQuotient.h"
 #include "frame/core/GradeLines.h"
+#include "frame/core/TypedDecimal.h"
 
 #include <cmath>
+#include <utility>
 
 namespace velmora {
 
 namespace {
-
 
 double Shown(double v) {
     if (!(std::fabs(v) < LargestShownValue)) throw CalcError("value beyond the printable range");
     return v;
 }
 
-// A curve of the layout with its centre measured from the PC: every station
-// of the window is worked relative to the PC and the PC added last, so a
-// figure at a decimal half keeps that half within its 15th digit whatever the
-// station (a centre taken back out of a large absolute station would not).
+// The nearest double of an exact figure, checked against what a field can show.
+double Shown(const DecimalRatio& v) { return Shown(v.ToDouble()); }
+
+// A curve of the layout, every figure an exact ratio of the typed decimals,
+// its centre measured from the PC. A figure is rounded once, when it is
+// shown, so one that is a true half of its shown unit reads as that half
+// wherever the return lies: worked in binary, an elevation or a middle
+// ordinate near 0 cancelled the larger values' error into its last digit.
 struct RelativeCurve {
-    double centre = 0.0;  // from the PC
-    double elevation = 0.0;
-    double backGrade = 0.0;
-    double aheadGrade = 0.0;
-    double length = 0.0;
-    double middleOrdinate = 0.0;
+    DecimalRatio centre;  // from the PC
+    DecimalRatio elevation;
+    DecimalRatio backGrade;
+    DecimalRatio aheadGrade;
+    DecimalRatio length;
+    DecimalRatio middleOrdinate;
     bool hasHighLow = false;
-    double highLow = 0.0;  // from the PC
-    double highLowElevation = 0.0;
+    DecimalRatio highLow;  // from the PC
+    DecimalRatio highLowElevation;
 };
 
 // The layout's curves and the grade lines around them, for the profile;
-// stations from the PC.
+// stations from the PC, grades as fractions.
 struct CurbProfile {
-    double y1, g1, len, y2, g2;
+    Decimal y1, g1, len, y2, g2;
     std::vector<RelativeCurve> curves;
 
-    double ElevationAt(double t) const {
+    DecimalRatio ElevationAt(const DecimalRatio& t) const {
         const RelativeCurve& k1 = curves[0];
-        const double half1 = k1.length / 2.0;
-        if (k1.centre - half1 <= t && t <= k1.centre + half1) return OnCurve(k1, t);
-        if (curves.size() > 1) {
-            const RelativeCurve& k2 = curves[1];
-            const double half2 = k2.length / 2.0;
-            if (k2.centre - half2 <= t && t <= k2.centre + half2) return OnCurve(k2, t);
-        }
-        if (t <= k1.centre) return Finite(y1 + t * g1);
+        if (Within(k1, t)) return OnCurve(k1, t);
+        if (curves.size() > 1 && Within(curves[1], t)) return OnCurve(curves[1], t);
+        if (t <= k1.centre) return y1 + t * g1;
         if (curves.size() > 1 && t <= curves[1].centre)
-            return Finite(curves[1].elevation + (t - curves[1].centre) * curves[1].backGrade);
-        return Finite(y2 - (len - t) * g2);
+            return curves[1].elevation + (t - curves[1].centre) * curves[1].backGrade;
+        return y2 - (len - t) * g2;
     }
 
-    static double OnCurve(const RelativeCurve& k, double t) {
-        const double half = k.length / 2.0;
-        const double b = k.centre - half;
-        const double eb = k.elevation - half * k.backGrade;
-        const double q = CheckedDiv(t - b, half);
-        return Finite(eb + (t - b) * k.backGrade + q * q * k.middleOrdinate);
+    static bool Within(const RelativeCurve& k, const DecimalRatio& t) {
+        const DecimalRatio half = k.length * Half();
+        return k.centre - half <= t && t <= k.centre + half;
+    }
+
+    static DecimalRatio OnCurve(const RelativeCurve& k, const DecimalRatio& t) {
+        const DecimalRatio half = k.length * Half();
+        const DecimalRatio fromBegin = t - (k.centre - half);
+        const DecimalRatio q = fromBegin / half;
+        return k.elevation - half * k.backGrade + fromBegin * k.backGrade + q * q * k.middleOrdinate;
+    }
+
+    static const Decimal& Half() {
+        static const Decimal half = Decimal::Exact(5, -1);
+        return half;
     }
 };
 
-RelativeCurve MakeCurve(double centre, double elevation, double back, double ahead, double length) {
+RelativeCurve MakeCurve(DecimalRatio centre, DecimalRatio elevation, DecimalRatio back, DecimalRatio ahead,
+                        DecimalRatio length) {
     RelativeCurve k;
-    k.centre = centre;
-    k.elevation = elevation;
-    k.backGrade = back;
-    k.aheadGrade = ahead;
-    k.length = length;
-    k.middleOrdinate = Finite((length / 8.0) * (ahead - back));
+    k.middleOrdinate = length * Decimal::Exact(125, -3) * (ahead - back);
+    k.centre = std::move(centre);
+    k.elevation = std::move(elevation);
+    k.backGrade = std::move(back);
+    k.aheadGrade = std::move(ahead);
+    k.length = std::move(length);
     return k;
 }
 
-std::string GradeText(int sys, double grade) { return FormatLength(sys, Shown(100.0 * grade)) + " %"; }
+std::string GradeText(int sys, const DecimalRatio& grade) {
+    return FormatLength(sys, Shown(grade * Decimal::Exact(100))) + " %";
+}
 
-std::array<std::string, 13> CurveColumn(const RelativeCurve& k, double pc, int sys) {
-    const double half = k.length / 2.0;
+std::array<std::string, 13> CurveColumn(const RelativeCurve& k, const Decimal& pc, int sys) {
+    const DecimalRatio half = k.length * CurbProfile::Half();
     std::array<std::string, 13> col;
     col[0] = FormatStationBySystem(Shown(pc + (k.centre - half)), sys);
     col[1] = FormatLength(sys, Shown(k.elevation - half * k.backGrade));
@@ -95,17 +107,19 @@ std::array<std::string, 13> CurveColumn(const RelativeCurve& k, double pc, int s
     return col;
 }
 
-CurbCurve Absolute(const RelativeCurve& k, double pc) {
+CurbCurve Absolute(const RelativeCurve& k, const Decimal& pc) {
     CurbCurve c;
-    c.centre = pc + k.centre;
-    c.elevation = k.elevation;
-    c.backGrade = k.backGrade;
-    c.aheadGrade = k.aheadGrade;
-    c.length = k.length;
-    c.middleOrdinate = k.middleOrdinate;
+    c.centre = Finite((pc + k.centre).ToDouble());
+    c.elevation = Finite(k.elevation.ToDouble());
+    c.backGrade = Finite(k.backGrade.ToDouble());
+    c.aheadGrade = Finite(k.aheadGrade.ToDouble());
+    c.length = Finite(k.length.ToDouble());
+    c.middleOrdinate = Finite(k.middleOrdinate.ToDouble());
     c.hasHighLow = k.hasHighLow;
-    c.highLowStation = pc + k.highLow;
-    c.highLowElevation = k.highLowElevation;
+    if (k.hasHighLow) {
+        c.highLowStation = Finite((pc + k.highLow).ToDouble());
+        c.highLowElevation = Finite(k.highLowElevation.ToDouble());
+    }
     return c;
 }
 
@@ -120,40 +134,41 @@ CurbRadiusGradesResult CalculateCurbRadiusGrades(const CurbRadiusGradesInput& in
 
     const int sys = in.system;
     const bool english = sys == 1;
-    const double nearEnd = english ? 5.0 : 1.5;
-    const double minLength = english ? 10.0 : 3.0;
+    const Decimal nearEnd = english ? Decimal::Exact(5) : Decimal::Exact(15, -1);
+    const Decimal minLength = english ? Decimal::Exact(10) : Decimal::Exact(3);
     try {
+        // Every figure is worked on the entries' decimals: the grades as
+        // fractions are their hundredths exactly.
+        const Decimal percent = Decimal::Exact(1, -2);
+        const Decimal x1 = Decimal::Of(*in.beginStation);
         CurbProfile p;
-        const double x1 = Finite(*in.beginStation);
-        p.y1 = Finite(*in.beginElevation);
-        p.g1 = Finite(*in.beginGrade / 100.0);
-        const double len = Finite(*in.length);
+        p.y1 = Decimal::Of(*in.beginElevation);
+        p.g1 = Decimal::Of(*in.beginGrade) * percent;
+        const Decimal len = Decimal::Of(*in.length);
         p.len = len;
-        p.y2 = Finite(*in.endElevation);
-        p.g2 = Finite(*in.endGrade / 100.0);
-        const double x2 = Finite(x1 + len);
+        p.y2 = Decimal::Of(*in.endElevation);
+        p.g2 = Decimal::Of(*in.endGrade) * percent;
         // A return of no length has no chord; a negative one has no meaning.
-        if (len < 0.0) throw CalcError("negative length of curve");
+        if (len.Sign() < 0) throw CalcError("negative length of curve");
 
         // The PI straight from the two grade lines, measured from the PC: the
         // angles of the lines would bring their arc-tangent's noise into a
-        // middle ordinate that is an exact half. The rise of the return is
-        // that of the typed elevations, without their binary error.
-        const Decimal rise = Decimal::Of(p.y2) - Decimal::Of(p.y1);
-        const Decimal backGrade = Decimal::Of(*in.beginGrade) * Decimal::Exact(1, -2);
-        const Decimal aheadGrade = Decimal::Of(*in.endGrade) * Decimal::Exact(1, -2);
-        const std::optional<GradeCrossing> pi = GradeLineCrossing(Decimal::Of(len), rise, backGrade, aheadGrade);
-        double c1 = 0, c2 = 0, l1 = 0, l2 = 0;
+        // middle ordinate that is an exact half.
+        const Decimal rise = p.y2 - p.y1;
+        const std::optional<GradeCrossing> pi = GradeLineCrossing(len, rise, p.g1, p.g2);
+        DecimalRatio c1, c2, l1, l2;
         CurbLayout layout = CurbLayout::QuarterPair;
         if (pi) {
-            const double fromPc = pi->run;
-            const double toPt = pi->runToEnd;
+            const DecimalRatio& fromPc = pi->exactRun;
+            const DecimalRatio& toPt = pi->exactRunToEnd;
+            // The PI's distances from the ends against the near-end distance,
+            // exactly: a PI typed to lie 5 from the PC is not near it.
             const bool isNearEnd = fromPc < nearEnd || toPt < nearEnd;
             if (!isNearEnd || in.allowShortCurves) {
                 layout = CurbLayout::SingleCurve;
                 c1 = fromPc;
-                l1 = fromPc > toPt ? 2.0 * toPt : 2.0 * fromPc;
-            } else if (len >= 2.0 * minLength) {
+                l1 = (fromPc > toPt ? toPt : fromPc) * Decimal::Exact(2);
+            } else if (len >= minLength * Decimal::Exact(2)) {
                 // Two curves of the minimum length, one at each end; a shorter
                 // return would make them overlap.
                 layout = CurbLayout::EndPair;
@@ -163,32 +178,29 @@ CurbRadiusGradesResult CalculateCurbRadiusGrades(const CurbRadiusGradesInput& in
             }
         }
         if (layout == CurbLayout::QuarterPair) {
-            c1 = len / 4.0;
-            c2 = len - len / 4.0;
-            l1 = l2 = len / 2.0;
+            const Decimal quarter = len * Decimal::Exact(25, -2);
+            c1 = quarter;
+            c2 = len - quarter;
+            l1 = l2 = len * CurbProfile::Half();
         }
-        const double e1 = Finite(c1 * p.g1 + p.y1);
+        DecimalRatio e1 = c1 * p.g1 + p.y1;
         if (layout == CurbLayout::SingleCurve) {
-            p.curves.push_back(MakeCurve(c1, e1, p.g1, p.g2, l1));
+            p.curves.push_back(MakeCurve(c1, std::move(e1), p.g1, p.g2, l1));
         } else {
-            const double e2 = Finite(p.y2 - (len - c2) * p.g2);
-            // Both layouts set the centres as far from their ends (len - c2 is
-            // c1), so the tangents' rise between the centres is the return's
-            // rise less c1 on each grade: worked on the decimals it stands
-            // for, not from e2 - e1, where the elevations' binary error would
-            // decide a grade on a half.
-            const Decimal grades = backGrade + aheadGrade;
-            const double gm = CheckedDiv((rise - Decimal::Of(c1) * grades).ToDouble(), c2 - c1);
+            DecimalRatio e2 = p.y2 - (len - c2) * p.g2;
+            DecimalRatio gm = (e2 - e1) / (c2 - c1);
             p.curves.push_back(MakeCurve(c1, e1, p.g1, gm, l1));
-            p.curves.push_back(MakeCurve(c2, e2, gm, p.g2, l2));
+            p.curves.push_back(MakeCurve(c2, std::move(e2), std::move(gm), p.g2, l2));
         }
         out.layout = layout;
 
         for (RelativeCurve& k : p.curves) {
-            const double gB = k.backGrade, gA = k.aheadGrade;
-            if (gB != 0.0 && gA != 0.0 && ((gB < 0.0) != (gA < 0.0))) {
+            const int back = k.backGrade.Sign(), ahead = k.aheadGrade.Sign();
+            if (back != 0 && ahead != 0 && back != ahead) {
                 k.hasHighLow = true;
-                k.highLow = Finite((k.centre - k.length / 2.0) + std::fabs(gB) / CheckedDiv(std::fabs(gA - gB), k.length));
+                // As the rate of change of grade, which a curve of no length has none of.
+                k.highLow = k.centre - k.length * CurbProfile::Half() +
+                            k.backGrade.Abs() / ((k.aheadGrade - k.backGrade).Abs() / k.length);
             }
         }
         for (std::size_t i = 0; i < p.curves.size(); ++i) {
@@ -200,18 +212,18 @@ CurbRadiusGradesResult CalculateCurbRadiusGrades(const CurbRadiusGradesInput& in
         for (const RelativeCurve& k : p.curves) out.curves.push_back(Absolute(k, x1));
 
         for (int k = 0; k <= 8; ++k) {
-            const double t = k == 8 ? len : k * (len / 8.0);
-            const double x = k == 8 ? x2 : Finite(x1 + t);
-            const double y = k == 0 ? p.y1 : k == 8 ? p.y2 : p.ElevationAt(t);
+            const Decimal t = len * Decimal::Exact(k * 125, -3);
+            const DecimalRatio y = k == 0 ? DecimalRatio(p.y1) : k == 8 ? DecimalRatio(p.y2) : p.ElevationAt(t);
+            const double x = Shown((x1 + t).ToDouble());
             out.profileStationValues[k] = x;
-            out.profileElevationValues[k] = y;
-            out.profileStations[k] = FormatStationBySystem(Shown(x), sys);
-            out.profileElevations[k] = FormatLength(sys, Shown(y));
+            out.profileElevationValues[k] = Shown(y);
+            out.profileStations[k] = FormatStationBySystem(x, sys);
+            out.profileElevations[k] = FormatLength(sys, out.profileElevationValues[k]);
         }
 
         bool tooShort = false;
         for (const RelativeCurve& k : p.curves)
-            if (k.length > 0.0 && k.length < minLength) tooShort = true;
+            if (k.length.Sign() > 0 && k.length < minLength) tooShort = true;
         if (tooShort && !in.allowShortCurves) {
             CurbRadiusGradesResult refused;
             refused.status = std::string(CurbShortCurveText) + (english ? "10" : "3");

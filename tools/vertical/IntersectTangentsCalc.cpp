@@ -22,11 +22,15 @@ std::optional<ProfilePoint> GradeLineIntersection(double x1, double y1, double g
     }
     // Straight from the lines' equations: the triangle of their angles would
     // bring the arc-tangents' and sines' noise into a PI on a decimal half.
+    // The PI is then placed from the beginning point on the decimals too:
+    // added in binary, an elevation near 0 from a larger one cancelled their
+    // error into a figure that was a true half.
+    const Decimal station = Decimal::Of(x1), elevation = Decimal::Of(y1), grade = Decimal::Of(g1);
     const std::optional<GradeCrossing> crossing =
-        GradeLineCrossing(Decimal::Of(x2) - Decimal::Of(x1), Decimal::Of(y2) - Decimal::Of(y1), Decimal::Of(g1),
-                          Decimal::Of(g2));
+        GradeLineCrossing(Decimal::Of(x2) - station, Decimal::Of(y2) - elevation, grade, Decimal::Of(g2));
     if (!crossing) return std::nullopt;
-    return ProfilePoint{Finite(x1 + crossing->run), Finite(y1 + crossing->rise)};
+    return ProfilePoint{Finite((station + crossing->exactRun).ToDouble()),
+                        Finite((elevation + crossing->exactRun * grade).ToDouble())};
 }
 
 IntersectTangentsResult CalculateIntersectTangents(const IntersectTangentsInput& in) {

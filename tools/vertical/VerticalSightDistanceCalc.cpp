@@ -3,10 +3,12 @@
 #include "frame/core/AngleText.h"
 #include "frame/core/Checked.h"
 #include "frame/core/Constants.h"
+#include "frame/core/DecimalQuotient.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/TypedDecimal.h"
 
 #include <cmath>
+#include <optional>
 
 namespace velmora {
 
@@ -71,6 +73,31 @@ double ReadHeight(const std::string& text, const std::string& fallback, std::opt
 
 bool Within(double v, double low, double high) { return v >= low && v <= high; }
 
+// K of a curve where it is a ratio of the typed decimals: a sag's level beam
+// rises only by the headlight's height; a crest's (sqrt h1 + sqrt h2)^2 is
+// h1 + h2 + 2 sqrt(h1 h2), a decimal where h1 h2 is the square of one (the
+// root's double then reads as that decimal).
+std::optional<Decimal> ExactSightConstant(bool sag, double beam, double h1, double h2) {
+    if (sag) {
+        if (beam != 0.0) return std::nullopt;
+        return Decimal::Of(h1);
+    }
+    const Decimal eye = Decimal::Of(h1), object = Decimal::Of(h2);
+    const Decimal root = Decimal::Of(CheckedSqrt(h1 * h2));
+    if (!(root * root == eye * object)) return std::nullopt;
+    return eye + object + root * Decimal::Exact(2);
+}
+
+// The length for sight distance s from K and the grades' difference A (> 0):
+// A s^2 / 200 K while that is above s, else 2 s - 200 K / A, each one quotient
+// of exact decimals.
+double ExactSightLength(const Decimal& k, const Decimal& a, const Decimal& s) {
+    const Decimal over = Decimal::Exact(200) * k;
+    const Decimal across = a * s * s;
+    if (s * over >= across) return Finite(NearestQuotient(s * a * Decimal::Exact(2) - over, a));
+    return Finite(NearestQuotient(across, over));
+}
+
 }  // namespace
 
 VerticalSightResult CalculateVerticalSight(const VerticalSightInput& in) {
@@ -121,11 +148,22 @@ VerticalSightResult CalculateVerticalSight(const VerticalSightInput& in) {
     const double first = english ? 50.0 : 20.0;
     const int count = english ? 20 : 15;
     try {
+        // Both forms are A s^2 / 200 K and 2 s - 200 K / A, K the rise of the
+        // beam at the curve (a sag) or (sqrt h1 + sqrt h2)^2 (a crest). Where K
+        // is a ratio of the typed decimals (a level beam; heights whose product
+        // is a square, equal heights among them) the lengths are worked on
+        // the decimals, so a length on a half of its shown unit goes away
+        // from zero; elsewhere K holds a tangent or a root and no length is a
+        // half.
+        const std::optional<Decimal> exactK = ExactSightConstant(sag, beam, out.eyeOrHeadlight, out.objectHeight);
+        const Decimal exactA = Decimal::Of(a);
         out.rows.reserve(count);
         for (int k = 1; k <= count; ++k) {
             const double s = first * k;
             double len;
-            if (sag) {
+            if (exactK) {
+                len = ExactSightLength(*exactK, exactA, Decimal::Of(s));
+            } else if (sag) {
                 const double rise = Finite(out.eyeOrHeadlight + s * std::tan(beam));
                 len = CheckedDiv(a * s * s, 200.0 * rise);
                 if (s >= len) len = Finite(2.0 * s - CheckedDiv(2.0 * rise, 0.01 * a));

@@ -168,3 +168,31 @@ TEST(DecimalQuotient, ReachesTheLargestDoubleAndNoFurther) {
     std::mt19937_64 random(74);
     for (int power = 270; power <= 292; ++power) ExpectLikeTheLibrary(RandomDecimal(random, power), "random");
 }
+
+// Ratios of decimals stay exact through every operation and are rounded once:
+// a run of 1/3 taken back out of a crossing, a grade worked through two
+// quotients, comparisons across denominators, and the errors of a zero
+// denominator or divisor.
+TEST(DecimalRatio, WorksExactlyAndRoundsOnce) {
+    const DecimalRatio third(D(1), D(3));
+    EXPECT_EQ((third + third + third).ToDouble(), 1.0);
+    EXPECT_EQ(third * D(3), DecimalRatio(D(1)));
+    // (0.1 + 0.2) / 3 x 3 - 0.3 is exactly 0, where binary leaves 5.6e-17.
+    EXPECT_TRUE(((D(0.1) + D(0.2)) / DecimalRatio(D(3)) * D(3) - D(0.3)).IsZero());
+    // A quotient on a half of the thousandth, far from the origin and near 0:
+    // 5000000.0145 is 10000000.029 / 2; -0.0005 is 1 / -2000.
+    EXPECT_EQ(Decimal::Of(DecimalRatio(D(10000000.029), D(2)).ToDouble()).Text(), "5000000.0145");
+    EXPECT_EQ(DecimalRatio(D(1), D(-2000)).ToDouble(), -0.0005);
+    EXPECT_EQ(DecimalRatio(D(1), D(-2000)).Sign(), -1);
+    EXPECT_EQ(DecimalRatio(D(-3), D(-4)).Abs(), DecimalRatio(D(3), D(4)));
+
+    // Order across denominators, signs included.
+    EXPECT_LT(DecimalRatio(D(1), D(3)), DecimalRatio(D(0.3334)));
+    EXPECT_GT(DecimalRatio(D(1), D(3)), DecimalRatio(D(0.3333)));
+    EXPECT_LT(DecimalRatio(D(-1), D(3)), DecimalRatio(D(1), D(-4)));
+    EXPECT_EQ(DecimalRatio(D(2), D(4)), DecimalRatio(D(-0.5), D(-1)));
+
+    EXPECT_THROW(DecimalRatio(D(1), Decimal()), CalcError);
+    EXPECT_THROW(third / DecimalRatio(), CalcError);
+    EXPECT_THROW(DecimalRatio(D(1e300) * D(1e300), D(1e-300)).ToDouble(), CalcError);
+}

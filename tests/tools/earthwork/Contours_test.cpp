@@ -81,6 +81,17 @@ TEST_F(ContoursWindow, DistancesShowTheirExactLastDigit) {
     EXPECT_EQ(Row(13), (QStringList{"404.00", "348.81"}));
 }
 
+// Contours every 0.075 from below the datum: -0.525 and -0.075 are halves of
+// the hundredth and show the digit away from zero (they showed -0.52 and -0.07).
+TEST_F(ContoursWindow, ContoursOnAHalfNearTheDatumShowTheDigitAwayFromZero) {
+    TypeEntries({"-3.001", "20.304", "252.64", "0.075"});
+    ASSERT_EQ(Status(), "Data entry okay");
+    EXPECT_EQ(Row(0), (QStringList{"-3.00", "0.00"}));
+    EXPECT_EQ(Row(34), (QStringList{"-0.53", "26.84"}));
+    EXPECT_EQ(Row(40), (QStringList{"-0.08", "31.72"}));
+    EXPECT_EQ(Row(41), (QStringList{"0.00", "32.53"}));
+}
+
 TEST_F(ContoursWindow, FailuresEmptyTheGridAndDisablePrint) {
     struct Case {
         QStringList entries;

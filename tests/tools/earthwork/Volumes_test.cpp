@@ -136,6 +136,19 @@ TEST_F(VolumesWindow, WorkedExampleTypedRowByRow) {
     EXPECT_EQ(G()->CellValue(2, 0), "1100");
 }
 
+// A beginning balance typed to the hundredth: the mass balance after each
+// section is a half of its tenth, and goes away from zero, in the cells and
+// the Net Balance box (the binary sum showed -65.0 and -12.9).
+TEST_F(VolumesWindow, MassBalanceOnAHalfGoesAwayFromZero) {
+    ASSERT_NO_FATAL_FAILURE(TypeEntriesAndLock({"2017.3", "1222.65", "50", "18.9", "10"}));
+    ASSERT_NO_FATAL_FAILURE(TypeRows({{"2017.3", "173.26", "729"}, {"2081.3", "489.07", "741.8"}, {"2119.9", "883", "351"}}));
+    EXPECT_EQ(Status(), "Data Entry OK");
+    EXPECT_EQ(Computed(0).last(), "1222.7");
+    EXPECT_EQ(Computed(1).last(), "-65.1");
+    EXPECT_EQ(Computed(2).last(), "-13.0");
+    EXPECT_EQ(Box(10)->text(), "-13.0");
+}
+
 // From the lock on, only keys: each goes wherever the focus is.
 TEST_F(VolumesWindow, WorkedExampleTypedWithTheKeyboardOnly) {
     ASSERT_NO_FATAL_FAILURE(TypeEntriesAndLock({"1000", "0", "50", "10", "20"}));

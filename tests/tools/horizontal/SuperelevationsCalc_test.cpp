@@ -116,6 +116,31 @@ TEST(SuperelevationsCalc, ZeroSumRowReadsInfiniteAndTheTableCompletes) {
     EXPECT_LT(*RowOf(r, "-0.050").radius, 0);
 }
 
+// A friction that nearly cancels a rate leaves a large radius V^2 / 15 (e + f)
+// that is a true half of the hundredth: worked on the decimals it goes away
+// from zero. (In binary the rate's and friction's error decided each of the
+// English ones toward zero.) In Metric the radius carries 0.621371^2 x 0.3048
+// and is the exact quotient rounded at the thousandth.
+TEST(SuperelevationsCalc, RadiiOnAHalfGoAwayFromZero) {
+    struct Case {
+        double speed, friction;
+        int system;
+        const char *rate, *radius;
+    };
+    const Case cases[] = {
+        {49.23, 0.0408, 1, "-0.040", "201966.08"}, {23.55, 0.0308, 1, "-0.030", "46216.88"},
+        {23.07, 0.0492, 1, "-0.050", "-44352.08"}, {53.19, 0.0158, 1, "-0.015", "235764.68"},
+        {60.63, 0.049, 1, "-0.045", "61266.62"},   {56.327, 0.0492, 2, "-0.050", "-31114.937"},
+        {100, 0.0449, 2, "-0.045", "-784559.101"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.speed << " " << c.friction);
+        const auto r = Superelevate(c.speed, c.friction, c.system);
+        ASSERT_TRUE(r.solved);
+        EXPECT_EQ(RowOf(r, c.rate).radiusText, c.radius);
+    }
+}
+
 TEST(SuperelevationsCalc, AFrictionTooLargeToShowFails) {
     // Once shown as a 44-digit friction.
     const auto r = Superelevate(70, 4.3625e43);

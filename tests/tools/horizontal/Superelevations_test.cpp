@@ -111,6 +111,16 @@ TEST_F(SuperelevationsWindow, DefaultFrictionAtSeventyAndATypedFrictionHidesIt) 
     EXPECT_EQ(w->FrictionText(), "0.140");
 }
 
+// A friction of 0.0408 beside the rate -0.040 leaves a radius of exactly
+// 201966.075 ft at 49.23 mph: shown a half away from zero (it showed .07).
+TEST_F(SuperelevationsWindow, ARadiusOnAHalfGoesAwayFromZero) {
+    Type(0, "49.23");
+    Type(1, "0.0408");
+    ASSERT_EQ(Rows(), 41);
+    EXPECT_EQ(Row(2), (QStringList{"-0.040", "201966.08"}));
+    EXPECT_EQ(w->StatusText(), kOk);
+}
+
 TEST_F(SuperelevationsWindow, SpeedOutOfRangeEmptiesTheTable) {
     struct Case {
         int system;

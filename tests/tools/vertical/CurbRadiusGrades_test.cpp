@@ -201,6 +201,29 @@ TEST_F(CurbRadiusGradesWindow, EndCurvesThatWouldOverlapFallBackToTheQuarterPair
     ExpectAllResultsEmpty();
 }
 
+// Figures on a half of the hundredth beside larger ones: a middle ordinate of
+// 0.045 near 0+00, one of 0.075 at a survey station, and a low point and PI
+// correction of -0.055 between elevations of 1.65. Each shows the digit away
+// from zero (each showed the one toward it).
+TEST_F(CurbRadiusGradesWindow, SmallFiguresOnAHalfShowTheDigitAwayFromZero) {
+    TypeReturn({"2999.6", "-0.11", "-24.3", "90", "-21.8", "-23.85"});
+    EXPECT_EQ(w->StatusText(), "Data entry okay");
+    EXPECT_EQ(Cell(MidOrd, 1), "0.05");
+    EXPECT_EQ(Cell(PiCorr, 1), "-12.22");
+
+    TypeReturn({"4392457.54", "1.77", "12.5", "48.8", "8.17", "13.737"});
+    EXPECT_EQ(Cell(PiSta, 1), "43924+82.09");
+    EXPECT_EQ(Cell(MidOrd, 1), "0.08");
+
+    TypeReturn({"8203875.49", "1.65", "-25", "37.92", "4.31", "25"});
+    EXPECT_EQ(w->StatusText(), "Data entry okay");
+    EXPECT_EQ(Cell(PiCorr, 1), "-0.06");
+    EXPECT_EQ(Cell(HLSta, 1), "82038+89.13");
+    EXPECT_EQ(Cell(HLElev, 1), "-0.06");
+    EXPECT_EQ(ProfileElevations(), (QStringList{"1.65", "0.67", "0.10", "-0.05", "0.20", "0.87", "1.94", "3.13", "4.31"}));
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+}
+
 TEST_F(CurbRadiusGradesWindow, EnterCalculatesOnItsKeyDownBeforeMovingOn) {
     TypeReturn({"1000", "100", "2", "40", "99.80"});
     EXPECT_EQ(w->StatusText(), "Awaiting valid data entry...");

@@ -142,6 +142,36 @@ TEST(IntersectTangentsCalc, APiOnAHalfShowsTheDigitAbove) {
     }
 }
 
+// A PI whose elevation is a true half of the shown unit near 0, reached from
+// larger elevations on the back grade: placed on the decimals it shows the
+// digit away from zero in both systems, near 0+00 and at survey stations.
+// (Placed in binary, y1 + g1 run cancelled their error into it, and each of
+// these showed the digit toward zero.)
+TEST(IntersectTangentsCalc, APiElevationOnAHalfNearZeroShowsTheDigitAwayFromIt) {
+    struct Case {
+        IntersectTangentsInput in;
+        const char* station;
+        const char* elevation;
+    };
+    const Case cases[] = {
+        {Input(946.51, -2.6452, 1, 1793.39, -19.23938, -3.3), "12+10.53", "-0.01"},  // -0.005
+        {Input(377.5, -2.1197, 1, 764.33, 5.1958, 3), "5+91.97", "0.03"},            // 0.025
+        {Input(2707690.03, 0.618, -4, 2707803.34, 2.92705, 3), "27077+05.61", "-0.01"},
+        {Input(6538620.88, 2.3361, -2, 6539108.79, -0.005, 0), "65387+37.94", "-0.01"},
+        {Input(2388.99, -2.7856, 5, 3262.22, -65.39234, -8, 2), "2+444.772", "0.004"},  // 0.0035
+        {Input(2873.62, 0.8501, -4, 3552.68, 13.1614, 2, 2), "2+894.785", "0.004"},
+        {Input(6073841.89, -0.6562, 1, 6074092.73, -15.71045, -8.5, 2), "6073+907.860", "0.004"},
+        {Input(8242017.2, -2.8367, 2, 8242351.7, -5.7712, -3, 2), "8242+159.210", "0.004"},
+    };
+    for (const Case& c : cases) {
+        const auto r = CalculateIntersectTangents(c.in);
+        SCOPED_TRACE(testing::Message() << *c.in.beginStation << " system " << c.in.system);
+        ASSERT_EQ(r.outcome, Outcome::Solved);
+        EXPECT_EQ(r.cells[2][0], c.station);
+        EXPECT_EQ(r.cells[2][2], c.elevation);
+    }
+}
+
 TEST(IntersectTangentsCalc, HostileEntriesNeverGiveNonFiniteResults) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();

@@ -104,6 +104,19 @@ TEST_F(IntersectTangentsWindow, WorkedExampleFindsThePi) {
     EXPECT_EQ(w->btnCalculate()->text(), "Recalculate");
 }
 
+// A PI 0.035 above the datum, from 3.855 on -4 %: the window shows the
+// hundredth away from zero, near 0+00 and at survey stations alike (it
+// showed 0.03 at both).
+TEST_F(IntersectTangentsWindow, APiElevationOnAHalfShowsTheDigitAbove) {
+    TypeAll({"2117.78", "3.855", "-4", "2414.64", "0.035", "0"});
+    EXPECT_EQ(Row(2), (QStringList{"Intersection", "22+13.28", "", "0.04"}));
+    Retype(0, "6002117.78");
+    Retype(4, "6002414.64");
+    EXPECT_EQ(Row(2), (QStringList{"Intersection", "60022+13.28", "", "0.04"}));
+    EXPECT_EQ(w->StatusText(), "Data entry OK");
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+}
+
 TEST_F(IntersectTangentsWindow, SpecialPlacesOfThePi) {
     struct Case {
         QStringList values;  // in the window's order

@@ -186,3 +186,29 @@ TEST(VerticalSightDistanceCalc, HostileEntriesNeverGiveNonFiniteLengths) {
                     }
                 }
 }
+
+// Crest lengths where (sqrt h1 + sqrt h2)^2 is a decimal (equal heights, or
+// heights whose product is a square): A s^2 / 200 K and 2 s - 200 K / A are
+// then exact figures, and those on a half of the shown unit go away from zero.
+// (Through the binary roots each of these showed the digit toward zero.)
+TEST(VerticalSightDistanceCalc, CrestLengthsOfDecimalHeightsOnAHalfGoAwayFromZero) {
+    struct Case {
+        double g1, g2;
+        const char *eye, *object;
+        int system;
+        std::map<double, std::string> lengths;  // by sight distance
+    };
+    const Case cases[] = {
+        {9.7, -3.1, "7.77", "7.77", 1, {{250, "14.38"}, {300, "114.38"}}},  // K 31.08: 14.375
+        {-9.56, -12.12, "5.05", "5.05", 1, {{800, "21.88"}}},               // 21.875
+        {4, -12, "4.84", "2.89", 1, {{100, "9.88"}, {150, "109.88"}}},      // K 15.13: 9.875
+        {24, 8, "8", "4.805", 2, {{160, "4.938"}, {180, "44.938"}, {200, "84.938"}}},  // 4.9375
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.g1 << " " << c.g2 << " " << c.eye << " " << c.object);
+        const auto r = CalculateVerticalSight(Locked(c.g1, c.g2, c.eye, c.object, c.system));
+        ASSERT_TRUE(r.solved) << r.status;
+        const auto lengths = Lengths(r);
+        for (const auto& [s, text] : c.lengths) EXPECT_EQ(lengths.at(s), text) << s;
+    }
+}

@@ -195,6 +195,18 @@ TEST_F(VerticalSightDistanceWindow, ZeroHeightTakesTheDefault) {
     EXPECT_EQ(w->StatusText(), "Data entry okay");
 }
 
+// Equal heights of eye and object make the crest lengths exact decimals: at
+// 250 ft the length is exactly 14.375 and shows 14.38 (it showed 14.37).
+TEST_F(VerticalSightDistanceWindow, CrestLengthOfEqualHeightsOnAHalfGoesAwayFromZero) {
+    TypeGradesAndLock("9.7", "-3.1");
+    Type(2, "7.77");
+    Type(3, "7.77");
+    EXPECT_EQ(w->StatusText(), "Data entry okay");
+    const auto table = Table();
+    EXPECT_EQ(table.at("250.00"), "14.38");
+    EXPECT_EQ(table.at("300.00"), "114.38");
+}
+
 TEST_F(VerticalSightDistanceWindow, LockingAgainRestoresTheDefaults) {
     TypeGradesAndLock("2", "-3");
     Type(2, "4");
