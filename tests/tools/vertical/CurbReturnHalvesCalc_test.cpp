@@ -51,12 +51,12 @@ TEST(CurbReturnHalves, RandomReturnsShowTheirExactFigures) {
                                      test::UnitsText(g1, 3),     test::UnitsText(length, 3),
                                      test::UnitsText(ptElevation, 5), test::UnitsText(g2, 3)};
         CurbRadiusGradesInput in;
-        in.beginStation = std::stod(texts[0]);
-        in.beginElevation = std::stod(texts[1]);
-        in.beginGrade = std::stod(texts[2]);
-        in.length = std::stod(texts[3]);
-        in.endElevation = std::stod(texts[4]);
-        in.endGrade = std::stod(texts[5]);
+        in.beginStation = test::ReadNumber(texts[0]);
+        in.beginElevation = test::ReadNumber(texts[1]);
+        in.beginGrade = test::ReadNumber(texts[2]);
+        in.length = test::ReadNumber(texts[3]);
+        in.endElevation = test::ReadNumber(texts[4]);
+        in.endGrade = test::ReadNumber(texts[5]);
         in.allowShortCurves = allow;
         in.system = system;
         std::string where = "system " + std::to_string(system) + (allow ? " allowed" : "");
