@@ -103,21 +103,14 @@ TEST_P(EveryEntry, TheWordOnAKeyNamesTheKeysItTakes) {
             QTest::keyClicks(e, probe.key);
             test::Settle(2);
             // A key taken is in the text; a key refused is not, and the word is said.
-            if (NamesKey(word, probe.key)) {
-                EXPECT_EQ(e->EditValue(), probe.before + probe.key) << where << ": " << w_->StatusText().toStdString();
-            } else {
-                EXPECT_EQ(e->EditValue(), held) << where;
-                EXPECT_EQ(w_->StatusText(), word) << where;
-            }
+            ExpectKeyTakenOrRefused(word, probe, held, e->EditValue(), w_->StatusText(), where);
             Restore(e, old);
         }
         for (const QString& number : kNumbersOfOtherKeys) {
             w_->SetStatusText({});
             ASSERT_NO_FATAL_FAILURE(PasteIntoEntry(e, number));
             const QString status = w_->StatusText();
-            bool typable = true;
-            for (QChar c : number) typable = typable && NamesKey(word, QString(c));
-            if (typable) {
+            if (NamesEveryKey(word, number)) {
                 EXPECT_EQ(e->EditValue(), number) << Where(e, number) << ": " << status.toStdString();
             } else {
                 EXPECT_TRUE(status.startsWith(PastedKeysWordStart(number)) && status.endsWith(" " + word))
@@ -245,19 +238,12 @@ TEST_P(EveryCell, TheWordOnAKeyNamesTheKeysItTakes) {
             const QString held = editor->text();
             QTest::keyClicks(editor, probe.key);
             test::Settle(2);
-            if (NamesKey(word, probe.key)) {
-                EXPECT_EQ(editor->text(), probe.before + probe.key) << where << ": " << w_->StatusText().toStdString();
-            } else {
-                EXPECT_EQ(editor->text(), held) << where;
-                EXPECT_EQ(w_->StatusText(), word) << where;
-            }
+            ExpectKeyTakenOrRefused(word, probe, held, editor->text(), w_->StatusText(), where);
             CloseCellEditor(at);
             RestoreCell(at, old);
         }
         for (const QString& number : kNumbersOfOtherKeys) {
-            bool typable = true;
-            for (QChar c : number) typable = typable && NamesKey(word, QString(c));
-            if (typable) continue;
+            if (NamesEveryKey(word, number)) continue;
             w_->SetStatusText({});
             ASSERT_NO_FATAL_FAILURE(PasteIntoCell(at, number));
             const QString status = w_->StatusText();

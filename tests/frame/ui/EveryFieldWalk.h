@@ -87,6 +87,21 @@ inline bool NamesKey(const QString& word, const QString& key) {
     if (key >= "0" && key <= "9") return word.contains("digits");
     return word.contains("\"" + key + "\"");
 }
+// Whether a key word names every key of a text.
+inline bool NamesEveryKey(const QString& word, const QString& text) {
+    return std::all_of(text.begin(), text.end(), [&word](QChar c) { return NamesKey(word, QString(c)); });
+}
+// One key typed after `before`: a key the word names is in the text; any
+// other leaves the text as it was and the word is said.
+inline void ExpectKeyTakenOrRefused(const QString& word, const KeyProbe& probe, const QString& held,
+                                    const QString& now, const QString& status, const std::string& where) {
+    if (NamesKey(word, probe.key)) {
+        EXPECT_EQ(now, probe.before + probe.key) << where << ": " << status.toStdString();
+    } else {
+        EXPECT_EQ(now, held) << where;
+        EXPECT_EQ(status, word) << where;
+    }
+}
 // Numbers written with keys some fields do not take, and the start of the
 // word on such a paste; the rest is the field's key word.
 inline const QStringList kNumbersOfOtherKeys = {"1e2", "-5", "12.5"};
