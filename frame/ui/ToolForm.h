@@ -58,8 +58,6 @@ struct EntryHandling {
     std::function<char16_t(char16_t)> keyFilter = {};
     // False: Enter is swallowed without moving on.
     bool enterMovesOn = true;
-    // Takes stations as an entry of kind "Station" does, whatever its kind.
-    bool holdsStations = false;
     // What it holds feeds only the window's next Add (a course to add): no
     // calculation reads it, so its refusal takes nothing the window shows.
     bool feedsAddOnly = false;

@@ -42,10 +42,9 @@ KeyFilter TypedKeysOf(const std::map<const ValueEditor*, EntryHandling>& handlin
     return IsAngleKind(Std(editor->Tag())) ? WithAngleMarks(keys) : keys;
 }
 
-// An entry that takes stations: of a station kind, or declared so by its window.
-bool HoldsStations(const std::map<const ValueEditor*, EntryHandling>& handling, const ValueEditor* editor) {
-    const auto h = handling.find(editor);
-    return IsStationKind(Std(editor->Tag())) || (h != handling.end() && h->second.holdsStations);
+// An entry that takes stations: of a station kind.
+bool HoldsStations(const ValueEditor* editor) {
+    return IsStationKind(Std(editor->Tag()));
 }
 
 // Text an input method commits (an emoji picker, a compose sequence) is
@@ -124,7 +123,7 @@ void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
             // An angle's marks go in where they make its shown form, whatever the entry's other keys.
             const bool angleMark = IsAngleMark(key) && IsAngleKind(Std(editor->Tag()));
             const char16_t typed = angleMark ? key : h.keyFilter ? h.keyFilter(key) : FilterKeyPress(editor, key);
-            const bool misplacedPlus = typed == u'+' && HoldsStations(handling_, editor) && !StationFieldTakes(editor, text);
+            const bool misplacedPlus = typed == u'+' && HoldsStations(editor) && !StationFieldTakes(editor, text);
             const bool misplacedMark = angleMark && !AngleFieldTakes(editor, text);
             if (typed != 0 && !misplacedPlus && !misplacedMark) continue;
             // A key the entry does not take is never swallowed without a word.
@@ -154,12 +153,12 @@ void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
     PasteRule paste;
     // A station pastes whole, as the number it names: its "+" is never taken as typed.
     paste.filter = [this, editor](char16_t key) -> char16_t {
-        return key == u'+' && HoldsStations(handling_, editor) ? char16_t(0) : KeysOf(handling_, editor)(key);
+        return key == u'+' && HoldsStations(editor) ? char16_t(0) : KeysOf(handling_, editor)(key);
     };
     // The program's own texts paste as the numbers they show: money with
     // thousands commas, stations with "+", angles with their marks.
     paste.normalize = [this, editor](const QString& text) {
-        const std::string kind = HoldsStations(handling_, editor) ? std::string("Station") : Std(editor->Tag());
+        const std::string kind = HoldsStations(editor) ? std::string("Station") : Std(editor->Tag());
         return Qs(PastedEntryText(kind, Std(text), mese));
     };
     paste.fieldName = [editor] { return editor->accessibleName(); };
@@ -270,7 +269,7 @@ QString ToolForm::FrameRefusal(const ValueEditor* editor) const {
     // window's own check to judge; any other text with them is no angle.
     if (IsAngleKind(Std(editor->Tag())) && HasAngleMark(held)) return Qs(ShownAngleRefusal(held));
     // A station field's station is judged as the number it names.
-    const bool stations = HoldsStations(handling_, editor);
+    const bool stations = HoldsStations(editor);
     const std::string text = stations ? StationAsNumber(held, mese).value_or(held) : held;
     if (BeyondLargestShown(text)) return TooLargeText(editor);
     // A text that is no number means nothing in any window, whatever a
@@ -388,7 +387,7 @@ void ToolForm::EntryLeft(ValueEditor* editor, Qt::FocusReason reason) {
 
 bool ToolForm::EntryValueChanged(const ValueEditor* editor) const {
     const auto before = focusValue_.find(editor);
-    const std::string kind = HoldsStations(handling_, editor) ? std::string("Station") : Std(editor->Tag());
+    const std::string kind = HoldsStations(editor) ? std::string("Station") : Std(editor->Tag());
     return before == focusValue_.end() ||
            !SameEnteredValue(kind, Std(before->second), Std(editor->EditValue()), mese);
 }
