@@ -47,10 +47,11 @@ Units Rounded(long double v, int decimals) {
     digits.append(buf + 2, 14);
     const Units mantissa = std::stoll(digits);
     const int shift = std::atoi(buf + 17) - 14 + decimals;
+    // Below half a unit before the power is built: a tiny value's power would overflow.
+    if (-shift > 15) return 0;
     Units power = 1;
     for (int i = 0; i < std::abs(shift); ++i) power *= 10;
     if (shift >= 0) return mantissa * power;
-    if (-shift > 15) return 0;
     return mantissa / power + (2 * (mantissa % power) >= power ? 1 : 0);
 }
 
