@@ -326,6 +326,17 @@ public:
     // Whether the entry holds a value a refused key cut, which no rule of the
     // window copies (a copy of the entry among the results shows none).
     bool HoldsCutValue(const ValueEditor* editor) const;
+    // Whether the cell holds a value the user did not type whole (a refused
+    // key cut it, or it kept its value for one it refused).
+    bool CellHoldsCut(const Grid& grid, int row, int column) const;
+    // A row of a grid shown in the entries (a newly focused row, the row
+    // Delete Row moves into place): the cell of column i goes to entries[i]
+    // (none: not copied), as the grid holds it. A cell holding a value the
+    // user did not type whole is no value: its entry is emptied, so the
+    // entries show that row and nothing of it the user did not type. Once
+    // nothing holds the row back, while it is still the focused row and
+    // nothing else has written those entries, it is copied whole.
+    void CopyRowToEntries(Grid& grid, int row, const std::vector<ValueEditor*>& entries);
     // Print follows `on`, but never while results are withheld: nothing worked
     // from a value the user did not type whole is to report.
     void EnablePrint(bool on = true);
@@ -538,6 +549,18 @@ private:
         int column = -1;
     };
     std::vector<HeldCommit> heldCommits_;
+    // A row copied into the entries without its cut cells, to be copied
+    // whole once its cut is fixed (CopyRowToEntries).
+    struct HeldRowCopy {
+        QPointer<Grid> grid;
+        int row = -1;
+        std::vector<QPointer<ValueEditor>> entries;
+    };
+    std::optional<HeldRowCopy> heldRowCopy_;
+    bool copyingRow_ = false;
+    // Copies the held row whole once nothing holds it back; drops it once
+    // another row has the focus.
+    void GiveHeldRowCopy();
     // Announces the held commits nothing holds back any longer, once no
     // field is being typed into and no run is under way (queued: after
     // whatever the step that may have freed them runs).

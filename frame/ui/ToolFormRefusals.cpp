@@ -217,6 +217,54 @@ bool ToolForm::HoldsCutValue(const ValueEditor* editor) const {
     return editor && refusal && refusal->cut;
 }
 
+bool ToolForm::CellHoldsCut(const Grid& grid, int row, int column) const {
+    return std::any_of(refusals_.begin(), refusals_.end(), [&](const Refusal& r) {
+        return r.cut && r.cell.grid == &grid && r.cell.row == row && r.cell.column == column;
+    });
+}
+
+void ToolForm::CopyRowToEntries(Grid& grid, int row, const std::vector<ValueEditor*>& entries) {
+    // Whatever the entries showed of a row before, they show this one now.
+    heldRowCopy_.reset();
+    if (row < 0 || row >= grid.RowCount()) return;
+    bool held = false;
+    {
+        FlagScope copying(copyingRow_);
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const int column = static_cast<int>(i);
+            ValueEditor* entry = entries[i];
+            if (!entry || column >= grid.ColumnCount()) continue;
+            const bool cut = CellHoldsCut(grid, row, column);
+            held = held || cut;
+            entry->SetEditValue(cut ? QString() : grid.CellValue(row, column));
+        }
+    }
+    if (!held) return;
+    HeldRowCopy copy{&grid, row, {}};
+    for (ValueEditor* entry : entries) copy.entries.emplace_back(entry);
+    heldRowCopy_ = std::move(copy);
+}
+
+void ToolForm::GiveHeldRowCopy() {
+    if (!heldRowCopy_) return;
+    Grid* grid = heldRowCopy_->grid;
+    const int row = heldRowCopy_->row;
+    if (!grid || row >= grid->RowCount() || grid->FocusedRow() != row) {
+        heldRowCopy_.reset();
+        return;
+    }
+    // Not while a cell of the row is being typed: what its editor holds is no
+    // value yet (the first key of a fix may leave it as the cell held it).
+    if (const auto* line = qobject_cast<const QLineEdit*>(QApplication::focusWidget()); line && line->isModified())
+        if (const QModelIndex at = grid->EditedCell(line); at.isValid() && at.row() == row) return;
+    std::vector<ValueEditor*> entries;
+    for (const QPointer<ValueEditor>& entry : heldRowCopy_->entries) {
+        if (entry && CellHoldsCut(*grid, row, static_cast<int>(entries.size()))) return;
+        entries.push_back(entry.data());
+    }
+    CopyRowToEntries(*grid, row, entries);
+}
+
 void ToolForm::Hold(Refusal refusal) {
     // A paste refused whole over a value a refused key cut changes nothing
     // of what that cut left: only the word is new.
@@ -320,12 +368,12 @@ void ToolForm::CellChanged(const Grid& grid, const QObject* editor) {
 }
 
 void ToolForm::GiveHeldCommitsLater() {
-    if (heldCommits_.empty()) return;
+    if (heldCommits_.empty() && !heldRowCopy_) return;
     QTimer::singleShot(0, this, [this] { GiveHeldCommits(); });
 }
 
 void ToolForm::GiveHeldCommits() {
-    if (heldCommits_.empty() || calculating_) return;
+    if ((heldCommits_.empty() && !heldRowCopy_) || calculating_) return;
     // Not while a field is being typed into: what it holds is no value yet.
     QWidget* focus = QApplication::focusWidget();
     if (const auto* entry = qobject_cast<const ValueEditor*>(focus); entry && editedSinceFocus_.count(entry)) return;
@@ -345,6 +393,8 @@ void ToolForm::GiveHeldCommits() {
         }
         emit commit.grid->CellEditAccepted(commit.row, commit.column, true);
     }
+    // After the commits: the row shows in the entries as they left it.
+    GiveHeldRowCopy();
 }
 
 void ToolForm::EndCutsRewritten(const Grid& grid) {
@@ -420,6 +470,13 @@ void ToolForm::EndRefusal(const QObject* field) {
 }
 
 void ToolForm::EntryChanged(const ValueEditor* editor) {
+    // An entry written since a row was copied into it without its cut cells
+    // (typed, solved) holds no longer what that row gave it: the fix copies
+    // nothing over it. A units switch converts what it holds.
+    if (heldRowCopy_ && !copyingRow_ && !switchingUnits_ &&
+        std::any_of(heldRowCopy_->entries.begin(), heldRowCopy_->entries.end(),
+                    [editor](const QPointer<ValueEditor>& entry) { return entry.data() == editor; }))
+        heldRowCopy_.reset();
     const Refusal* refusal = RefusalOf(editor);
     if (!refusal) return;
     if (refusal->what == Refused::Value) {
@@ -543,6 +600,10 @@ void ToolForm::WatchForSteps() {
     }
     // Print a refusal took comes back once nothing refused holds it.
     connect(this, &ToolForm::RefusalChanged, this, &ToolForm::GivePrintBack);
+    // A row shown without its cut cells is shown whole once its cut ends.
+    connect(this, &ToolForm::RefusalChanged, this, [this] {
+        if (heldRowCopy_) GiveHeldCommitsLater();
+    });
 }
 
 void ToolForm::WatchGrid(Grid* grid) {

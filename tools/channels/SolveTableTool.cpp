@@ -232,10 +232,10 @@ void SolveTableTool::AddToTable() {
 }
 
 void SolveTableTool::RowCopy(int row) {
-    Grid* grid = dxGrid1();
-    if (row < 0 || row >= grid->RowCount()) return;
     const int copied = table_.requiredExtras > 0 ? EntryCount() : Quantities;
-    for (int c = 0; c < copied && c < grid->ColumnCount(); ++c) dxSpinEdit1(c)->SetEditValue(grid->CellValue(row, c));
+    std::vector<ValueEditor*> entries;
+    for (int c = 0; c < copied; ++c) entries.push_back(dxSpinEdit1(c));
+    CopyRowToEntries(*dxGrid1(), row, entries);
 }
 
 void SolveTableTool::DeleteRow() {

@@ -221,11 +221,13 @@ void BuoyantForces::ChooseShape(bool cylinder) {
 }
 
 void BuoyantForces::RowFocused(bool cylinder, int row) {
-    const Grid* table = cylinder ? cylinders_ : dxGrid1();
+    Grid* table = cylinder ? cylinders_ : dxGrid1();
     if (row < 0 || row >= table->RowCount()) return;
     ChooseShape(cylinder);
     const int cells = cylinder ? BuoyantCylinderCells : BuoyantBoxCells;
-    for (int c = 0; c < cells; ++c) dxSpinEdit1(c + 1)->SetEditValue(table->CellValue(row, c));
+    std::vector<ValueEditor*> entries;
+    for (int c = 0; c < cells; ++c) entries.push_back(dxSpinEdit1(c + 1));
+    CopyRowToEntries(*table, row, entries);
 }
 
 void BuoyantForces::AddToTable() {

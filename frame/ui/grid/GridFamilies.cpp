@@ -170,9 +170,9 @@ void GridFamilies::FocusedColumnChanged(int /*oldColumn*/, int newColumn) {
 
 void GridFamilies::FocusedRowChanged(int /*oldRow*/, int newRow) {
     if (decl_.rowToEntries.empty() || !FormAlive() || newRow < 0 || form_->CalculationBusy()) return;
-    for (size_t i = 0; i < decl_.rowToEntries.size(); ++i)
-        if (ValueEditor* editor = form_->dxSpinEdit1(decl_.rowToEntries[i]))
-            editor->SetEditValue(grid_.CellValue(newRow, static_cast<int>(i)));
+    std::vector<ValueEditor*> entries;
+    for (const int entry : decl_.rowToEntries) entries.push_back(form_->dxSpinEdit1(entry));
+    form_->CopyRowToEntries(grid_, newRow, entries);
 }
 
 void GridFamilies::DeleteRow() {

@@ -72,9 +72,7 @@ void GridRowSolver::EditButtonClicked(int row, int column) {
 }
 
 void GridRowSolver::CopyRowToEntries(int row) {
-    if (row < 0 || row >= grid_.RowCount()) return;
-    for (int c = 0; c < RowSolverColumns; ++c)
-        if (ValueEditor* entry = entries_[static_cast<size_t>(c)]) entry->SetEditValue(grid_.CellValue(row, c));
+    if (form_) form_->CopyRowToEntries(grid_, row, std::vector<ValueEditor*>(entries_.begin(), entries_.end()));
 }
 
 void GridRowSolver::SolveRowIfOneBlank() {

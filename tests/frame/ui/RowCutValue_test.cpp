@@ -123,6 +123,101 @@ INSTANTIATE_TEST_SUITE_P(RowByRowWindows, CutInOneRow,
                                            test::WalkCase{"HydraulicsWeirs", true}),
                          test::WalkCaseName);
 
+// The windows that show the focused row of their table in their entries: the
+// cell of column i in entries[firstEntry + i]; a cut in the first row's cell.
+struct RowShownSteps {
+    int cutColumn;
+    int firstEntry;
+    int cells;
+};
+
+const std::map<std::string, RowShownSteps>& RowsShown() {
+    static const std::map<std::string, RowShownSteps> steps = {
+        {"HydraulicsWeirs", {1, 0, 4}},
+        {"HydraulicsSewerPipes", {0, 0, 4}},
+        {"HydraulicsOrifices", {0, 0, 6}},
+        {"HydraulicsEquivalentLengths", {0, 0, 4}},
+        {"HydraulicsBuoyantForces", {0, 1, 5}},
+    };
+    return steps;
+}
+
+// "1e3" typed into a cell of the first row (left as 13). The row, chosen
+// again with the keys or the mouse, shows in the entries without the cut
+// value: its entry is empty, the others show that row. The fix, while the
+// row keeps the focus, shows the fixed row there; an entry the user typed
+// into meanwhile keeps what was typed.
+class CutInARowShownInTheEntries : public RowCutWalk {
+protected:
+    ValueEditor* Entry(int column) const { return w_->dxSpinEdit1(RowsShown().at(GetParam().key).firstEntry + column); }
+
+    // The entries show the first row; the cut cell's entry shows `cutEntry`.
+    void ExpectFirstRowShown(const QString& cutEntry, const std::string& where) const {
+        const RowShownSteps& steps = RowsShown().at(GetParam().key);
+        for (int c = 0; c < steps.cells; ++c)
+            EXPECT_EQ(Entry(c)->EditValue(), c == steps.cutColumn ? cutEntry : w_->dxGrid1()->CellValue(0, c))
+                << where << ": entry of column " << c;
+    }
+
+    void Key(Qt::Key key) {
+        QTest::keyClick(w_->dxGrid1(), key);
+        test::Settle(4);
+    }
+};
+
+TEST_P(CutInARowShownInTheEntries, ShowsTheRowWithoutTheCutUntilItsFix) {
+    const RowShownSteps& steps = RowsShown().at(GetParam().key);
+    const CellAt cut = Cell(0, steps.cutColumn);
+    ASSERT_NO_FATAL_FAILURE(RequireSuccess());
+    const QString held = CellEditingText(cut);
+    const std::string where = Where(cut, kRefusedKey);
+    ASSERT_NO_FATAL_FAILURE(TypeIntoCell(cut, kRefusedKey));
+    ASSERT_TRUE(w_);
+    ASSERT_EQ(w_->dxGrid1()->CellValue(0, steps.cutColumn), kCutValue) << where;
+
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Down));
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Up));
+    ASSERT_TRUE(w_);
+    ASSERT_EQ(w_->dxGrid1()->FocusedRow(), 0);
+    ExpectFirstRowShown("", where + ", the row left and chosen again with the keys");
+    ASSERT_NO_FATAL_FAILURE(ClickCell(Cell(1, steps.cutColumn)));
+    ASSERT_NO_FATAL_FAILURE(ClickCell(cut));
+    ASSERT_TRUE(w_);
+    ExpectFirstRowShown("", where + ", the row left and chosen again with the mouse");
+
+    // Enter moves on in the same row.
+    ASSERT_NO_FATAL_FAILURE(TypeIntoCell(cut, held));
+    ASSERT_TRUE(w_);
+    ASSERT_EQ(w_->dxGrid1()->FocusedRow(), 0);
+    ExpectFirstRowShown(w_->dxGrid1()->CellValue(0, steps.cutColumn), where + ", then the fix " + held.toStdString());
+}
+
+TEST_P(CutInARowShownInTheEntries, LeavesWhatTheUserTypedIntoTheEntriesAtItsFix) {
+    const RowShownSteps& steps = RowsShown().at(GetParam().key);
+    const CellAt cut = Cell(0, steps.cutColumn);
+    ASSERT_NO_FATAL_FAILURE(RequireSuccess());
+    const QString held = CellEditingText(cut);
+    ASSERT_NO_FATAL_FAILURE(TypeIntoCell(cut, kRefusedKey));
+    ASSERT_NO_FATAL_FAILURE(ClickCell(Cell(1, steps.cutColumn)));
+    ASSERT_NO_FATAL_FAILURE(ClickCell(cut));
+    ASSERT_TRUE(w_);
+    ASSERT_EQ(Entry(steps.cutColumn)->EditValue(), "");
+    ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(Entry(steps.cutColumn), "7"));
+    ASSERT_NO_FATAL_FAILURE(TypeIntoCell(cut, held));
+    ASSERT_TRUE(w_);
+    EXPECT_EQ(Entry(steps.cutColumn)->EditValue(), "7") << Where(cut, kRefusedKey) << ", 7 typed into its entry, then the fix";
+}
+
+INSTANTIATE_TEST_SUITE_P(RowsShownInEntries, CutInARowShownInTheEntries,
+                         ::testing::Values(test::WalkCase{"HydraulicsWeirs", false},
+                                           test::WalkCase{"HydraulicsWeirs", true},
+                                           test::WalkCase{"HydraulicsSewerPipes", false},
+                                           test::WalkCase{"HydraulicsOrifices", false},
+                                           test::WalkCase{"HydraulicsEquivalentLengths", false},
+                                           test::WalkCase{"HydraulicsEquivalentLengths", true},
+                                           test::WalkCase{"HydraulicsBuoyantForces", false}),
+                         test::WalkCaseName);
+
 // A window whose every run reads every row (Rate of Return's cash flows):
 // a cut value in one row holds back the rules of a row changed beside it (a
 // begin year beyond its end takes the end with it) and the calculation; its

@@ -407,6 +407,22 @@ TEST_F(VolumesWindow, KeysAndFocusInTheGrid) {
     EXPECT_EQ(G()->FocusedColumn(), 0);
 }
 
+TEST_F(VolumesWindow, NoStationIsProposedFromOneARefusedKeyCut) {
+    ASSERT_NO_FATAL_FAILURE(TypeEntriesAndLock({"1000", "0", "50", "10", "20"}));
+    ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(G(), 1, 0, "11a00", Qt::Key_Tab));
+    ASSERT_EQ(G()->CellValue(1, 0), "1100");
+    QTest::keyClick(G(), Qt::Key_Down);
+    Settle();
+    ASSERT_EQ(G()->FocusedRow(), 2);
+    EXPECT_EQ(G()->CellValue(2, 0), "") << "a station proposed from the digits the refused key left";
+    // Typed whole, the station is the user's: the next row is proposed from it.
+    ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(G(), 1, 0, "1100", Qt::Key_Tab));
+    QTest::keyClick(G(), Qt::Key_Down);
+    Settle();
+    ASSERT_EQ(G()->FocusedRow(), 2);
+    EXPECT_EQ(G()->CellValue(2, 0), "1150");
+}
+
 TEST_F(VolumesWindow, GridTakesTheGrowthAndClosingWithACellBeingEditedIsSafe) {
     const QSize load = w->size();
     const QSize grid = G()->size();
