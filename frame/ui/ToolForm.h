@@ -487,6 +487,7 @@ private:
         const QObject* grid = nullptr;
         int row = -1;
         int column = -1;
+        bool Is(const QObject* g, int r, int c) const { return grid == g && row == r && column == c; }
     };
     // The record of a refusal: what was refused where, its word, and what it
     // left in the field; one a field. The user's steps end it: an edit of its
@@ -506,9 +507,7 @@ private:
         QString heldText;
         bool left = true;   // the field has been left since the refusal
         bool cut = false;   // the field holds a value the user did not type whole
-        int row = -1;       // the row of a refusal in a cell of dxGrid1
         bool speaks = true; // its word stands in the status bar over anything else
-        int column = -1;    // the column of a refusal in a cell of dxGrid1
         // A key or a paste refused while the entry still held the value it
         // had refused, or in the editor of the cell whose value was just
         // refused, over the value the cell kept: it cut nothing, and the
@@ -601,6 +600,9 @@ private:
     // still holds, which only loses its word; a value a refused key cut is
     // the user's again. The press that raised a refusal is no step over it.
     void Step(const QObject* pressed);
+    // The refused cell where it is one of dxGrid1 (the grid whose rows the
+    // runs work); row and column -1 otherwise.
+    RefusedCell MainGridCell(const Refusal& refusal) const;
     // Whether the value a refusal cut holds back a run of the row (-1: a run
     // over the entries and every row; see RowHeldBack).
     bool CutHolds(const Refusal& refusal, int row) const;

@@ -139,10 +139,10 @@ void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
             if (misplacedMark) {
                 // No angle is written so: the angle kind's word for a text that is no angle.
                 Beep();
-                Hold({Qs(NotAnAngleMessage()), Refused::Key, editor, {}, false, true, -1, true, -1, false, true});
+                Hold({Qs(NotAnAngleMessage()), Refused::Key, editor, {}, false, true, true, false, true});
             } else if (misplacedPlus)
                 RefuseMisplacedPlus(FieldWord::Entry, mese, [this, editor](const QString& m) {
-                    Hold({m, Refused::Key, editor, {}, false, true, -1, true, -1, false, true});
+                    Hold({m, Refused::Key, editor, {}, false, true, true, false, true});
                 });
             else
                 RefuseKey(key, TypedKeysOf(handling_, editor), FieldWord::Entry, say);

@@ -195,12 +195,17 @@ bool ToolForm::ResultsWithheld() const {
     return std::any_of(refusals_.begin(), refusals_.end(), [this](const Refusal& r) { return r.cut && !FeedsAddOnly(r.field); });
 }
 
+ToolForm::RefusedCell ToolForm::MainGridCell(const Refusal& refusal) const {
+    return refusal.cell.grid && refusal.cell.grid == grid_ ? refusal.cell : RefusedCell{};
+}
+
 bool ToolForm::CutHolds(const Refusal& refusal, int row) const {
     if (!refusal.cut || FeedsAddOnly(refusal.field)) return false;
     // A cell of a window that works row by row is read by its own row's runs
     // alone; a run over every row leaves that row as it is.
-    const bool rowsCell = decl_.worksRowByRow && refusal.row >= 0;
-    return !rowsCell || refusal.row == row;
+    const int cellRow = MainGridCell(refusal).row;
+    const bool rowsCell = decl_.worksRowByRow && cellRow >= 0;
+    return !rowsCell || cellRow == row;
 }
 
 bool ToolForm::RowHeldBack(int row) const {
@@ -219,7 +224,7 @@ bool ToolForm::HoldsCutValue(const ValueEditor* editor) const {
 
 bool ToolForm::CellHoldsCut(const Grid& grid, int row, int column) const {
     return std::any_of(refusals_.begin(), refusals_.end(), [&](const Refusal& r) {
-        return r.cut && r.cell.grid == &grid && r.cell.row == row && r.cell.column == column;
+        return r.cut && r.cell.Is(&grid, row, column);
     });
 }
 
@@ -284,9 +289,10 @@ void ToolForm::Hold(Refusal refusal) {
     // a row of its table where each row is worked alone, the records stand:
     // only Print goes, until the fix.
     if (calculated_) refusalEmptiedResults_ = true;
-    ClearResultsOfRefusal(held.row, held.column);
+    const RefusedCell cell = MainGridCell(held);
+    ClearResultsOfRefusal(cell.row, cell.column);
     const bool recordsStand = qobject_cast<const ValueEditor*>(held.field) != nullptr ||
-                              (decl_.worksRowByRow && held.row >= 0);
+                              (decl_.worksRowByRow && cell.row >= 0);
     TakePrint(decl_.printsRecords && recordsStand);
     SayRefusal(held.word);
     if (held.field && !qobject_cast<const ValueEditor*>(held.field) && !held.left) {
@@ -627,10 +633,10 @@ void ToolForm::WatchGrid(Grid* grid) {
     grid->commitWithheld = [this, grid](int row) { return grid == grid_ ? RowHeldBack(row) : ResultsWithheld(); };
     connect(grid, &Grid::CellCommitWithheld, this, [this, grid](int row, int column) {
         const RefusedCell changed = std::exchange(changingCell_, {});
-        const bool changing = changed.grid == grid && changed.row == row && changed.column == column;
+        const bool changing = changed.Is(grid, row, column);
         bool cut = false;
         for (Refusal& refusal : refusals_)
-            if (refusal.cut && refusal.cell.grid == grid && refusal.cell.row == row && refusal.cell.column == column) {
+            if (refusal.cut && refusal.cell.Is(grid, row, column)) {
                 refusal.cutCellValue = grid->CellValue(row, column);
                 cut = true;
             }
@@ -657,12 +663,10 @@ bool ToolForm::RefusalEvent(QObject* watched, QEvent* event) {
     if (!grid) return false;
     if (event->type() == CellRefusedEvent::Kind()) {
         const auto* refused = static_cast<CellRefusedEvent*>(event);
-        const int row = grid == grid_ ? refused->Row() : -1;
-        const int column = grid == grid_ ? refused->Column() : -1;
         switch (refused->Refused()) {
         case CellRefusedEvent::What::Value: {
             // Refused as its editor closes: the cell keeps a value the user did not type.
-            Refusal value{refused->Text(), Refused::Value, nullptr, {}, true, true, row, true, column};
+            Refusal value{refused->Text(), Refused::Value, nullptr, {}, true, true, true};
             value.cell = {grid, refused->Row(), refused->Column()};
             value.cutCellValue = grid->CellValue(refused->Row(), refused->Column());
             Hold(value);
@@ -676,11 +680,10 @@ bool ToolForm::RefusalEvent(QObject* watched, QEvent* event) {
             // nothing: what is typed over that value is the fix.
             QWidget* editor = QApplication::focusWidget();
             const auto* line = qobject_cast<const QLineEdit*>(editor);
-            const bool sameCell = refusedCell_.grid == grid && refusedCell_.row == refused->Row() &&
-                                  refusedCell_.column == refused->Column();
+            const bool sameCell = refusedCell_.Is(grid, refused->Row(), refused->Column());
             const bool fixing = sameCell && !refused->PlaceOnly() && line && !line->text().isEmpty() &&
                                 line->text() == grid->CellValue(refused->Row(), refused->Column());
-            Refusal key{refused->Text(), Refused::Key, editor, {}, false, !fixing, row, true, column, fixing};
+            Refusal key{refused->Text(), Refused::Key, editor, {}, false, !fixing, true, fixing};
             key.cell = {grid, refused->Row(), refused->Column()};
             Hold(key);
             break;
@@ -688,7 +691,7 @@ bool ToolForm::RefusalEvent(QObject* watched, QEvent* event) {
         case CellRefusedEvent::What::Paste: {
             // Into the open editor, or onto the selected cell: either way the cell is as the user typed it.
             QObject* field = QApplication::focusWidget();
-            Refusal paste{refused->Text(), Refused::Paste, field, {}, field == grid, false, row, true, column};
+            Refusal paste{refused->Text(), Refused::Paste, field, {}, field == grid, false, true};
             paste.cell = {grid, refused->Row(), refused->Column()};
             Hold(paste);
             break;

@@ -62,9 +62,10 @@ ToolForm::RunPlan ToolForm::PlanRun() const {
     // A run of one row empties that row's figures alone.
     for (const Refusal& refusal : refusals_)
         if (CutHolds(refusal, runRow_)) {
-            const bool ownRow = runRow_ < 0 || refusal.row == runRow_;
+            const RefusedCell cell = MainGridCell(refusal);
+            const bool ownRow = runRow_ < 0 || cell.row == runRow_;
             return planned({RunMode::Withheld, refusal.speaks ? refusal.word : decl_.guardText,
-                            ownRow ? refusal.row : runRow_, nullptr, ownRow ? refusal.column : -1});
+                            ownRow ? cell.row : runRow_, nullptr, ownRow ? cell.column : -1});
         }
     return planned({});
 }
@@ -125,8 +126,9 @@ void ToolForm::RunCalculation() {
     // wrote there goes, as the cut took that row's figures.
     if (runRow_ < 0)
         for (const Refusal& refusal : std::vector<Refusal>(refusals_))
-            if (refusal.cut && decl_.worksRowByRow && refusal.row >= 0 && !FeedsAddOnly(refusal.field))
-                ClearResultsOfRefusal(refusal.row, refusal.column);
+            if (const RefusedCell cell = MainGridCell(refusal);
+                refusal.cut && decl_.worksRowByRow && cell.row >= 0 && !FeedsAddOnly(refusal.field))
+                ClearResultsOfRefusal(cell.row, cell.column);
     if (plan.mode == RunMode::RefusedTextRead) printOwed_ = owed;
     // A calculation that failed inside a batch update leaves the grid shown.
     if (grid_) {
