@@ -33,6 +33,22 @@ void ExpectAllEmpty(const CurbRadiusGradesResult& r) {
     for (const auto& t : r.profileElevations) EXPECT_EQ(t, "");
 }
 
+// A return's expected layout, its two curve columns and its curb elevations.
+struct Shown {
+    CurbLayout layout;
+    std::array<std::string, 13> vc1, vc2;
+    std::array<std::string, 9> profile;
+};
+
+void ExpectShown(const CurbRadiusGradesInput& in, const Shown& shown) {
+    const auto r = CalculateCurbRadiusGrades(in);
+    ASSERT_TRUE(r.solved) << r.status;
+    EXPECT_EQ(r.layout, shown.layout);
+    EXPECT_EQ(r.column1, shown.vc1);
+    EXPECT_EQ(r.column2, shown.vc2);
+    EXPECT_EQ(r.profileElevations, shown.profile);
+}
+
 }  // namespace
 
 TEST(CurbRadiusGradesCalc, PiMidwayGivesOneCurveOverTheWholeReturn) {
@@ -229,9 +245,7 @@ TEST(CurbRadiusGradesCalc, ValuesTooLargeToShowToTheirLastDigitFail) {
 TEST(CurbRadiusGradesCalc, FiguresOnAHalfShowTheDigitAbove) {
     struct Case {
         double pc, pcElevation, beginGrade, length, ptElevation, endGrade;
-        CurbLayout layout;
-        std::array<std::string, 13> vc1, vc2;
-        std::array<std::string, 9> profile;
+        Shown shown;
     };
     const Case cases[] = {
         // Middle ordinate -0.485.
@@ -282,12 +296,7 @@ TEST(CurbRadiusGradesCalc, FiguresOnAHalfShowTheDigitAbove) {
         in.length = c.length;
         in.endElevation = c.ptElevation;
         in.endGrade = c.endGrade;
-        const auto r = CalculateCurbRadiusGrades(in);
-        ASSERT_TRUE(r.solved) << r.status;
-        EXPECT_EQ(r.layout, c.layout);
-        EXPECT_EQ(r.column1, c.vc1);
-        EXPECT_EQ(r.column2, c.vc2);
-        EXPECT_EQ(r.profileElevations, c.profile);
+        ExpectShown(in, c.shown);
     }
 }
 
@@ -306,9 +315,7 @@ TEST(CurbRadiusGradesCalc, SmallFiguresOnAHalfShowTheDigitAwayFromZero) {
     };
     struct Case {
         Entries in;
-        CurbLayout layout;
-        std::array<std::string, 13> vc1, vc2;
-        std::array<std::string, 9> profile;
+        Shown shown;
     };
     const Case cases[] = {
         // Middle ordinate 0.045.
@@ -429,11 +436,6 @@ TEST(CurbRadiusGradesCalc, SmallFiguresOnAHalfShowTheDigitAwayFromZero) {
         in.endGrade = c.in.endGrade;
         in.allowShortCurves = c.in.allowShort;
         in.system = c.in.system;
-        const auto r = CalculateCurbRadiusGrades(in);
-        ASSERT_TRUE(r.solved) << r.status;
-        EXPECT_EQ(r.layout, c.layout);
-        EXPECT_EQ(r.column1, c.vc1);
-        EXPECT_EQ(r.column2, c.vc2);
-        EXPECT_EQ(r.profileElevations, c.profile);
+        ExpectShown(in, c.shown);
     }
 }
