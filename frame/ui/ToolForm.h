@@ -326,11 +326,17 @@ public:
     // they are (their figures empty) and works the rest.
     bool RowHeldBack(int row) const;
     // Whether the entry holds a value a refused key cut, which no rule of the
-    // window copies (a copy of the entry among the results shows none).
+    // window works from (a bound shown beside it); see InputOf.
     bool HoldsCutValue(const ValueEditor* editor) const;
-    // Whether the cell holds a value the user did not type whole (a refused
-    // key cut it, or it kept its value for one it refused).
-    bool CellHoldsCut(const Grid& grid, int row, int column) const;
+    // The frame's reading of an entry for a rule of the window (a copy of
+    // it among the results): nothing while it holds a value its check
+    // refused or one a refused key cut, else its value.
+    QString InputOf(const ValueEditor* entry) const;
+    // The frame's reading of a cell: nothing for a value the user did not
+    // type whole (a refused key cut it, or the cell kept it for one it
+    // refused), and, inside a run, for every cell of a row of dxGrid1 that
+    // a cut value holds back (see RowHeldBack), so no run works that row.
+    QString CellInput(const Grid& grid, int row, int column) const;
     // A row of a grid shown in the entries (a newly focused row, the row
     // Delete Row moves into place): the cell of column i goes to entries[i]
     // (none: not copied), as the grid holds it. A cell holding a value the

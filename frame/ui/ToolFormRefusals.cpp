@@ -155,8 +155,14 @@ bool ToolForm::FeedsAddOnly(const QObject* field) const {
 
 bool ToolForm::HoldsCutValue(const ValueEditor* editor) const { return rules_->HoldsCut(editor); }
 
-bool ToolForm::CellHoldsCut(const Grid& grid, int row, int column) const {
-    return rules_->CellHoldsCut(&grid, row, column);
+QString ToolForm::InputOf(const ValueEditor* entry) const {
+    if (!entry || !rules_->HeldWord(entry).isEmpty() || rules_->HoldsCut(entry)) return {};
+    return entry->EditValue();
+}
+
+QString ToolForm::CellInput(const Grid& grid, int row, int column) const {
+    if (rules_->CellHoldsCut(&grid, row, column) || (calculating_ && &grid == grid_ && RowHeldBack(row))) return {};
+    return grid.CellValue(row, column);
 }
 
 void ToolForm::CopyRowToEntries(Grid& grid, int row, const std::vector<ValueEditor*>& entries) {
@@ -170,7 +176,7 @@ void ToolForm::CopyRowToEntries(Grid& grid, int row, const std::vector<ValueEdit
             const int column = static_cast<int>(i);
             ValueEditor* entry = entries[i];
             if (!entry || column >= grid.ColumnCount()) continue;
-            const bool cut = CellHoldsCut(grid, row, column);
+            const bool cut = rules_->CellHoldsCut(&grid, row, column);
             held = held || cut;
             entry->SetEditValue(cut ? QString() : grid.CellValue(row, column));
         }
@@ -196,7 +202,7 @@ void ToolForm::GiveHeldRowCopy() {
         if (const QModelIndex at = grid->EditedCell(line); at.isValid() && at.row() == row) return;
     std::vector<ValueEditor*> entries;
     for (const QPointer<QObject>& entry : held->entries) {
-        if (entry && CellHoldsCut(*grid, row, static_cast<int>(entries.size()))) return;
+        if (entry && rules_->CellHoldsCut(grid, row, static_cast<int>(entries.size()))) return;
         entries.push_back(qobject_cast<ValueEditor*>(entry.data()));
     }
     CopyRowToEntries(*grid, row, entries);
