@@ -132,7 +132,7 @@ void ReservoirRouting::BuildLayout() {
         grid->addWidget(intervalsLabel, row, 0);
         grid->addWidget(intervals_, row, 1);
     }
-    AddEntryHandling(intervals_, {GotFocusRule::EditorGotFocus, LeaveRule::CheckThenCalculate});
+    AddEntryHandling(intervals_, {.gotFocus = GotFocusRule::EditorGotFocus, .leave = LeaveRule::CheckThenCalculate});
     connect(dxSpinEdit1(0), &ValueEditor::ValueChanged, this, [this] { RunCalculation(); });
 
     // The two input grids under their labels, each with its Delete Row on its top right.
