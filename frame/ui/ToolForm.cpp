@@ -239,7 +239,8 @@ void ToolForm::BuildBody(QVBoxLayout* root) {
 
     int whatIndex = 0;
     int unitIndex = 0;
-    auto makeRow = [&](QGridLayout* grid, int row, const FieldDecl& d, ValueEditor* editor, QLabel*& description,
+    // An entry's row or a result's: both are laid out alike.
+    auto makeRow = [&](QGridLayout* grid, int row, const auto& d, ValueEditor* editor, QLabel*& description,
                        QLabel*& unit) {
         description = new QLabel(d.description, body);
         if (!d.labelName.isEmpty()) {
@@ -283,8 +284,7 @@ void ToolForm::BuildBody(QVBoxLayout* root) {
         TrackComputed(editor);
         entryDescriptions_.push_back(description);
         entryUnits_.push_back(unit);
-        const FieldDecl& d = decl_.entries[i];
-        AddEntryHandling(editor, static_cast<const EntryHandling&>(d));
+        AddEntryHandling(editor, decl_.entries[i].handling);
     }
     left->addLayout(entryGrid);
     entryExtras_ = new QVBoxLayout();

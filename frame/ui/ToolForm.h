@@ -65,26 +65,28 @@ struct EntryHandling {
     bool feedsAddOnly = false;
 };
 
-// One entry or result field: its description label, the kind of value it
-// holds and the tag of the unit label beside it ("" for no unit label); an
-// entry is handled by the rules it carries.
-struct FieldDecl : EntryHandling {
-    FieldDecl(QString description = {}, QString kind = {}, QString unitTag = {}, QString labelName = {},
-              QString unitCaption = {}, GotFocusRule gotFocus = GotFocusRule::EditorGotFocus,
-              LeaveRule leave = LeaveRule::CheckThenCalculate)
-        : EntryHandling{gotFocus, leave},
-          description(std::move(description)),
-          kind(std::move(kind)),
-          unitTag(std::move(unitTag)),
-          labelName(std::move(labelName)),
-          unitCaption(std::move(unitCaption)) {}
+// One result field: its description label, the kind of value it holds and
+// the tag of the unit label beside it ("" for no unit label).
+struct ResultDecl {
     QString description;
     QString kind;
     QString unitTag;
     // The description label's name when it is not the next What(i) ("Label3").
-    QString labelName;
+    QString labelName = {};
     // The unit label's caption for a tag that is never relabelled ("Misc").
-    QString unitCaption;
+    QString unitCaption = {};
+};
+
+// One entry field: laid out as a result field is, and handled by the rules
+// it names, the others left as they are by default:
+// {"Speed", "Speed", "Speed", {}, {}, {.leave = LeaveRule::CalculateOnly}}.
+struct EntryDecl {
+    QString description;
+    QString kind;
+    QString unitTag;
+    QString labelName = {};
+    QString unitCaption = {};
+    EntryHandling handling = {};
 };
 
 // One grid column. With a unit kind the caption is "<caption> (<unit label>)"
@@ -142,8 +144,8 @@ struct ToolDeclaration {
     bool gridFiguresFromEntries = false;
     QString entryHeading = "Data Entry";
     QString resultHeading = "Results";
-    std::vector<FieldDecl> entries;
-    std::vector<FieldDecl> results;
+    std::vector<EntryDecl> entries;
+    std::vector<ResultDecl> results;
     std::vector<GridColumnDecl> gridColumns;  // none: no grid
     bool hasGrid = false;
     // What of the grids the calculation shows, emptied with the result fields:

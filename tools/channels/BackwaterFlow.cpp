@@ -19,14 +19,14 @@ ToolDeclaration BackwaterFlowDeclaration() {
     d.refusedEntriesReachCalculation = true;  // its own failure texts name the refused value
     d.helpPage = "backwaterflow.html";
     d.designSize = QSize(9345 / 15 + 60, 5850 / 15);
-    d.entries = {ChannelField("Flowrate", "Flow", "Flow"),
-                 ChannelField("Bottom Width", "Length", "Length"),
+    d.entries = {{"Flowrate", "Flow", "Flow"},
+                 {"Bottom Width", "Length", "Length"},
                  ChannelSlopeEntry("Side Slope (H:V)", "H:V"),
                  ChannelSlopeEntry("Channel Slope (V:H)", "V:H"),
-                 ChannelField("Mannings N", "Friction", "Misc", "-"),
-                 ChannelField("Surface Elevation", "Length", "Length"),
-                 ChannelField("Starting Invert Elevation", "Length", "Length"),
-                 ChannelField("Horizontal Interval (x)", "Length", "Length")};
+                 {"Mannings N", "Friction", "Misc", {}, "-"},
+                 {"Surface Elevation", "Length", "Length"},
+                 {"Starting Invert Elevation", "Length", "Length"},
+                 {"Horizontal Interval (x)", "Length", "Length"}};
     // Captions are the window's own (see SetColumnCaptions).
     d.gridColumns = {{"X"}, {"WS"}, {"Y"}, {"V"}, {"S(p)"}};
     d.hasGrid = true;

@@ -14,16 +14,9 @@
 
 namespace velmora {
 
-FieldDecl ChannelField(const char* description, const char* kind, const char* unitTag, const char* unitCaption) {
-    FieldDecl f{description, kind, unitTag};
-    f.unitCaption = unitCaption;
-    return f;
-}
-
-FieldDecl ChannelSlopeEntry(const char* description, const char* unitCaption) {
-    FieldDecl f = ChannelField(description, "Slope", "", unitCaption);
-    f.keyFilter = [](char16_t key) { return AllowUnsignedDecimal(key); };
-    return f;
+EntryDecl ChannelSlopeEntry(const char* description, const char* unitCaption, LeaveRule leave) {
+    return {description, "Slope", "", {}, unitCaption,
+            {.leave = leave, .keyFilter = [](char16_t key) { return AllowUnsignedDecimal(key); }}};
 }
 
 void ShowTextRows(Grid& grid, const std::vector<std::vector<std::string>>& rows) {

@@ -14,12 +14,10 @@ namespace velmora {
 class Grid;
 class ReportWriter;
 
-// An entry or result row: description, value kind, unit tag and, for a tag
-// that is never relabelled, the unit label's caption.
-FieldDecl ChannelField(const char* description, const char* kind, const char* unitTag, const char* unitCaption = "");
 // The side-slope and channel-slope entries: kind "Slope", a fixed unit
 // caption ("H:V", "V:H"), and digits and the point only.
-FieldDecl ChannelSlopeEntry(const char* description, const char* unitCaption);
+EntryDecl ChannelSlopeEntry(const char* description, const char* unitCaption,
+                            LeaveRule leave = LeaveRule::CheckThenCalculate);
 
 // Replaces every row of the grid with these rows of cell texts, in one batch.
 void ShowTextRows(Grid& grid, const std::vector<std::vector<std::string>>& rows);

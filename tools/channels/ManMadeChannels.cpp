@@ -29,19 +29,19 @@ ToolDeclaration ManMadeChannelsDeclaration() {
     d.recalculateCaption = false;
     d.entryHeading = "";
     d.resultHeading = "";
-    d.entries = {ChannelField("Flow Depth", "Length", "Length"),
-                 ChannelField("Flowrate", "Flow", "Flow"),
-                 ChannelField("Bottom Width", "Length", "Length"),
-                 ChannelSlopeEntry("Side Slope (H:V)", "H:V"),
-                 ChannelSlopeEntry("Channel Slope (V:H)", "V:H"),
-                 ChannelField("Manning's N", "Friction", "Friction")};
-    for (FieldDecl& f : d.entries)
-        if (f.leave == LeaveRule::CheckThenCalculate) f.leave = LeaveRule::CheckOnly;
-    d.results = {ChannelField("Wetted Area", "Area", "Area"),
-                 ChannelField("Wetted Perimeter", "Length", "Length"),
-                 ChannelField("Velocity", "SmallSpeed", "SmallSpeed"),
-                 ChannelField("Froude No.", "", "Misc", "-"),
-                 ChannelField("Flow Regime", "", "Misc", "-")};
+    // Leaving an entry checks it only.
+    const EntryHandling checkOnly{.leave = LeaveRule::CheckOnly};
+    d.entries = {{"Flow Depth", "Length", "Length", {}, {}, checkOnly},
+                 {"Flowrate", "Flow", "Flow", {}, {}, checkOnly},
+                 {"Bottom Width", "Length", "Length", {}, {}, checkOnly},
+                 ChannelSlopeEntry("Side Slope (H:V)", "H:V", LeaveRule::CheckOnly),
+                 ChannelSlopeEntry("Channel Slope (V:H)", "V:H", LeaveRule::CheckOnly),
+                 {"Manning's N", "Friction", "Friction", {}, {}, checkOnly}};
+    d.results = {{"Wetted Area", "Area", "Area"},
+                 {"Wetted Perimeter", "Length", "Length"},
+                 {"Velocity", "SmallSpeed", "SmallSpeed"},
+                 {"Froude No.", "", "Misc", {}, "-"},
+                 {"Flow Regime", "", "Misc", {}, "-"}};
     d.unitsRecalculation = Recalculation::Never;
     d.successText = "Data Entry OK";
     d.trapText = QString::fromUtf8(CalculationErrorText);

@@ -31,10 +31,8 @@ constexpr int kFirstResult = 5;  // wetted area; then perimeter, velocity, Froud
 const QString kWaiting = QString::fromUtf8(NaturalWaitingText);
 const QString kSlopeFormat = QStringLiteral("0.0000");
 
-FieldDecl ResultField(const char* description, const char* kind, const char* unitCaption, const char* labelName) {
-    FieldDecl f = ChannelField(description, kind, "", unitCaption);
-    f.labelName = labelName;
-    return f;
+ResultDecl ResultField(const char* description, const char* kind, const char* unitCaption, const char* labelName) {
+    return {description, kind, "", labelName, unitCaption};
 }
 
 ToolDeclaration NaturalChannelsDeclaration() {
@@ -46,7 +44,7 @@ ToolDeclaration NaturalChannelsDeclaration() {
     d.clearsEditorsAtLoad = false;
     d.entryHeading = QString();
     d.resultHeading = QString();
-    d.entries = {ChannelField("Flow Depth", "Length", "Length"), ChannelField("Flow Rate", "Flow", "Flow"),
+    d.entries = {{"Flow Depth", "Length", "Length"}, {"Flow Rate", "Flow", "Flow"},
                  ChannelSlopeEntry("Channel Slope", "V:H")};
     // In the order of their numbers: the three mirrors of the entries, the
     // regime, the hidden solved value, then area, perimeter, velocity, Froude.

@@ -43,15 +43,14 @@ ToolDeclaration ReservoirRoutingDeclaration() {
     d.toolKey = "HydraulicsReservoirRouting";
     d.helpPage = "reservoirrouting.html";
     d.designSize = QSize(980, 660);
-    FieldDecl interval{"Hydrograph Interval", "Integer", "Time"};
-    interval.gotFocus = GotFocusRule::SelectAllOnly;
     // Every change of the interval recalculates; leaving it recalculates once
     // more, so an interval left empty shows the 1 minute it was read as.
-    interval.leave = LeaveRule::CalculateOnly;
-    d.entries = {interval};
-    FieldDecl volume{"Volume", "Length", "Misc"};
-    volume.unitCaption = "cu ft";
-    d.results = {{"Time", "", "Time"}, {"Stage", "Length", "Length"}, volume, {"Outflow", "Length", "Flow"}};
+    d.entries = {{"Hydrograph Interval", "Integer", "Time", {}, {},
+                  {.gotFocus = GotFocusRule::SelectAllOnly, .leave = LeaveRule::CalculateOnly}}};
+    d.results = {{"Time", "", "Time"},
+                 {"Stage", "Length", "Length"},
+                 {"Volume", "Length", "Misc", {}, "cu ft"},
+                 {"Outflow", "Length", "Flow"}};
     d.gridColumns = {{"Time (min)", {}, 90}, {"Inflow", "Flow", 90}, {"Stage", "Length", 90},
                      {"Volume (cu ft)", {}, 110}, {"Outflow", "Flow", 90}};
     d.hasGrid = true;
@@ -133,7 +132,7 @@ void ReservoirRouting::BuildLayout() {
         grid->addWidget(intervalsLabel, row, 0);
         grid->addWidget(intervals_, row, 1);
     }
-    AddEntryHandling(intervals_, {GotFocusRule::EditorGotFocus, LeaveRule::CheckThenCalculate});
+    AddEntryHandling(intervals_, {.gotFocus = GotFocusRule::EditorGotFocus, .leave = LeaveRule::CheckThenCalculate});
     connect(dxSpinEdit1(0), &ValueEditor::ValueChanged, this, [this] { RunCalculation(); });
 
     // The two input grids under their labels, each with its Delete Row on its top right.

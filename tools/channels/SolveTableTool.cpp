@@ -19,14 +19,12 @@
 
 namespace velmora {
 
-FieldDecl SolveTableEntry(const char* description, const char* kind, const char* unitTag) {
-    FieldDecl d{description, kind, unitTag};
-    d.leave = LeaveRule::RefuseKeepsFocus;
-    return d;
+EntryDecl SolveTableEntry(const char* description, const char* kind, const char* unitTag) {
+    return {description, kind, unitTag, {}, {}, {.leave = LeaveRule::RefuseKeepsFocus}};
 }
 
 ToolDeclaration SolveTableDeclaration(const char* caption, const char* toolKey, const char* helpPage, QSize designSize,
-                                      std::vector<FieldDecl> entries, std::vector<GridColumnDecl> columns) {
+                                      std::vector<EntryDecl> entries, std::vector<GridColumnDecl> columns) {
     ToolDeclaration d;
     d.caption = caption;
     d.toolKey = toolKey;

@@ -34,12 +34,12 @@ struct SolveTableDecl {
 };
 
 // An entry of these windows: leaving it checks it and never solves.
-FieldDecl SolveTableEntry(const char* description, const char* kind, const char* unitTag);
+EntryDecl SolveTableEntry(const char* description, const char* kind, const char* unitTag);
 // The declaration the three windows share: no Calculate button, entries not
 // cleared at load, a grid of the given columns, nothing recalculated by a
 // units switch.
 ToolDeclaration SolveTableDeclaration(const char* caption, const char* toolKey, const char* helpPage, QSize designSize,
-                                      std::vector<FieldDecl> entries, std::vector<GridColumnDecl> columns);
+                                      std::vector<EntryDecl> entries, std::vector<GridColumnDecl> columns);
 
 class SolveTableTool : public ToolForm, public ReportingForm {
     Q_OBJECT

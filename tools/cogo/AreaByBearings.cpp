@@ -41,14 +41,10 @@ ToolDeclaration AreaByBearingsDeclaration() {
     d.designSize = QSize(720, 600);
     d.hasCalculateButton = true;
     d.recalculateCaption = false;
-    FieldDecl direction{"Bearing", "PositiveAngle", ""};
-    // The angle limit comes before the kind's check; the window handles the leaving.
-    direction.leave = LeaveRule::Nothing;
-    FieldDecl distance{"Distance", "Elevation", "Length"};
-    distance.leave = LeaveRule::CheckOnly;
-    // The two entries make the next course; the area is the table's.
-    direction.feedsAddOnly = distance.feedsAddOnly = true;
-    d.entries = {direction, distance};
+    // The two entries make the next course; the area is the table's. The
+    // bearing's angle limit comes before the kind's check; the window handles its leaving.
+    d.entries = {{"Bearing", "PositiveAngle", "", {}, {}, {.leave = LeaveRule::Nothing, .feedsAddOnly = true}},
+                 {"Distance", "Elevation", "Length", {}, {}, {.leave = LeaveRule::CheckOnly, .feedsAddOnly = true}}};
     d.results = {{"Area", "Length", ""}, {"Area", "Length", ""}};
     d.gridColumns = {{"Direction Type", {}, 130, true},
                      {"Bearing", {}, 110, false},

@@ -50,9 +50,7 @@ ToolDeclaration IntersectingLinesDeclaration() {
     d.helpPage = "intersectlines.html";
     d.designSize = QSize(560, 560);
     const auto entry = [](const char* description, const char* kind, const char* unit) {
-        FieldDecl f{description, kind, unit};
-        f.leave = LeaveRule::CalculateIfAccepted;
-        return f;
+        return EntryDecl{description, kind, unit, {}, {}, {.leave = LeaveRule::CalculateIfAccepted}};
     };
     d.entries = {
         entry("Beg North", "Elevation", "Length"),

@@ -36,26 +36,22 @@ ToolDeclaration IntersectingSpiralsDeclaration() {
     d.toolKey = "CogoIntersectingSpirals";
     d.helpPage = "intersectspirals.html";
     d.designSize = QSize(9705 / 15, 6015 / 15);
-    d.entries = {
-        {"North Coordinate of Spiral", "Elevation", "Length"},
-        {"East Coordinate of Spiral", "Elevation", "Length"},
-        {"Azimuth of Tangent", "PositiveAngle", "Angle"},
-        {"Radius (neg=left)", "Elevation", "Length"},
-        {"Total Spiral Length", "Length", "Length"},
-        {"Offset Distance (neg=left)", "Elevation", "Length"},
-        {"North Coord of External Point", "Elevation", "Length"},
-        {"East Coord of External Point", "Elevation", "Length"},
-        {"Distance from External to Spiral", "Length", "Length"},
-    };
     // A refused value keeps the focus and nothing is calculated from it.
-    for (FieldDecl& f : d.entries) f.leave = LeaveRule::CalculateIfAccepted;
+    const EntryHandling accepted{.leave = LeaveRule::CalculateIfAccepted};
+    d.entries = {
+        {"North Coordinate of Spiral", "Elevation", "Length", {}, {}, accepted},
+        {"East Coordinate of Spiral", "Elevation", "Length", {}, {}, accepted},
+        {"Azimuth of Tangent", "PositiveAngle", "Angle", {}, {}, accepted},
+        {"Radius (neg=left)", "Elevation", "Length", {}, {}, accepted},
+        {"Total Spiral Length", "Length", "Length", {}, {}, accepted},
+        {"Offset Distance (neg=left)", "Elevation", "Length", {}, {}, accepted},
+        {"North Coord of External Point", "Elevation", "Length", {}, {}, accepted},
+        {"East Coord of External Point", "Elevation", "Length", {}, {}, accepted},
+        {"Distance from External to Spiral", "Length", "Length", {}, {}, accepted},
+    };
     // S and the side have unit labels without a caption, so the numbering runs on.
-    FieldDecl angle{"S", "Length", ""};
-    angle.unitCaption = " ";
-    FieldDecl side{"Centerline Spiral", "Length", ""};
-    side.unitCaption = " ";
-    d.results = {{"L", "Length", "Length"}, {"R", "Length", "Length"}, angle,
-                 {"X", "Length", "Length"}, {"Y", "Length", "Length"}, side};
+    d.results = {{"L", "Length", "Length"}, {"R", "Length", "Length"}, {"S", "Length", "", {}, " "},
+                 {"X", "Length", "Length"}, {"Y", "Length", "Length"}, {"Centerline Spiral", "Length", "", {}, " "}};
     d.gridColumns = {{""},
                      {QString::fromUtf8("Azimuth (\u00B0)")},
                      {"Distance", "Length"},

@@ -46,12 +46,9 @@ constexpr TypeEntries kTypes[] = {
     {"Tangent", "", "Length", "Tangent Length", "Length"},
 };
 
-FieldDecl Entry(const char* description, const char* kind, const char* unitTag, const char* unitCaption = "") {
-    FieldDecl f{description, kind, unitTag};
-    f.unitCaption = unitCaption;
-    // A refused entry keeps the focus; no calculation runs from the entries.
-    f.leave = LeaveRule::RefuseKeepsFocus;
-    return f;
+// A refused entry keeps the focus; no calculation runs from the entries.
+EntryDecl Entry(const char* description, const char* kind, const char* unitTag, const char* unitCaption = "") {
+    return {description, kind, unitTag, {}, unitCaption, {.leave = LeaveRule::RefuseKeepsFocus}};
 }
 
 ToolDeclaration OffsetsDeclaration() {

@@ -21,9 +21,7 @@ ToolDeclaration ThreePointCurveDeclaration() {
     d.designSize = QSize(620, 330);
     // Leaving an entry calculates first and checks afterwards.
     const auto entry = [](const char* description) {
-        FieldDecl f{description, "Elevation", "Length"};
-        f.leave = LeaveRule::CalculateThenCheck;
-        return f;
+        return EntryDecl{description, "Elevation", "Length", {}, {}, {.leave = LeaveRule::CalculateThenCheck}};
     };
     for (int k = 0; k < 3; ++k) {
         d.entries.push_back(entry("Northing"));

@@ -115,15 +115,12 @@ ToolDeclaration TraversesInversesDeclaration() {
     d.recalculateCaption = false;
     d.entryHeading = "";
     d.resultHeading = "";
-    FieldDecl north{"N", "Elevation", "Length"};
-    FieldDecl east{"E", "Elevation", "Length"};
-    north.leave = east.leave = LeaveRule::CheckOnly;
-    // The data entries have their own check when they are left.
-    FieldDecl first{"NE Angle ", "PositiveAngle", "Angle", "Thing(0)"};
-    FieldDecl second{"Distance", "Length", "length", "Thing(1)"};
-    FieldDecl vertical{"Vert Ang or ZEN", "Angle", "Angle", "Thing(2)"};
-    first.leave = second.leave = vertical.leave = LeaveRule::Nothing;
-    d.entries = {north, east, first, second, vertical};
+    d.entries = {{"N", "Elevation", "Length", {}, {}, {.leave = LeaveRule::CheckOnly}},
+                 {"E", "Elevation", "Length", {}, {}, {.leave = LeaveRule::CheckOnly}},
+                 // The data entries have their own check when they are left.
+                 {"NE Angle ", "PositiveAngle", "Angle", "Thing(0)", {}, {.leave = LeaveRule::Nothing}},
+                 {"Distance", "Length", "length", "Thing(1)", {}, {.leave = LeaveRule::Nothing}},
+                 {"Vert Ang or ZEN", "Angle", "Angle", "Thing(2)", {}, {.leave = LeaveRule::Nothing}}};
     d.gridColumns.assign(TraverseColumnCount, GridColumnDecl{"", {}, 40});
     d.hasGrid = true;
     d.gridStretchColumns = false;

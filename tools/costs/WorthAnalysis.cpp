@@ -20,10 +20,8 @@ ToolDeclaration WorthAnalysisDeclaration() {
     d.hasCalculateButton = false;
     // The typed value is calculated before its check.
     d.entries = {
-        {"Analysis Duration", "PositiveInteger", "Misc", {}, "Years", GotFocusRule::EditorGotFocus,
-         LeaveRule::CalculateThenCheck},
-        {"&Interest Rate per Year", "PositivePercent", "Misc", {}, "%", GotFocusRule::EditorGotFocus,
-         LeaveRule::CalculateThenCheck},
+        {"Analysis Duration", "PositiveInteger", "Misc", {}, "Years", {.leave = LeaveRule::CalculateThenCheck}},
+        {"&Interest Rate per Year", "PositivePercent", "Misc", {}, "%", {.leave = LeaveRule::CalculateThenCheck}},
     };
     d.results = {
         {"Present Value", "Misc", "Misc", {}, "$"},

@@ -18,12 +18,12 @@ ToolDeclaration ContoursDeclaration() {
     d.refusedEntriesReachCalculation = true;  // its own failure texts name the refused value
     d.helpPage = "contours.html";
     d.designSize = QSize(620, 420);
+    // Each is left by the check, then the calculation: the check's answer is
+    // not waited for, the calculation runs with what the boxes hold.
     d.entries = {{"Low Elevation", "Elevation", "Length"},
                  {"High Elevation", "Elevation", "Length"},
                  {"Distance Between", "Length", "Length"},
                  {"Contour Interval", "Length", "Length"}};
-    // The check's answer is not waited for: the calculation runs with what the boxes hold.
-    for (FieldDecl& f : d.entries) f.leave = LeaveRule::CheckThenCalculate;
     d.gridColumns = {{"Elevation", "Length", 110, true, false}, {"Distance", "Length", 110, true, false}};
     d.calculatedTables = {"dxGrid1"};
     d.unitsRecalculation = Recalculation::Always;

@@ -43,10 +43,7 @@ ToolDeclaration IntersectCrossSectionsDeclaration() {
     d.resultHeading = QString();
     // The slope labels have no tag: "H:V" in both systems.
     const auto slope = [](const char* description) {
-        FieldDecl f{description, "Slope", QString()};
-        f.unitCaption = "H:V";
-        f.keyFilter = AllowUnsignedDecimal;
-        return f;
+        return EntryDecl{description, "Slope", QString(), {}, "H:V", {.keyFilter = AllowUnsignedDecimal}};
     };
     d.entries = {slope("Beginning Cut Slope"), slope("Beginning Fill Slope"), slope("End Cut Slope"),
                  slope("End Fill Slope"), {"Control Elevation", "Elevation", "Elevation"}};

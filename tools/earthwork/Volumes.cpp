@@ -38,9 +38,7 @@ ToolDeclaration VolumesDeclaration() {
     d.recalculateCaption = false;
     d.clearsEditorsAtLoad = false;
     const auto entry = [](const char* description, const char* kind, const char* unit) {
-        FieldDecl f{description, kind, unit};
-        f.leave = LeaveRule::CheckOnly;
-        return f;
+        return EntryDecl{description, kind, unit, {}, {}, {.leave = LeaveRule::CheckOnly}};
     };
     d.entries = {entry("Beginning Station", "Station", "Length"), entry("Beginning Balance", "Volume", "Volume"),
                  entry("Station Interval", "Length", "Length"), entry("Shrinkage Factor (fill)", "Percent", "Percent"),

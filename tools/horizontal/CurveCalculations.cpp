@@ -38,14 +38,13 @@ ToolDeclaration CurveCalculationsDeclaration() {
     d.entries = {
         {"&Radius", "Length", "Length"},
         {"&Degree of Curve", "Length", "Length"},
-        {"D&elta", "PositiveAngle", "Angle"},
+        // The Delta entry has its own check when it is left.
+        {"D&elta", "PositiveAngle", "Angle", {}, {}, {.leave = LeaveRule::Nothing}},
         {"&Length", "Length", "Length"},
         {"&Tangent", "Length", "Length"},
         {"&Chord", "Length", "Length"},
         {"E&xternal", "Length", "Length"},
     };
-    // The Delta entry has its own check when it is left.
-    d.entries[CurveDelta].leave = LeaveRule::Nothing;
     d.results = {
         {"Middle Ordinate", "", "Length"},
         {"Section Area", "", "Area"},

@@ -38,13 +38,11 @@ ToolDeclaration SpiralCalculationDeclaration() {
     d.helpPage = "spiralcalculations.html";
     // Wider than designed, so the six columns of the unequal mode show their texts whole.
     d.designSize = QSize(900, 6270 / 15 + 40);
-    FieldDecl delta{"Total Delta", "PositiveAngle", ""};
-    delta.unitCaption = "d.mmss";  // never relabelled
     d.entries = {
         {"Curve Radius", "Length", "Length"},
         {"First Spiral Length", "Length", "Length"},
         {"Second Spiral Length", "Length", "Length"},
-        delta,
+        {"Total Delta", "PositiveAngle", "", {}, "d.mmss"},  // never relabelled
     };
     // Columns 0 and 1 carry captions of their own that nothing shows; the
     // band row above the grid is what the user reads.

@@ -29,10 +29,8 @@ ToolDeclaration SpiralStakingDeclaration() {
     d.helpPage = "spiralstaking.html";
     d.designSize = QSize(760, 660);
     // A negative length stakes the spiral backwards from the beginning station.
-    FieldDecl length{"Sprial Length", "Length", "Length"};
-    length.keyFilter = SignedKeyFilter("Length");
     d.entries = {
-        length,
+        {"Sprial Length", "Length", "Length", {}, {}, {.keyFilter = SignedKeyFilter("Length")}},
         {"Curve Radius", "Length", "Length"},
         {"Beginning Station", "Station", "Length"},
         {"Station Interval", "Length", "Length"},
@@ -40,22 +38,16 @@ ToolDeclaration SpiralStakingDeclaration() {
         {"Offset", "Elevation", "Length"},
         {"Occupied Station", "Station", "Length"},
     };
-    FieldDecl offset{"Offset", "Length", "Misc"};
-    offset.unitCaption = "-";
-    FieldDecl mode{"Mode", "Length", "Misc"};
-    mode.unitCaption = "-";
-    FieldDecl angle{"S", "Length", "Angle"};
-    angle.unitCaption = QString::fromUtf8("\u00B0");
     d.results = {
         {"PC Station", "Length", "Length"},
         {"PCS Station", "Length", "Length"},
         {"L", "Length", "Length"},
         {"A", "Length", "Length"},
-        angle,
+        {"S", "Length", "Angle", {}, QString::fromUtf8("\u00B0")},
         {"X", "Length", "Length"},
         {"Y", "Length", "Length"},
-        offset,
-        mode,
+        {"Offset", "Length", "Misc", {}, "-"},
+        {"Mode", "Length", "Misc", {}, "-"},
     };
     d.gridColumns = StakingGridColumns();
     d.hasGrid = true;

@@ -42,19 +42,15 @@ StakingStationList::StakingStationList(ToolForm& form, QVBoxLayout* into, Statio
     // A station in both forms: the frame shows it in the station format and
     // a units switch converts it, so the station typed is the one added.
     entry_->SetTag("Station");
-    EntryHandling handling;
-    if (curve) {
-        handling.gotFocus = GotFocusRule::SelectAllOnly;
-        handling.leave = LeaveRule::Nothing;
-        handling.keyFilter = [](char16_t key) { return AllowStationKey(key); };
-        handling.enterMovesOn = false;
-    } else {
-        handling.gotFocus = GotFocusRule::EditorGotFocus;
-        handling.leave = LeaveRule::CheckOnly;
-    }
     // It makes only the next station added to the list.
-    handling.feedsAddOnly = true;
-    form.AddEntryHandling(entry_, handling);
+    form.AddEntryHandling(entry_, curve ? EntryHandling{.gotFocus = GotFocusRule::SelectAllOnly,
+                                                        .leave = LeaveRule::Nothing,
+                                                        .keyFilter = [](char16_t key) { return AllowStationKey(key); },
+                                                        .enterMovesOn = false,
+                                                        .feedsAddOnly = true}
+                                        : EntryHandling{.gotFocus = GotFocusRule::EditorGotFocus,
+                                                        .leave = LeaveRule::CheckOnly,
+                                                        .feedsAddOnly = true});
 
     if (curve) {
         if (delete_) delete_->setObjectName("btnDelete");

@@ -21,11 +21,9 @@ ToolDeclaration SuperelevationsDeclaration() {
     d.helpPage = "superelevations.html";
     d.designSize = QSize(480, 560);
     d.recalculateCaption = false;
-    FieldDecl speed{"Speed", "Speed", "Speed"};
-    // The friction factor has no unit; its label is never relabelled.
-    FieldDecl friction{"Friction Factor", "Friction", "Misc"};
-    friction.unitCaption = QString();
-    d.entries = {speed, friction};
+    d.entries = {{"Speed", "Speed", "Speed"},
+                 // The friction factor has no unit; its label is never relabelled.
+                 {"Friction Factor", "Friction", "Misc"}};
     d.gridColumns = {{"Superelevation (V:H)", {}, 170, true}, {"Radius", "Length", 170, true}};
     d.hasGrid = true;
     d.calculatedTables = {"dxGrid1"};

@@ -97,14 +97,12 @@ Conversions2::Conversions2(QWidget* parent) : ToolForm(Conversions2Declaration()
     EntryExtras()->addLayout(fields);
 
     // Negative temperatures are everyday values; no other quantity takes a minus sign.
-    EntryHandling handling;
-    handling.gotFocus = GotFocusRule::SelectAllOnly;
-    handling.leave = LeaveRule::Nothing;
-    handling.keyFilter = [this](char16_t key) -> char16_t {
-        if (key == u'-' && category_ == QLatin1String(TemperatureCategory)) return key;
-        return AllowUnsignedDecimal(key);
-    };
-    AddEntryHandling(spinFrom_, handling);
+    AddEntryHandling(spinFrom_, {.gotFocus = GotFocusRule::SelectAllOnly,
+                                 .leave = LeaveRule::Nothing,
+                                 .keyFilter = [this](char16_t key) -> char16_t {
+                                     if (key == u'-' && category_ == QLatin1String(TemperatureCategory)) return key;
+                                     return AllowUnsignedDecimal(key);
+                                 }});
     RegisterEditor(spinTo_);
     connect(spinFrom_, &ValueEditor::ValueChanged, this, &Conversions2::Convert);
 

@@ -37,12 +37,8 @@ ToolDeclaration InterpolationDeclaration() {
     d.hasCalculateButton = false;
     d.recalculateCaption = false;
     d.entryHeading = "Point Data";
-    for (const char* name : {"X1", "Y1", "X2", "Y2"}) {
-        FieldDecl entry{name, "MathNumber", {}};
-        entry.gotFocus = GotFocusRule::SelectAllOnly;
-        entry.leave = LeaveRule::CheckThenCalculate;
-        d.entries.push_back(entry);
-    }
+    for (const char* name : {"X1", "Y1", "X2", "Y2"})
+        d.entries.push_back({name, "MathNumber", {}, {}, {}, {.gotFocus = GotFocusRule::SelectAllOnly}});
     d.gridColumns = {{"X", {}, 100, false}, {"Y", {}, 100, false}};
     d.hasGrid = true;
     // Each row is a point of its own, either coordinate worked from the other.

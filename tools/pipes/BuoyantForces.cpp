@@ -61,28 +61,21 @@ ToolDeclaration BuoyantForcesDeclaration(const std::shared_ptr<bool>& cylinder) 
     d.toolKey = "HydraulicsBuoyantForces";
     d.helpPage = "buoyantforces.html";
     d.designSize = QSize(640, 640);
-    FieldDecl fluid{"Specific Weight of Fluid", "Force", "Misc"};
-    fluid.unitCaption = "lbs/cu ft";
-    fluid.leave = LeaveRule::CalculateOnly;
-    d.entries = {fluid};
+    d.entries = {{"Specific Weight of Fluid", "Force", "Misc", {}, "lbs/cu ft", {.leave = LeaveRule::CalculateOnly}}};
     // Entries 3 and 4 take a sign as the chosen shape's weight added does (and the Cube height).
     std::function<char16_t(char16_t)> filters[5] = {
         {}, {},
         [cylinder](char16_t k) { return *cylinder ? AllowUnsignedDecimal(k) : AllowSignedDecimal(k); },
         [cylinder](char16_t k) { return *cylinder ? AllowSignedDecimal(k) : AllowUnsignedDecimal(k); },
         AllowSignedDecimal};
-    for (int i = 0; i < 5; ++i) {
-        FieldDecl f{kCubeEntries[i].description, kCubeEntries[i].kind, kCubeEntries[i].unitKind};
-        f.labelName = QStringLiteral("UnitName(%1)").arg(i);
-        f.leave = LeaveRule::CalculateOnly;
-        f.keyFilter = filters[i];
-        // The new shape's entries make only the next row added; the forces are the tables'.
-        f.feedsAddOnly = true;
-        d.entries.push_back(f);
-    }
-    FieldDecl factor{"Factor of Safety", "Length", "Misc"};
-    factor.unitCaption = "-";
-    d.results = {{"Weight Force", "Length", "Force"}, {"Buoyant Force", "Length", "Force"}, factor};
+    // The new shape's entries make only the next row added; the forces are the tables'.
+    for (int i = 0; i < 5; ++i)
+        d.entries.push_back({kCubeEntries[i].description, kCubeEntries[i].kind, kCubeEntries[i].unitKind,
+                             QStringLiteral("UnitName(%1)").arg(i), {},
+                             {.leave = LeaveRule::CalculateOnly, .keyFilter = filters[i], .feedsAddOnly = true}});
+    d.results = {{"Weight Force", "Length", "Force"},
+                 {"Buoyant Force", "Length", "Force"},
+                 {"Factor of Safety", "Length", "Misc", {}, "-"}};
     for (const ColumnDecl& c : kBoxColumns) d.gridColumns.push_back({c.caption, c.kind, 110, false});
     d.hasGrid = true;
     d.clearsEditorsAtLoad = false;

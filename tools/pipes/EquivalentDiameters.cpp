@@ -25,9 +25,8 @@ ToolDeclaration EquivalentDiametersDeclaration() {
     d.designSize = QSize(740, 400);
     // The method names keep their width; the ten diameters share the rest.
     d.gridStretchColumns = false;
-    FieldDecl entry{"Single Pipe Diameter", "SmallLength", "SmallLength"};
-    entry.leave = LeaveRule::CalculateIfAccepted;
-    d.entries = {entry};
+    d.entries = {
+        {"Single Pipe Diameter", "SmallLength", "SmallLength", {}, {}, {.leave = LeaveRule::CalculateIfAccepted}}};
     d.results = {{"Area", "Area", "Area"}, {"Perimeter", "Length", "Length"}, {"Hydraulic Radius", "Length", "Length"}};
     d.gridColumns.push_back({"Method", {}, 170});
     for (int n = 1; n <= EquivalentPipeCounts; ++n) d.gridColumns.push_back({QString::number(n), {}, 54});

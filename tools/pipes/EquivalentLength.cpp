@@ -27,7 +27,7 @@ const QString kSolveFailed = QStringLiteral("There was an error while calculatin
 constexpr int kMinimumHeight = 439;
 
 // No check and no calculation when an entry is left.
-FieldDecl Entry(const char* description, const char* kind, const char* unitTag) {
+EntryDecl Entry(const char* description, const char* kind, const char* unitTag) {
     return PipeEntryField(description, kind, unitTag, "", LeaveRule::Nothing);
 }
 

@@ -17,8 +17,7 @@ ToolDeclaration PipeGridDeclaration(const QString& caption, const QString& toolK
     d.caption = caption;
     d.toolKey = toolKey;
     d.helpPage = helpPage;
-    d.entries = {{"Flowrate", "SmallFlow", "SmallFlow", {}, {}, GotFocusRule::EditorGotFocus,
-                  LeaveRule::CalculateThenCheck}};
+    d.entries = {PipeEntryField("Flowrate", "SmallFlow", "SmallFlow")};
     // The unit kinds convert the cells on a change of system.
     d.gridColumns = {{"Diameter", "SmallLength", 95, false, true},
                      {"Length", "Length", 85, false, true},
@@ -48,12 +47,9 @@ GridFamilyDecl PipeGridFamilies(std::vector<CellFormat> formats) {
     return families;
 }
 
-FieldDecl PipeEntryField(const char* description, const char* kind, const char* unitTag, const char* unitCaption,
+EntryDecl PipeEntryField(const char* description, const char* kind, const char* unitTag, const char* unitCaption,
                          LeaveRule leave) {
-    FieldDecl f{description, kind, unitTag};
-    f.unitCaption = unitCaption;
-    f.leave = leave;
-    return f;
+    return {description, kind, unitTag, {}, unitCaption, {.leave = leave}};
 }
 
 QPushButton* AddDeleteRowButton(QWidget* parent, QVBoxLayout* into) {

@@ -25,7 +25,7 @@ ToolDeclaration PipeGridDeclaration(const QString& caption, const QString& toolK
 // An entry of a pipe window: its description, kind, unit label tag (with a
 // fixed caption for a tag that is never relabelled) and what leaving it does
 // (by default the calculation, then the check).
-FieldDecl PipeEntryField(const char* description, const char* kind, const char* unitTag,
+EntryDecl PipeEntryField(const char* description, const char* kind, const char* unitTag,
                          const char* unitCaption = "", LeaveRule leave = LeaveRule::CalculateThenCheck);
 
 // The cell families: unsigned decimals only, the given shown formats, the

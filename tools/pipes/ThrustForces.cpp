@@ -23,10 +23,8 @@ ToolDeclaration ThrustForcesDeclaration() {
     d.toolKey = "HydraulicsThrustForces";
     d.helpPage = "thrustforces.html";
     d.designSize = QSize(640, 430);
-    FieldDecl pressure{"Internal Pipe Pressure", "SmallPressure", "SmallPressure"};
-    pressure.leave = LeaveRule::CalculateThenCheck;
-    pressure.keyFilter = AllowUnsignedDecimal;
-    d.entries = {pressure};
+    d.entries = {{"Internal Pipe Pressure", "SmallPressure", "SmallPressure", {}, {},
+                  {.leave = LeaveRule::CalculateThenCheck, .keyFilter = AllowUnsignedDecimal}}};
     d.results = {{"Total Thrust Force", "Force", "Force"},
                  {"Horizontal Force", "Force", "Force"},
                  {"Vertical Force", "Force", "Force"},

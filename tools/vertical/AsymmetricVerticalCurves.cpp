@@ -30,10 +30,9 @@ ToolDeclaration AsymmetricVerticalCurvesDeclaration() {
         {"Ending Station", "Station", "Length"},
         {"Ending Grade", "Percent", "Percent"},
         {"Station Interval", "Length", "Length"},
-        {"Additional Stations", "Station", "Length", "Label3"},
+        // The station entry makes only the next custom station added.
+        {"Additional Stations", "Station", "Length", "Label3", {}, {.feedsAddOnly = true}},
     };
-    // The station entry makes only the next custom station added.
-    d.entries.back().feedsAddOnly = true;
     d.results = {
         {"Length of Curve", "Length", "Length"},
         {"Vert. Correction at PI", "Length", "Length"},

@@ -27,9 +27,7 @@ ToolDeclaration IntersectTangentsDeclaration() {
     d.designSize = QSize(760, 300);
     // Leaving an entry calculates first and checks afterwards.
     const auto entry = [](const char* description, const char* kind, const char* unit) {
-        FieldDecl f{description, kind, unit};
-        f.leave = LeaveRule::CalculateThenCheck;
-        return f;
+        return EntryDecl{description, kind, unit, {}, {}, {.leave = LeaveRule::CalculateThenCheck}};
     };
     d.entries = {
         entry("Beginning Station", "Station", "Length"),  entry("Beginning Elevation", "Length", "Length"),

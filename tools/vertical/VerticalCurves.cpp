@@ -32,10 +32,9 @@ ToolDeclaration VerticalCurvesDeclaration() {
         {"Ending Grade", "Grade", "Percent"},
         {"Length of Curve", "Length", "Length"},
         {"Station Interval", "Length", "Length"},
-        {"Additional Stations", "Station", "Length", "Label3"},
+        // The station entry makes only the next custom station added.
+        {"Additional Stations", "Station", "Length", "Label3", {}, {.feedsAddOnly = true}},
     };
-    // The station entry makes only the next custom station added.
-    d.entries.back().feedsAddOnly = true;
     d.results = {
         {"Beginning Station", "Station", "Length"},
         {"Ending Station", "Station", "Length"},

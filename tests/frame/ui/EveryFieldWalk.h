@@ -204,9 +204,10 @@ struct Offers {
 };
 
 // Whether leaving an entry it declares runs the window's calculation.
-inline bool EntryLeaveCalculates(const FieldDecl& d) {
-    return d.leave == LeaveRule::CheckThenCalculate || d.leave == LeaveRule::CalculateThenCheck ||
-           d.leave == LeaveRule::CalculateIfAccepted || d.leave == LeaveRule::CalculateOnly;
+inline bool EntryLeaveCalculates(const EntryDecl& d) {
+    const LeaveRule leave = d.handling.leave;
+    return leave == LeaveRule::CheckThenCalculate || leave == LeaveRule::CalculateThenCheck ||
+           leave == LeaveRule::CalculateIfAccepted || leave == LeaveRule::CalculateOnly;
 }
 
 // Every calculator, built and loaded as it opens but never shown (the
@@ -238,7 +239,7 @@ inline const std::vector<std::pair<std::string, Offers>>& Offered() {
             o.units = w->HasUnits() && w->tbarUnits();
             o.fields = static_cast<int>(entries.size() + cells.size());
             o.entriesCalculate = std::any_of(w->Declaration().entries.begin(), w->Declaration().entries.end(),
-                                             [](const FieldDecl& d) { return EntryLeaveCalculates(d); });
+                                             [](const EntryDecl& d) { return EntryLeaveCalculates(d); });
             all.emplace_back(info.key, o);
         }
         return all;
@@ -716,8 +717,8 @@ protected:
     // Whether the window calculates as its entries are left (one whose leave
     // runs the calculation is enough).
     bool EntriesCalculateWhenLeft() const {
-        const std::vector<FieldDecl>& entries = w_->Declaration().entries;
-        return std::any_of(entries.begin(), entries.end(), [](const FieldDecl& d) { return EntryLeaveCalculates(d); });
+        const std::vector<EntryDecl>& entries = w_->Declaration().entries;
+        return std::any_of(entries.begin(), entries.end(), [](const EntryDecl& d) { return EntryLeaveCalculates(d); });
     }
 
     ValueEditor* EntryAt(int i) const {

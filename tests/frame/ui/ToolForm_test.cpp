@@ -168,7 +168,10 @@ TEST_F(ToolFormTest, NamedEntryWithItsOwnKeyFilterAndEnterRule) {
     extra->setObjectName("edtAdditionalStations");
     extra->SetTag("Station");
     form->layout()->addWidget(extra);
-    form->AddEntryHandling(extra, {GotFocusRule::SelectAllOnly, LeaveRule::Nothing, AllowUnsignedDecimal, false});
+    form->AddEntryHandling(extra, {.gotFocus = GotFocusRule::SelectAllOnly,
+                                  .leave = LeaveRule::Nothing,
+                                  .keyFilter = AllowUnsignedDecimal,
+                                  .enterMovesOn = false});
     extra->show();
     extra->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(QTest::qWaitFor([&] { return extra->hasFocus(); }));
