@@ -1,16 +1,33 @@
 // Superelevations: any speed and friction give 41 rows whose texts are
-// plain and bounded, or a status. A plain speed and friction give each
-// radius V^2 / 15 (e + f) as the exact quotient rounds.
+// plain and bounded, or a status. A plain speed and a friction of any
+// decimals give each radius V^2 / 15 (e + f) as the exact quotient rounds,
+// and INFINITE only where e + f is exactly zero.
 #include "FuzzSupport.h"
 #include "VerticalCurveFuzz.h"
+#include "frame/core/TypedDecimal.h"
 #include "tools/horizontal/SuperelevationsCalc.h"
 
+#include <cmath>
+#include <optional>
+
 namespace {
+
+// The friction as the calculation reads it, every digit of its reading (a
+// friction is never rounded), where the oracle's ratios hold it.
+std::optional<velmora::test::Ratio> TypedFriction(double v) {
+    if (!std::isfinite(v)) return std::nullopt;
+    try {
+        return velmora::test::Ratio::OfText(velmora::Decimal::Of(v).Text());
+    } catch (const velmora::test::RatioOverflow&) {
+        return std::nullopt;
+    }
+}
 
 void CheckRadii(const velmora::SuperelevationInput& in, const velmora::SuperelevationResult& r) {
     using namespace velmora;
     using test::Ratio;
-    const auto speed = fuzz::PlainDecimal(*in.speed), friction = fuzz::PlainDecimal(in.friction);
+    const auto speed = fuzz::PlainDecimal(*in.speed);
+    const auto friction = TypedFriction(in.friction);
     if (!speed || !friction || friction->Sign() == 0) return;
     const int decimals = in.system == 1 ? 2 : 3;
     try {
@@ -18,8 +35,13 @@ void CheckRadii(const velmora::SuperelevationInput& in, const velmora::Superelev
         Ratio top = mph * mph;
         if (in.system == 2) top = top * Ratio::Decimal(3048, 4);
         for (const SuperelevationRow& row : r.rows) {
-            if (!row.radius) continue;
-            const Ratio radius = top / (Ratio(15) * (Ratio::Decimal(5 * row.step - 50, 3) + *friction));
+            const Ratio sum = Ratio::Decimal(5 * row.step - 50, 3) + *friction;
+            if (!row.radius) {
+                if (sum.Sign() != 0) fuzz::Fail("INFINITE where e + f is not zero", row.rateText);
+                continue;
+            }
+            if (sum.Sign() == 0) fuzz::Fail("a radius where e + f is zero", row.rateText);
+            const Ratio radius = top / (Ratio(15) * sum);
             fuzz::CheckShownAsExact(row.radiusText, test::ShownText(radius, decimals), radius, decimals, "radius");
         }
     } catch (const test::RatioOverflow&) {

@@ -2,8 +2,9 @@
 // reads back to the same whole second; a shown angle (minutes and seconds in
 // one digit or two), typed or pasted into an angle field, is read and checked
 // as its d.mmss; every other text is refused, never read as 0 nor as another
-// angle; the shown form keeps its sign when it goes back to entry form; half
-// of such an angle shows its half second rounded up.
+// angle; the shown form keeps its sign when it goes back to entry form, and
+// an angle that rounds to zero shows none; half of such an angle shows its
+// half second rounded up.
 #include "FuzzSupport.h"
 #include "frame/core/AngleText.h"
 #include "frame/core/Constants.h"
@@ -78,6 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double any = in.NumberOr(0.0);
     const std::string shownAny = DegreesToDmsDisplay(any);
     if (std::fabs(any) <= 1e9) fuzz::CheckPlainText(shownAny, "DegreesToDmsDisplay of any value", fuzz::ShownTextLength);
+    // An angle that rounds to zero seconds is zero, and a zero shows no sign.
+    if (shownAny == "-" + DegreesToDmsDisplay(0.0)) fuzz::Fail("a zero angle shows a sign", shownAny);
 
     // The entry check and the editing text of an angle entry.
     for (const char* kind : {"Angle", "PositiveAngle", "Bearing"}) {

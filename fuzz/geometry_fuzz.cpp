@@ -1,13 +1,16 @@
 // Survey and plane geometry: every routine ends in a finite answer or in
 // CalcError; directions stay in their ranges; a reversed direction reversed
-// again is the direction.
+// again is the direction; a figure crosses itself where the exact oracle says.
 #include "FuzzSupport.h"
 #include "frame/core/AngleText.h"
 #include "frame/core/PlaneGeometry.h"
 #include "frame/core/SurveyGeometry.h"
+#include "tests/support/CrossingOracle.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -52,26 +55,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     });
 
     fuzz::OnlyCalcError([&] {
-        const PlaneLine l1 = LineThroughPoints({a, b}, {c, d});
-        const PlaneLine l2 = LineThroughPoints({e, f}, {b, a});
-        for (double v : {l1.Slope, l1.Intercept, l1.VerticalX}) fuzz::CheckFinite(v, "LineThroughPoints");
-        const LineCrossing x = LineIntersection(l1, l2);
-        if (x.Found) {
-            fuzz::CheckFinite(x.X, "LineIntersection");
-            fuzz::CheckFinite(x.Y, "LineIntersection");
+        // The crossing search Area by Coordinates asks: a figure crosses
+        // itself exactly where the oracle, testing every pair of sides on
+        // exact fractions, finds two that meet. Up to 40 corners, so that the
+        // search splits its sides into boxes; sorted round their middle, so
+        // that many figures do not cross and every box is searched.
+        const int n = static_cast<int>(in.Int(0, 40));
+        std::vector<PlanePoint> corners;
+        for (int i = 0; i < n; ++i) corners.push_back({in.Number(), in.Number()});
+        const bool finite = std::all_of(corners.begin(), corners.end(),
+                                        [](const PlanePoint& p) { return std::isfinite(p.X) && std::isfinite(p.Y); });
+        if (in.Bool() && n > 0 && finite) {
+            double x = 0, y = 0;
+            for (const PlanePoint& p : corners) x += p.X / n, y += p.Y / n;
+            std::sort(corners.begin(), corners.end(), [&](const PlanePoint& p, const PlanePoint& q) {
+                return std::atan2(p.Y - y, p.X - x) < std::atan2(q.Y - y, q.X - x);
+            });
         }
-    });
-    fuzz::OnlyCalcError([&] {
-        std::vector<PlaneSegment> sides;
-        const int n = static_cast<int>(in.Int(0, 7));
-        std::vector<PlanePoint> pts;
-        for (int i = 0; i < n; ++i) pts.push_back({in.Number(), in.Number()});
-        for (int i = 0; i < n; ++i) {
-            const PlanePoint p = pts[static_cast<std::size_t>(i)], q = pts[static_cast<std::size_t>((i + 1) % n)];
-            sides.push_back(MakeSegment(p.X, p.Y, q.X, q.Y));
+        const bool simple = IsSimpleFigure(corners);
+        // Fewer than four corners are simple without a look at them; more are read, and one
+        // that is no number fails.
+        if (!finite) {
+            if (n >= 4) fuzz::Fail("IsSimpleFigure", "a figure with a corner that is no number was judged");
+            return;
         }
-        IsSimplePolygon(sides);
-        if (sides.size() >= 2) SegmentsIntersect(sides[0], sides[1]);
+        std::vector<std::pair<PlanePoint, PlanePoint>> sides;
+        for (std::size_t i = 0; i + 1 < corners.size(); ++i) sides.push_back({corners[i], corners[i + 1]});
+        if (!corners.empty()) sides.push_back({corners.front(), corners.back()});
+        if (simple != (test::OracleVerdict(sides) == test::CrossingVerdict::Simple))
+            fuzz::Fail("IsSimpleFigure", simple ? "a crossing figure found simple" : "a simple figure found crossing");
     });
     fuzz::OnlyCalcError([&] { IsAheadOnAzimuth(a, b, c, d, e); });
     fuzz::OnlyCalcError([&] {

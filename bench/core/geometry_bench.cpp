@@ -30,16 +30,18 @@ static void BM_InverseCourse(benchmark::State& state) {
 }
 BENCHMARK(BM_InverseCourse);
 
-static void BM_IsSimplePolygon(benchmark::State& state) {
+// The crossing search Area by Coordinates runs on every figure: corners on a
+// circle, a figure that does not cross, so every pair of boxes that meet is searched.
+static void BM_IsSimpleFigure(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    std::vector<PlaneSegment> sides;
+    std::vector<PlanePoint> corners;
     for (int i = 0; i < n; ++i) {
-        const double a0 = 2 * Pi * i / n, a1 = 2 * Pi * (i + 1) / n;
-        sides.push_back(MakeSegment(100 * std::cos(a0), 100 * std::sin(a0), 100 * std::cos(a1), 100 * std::sin(a1)));
+        const double a = 2 * Pi * i / n;
+        corners.push_back({100 * std::cos(a), 100 * std::sin(a)});
     }
-    for (auto _ : state) benchmark::DoNotOptimize(IsSimplePolygon(sides));
+    for (auto _ : state) benchmark::DoNotOptimize(IsSimpleFigure(corners));
 }
-BENCHMARK(BM_IsSimplePolygon)->Arg(10)->Arg(100)->Arg(1000);
+BENCHMARK(BM_IsSimpleFigure)->Arg(10)->Arg(100)->Arg(1000);
 
 static void BM_SolveLinearSystem(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));

@@ -23,6 +23,12 @@ std::size_t Utf8Length(unsigned char c) {
     return 1;
 }
 
+// The shown form of an angle of zero seconds.
+bool IsZeroSeconds(std::string_view shown) {
+    static const std::string zero = "0" + std::string(DegreeSign) + "00'00\"";
+    return shown == zero;
+}
+
 }  // namespace
 
 bool IsAngleMark(char16_t key) { return key == u'\u00B0' || key == u'\'' || key == u'"'; }
@@ -218,7 +224,13 @@ std::optional<double> DmsEntryToDegrees(std::string_view text, double upperBound
 
 std::string DegreesToDmsDisplay(double degrees) {
     if (!std::isfinite(degrees)) return {};
-    if (degrees < 0) return "-" + DegreesToDmsDisplay(-degrees);
+    if (degrees < 0) {
+        // An angle that rounds to zero seconds is zero, shown without a sign
+        // as a number that rounds to zero is: "-0°00'00"" reads as no d.mmss.
+        std::string size = DegreesToDmsDisplay(-degrees);
+        if (!IsZeroSeconds(size)) size.insert(0, 1, '-');
+        return size;
+    }
     // The whole angle in seconds is rounded, by the frame's rule: its binary
     // error stays within the 15th digit, so a true half second (half of an
     // odd-second angle) is that half. The seconds left after the degrees and

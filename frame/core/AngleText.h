@@ -64,8 +64,9 @@ std::optional<double> DmsEntryToDegrees(std::string_view text, double upperBound
 // carries: 359.99999 gives 360°00'00". The rounding is FormatPattern's, judged
 // on the whole angle in seconds, so an angle within its 15th digit of a half
 // second shows the second above: 15°00'01.5" gives 15°00'02", 0°59'59.5"
-// 1°00'00". A negative angle gives "-" followed by the text of its size; a
-// non-finite one gives "".
+// 1°00'00". A negative angle gives "-" followed by the text of its size,
+// unless it rounds to zero seconds: a zero shows no sign (-0.00001 gives
+// 0°00'00"). A non-finite angle gives "".
 std::string DegreesToDmsDisplay(double degrees);
 
 // A direction's decimal degrees within [0, 360): the remainder of a whole turn

@@ -19,29 +19,6 @@ namespace velmora {
 
 namespace {
 
-LineCrossing CrossingOfLines(const PlaneLine& l1, const PlaneLine& l2) {
-    LineCrossing c;
-    if (l1.IsVertical && l2.IsVertical) return c;
-    if (l1.IsVertical) {
-        c.X = Finite(l1.VerticalX);
-        c.Y = Finite(c.X * l2.Slope + l2.Intercept);
-        c.Found = true;
-        return c;
-    }
-    if (l2.IsVertical) {
-        c.X = Finite(l2.VerticalX);
-        c.Y = Finite(c.X * l1.Slope + l1.Intercept);
-        c.Found = true;
-        return c;
-    }
-    if (l1.Slope != l2.Slope) {
-        c.X = CheckedDiv(Finite(l2.Intercept - l1.Intercept), Finite(l1.Slope - l2.Slope));
-        c.Found = true;
-    }
-    c.Y = Finite(c.X * l1.Slope + l1.Intercept);
-    return c;
-}
-
 // The crossing tests decide on the decimals the ends' doubles stand for, the
 // digits the user typed: a corner on another side is on it, which the
 // crossing point of two lines worked in doubles leaves to rounding. They
@@ -73,8 +50,7 @@ bool Within(const Coord& v, const Coord& a, const Coord& b) {
     return a <= b ? a <= v && v <= b : b <= v && v <= a;
 }
 
-// Whether two sides share a point, as the frame's segment test counts it on
-// exact values: an end on the other side, or two ends together, is a
+// Whether two sides share a point, counted on exact values: an end on the other side, or two ends together, is a
 // crossing. Two vertical sides never cross, a side of no length being the
 // vertical line through its point; nor do two parallel sides, on one line
 // or not: neither pair has one crossing point of their lines.
@@ -297,43 +273,6 @@ bool AnyCrossing(std::span<const PlanePoint> points, std::span<const SideEnds> s
 
 }  // namespace
 
-PlaneLine LineThroughPoints(PlanePoint p1, PlanePoint p2) {
-    Finite(p1.X);
-    Finite(p1.Y);
-    Finite(p2.X);
-    Finite(p2.Y);
-    PlaneLine line;
-    if (p1.X != p2.X) {
-        line.Slope = CheckedDiv(Finite(p2.Y - p1.Y), Finite(p2.X - p1.X));
-        line.Intercept = Finite(p1.Y - Finite(line.Slope * p1.X));
-    } else {
-        line.IsVertical = true;
-        line.VerticalX = p1.X;
-    }
-    return line;
-}
-
-LineCrossing LineIntersection(const PlaneLine& l1, const PlaneLine& l2) { return CrossingOfLines(l1, l2); }
-
-bool SegmentsIntersect(const PlaneSegment& s1, const PlaneSegment& s2) {
-    const PlanePoint ends[] = {{s1.X1, s1.Y1}, {s1.X2, s1.Y2}, {s2.X1, s2.Y1}, {s2.X2, s2.Y2}};
-    return OnExactPoints(ends, [](auto p) { return SidesMeet(p[0], p[1], p[2], p[3]); });
-}
-
-bool IsSimplePolygon(std::span<const PlaneSegment> sides) {
-    if (sides.size() < 4) return true;
-    std::vector<PlanePoint> ends;
-    std::vector<SideEnds> pairs;
-    ends.reserve(2 * sides.size());
-    pairs.reserve(sides.size());
-    for (const PlaneSegment& s : sides) {
-        pairs.push_back({ends.size(), ends.size() + 1});
-        ends.push_back({s.X1, s.Y1});
-        ends.push_back({s.X2, s.Y2});
-    }
-    return !AnyCrossing(ends, pairs);
-}
-
 bool IsSimpleFigure(std::span<const PlanePoint> corners) {
     const std::size_t n = corners.size();
     if (n < 4) return true;
@@ -342,16 +281,6 @@ bool IsSimpleFigure(std::span<const PlanePoint> corners) {
     for (std::size_t i = 0; i + 1 < n; ++i) sides.push_back({i, i + 1});
     sides.push_back({0, n - 1});
     return !AnyCrossing(corners, sides);
-}
-
-PlaneSegment MakeSegment(double x1, double y1, double x2, double y2) {
-    PlaneSegment s;
-    s.Line = LineThroughPoints({x1, y1}, {x2, y2});
-    s.X1 = x1;
-    s.X2 = x2;
-    s.Y1 = y1;
-    s.Y2 = y2;
-    return s;
 }
 
 bool IsAheadOnAzimuth(double n1, double e1, double n2, double e2, double az) {

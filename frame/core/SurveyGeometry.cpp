@@ -28,8 +28,10 @@ ClothoidOffsets SeriesXY(double l, double t) {
     const double t2 = t * t, t3 = t2 * t, t4 = t2 * t2, t5 = t4 * t;
     const double t6 = t4 * t2, t7 = t6 * t, t8 = t4 * t4, t9 = t8 * t;
     RequireFinite({t9, t8});
-    const double sumX = t / 3 - t3 / 42 + t5 / 1320 - t7 / 75600 + t9 / 6894720;
-    const double sumY = 1 - t2 / 10 + t4 / 216 - t6 / 9360 + t8 / 685440;
+    constexpr auto& dx = ClothoidXDivisors;
+    constexpr auto& dy = ClothoidYDivisors;
+    const double sumX = t / dx[0] - t3 / dx[1] + t5 / dx[2] - t7 / dx[3] + t9 / dx[4];
+    const double sumY = 1 - t2 / dy[1] + t4 / dy[2] - t6 / dy[3] + t8 / dy[4];
     ClothoidOffsets r;
     r.X = Finite(l * sumX);
     r.Y = Finite(l * sumY);
@@ -283,8 +285,10 @@ PlaneStep SpiralStepLocal(double a, double l1, double l2, double d, double o) {
     const double g17 = q + r4 * g13, g19 = q + r4 * g15;
     const double t2 = t * t, t3 = t2 * t, t4 = t2 * t2, t5 = t4 * t;
     const double t6 = t4 * t2, t7 = t6 * t, t8 = t4 * t4, t9 = t8 * t;
-    const double sumX = t / 3 * g3 - t3 / 42 * g7 + t5 / 1320 * g11 - t7 / 75600 * g15 + t9 / 6894720 * g19;
-    const double sumY = g1 - t2 / 10 * g5 + t4 / 216 * g9 - t6 / 9360 * g13 + t8 / 685440 * g17;
+    constexpr auto& dx = ClothoidXDivisors;
+    constexpr auto& dy = ClothoidYDivisors;
+    const double sumX = t / dx[0] * g3 - t3 / dx[1] * g7 + t5 / dx[2] * g11 - t7 / dx[3] * g15 + t9 / dx[4] * g19;
+    const double sumY = g1 - t2 / dy[1] * g5 + t4 / dy[2] * g9 - t6 / dy[3] * g13 + t8 / dy[4] * g17;
     double north = d * sumY, east = d * sumX;
     if (o != 0) {
         // The point is offset square to the spiral's tangent: North less o

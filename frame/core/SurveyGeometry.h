@@ -117,6 +117,12 @@ struct ClothoidOffsets {
     double Q = 0;
 };
 
+// The divisors of the five-term series, in the order of their terms:
+// X = l (t/3 - t^3/42 + t^5/1320 - t^7/75600 + t^9/6894720) and
+// Y = l (1 - t^2/10 + t^4/216 - t^6/9360 + t^8/685440).
+inline constexpr double ClothoidXDivisors[5] = {3, 42, 1320, 75600, 6894720};
+inline constexpr double ClothoidYDivisors[5] = {1, 10, 216, 9360, 685440};
+
 // Whether a length of 0 or less short-cuts the series to all zeros (the shared
 // form) or is put through it like any other (the spiral-calculation and CoGo tools).
 enum class ClothoidLengthTest { ZeroWhenNotPositive, None };

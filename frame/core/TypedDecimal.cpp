@@ -407,11 +407,13 @@ std::optional<std::int64_t> Decimal::UnitsOf(int power) const {
     if (!limbs_.empty() || power_ < power) return std::nullopt;
     const long long shift = static_cast<long long>(power_) - power;
     U128 units = small_;
-    if (shift >= static_cast<long long>(kPow10.size()) || !ScaleFits(units, static_cast<int>(shift)) ||
-        units > static_cast<U128>(INT64_MAX))
+    // A negative count reaches one further than a positive one: -2^63 fits.
+    const U128 largest = negative_ ? U128{1} << 63 : static_cast<U128>(INT64_MAX);
+    if (shift >= static_cast<long long>(kPow10.size()) || !ScaleFits(units, static_cast<int>(shift)) || units > largest)
         return std::nullopt;
-    const auto magnitude = static_cast<std::int64_t>(units);
-    return negative_ ? -magnitude : magnitude;
+    // Negated as unsigned, so that 2^63 becomes -2^63 without overflow.
+    const auto magnitude = static_cast<std::uint64_t>(units);
+    return static_cast<std::int64_t>(negative_ ? 0 - magnitude : magnitude);
 }
 
 Decimal Decimal::operator-() const {

@@ -34,8 +34,10 @@ SpiralAreaResult Ended(SpiralAreaOutcome outcome, const char* status) {
 AreaCorner SpiralAreaPoint(double a, double l, double offset) {
     const double t = std::fabs(a) * l * l / 20000 * Pi / 180;
     const double t2 = t * t;
-    const double x = l * t * (1.0 / 3 - t2 * (1.0 / 42 - t2 * (1.0 / 1320 - t2 * (1.0 / 75600 - t2 / 6894720))));
-    const double y = l * (1 - t2 * (1.0 / 10 - t2 * (1.0 / 216 - t2 * (1.0 / 9360 - t2 / 685440))));
+    constexpr auto& dx = ClothoidXDivisors;
+    constexpr auto& dy = ClothoidYDivisors;
+    const double x = l * t * (1.0 / dx[0] - t2 * (1.0 / dx[1] - t2 * (1.0 / dx[2] - t2 * (1.0 / dx[3] - t2 / dx[4]))));
+    const double y = l * (1 - t2 * (1.0 / dy[1] - t2 * (1.0 / dy[2] - t2 * (1.0 / dy[3] - t2 / dy[4]))));
     AreaCorner p{y, x};
     if (offset != 0) {
         // Square to the spiral's tangent, by quadrant: cos(90 + t) = -sin t.

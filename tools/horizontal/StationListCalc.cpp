@@ -150,9 +150,9 @@ Decimal StationOffsets::Exact(std::size_t i) const {
 }
 
 bool StationOffsets::WholeUnits(const Decimal& v, std::int64_t& units) const {
-    const double whole = (v * Decimal::Exact(1, -power_)).ToDouble();
-    if (!(std::fabs(whole) < static_cast<double>(kWholeInDouble))) return false;
-    units = static_cast<std::int64_t>(whole);
+    const std::optional<std::int64_t> whole = v.UnitsOf(power_);
+    if (!whole || !(*whole < kWholeInDouble && *whole > -kWholeInDouble)) return false;
+    units = *whole;
     return true;
 }
 

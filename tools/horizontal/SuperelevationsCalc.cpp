@@ -50,8 +50,6 @@ SuperelevationResult CalculateSuperelevations(const SuperelevationInput& in) {
         Decimal numerator = speed * speed;
         if (in.system == 2) numerator *= Decimal::Of(MetresPerFoot);
         const Decimal fifteen = Decimal::Exact(15);
-        // Within this of zero, e + f needs no curvature.
-        const Decimal noCurvature = Decimal::Exact(1, -9);
         out.rows.reserve(SuperelevationRowCount);
         for (int k = 0; k < SuperelevationRowCount; ++k) {
             SuperelevationRow row;
@@ -61,8 +59,11 @@ SuperelevationResult CalculateSuperelevations(const SuperelevationInput& in) {
             const Decimal rate = Decimal::Exact(5 * k - 50, -3);
             row.rate = rate.ToDouble();
             row.rateText = (k >= 10 ? "+" : "") + FormatPattern(row.rate, "0.000");
+            // The sum is exact: only where it is zero is no curvature needed.
+            // A sum however small otherwise gives its radius, or the failure
+            // of one too large to show.
             const Decimal sum = rate + f;
-            if (sum.Abs() < noCurvature) {
+            if (sum.IsZero()) {
                 row.radiusText = SuperelevationInfiniteText;
             } else {
                 const double r = Finite(NearestQuotient(numerator, fifteen * sum));

@@ -32,13 +32,6 @@ double Shown(double force) {
     return force;
 }
 
-// The shown direction: the sign only when the rounded angle is not zero.
-std::string SignedDms(double degrees) {
-    const std::string size = DegreesToDmsDisplay(std::abs(degrees));
-    if (degrees < 0 && size != DegreesToDmsDisplay(0.0)) return "-" + size;
-    return size;
-}
-
 }  // namespace
 
 double SignedDmsDegrees(std::string_view text) {
@@ -155,7 +148,7 @@ ThrustResult CalculateThrust(std::string_view pressureText, const std::vector<Th
         if (Z < 0) av = -av;
         result.verticalDegrees = std::clamp(Finite(Degrees(av)), -90.0, 90.0);
     }
-    result.verticalAngleText = SignedDms(result.verticalDegrees);
+    result.verticalAngleText = DegreesToDmsDisplay(result.verticalDegrees);
     if (result.horizontallyDirected) {
         // The frame's direction of a course whose North and East differences
         // are the plan parts.

@@ -1,5 +1,7 @@
 #include "frame/core/AngleText.h"
 
+#include "frame/core/EntryRules.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -62,6 +64,51 @@ TEST(AngleText, DegreesToDisplayRoundsAndCarries) {
     EXPECT_EQ(DegreesToDmsDisplay(std::nan("")), "");
     EXPECT_EQ(DegreesToDmsDisplay(std::numeric_limits<double>::infinity()), "");
     EXPECT_EQ(DegreesToDmsDisplay(1e20), Dms("100000000000000000000\u00B000'00"));
+}
+
+// A signed angle that rounds to zero where it is shown is zero and shows no
+// sign, whichever way the text is written: decimal degrees to the whole
+// second, d.mmss to its four decimals, an entry as it is taken, a direction
+// and a bearing. Half of the last shown unit is no zero and keeps its sign.
+TEST(AngleText, ASignedAngleThatRoundsToZeroShowsNoSign) {
+    const std::string zero = Dms("0\u00B000'00");
+    const std::string oneSecondLeft = Dms("-0\u00B000'01");
+    const auto entered = [](const char* text) { return CheckEntry("Angle", text).newValue; };
+    struct Case {
+        const char* what;
+        std::string shown, expected;
+    };
+    const Case cases[] = {
+        {"-0.0 degrees", DegreesToDmsDisplay(-0.0), zero},
+        {"-0.00001 degrees (0.036 seconds)", DegreesToDmsDisplay(-0.00001), zero},
+        {"just under half a second", DegreesToDmsDisplay(-0.4999 / 3600), zero},
+        {"the smallest double below zero", DegreesToDmsDisplay(-std::numeric_limits<double>::denorm_min()), zero},
+        {"half a second", DegreesToDmsDisplay(-0.5 / 3600), oneSecondLeft},
+        {"a degree and 0.036 seconds", DegreesToDmsDisplay(-1.00001), Dms("-1\u00B000'00")},
+        {"d.mmss -0", DmsEntryToDisplay("-0"), zero},
+        {"d.mmss -0.0000", DmsEntryToDisplay("-0.0000"), zero},
+        {"d.mmss -0.00004 (0.4 seconds)", DmsEntryToDisplay("-0.00004"), zero},
+        {"d.mmss -0.00005 (half a second)", DmsEntryToDisplay("-0.00005"), oneSecondLeft},
+        {"a shown -0\u00B000'00\" back in its shown form", DmsEntryToDisplay(*ShownAngleAsEntry(Dms("-0\u00B000'00"))), zero},
+        {"entry -0.0000", entered("-0.0000"), zero},
+        {"entry -0.00", entered("-0.00"), zero},
+        {"entry typed as -0\u00B000'00\"", entered("-0\u00B000'00\""), zero},
+        {"direction -0.0", DirectionToDmsDisplay(-0.0), zero},
+        {"direction -1e-9", DirectionToDmsDisplay(-1e-9), zero},
+        {"bearing -0.0", DirectionToBearingDisplay(-0.0).angle, zero},
+        {"bearing -1e-9", DirectionToBearingDisplay(-1e-9).angle, zero},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.shown, c.expected) << c.what;
+        // What is shown reads back as its own d.mmss.
+        if (const auto entry = ShownAngleAsEntry(c.shown)) {
+            EXPECT_EQ(DmsEntryToDisplay(*entry), c.shown) << c.what;
+        }
+    }
+    // The four decimals given back with the shown form have no sign either.
+    std::string four;
+    DmsEntryToDisplay("-0.00004", &four);
+    EXPECT_EQ(four, "0.0000");
 }
 
 TEST(AngleText, EntryToDisplayGivesBackFourDecimals) {

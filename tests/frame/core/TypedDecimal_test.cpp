@@ -97,6 +97,23 @@ TEST(TypedDecimal, UnitsOfAPowerOfTen) {
     EXPECT_EQ((D(123456789012345) * D(123456789012345) * D(123456789012345)).UnitsOf(0), std::nullopt);
 }
 
+// Both ends of 64 bits are counts that fit, the negative one a unit further
+// out; one more unit beyond either does not fit, counted as it is held or
+// scaled to a finer power.
+TEST(TypedDecimal, UnitsOfBothEndsOfSixtyFourBits) {
+    constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min();
+    const Decimal one = Decimal::Exact(1);
+    EXPECT_EQ(Decimal::Exact(most).UnitsOf(0), most);
+    EXPECT_EQ(Decimal::Exact(least).UnitsOf(0), least);
+    EXPECT_EQ((Decimal::Exact(most) + one).UnitsOf(0), std::nullopt);
+    EXPECT_EQ((Decimal::Exact(least) - one).UnitsOf(0), std::nullopt);
+    EXPECT_EQ(Decimal::Exact(least, -3).UnitsOf(-3), least);
+    EXPECT_EQ(Decimal::Exact(-922337203685477580LL, -1).UnitsOf(-2), -9223372036854775800LL);
+    EXPECT_EQ(Decimal::Exact(-922337203685477581LL, -1).UnitsOf(-2), std::nullopt);
+    EXPECT_EQ((Decimal::Exact(least) * Decimal::Exact(1, -2)).UnitsOf(-2), least);
+}
+
 TEST(TypedDecimal, ComparesBySignAndSize) {
     // 99.40 + 0.20 is 99.60 on the decimals (in binary the sum is the double
     // above 99.60's), and the sum as a double is 99.60's own.

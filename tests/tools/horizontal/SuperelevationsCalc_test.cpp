@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 using namespace velmora;
 
@@ -114,6 +115,47 @@ TEST(SuperelevationsCalc, ZeroSumRowReadsInfiniteAndTheTableCompletes) {
     // Below the zero row the radii are negative.
     const auto r = Superelevate(50, 0.03);
     EXPECT_LT(*RowOf(r, "-0.050").radius, 0);
+}
+
+// The friction is taken as typed, so e + f is exact: only a sum of exactly
+// zero needs no curvature. A sum of a few 1e-10 gives its radius, however
+// large, up to the largest shown; one beyond it fails the table there, as
+// any figure too large to show, keeping the rows before it.
+TEST(SuperelevationsCalc, OnlyAnExactlyZeroSumReadsInfinite) {
+    struct Case {
+        double speed, friction;
+        int system;
+        const char* radius;  // at -0.040; nullptr where the table fails there
+    };
+    const Case cases[] = {
+        {30, 0.0400000001, 1, "600000000000.00"},   {30, 0.0400000003, 1, "200000000000.00"},
+        {30, 0.0399999999, 1, "-600000000000.00"},  {30, 0.04, 1, "INFINITE"},
+        {30, 0.04000000001, 1, nullptr},            {50, 0.0400000001, 2, "196139775177.628"},
+        {50, 0.0400000003, 2, "65379925059.209"},   {50, 0.0399999997, 2, "-65379925059.209"},
+        {50, 0.04, 2, "INFINITE"},                  {50, 0.03999999999, 2, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.speed << (c.system == 1 ? " mph " : " km/h ") << c.friction);
+        const auto r = Superelevate(c.speed, c.friction, c.system);
+        if (!c.radius) {
+            EXPECT_FALSE(r.solved);
+            EXPECT_FALSE(r.printEnabled);
+            EXPECT_EQ(r.status, "Awaiting valid data entry...");
+            ASSERT_EQ(r.rows.size(), 2u);
+            EXPECT_EQ(r.rows.back().rateText, "-0.045");
+            continue;
+        }
+        ASSERT_TRUE(r.solved);
+        ASSERT_EQ(r.rows.size(), 41u);
+        const SuperelevationRow& row = RowOf(r, "-0.040");
+        EXPECT_EQ(row.radiusText, c.radius);
+        EXPECT_EQ(row.radius.has_value(), std::string(c.radius) != "INFINITE");
+        for (const auto& other : r.rows) {
+            if (other.step != row.step) {
+                EXPECT_TRUE(other.radius.has_value()) << other.rateText;
+            }
+        }
+    }
 }
 
 // A friction that nearly cancels a rate leaves a large radius V^2 / 15 (e + f)

@@ -222,6 +222,22 @@ TEST_F(SuperelevationsWindow, ZeroSumRowReadsInfiniteAndTheTableCompletes) {
     EXPECT_EQ(Row(5), (QStringList{"-0.025", "33333.33"}));
     EXPECT_EQ(Row(40), (QStringList{"+0.150", "925.93"}));
     EXPECT_EQ(w->StatusText(), kOk);
+
+    // The friction as typed: 3e-10 beside -0.040 is no zero, and its radius shows.
+    Type(0, "30");
+    Type(1, "0.0400000003");
+    ASSERT_EQ(Rows(), 41);
+    EXPECT_EQ(Row(2), (QStringList{"-0.040", "200000000000.00"}));
+    EXPECT_EQ(w->StatusText(), kOk);
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+
+    // 1e-11 leaves a radius beyond the largest shown: the table fails there,
+    // keeping the rows before it.
+    Type(1, "0.04000000001");
+    ASSERT_EQ(Rows(), 2);
+    EXPECT_EQ(Row(1), (QStringList{"-0.045", "-12000.00"}));
+    EXPECT_EQ(w->StatusText(), kWaiting);
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
 }
 
 TEST_F(SuperelevationsWindow, UnitsSwitchConvertsTheSpeedOnceAndRebuildsTheTable) {
@@ -293,8 +309,10 @@ TEST_F(SuperelevationsWindow, NoInputHangsOrShowsInfNanOrExponents) {
             EXPECT_FALSE(test::ShowsInfNanOrExponent(s))
                 << where.toStdString() << ": " << s.toStdString();
         }
-        EXPECT_TRUE(Rows() == 0 || Rows() == 41) << where.toStdString();
-        if (Rows() == 0) {
+        // A table cut short by a radius too large to show keeps its rows
+        // before it, under the failure.
+        EXPECT_LE(Rows(), 41) << where.toStdString();
+        if (Rows() < 41) {
             EXPECT_FALSE(w->btnPrint()->isEnabled()) << where.toStdString();
         }
     };
