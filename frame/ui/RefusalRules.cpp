@@ -106,62 +106,57 @@ bool RefusalRules::OwnField(const Refusal& refusal, const QObject* field) const 
     return at && at->first == refusal.cell.row && at->second == refusal.cell.column;
 }
 
-void RefusalRules::TypingIn(const QObject* field, const std::optional<QString>& entryText) {
-    // Each step looks at the records as they are when it comes to them: what
-    // it ends on the way may have ended others.
+void RefusalRules::Settle(const std::function<Verdict(Refusal&)>& verdict) {
+    // Each record is judged as it is when the step comes to it: what the step
+    // ended on the way (and whatever that ending set off) may have ended others.
     const std::vector<Refusal> before = refusals_;
     for (const Refusal& refusal : before) {
         Refusal* record = Of(refusal.field);
-        if (!record || !OwnField(*record, field)) continue;
-        if (!record->left) {
+        if (!record) continue;
+        switch (verdict(*record)) {
+        case Verdict::Stands: break;
+        case Verdict::Silenced: Silence(*record); break;
+        case Verdict::Ends: End(refusal.field); break;
+        }
+    }
+}
+
+void RefusalRules::TypingIn(const QObject* field, const std::optional<QString>& entryText) {
+    Settle([&](Refusal& record) {
+        if (!OwnField(record, field)) return Verdict::Stands;
+        if (!record.left) {
             // The value the key cut typed over, not carried on: what is left then is a fix.
-            if (record->what == Refused::Key && record->cut && entryText && !entryText->startsWith(record->typedBefore))
-                record->retyped = true;
-            continue;
+            if (record.what == Refused::Key && record.cut && entryText && !entryText->startsWith(record.typedBefore))
+                record.retyped = true;
+            return Verdict::Stands;
         }
         // Its own field edited once left: its word has been read, and what the
         // field holds is being typed by the user. A refused value is still no
         // input for as long as its entry holds it.
-        if (StillHeld(*record)) {
-            Silence(*record);
-            continue;
-        }
-        End(refusal.field);
-    }
+        return StillHeld(record) ? Verdict::Silenced : Verdict::Ends;
+    });
 }
 
 void RefusalRules::ChangedElsewhere(const QObject* field) {
-    const std::vector<Refusal> before = refusals_;
-    for (const Refusal& refusal : before) {
-        Refusal* record = Of(refusal.field);
-        if (!record || OwnField(*record, field)) continue;
+    Settle([&](const Refusal& record) {
+        if (OwnField(record, field)) return Verdict::Stands;
         // Its word has been read. A refused value is still no input for as
         // long as its entry holds it; nor is a value a refused key cut, until
         // its own field is edited or a button is pressed. (A cell that kept
         // its value for one it refused holds what the user typed before.)
-        if (StillHeld(*record) || (record->cut && record->what == Refused::Key && !FeedsAddOnly(record->field))) {
-            Silence(*record);
-            continue;
-        }
-        End(refusal.field);
-    }
+        const bool cutByKey = record.cut && record.what == Refused::Key && !FeedsAddOnly(record.field);
+        return StillHeld(record) || cutByKey ? Verdict::Silenced : Verdict::Ends;
+    });
 }
 
 void RefusalRules::Step(const QObject* pressed) {
-    const std::vector<Refusal> before = refusals_;
-    for (const Refusal& refusal : before) {
-        if (pressed && refusal.raisedByPressOf == pressed) continue;
-        Refusal* record = Of(refusal.field);
-        if (!record) continue;
+    Settle([&](const Refusal& record) {
+        if (pressed && record.raisedByPressOf == pressed) return Verdict::Stands;
         // Its word has been read. A refused value is still no input for as
         // long as its entry holds it; a value a refused key cut is the user's
         // to calculate with once a button is pressed.
-        if (StillHeld(*record)) {
-            Silence(*record);
-            continue;
-        }
-        End(refusal.field);
-    }
+        return StillHeld(record) ? Verdict::Silenced : Verdict::Ends;
+    });
 }
 
 void RefusalRules::FieldLeaving(const QObject* field, bool changed, bool isEntry) {

@@ -260,6 +260,9 @@ public:
 
 private:
     void Tell(Change::Kind kind, const Refusal& refusal);
+    // What a step makes of each record, judged one by one.
+    enum class Verdict { Stands, Silenced, Ends };
+    void Settle(const std::function<Verdict(Refusal&)>& verdict);
     bool CutHolds(const Refusal& refusal, int row) const;
 
     Window window_;
