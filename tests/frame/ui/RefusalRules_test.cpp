@@ -61,6 +61,11 @@ struct Fields {
         key.typedBefore = values[&field];
         rules.Record(key, {});
     }
+    // A key that cut the value, the field then left with it.
+    void CutAndLeave(QObject& field) {
+        RefuseKey(field);
+        rules.FieldLeaving(&field, true, true);
+    }
     void RefusePaste(QObject& field) { rules.Record({"refused paste", Refused::Paste, &field, {}, false, false}, {}); }
     // A cell of the main grid that kept its value for one it refused.
     void RefuseCell(int row, int column) {
@@ -124,10 +129,7 @@ const StepCase kSteps[] = {
      },
      Left::Ended, false},
     // A change elsewhere.
-    {"another field changed: a cut value keeps its hold, not its word", [](Fields& f) {
-         f.RefuseKey(f.entry);
-         f.rules.FieldLeaving(&f.entry, true, true);
-     },
+    {"another field changed: a cut value keeps its hold, not its word", [](Fields& f) { f.CutAndLeave(f.entry); },
      [](Fields& f) { f.rules.ChangedElsewhere(&f.other); }, Left::Silenced, true},
     {"another field changed: a refused paste ends", [](Fields& f) { f.RefusePaste(f.entry); },
      [](Fields& f) { f.rules.ChangedElsewhere(&f.other); }, Left::Ended, false},
@@ -137,10 +139,7 @@ const StepCase kSteps[] = {
     {"its own field is no change elsewhere", [](Fields& f) { f.RefusePaste(f.entry); },
      [](Fields& f) { f.rules.ChangedElsewhere(&f.entry); }, Left::Standing, false},
     // A button.
-    {"a button ends a cut value", [](Fields& f) {
-         f.RefuseKey(f.entry);
-         f.rules.FieldLeaving(&f.entry, true, true);
-     },
+    {"a button ends a cut value", [](Fields& f) { f.CutAndLeave(f.entry); },
      [](Fields& f) { f.rules.Step(&f.button); }, Left::Ended, false},
     {"a button leaves a refused value still held, without its word",
      [](Fields& f) { f.RefuseValue(f.entry, "4..5"); }, [](Fields& f) { f.rules.Step(&f.button); }, Left::Silenced,
@@ -159,15 +158,9 @@ const StepCase kSteps[] = {
          f.rules.EntryWritten(&f.entry, false, false);
      },
      Left::Ended, false},
-    {"a row the window copies into a left entry ends a key's word", [](Fields& f) {
-         f.RefuseKey(f.entry);
-         f.rules.FieldLeaving(&f.entry, true, true);
-     },
+    {"a row the window copies into a left entry ends a key's word", [](Fields& f) { f.CutAndLeave(f.entry); },
      [](Fields& f) { f.rules.EntryWritten(&f.entry, true, false); }, Left::Ended, false},
-    {"the entry's own leave, check or run writing it is no step", [](Fields& f) {
-         f.RefuseKey(f.entry);
-         f.rules.FieldLeaving(&f.entry, true, true);
-     },
+    {"the entry's own leave, check or run writing it is no step", [](Fields& f) { f.CutAndLeave(f.entry); },
      [](Fields& f) { f.rules.EntryWritten(&f.entry, false, false); }, Left::Standing, true},
     {"the entry written before it is left keeps the key's word", [](Fields& f) { f.RefuseKey(f.entry); },
      [](Fields& f) { f.rules.EntryWritten(&f.entry, true, false); }, Left::Standing, true},
@@ -199,8 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RefusalSteps, ::testing::ValuesIn(kSteps), [](co
 
 TEST(RefusalRules, OneRecordAFieldTheNewestWordSpeaks) {
     Fields f;
-    f.RefuseKey(f.entry);
-    f.rules.FieldLeaving(&f.entry, true, true);
+    f.CutAndLeave(f.entry);
     f.RefuseValue(f.other, "x");
     ASSERT_EQ(f.rules.All().size(), 2u);
     EXPECT_EQ(f.rules.Speaking()->field, &f.other);
