@@ -24,6 +24,7 @@
 #include "frame/ui/UiHooks.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QToolBar>
 #include <QComboBox>
@@ -620,9 +621,18 @@ void ToolForm::WatchGrid(Grid* grid) {
     connect(grid, &Grid::CellEditLeaving, this, [this, grid](QObject* editor, bool changed) {
         changingCell_ = {};
         // Left with another value than the cell held: a change of that field.
-        if (changed && CellEditChangesValue(*grid, editor)) CellChanged(*grid, editor);
+        // So is the first edit of a cell that refused a value, whatever it
+        // holds: it replaces the text refused, as an entry's fix does (the
+        // entry still holds that text), so no other field's word outlives it.
+        const QModelIndex at = grid->EditedCell(editor);
+        const bool fixesRefusedValue = at.isValid() && refusedCell_.Is(grid, at.row(), at.column());
+        if (changed && (fixesRefusedValue || CellEditChangesValue(*grid, editor))) CellChanged(*grid, editor);
         FieldLeaving(editor, changed);
     });
+    // An editor closed without taking its text (Escape) has been left all the
+    // same: the next edit of its cell is an edit of a field once left.
+    connect(grid->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget* editor) { FieldLeaving(editor, false); });
     // A cell's edit button is a button of the user's.
     connect(grid, &Grid::CellEditButtonPressing, this, [this] { Step(nullptr); });
     grid->unitSystem = [this] { return mese; };
