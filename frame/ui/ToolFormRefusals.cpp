@@ -421,6 +421,10 @@ void ToolForm::EndCutsRewritten(const Grid& grid) {
 
 void ToolForm::Step(const QObject* pressed) {
     GiveHeldCommitsLater();
+    // A units switch works nothing out: it converts a value a refused key cut
+    // as it converts every shown number, and leaves it held back.
+    const auto* button = qobject_cast<const QWidget*>(pressed);
+    const bool unitsSwitch = switchingUnits_ || (button && tbarUnits_ && tbarUnits_->isAncestorOf(button));
     const std::vector<Refusal> before = refusals_;
     for (const Refusal& refusal : before) {
         if (pressed && refusal.raisedByPressOf == pressed) continue;
@@ -428,8 +432,8 @@ void ToolForm::Step(const QObject* pressed) {
         if (!record) continue;
         // Its word has been read. A refused value is still no input for as
         // long as its entry holds it; a value a refused key cut is the user's
-        // to calculate with once a button is pressed.
-        if (StillHeld(*record)) {
+        // to calculate with once a button that works the problem is pressed.
+        if (StillHeld(*record) || (unitsSwitch && record->cut && record->what == Refused::Key)) {
             Silence(*record);
             continue;
         }
