@@ -19,18 +19,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(RequireSuccess());
     }
 
-    // Types "1e3" over the entry: true where its key is refused and the rest
-    // (13) is a value the entry takes, cut. Else the window is put back.
-    bool CutEntry(int i, const Shown& before) {
-        ValueEditor* e = EntryAt(i);
-        const QString old = EditingText(e);
-        TypeIntoEntry(e, kRefusedKey);
-        if (!w_) return false;
-        if (IsKeysWord(w_->StatusText()) && w_->RefusalHeldBy(e).isEmpty() && e->EditValue() == kCutValue) return true;
-        BackTo(before, [&] { TypeIntoEntry(EntryAt(i), old); });
-        return false;
-    }
-
     // Another entry than `own` typed over with its value as the focus shows
     // it, then, where it is a number, written otherwise ("07.5" for "7.5");
     // with none, a cell typed over with its text. Says which, or "" where

@@ -651,6 +651,19 @@ protected:
         }
     }
 
+    // Types "1e3" over the entry: true where its key is refused and the rest
+    // (13) is a value the entry takes, cut. Else the window is put back at
+    // `before`.
+    bool CutEntry(int i, const Shown& before) {
+        ValueEditor* e = EntryAt(i);
+        const QString old = EditingText(e);
+        TypeIntoEntry(e, kRefusedKey);
+        if (!w_) return false;
+        if (IsKeysWord(w_->StatusText()) && w_->RefusalHeldBy(e).isEmpty() && e->EditValue() == kCutValue) return true;
+        BackTo(before, [&] { TypeIntoEntry(EntryAt(i), old); });
+        return false;
+    }
+
     // A success: something to print, and no refusal or held word standing.
     bool Succeeded() const {
         if (!w_ || !w_->btnPrint()->isEnabled() || !w_->HeldRefusal().isEmpty()) return false;
