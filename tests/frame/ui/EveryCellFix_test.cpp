@@ -29,7 +29,7 @@ constexpr KeyPath kKeyPaths[] = {
     {KeyWhere::NextEditor, "in the editor its leave opened"},
 };
 
-class CellFix : public Walk {
+class RefusedCellFix : public Walk {
 protected:
     // The line editor that has the focus inside the grid; none.
     static QLineEdit* OpenEditorIn(const Grid* grid) {
@@ -82,24 +82,14 @@ protected:
     }
 };
 
-TEST_P(CellFix, EndsEveryRefusalOfItsCellAndEveryStaleWord) {
+TEST_P(RefusedCellFix, EndsEveryRefusalOfItsCellAndEveryStaleWord) {
     ASSERT_NO_FATAL_FAILURE(RequireSuccess());
     const Shown before = ShownNow();
-    const int cells = static_cast<int>(InputCells(w_).size());
-    for (int j = 0; j < cells; ++j) {
-        std::optional<CellAt> at = CellAtIndex(j);
-        ASSERT_TRUE(at);
-        const QString old = CellEditingText(*at);
-        if (old.isEmpty()) continue;
-        // The same value typed and left with nothing refused: what the fix is to say and show.
-        OpenCell(*at);
-        const Leave leave = LookAt([&] { TypeIntoCell(*at, old); });
-        const QString said = w_ ? w_->StatusText() : QString();
-        // A text the cell shows but takes no key of (an angle's degree sign) is no fix to type.
-        if (IsKeysWord(said)) continue;
-        ASSERT_NO_FATAL_FAILURE(BackTo(before, [] {}));
+    ForEachCellFix(before, [&](int j, const CellFix& fix) {
+        const QString& old = fix.text;
         for (const KeyPath& path : kKeyPaths) {
-            at = CellAtIndex(j);
+            const std::optional<CellAt> at = CellAtIndex(j);
+            ASSERT_TRUE(at);
             const std::string where = Where(*at, kMalformed.front()) + ", a key refused " + path.name +
                                       ", then " + old.toStdString();
             // Left with Enter: the focus moves on, an editor opening on the next cell.
@@ -124,17 +114,17 @@ TEST_P(CellFix, EndsEveryRefusalOfItsCellAndEveryStaleWord) {
                 EXPECT_NE(w_->StatusText(), keyWord) << where << ": the key's word outlived the fix";
                 EXPECT_FALSE(w_->ResultsWithheld()) << where << ": results are still withheld";
                 // Where the leave works the problem, the fix is that leave: its word, its figures, Print.
-                if (leave.calculates) {
-                    EXPECT_EQ(w_->StatusText(), said) << where << ": not what the same leave says";
-                    EXPECT_EQ(ShownNow(), leave.shown) << where << ": the figures are not back";
+                if (fix.leave.calculates) {
+                    EXPECT_EQ(w_->StatusText(), fix.said) << where << ": not what the same leave says";
+                    EXPECT_EQ(ShownNow(), fix.leave.shown) << where << ": the figures are not back";
                 }
             }
             ASSERT_NO_FATAL_FAILURE(BackTo(before, [&] { TypeIntoCell(*CellAtIndex(j), old); }));
         }
-    }
+    });
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryGrid, CellFix, ::testing::ValuesIn(CasesWhere([](const Offers& o) { return o.cells; })),
+INSTANTIATE_TEST_SUITE_P(EveryGrid, RefusedCellFix, ::testing::ValuesIn(CasesWhere([](const Offers& o) { return o.cells; })),
                          test::WalkCaseName);
 
 }  // namespace

@@ -58,19 +58,8 @@ protected:
 
 TEST_P(CutThroughASwitch, IsConvertedButNothingIsWorkedFromItUntilItsFix) {
     const Shown before = ShownNow();
-    const bool entriesCalculate = EntriesCalculateWhenLeft();
-    const int entries = static_cast<int>(InputEntries(w_).size());
-    for (int i = 0; i < entries && entriesCalculate; ++i) {
-        ValueEditor* e = EntryAt(i);
-        ASSERT_TRUE(e);
-        // Its cut holds back nothing the window shows.
-        if (FeedsOnlyTheNextAdd(e)) continue;
-        const QString old = EditingText(e);
-        const std::string where = Where(e, kRefusedKey) + " after a success";
-        if (!CutEntry(i, before)) {
-            ASSERT_TRUE(w_);
-            continue;
-        }
+    // Where leaving an entry works the problem, its fix gives back what the window showed.
+    const auto walkEntry = [&](int i, const QString& old, const std::string& where) {
         ThereAndBack([&](const std::string& after) {
             ExpectNoResult(after, true);
             ExpectWaiting(after);
@@ -84,25 +73,21 @@ TEST_P(CutThroughASwitch, IsConvertedButNothingIsWorkedFromItUntilItsFix) {
         EXPECT_EQ(ShownNow(), before) << where << ", there and back, then the fix " << old.toStdString()
                                       << ": not every figure is back";
         ASSERT_NO_FATAL_FAILURE(BackTo(before, [] {}));
+    };
+    if (EntriesCalculateWhenLeft()) {
+        ASSERT_NO_FATAL_FAILURE(ForEachCutEntry(before, walkEntry));
     }
-    const int cells = static_cast<int>(InputCells(w_).size());
-    for (int j = 0; j < cells; ++j) {
-        std::optional<CellAt> at = CellAtIndex(j);
+    ForEachCellFix(before, [&](int j, const CellFix& fix) {
+        const QString& old = fix.text;
+        const std::optional<CellAt> at = CellAtIndex(j);
         ASSERT_TRUE(at);
-        const QString old = CellEditingText(*at);
-        if (old.isEmpty()) continue;
-        // What the fix is to show: the same leave with nothing refused.
-        OpenCell(*at);
-        const Leave leave = LookAt([&] { TypeIntoCell(*at, old); });
-        ASSERT_NO_FATAL_FAILURE(BackTo(before, [] {}));
-        at = CellAtIndex(j);
         const std::string where = Where(*at, kRefusedKey) + " after a success";
         const QList<QStringList> rows = RowsOf(at->grid);
         ASSERT_NO_FATAL_FAILURE(TypeIntoCell(*at, kRefusedKey));
         ASSERT_TRUE(w_);
         if (!IsKeysWord(w_->StatusText()) || at->grid->CellValue(at->row, at->column) != kCutValue) {
             ASSERT_NO_FATAL_FAILURE(BackTo(before, [&] { TypeIntoCell(*CellAtIndex(j), old); }));
-            continue;
+            return;
         }
         const bool rowByRow = RowByRow(*at);
         ThereAndBack([&](const std::string& after) {
@@ -121,12 +106,12 @@ TEST_P(CutThroughASwitch, IsConvertedButNothingIsWorkedFromItUntilItsFix) {
             << where << ", there and back: holds " << at->grid->CellValue(at->row, at->column).toStdString();
         TypeIntoCell(*CellAtIndex(j), old);
         ASSERT_TRUE(w_);
-        if (leave.calculates) {
-            EXPECT_EQ(ShownNow(), leave.shown) << where << ", there and back, then the fix " << old.toStdString()
+        if (fix.leave.calculates) {
+            EXPECT_EQ(ShownNow(), fix.leave.shown) << where << ", there and back, then the fix " << old.toStdString()
                                                << ": not every figure is back";
         }
         ASSERT_NO_FATAL_FAILURE(BackTo(before, [&] { TypeIntoCell(*CellAtIndex(j), old); }));
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCalculator, CutThroughASwitch,
