@@ -24,6 +24,7 @@
 #include "frame/ui/UiHooks.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QToolBar>
 #include <QComboBox>
@@ -420,6 +421,10 @@ void ToolForm::EndCutsRewritten(const Grid& grid) {
 
 void ToolForm::Step(const QObject* pressed) {
     GiveHeldCommitsLater();
+    // A units switch works nothing out: it converts a value a refused key cut
+    // as it converts every shown number, and leaves it held back.
+    const auto* button = qobject_cast<const QWidget*>(pressed);
+    const bool unitsSwitch = switchingUnits_ || (button && tbarUnits_ && tbarUnits_->isAncestorOf(button));
     const std::vector<Refusal> before = refusals_;
     for (const Refusal& refusal : before) {
         if (pressed && refusal.raisedByPressOf == pressed) continue;
@@ -427,8 +432,8 @@ void ToolForm::Step(const QObject* pressed) {
         if (!record) continue;
         // Its word has been read. A refused value is still no input for as
         // long as its entry holds it; a value a refused key cut is the user's
-        // to calculate with once a button is pressed.
-        if (StillHeld(*record)) {
+        // to calculate with once a button that works the problem is pressed.
+        if (StillHeld(*record) || (unitsSwitch && record->cut && record->what == Refused::Key)) {
             Silence(*record);
             continue;
         }
@@ -620,9 +625,18 @@ void ToolForm::WatchGrid(Grid* grid) {
     connect(grid, &Grid::CellEditLeaving, this, [this, grid](QObject* editor, bool changed) {
         changingCell_ = {};
         // Left with another value than the cell held: a change of that field.
-        if (changed && CellEditChangesValue(*grid, editor)) CellChanged(*grid, editor);
+        // So is the first edit of a cell that refused a value, whatever it
+        // holds: it replaces the text refused, as an entry's fix does (the
+        // entry still holds that text), so no other field's word outlives it.
+        const QModelIndex at = grid->EditedCell(editor);
+        const bool fixesRefusedValue = at.isValid() && refusedCell_.Is(grid, at.row(), at.column());
+        if (changed && (fixesRefusedValue || CellEditChangesValue(*grid, editor))) CellChanged(*grid, editor);
         FieldLeaving(editor, changed);
     });
+    // An editor closed without taking its text (Escape) has been left all the
+    // same: the next edit of its cell is an edit of a field once left.
+    connect(grid->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget* editor) { FieldLeaving(editor, false); });
     // A cell's edit button is a button of the user's.
     connect(grid, &Grid::CellEditButtonPressing, this, [this] { Step(nullptr); });
     grid->unitSystem = [this] { return mese; };
