@@ -173,6 +173,4 @@ std::strong_ordering operator<=>(const DecimalRatio& a, const DecimalRatio& b) {
 
 double DecimalRatio::ToDouble() const { return NearestQuotient(numerator_, denominator_); }
 
-double QuickQuotient(const Decimal& numerator, double denominator) { return CheckedDiv(numerator.ToDouble(), denominator); }
-
 }  // namespace velmora

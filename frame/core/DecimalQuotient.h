@@ -4,6 +4,7 @@
 // worked as one numerator over one denominator on the decimals; dividing
 // their doubles would add up to a unit and a half in the last place, and
 // summing the parts in binary cancels. Here the one rounding is the last.
+#include "frame/core/Checked.h"
 #include "frame/core/TypedDecimal.h"
 
 #include <compare>
@@ -33,7 +34,9 @@ double NearestQuotient(const Decimal& numerator, const Decimal& denominator);
 // only for a quotient within a few units in the last place of a 15-digit
 // boundary (a true half of a shown unit is none, as its nearest double reads
 // back as itself). A zero denominator throws CalcError.
-double QuickQuotient(const Decimal& numerator, double denominator);
+inline double QuickQuotient(const Decimal& numerator, double denominator) {
+    return CheckedDiv(numerator.ToDouble(), denominator);
+}
 
 // A ratio of two exact decimals, for a figure that is worked through several
 // quotients of typed values (a crossing's run, then an elevation on a curve
