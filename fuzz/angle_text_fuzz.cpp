@@ -20,7 +20,8 @@ namespace {
 
 // The d.mmss a text in the shown form names, read part by part: an optional
 // "-", the degrees' digits, the degree sign, one or two digits of minutes,
-// "'", one or two of seconds and the double-quote mark, nothing else.
+// "'", one or two of seconds and the double-quote mark, nothing else; none
+// where minutes or seconds are 60 or more.
 std::optional<std::string> NamedEntry(const std::string& text) {
     std::size_t i = !text.empty() && text[0] == '-' ? 1 : 0;
     const auto digits = [&] {
@@ -37,6 +38,8 @@ std::optional<std::string> NamedEntry(const std::string& text) {
     const std::string seconds = digits();
     if (seconds.empty() || seconds.size() > 2 || i + 1 != text.size() || text[i] != '"') return std::nullopt;
     const auto two = [](const std::string& part) { return part.size() == 1 ? "0" + part : part; };
+    // No angle has 60 minutes or seconds.
+    if (two(minutes) >= "60" || two(seconds) >= "60") return std::nullopt;
     return text.substr(0, text[0] == '-' ? 1 : 0) + degrees + "." + two(minutes) + two(seconds);
 }
 

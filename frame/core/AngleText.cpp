@@ -96,9 +96,13 @@ std::string TwoDigits(std::string_view text, std::size_t at, std::size_t digits)
 std::optional<std::string> ShownAngleAsEntry(std::string_view text) {
     const ShownParts p = ReadShownParts(text);
     if (!p.fits || !p.secondMark || !PartWritten(p.minutes) || !PartWritten(p.seconds)) return std::nullopt;
+    const std::string minutes = TwoDigits(text, p.minutesAt, p.minutes);
+    const std::string seconds = TwoDigits(text, p.secondsAt, p.seconds);
+    // No angle is shown with 60 minutes or seconds: such a text names none,
+    // and stays as typed wherever it is refused.
+    if (minutes >= "60" || seconds >= "60") return std::nullopt;
     const std::size_t degreesEnd = p.minutesAt - DegreeSign.size();
-    return std::string(text.substr(0, degreesEnd)) + "." + TwoDigits(text, p.minutesAt, p.minutes) +
-           TwoDigits(text, p.secondsAt, p.seconds);
+    return std::string(text.substr(0, degreesEnd)) + "." + minutes + seconds;
 }
 
 bool AngleMarksFit(std::string_view text) {

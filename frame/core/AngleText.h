@@ -33,8 +33,8 @@ bool HasAngleMark(std::string_view text);
 // DegreesToDmsDisplay): an optional "-", the degrees' digits, the degree
 // sign, two digits of minutes, "'", two digits of seconds and the
 // double-quote mark ("-12°30'45""), given back in entry form ("-12.3045").
-// Any other text gives nothing: a cut form ("12°30'"), a point, a blank or a
-// mark out of its place is no shown angle.
+// Any other text gives nothing: a cut form ("12°30'"), minutes or seconds of
+// 60 or more, a point, a blank or a mark out of its place is no shown angle.
 std::optional<std::string> ShownAngleAsEntry(std::string_view text);
 
 // Whether the marks of a text, as it is being typed, still fit a shown

@@ -1,11 +1,15 @@
 #include "frame/core/DecimalQuotient.h"
 
 #include "frame/core/Checked.h"
+#include "frame/core/DecimalFractions.h"
+#include "frame/core/PowersOfTen.h"
 
+#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 namespace velmora {
@@ -22,7 +26,7 @@ Decimal Power(Decimal base, int exponent) {
 }
 
 // Halfway between two neighbouring doubles, exactly.
-Decimal Midpoint(double a, double b) { return (ExactDecimalOf(a) + ExactDecimalOf(b)) * Decimal::Exact(5, -1); }
+Decimal Midpoint(double a, double b) { return (ExactDecimalOf(a) + ExactDecimalOf(b)) * ExactHalf(); }
 
 // Halfway between the largest double and 2^1024, where it would have its
 // next neighbour: from there on a quotient rounds beyond the doubles (the
@@ -33,6 +37,29 @@ Decimal OverflowBound() {
 
 // The last bit of the significand, for normal and subnormal doubles alike.
 bool IsOdd(double x) { return (std::bit_cast<std::uint64_t>(x) & 1) != 0; }
+
+std::uint64_t Magnitude(std::int64_t v) {
+    return v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+}
+
+// a / b for whole a and b (b not zero), rounded to the nearest double.
+double WholeQuotient(std::int64_t a, std::int64_t b) {
+    const std::uint64_t ua = Magnitude(a), ub = Magnitude(b);
+    constexpr std::uint64_t exactWhole = std::uint64_t{1} << 53;
+    // Both exact doubles: the division is the one rounding.
+    if (ua <= exactWhole && ub <= exactWhole) return static_cast<double>(a) / static_cast<double>(b);
+    // The dividend shifted to the top of 128 bits leaves a quotient of at
+    // least 64 bits; a remainder sets its last bit (rounding to odd), so the
+    // one rounding to 53 bits is the correct rounding of the exact quotient.
+    // The power of two that scales it back is exact: a / b lies between
+    // 2^-63 and 2^63.
+    const int shift = 64 + std::countl_zero(ua);
+    const WideWhole top = WideWhole{ua} << shift;
+    const WideWhole quotient = top / ub;
+    const WideWhole odd = quotient | (quotient * ub != top ? 1 : 0);
+    const double magnitude = static_cast<double>(odd) * std::bit_cast<double>(static_cast<std::uint64_t>(1023 - shift) << 52);
+    return (a < 0) != (b < 0) ? -magnitude : magnitude;
+}
 
 }  // namespace
 
@@ -52,6 +79,10 @@ Decimal ExactDecimalOf(double value) {
 double NearestQuotient(const Decimal& numerator, const Decimal& denominator) {
     if (denominator.IsZero()) throw CalcError("division by zero");
     if (numerator.IsZero()) return 0.0;
+    // Both whole counts of the smaller power of ten: the quotient of the counts.
+    const int unit = std::min(numerator.Power(), denominator.Power());
+    const std::optional<std::int64_t> a = numerator.UnitsOf(unit), b = denominator.UnitsOf(unit);
+    if (a && b) return WholeQuotient(*a, *b);
     // The magnitude is placed against a positive denominator: comparing |n|
     // with m x d places |n / d| against m. The sign is put on at the end.
     const bool negative = (numerator.Sign() < 0) != (denominator.Sign() < 0);

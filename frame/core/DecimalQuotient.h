@@ -4,6 +4,7 @@
 // worked as one numerator over one denominator on the decimals; dividing
 // their doubles would add up to a unit and a half in the last place, and
 // summing the parts in binary cancels. Here the one rounding is the last.
+#include "frame/core/Checked.h"
 #include "frame/core/TypedDecimal.h"
 
 #include <compare>
@@ -17,8 +18,25 @@ namespace velmora {
 // quotient's sign), up to the largest double at the large end. Either value
 // may lie beyond the double range. A zero denominator, or a quotient that
 // rounds beyond the largest double (from 2^1024 less half a unit in its last
-// place on), throws CalcError.
+// place on), throws CalcError. Two whole counts of one power of ten below
+// 2^63 (almost every typed figure, and a product of a few) are divided on
+// machine integers; only larger values take the exact search.
 double NearestQuotient(const Decimal& numerator, const Decimal& denominator);
+
+// The cheap path, for the rows of a table and for a quotient that is only
+// compared: the numerator's nearest double over a denominator that is already
+// a double (the nearest of an exact one, held for the whole table), in one
+// IEEE division. When both are exact doubles (whole numbers below 2^53,
+// halves, quarters), that division is the only rounding and the quotient is
+// NearestQuotient's. Otherwise the numerator's rounding comes first, and the
+// quotient may be one unit in the last place beside the nearest: far below
+// the 15 significant digits a figure is shown and judged on, which differ
+// only for a quotient within a few units in the last place of a 15-digit
+// boundary (a true half of a shown unit is none, as its nearest double reads
+// back as itself). A zero denominator throws CalcError.
+inline double QuickQuotient(const Decimal& numerator, double denominator) {
+    return CheckedDiv(numerator.ToDouble(), denominator);
+}
 
 // A ratio of two exact decimals, for a figure that is worked through several
 // quotients of typed values (a crossing's run, then an elevation on a curve

@@ -1,6 +1,7 @@
 #include "frame/core/TableStations.h"
 
 #include "frame/core/Checked.h"
+#include "frame/core/DecimalFractions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,7 +55,7 @@ TableStations::TableStations(double first, double last, double interval, std::ve
     // The written counts, found once on the decimals (a few dozen
     // comparisons, however many rows): a tiny interval spends no passes on
     // the rows near the ends that are not written.
-    const Decimal tolerance = Decimal::Exact(1, -3);
+    const Decimal& tolerance = ExactThousandth();
     kLow_ = FirstCount(0, stop, [&](std::int64_t k) { return Regular(k) - first_ > tolerance; });
     kHigh_ = std::max(kLow_, FirstCount(0, stop, [&](std::int64_t k) { return last_ - Regular(k) <= tolerance; }));
 

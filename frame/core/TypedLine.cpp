@@ -1,6 +1,7 @@
 #include "frame/core/TypedLine.h"
 
 #include "frame/core/Checked.h"
+#include "frame/core/DecimalQuotient.h"
 #include "frame/core/TypedDecimal.h"
 
 #include <cmath>
@@ -16,7 +17,8 @@ std::optional<double> DecimalLineValue(double a1, double b1, double a2, double b
     // underflows where the points lie very close together.
     const double near = std::fabs(run.ToDouble());
     const Decimal scale = Decimal::Exact(1, near > 0 ? -static_cast<int>(std::floor(std::log10(near))) : 0);
-    return Finite(CheckedDiv(((B1 * run + rise) * scale).ToDouble(), (run * scale).ToDouble()));
+    // Worked for rows (an interpolation grid, a routing's steps): the cheap quotient.
+    return QuickQuotient((B1 * run + rise) * scale, (run * scale).ToDouble());
 }
 
 }  // namespace velmora

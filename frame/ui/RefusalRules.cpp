@@ -149,13 +149,16 @@ void RefusalRules::ChangedElsewhere(const QObject* field) {
     });
 }
 
-void RefusalRules::Step(const QObject* pressed) {
+void RefusalRules::Step(const QObject* pressed, bool unitsSwitch) {
     Settle([&](const Refusal& record) {
         if (pressed && record.raisedByPressOf == pressed) return Verdict::Stands;
         // Its word has been read. A refused value is still no input for as
         // long as its entry holds it; a value a refused key cut is the user's
-        // to calculate with once a button is pressed.
-        return StillHeld(record) ? Verdict::Silenced : Verdict::Ends;
+        // to calculate with once a button that works the problem is pressed.
+        // A units switch works nothing out: it converts the cut value as it
+        // converts every shown number, and leaves it held back.
+        const bool cutByKey = record.cut && record.what == Refused::Key;
+        return StillHeld(record) || (unitsSwitch && cutByKey) ? Verdict::Silenced : Verdict::Ends;
     });
 }
 

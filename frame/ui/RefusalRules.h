@@ -16,10 +16,11 @@
 // - A value the user did not type whole (a refused key cut it, or a cell kept
 //   its value for one it refused) is held back: no run reads it (in a window
 //   that works row by row, no run of its row), Print stays off, and another
-//   field's change only takes its word. Its own field's edit or a button ends
-//   it. A key refused over a field left as it was cut nothing.
+//   field's change or a units switch (which converts it) only takes its word.
+//   Its own field's edit or a button that works the problem ends it. A key
+//   refused over a field left as it was cut nothing.
 // - The first accepted fix of a field ends every refusal of that field, the
-//   keys refused on the way too.
+//   keys refused on the way too, even a fix to the value a cell held before.
 // - A refusal in a field that feeds only the next Add takes Print alone, and
 //   owes it back; a refusal that takes figures too settles nothing it owes.
 // - What the user changed while a cut stood (a cell's commit, a row copied
@@ -168,8 +169,9 @@ public:
     void ChangedElsewhere(const QObject* field);
     // A button pressed: every refusal ends, but for a refused value its entry
     // still holds, which only loses its word. The press that raised a
-    // refusal is no step over it.
-    void Step(const QObject* pressed);
+    // refusal is no step over it. A `unitsSwitch` works nothing out: a value
+    // a refused key cut only loses its word, and stays held back.
+    void Step(const QObject* pressed, bool unitsSwitch = false);
     // The field is being left; `changed`: the user changed its text while
     // editing it (else a refused key cut nothing). `isEntry`: it is an entry,
     // not a cell's editor.

@@ -15,6 +15,7 @@
 #include "frame/ui/UiHooks.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QToolBar>
 #include <QComboBox>
@@ -289,7 +290,11 @@ void ToolForm::GiveHeldCommits() {
 
 void ToolForm::Step(const QObject* pressed) {
     GiveHeldCommitsLater();
-    rules_->Step(pressed);
+    // A units switch works nothing out: it converts a value a refused key cut
+    // as it converts every shown number, and leaves it held back.
+    const auto* button = qobject_cast<const QWidget*>(pressed);
+    const bool unitsSwitch = switchingUnits_ || (button && tbarUnits_ && tbarUnits_->isAncestorOf(button));
+    rules_->Step(pressed, unitsSwitch);
 }
 
 void ToolForm::EntryChanged(const ValueEditor* editor) {
@@ -405,9 +410,18 @@ void ToolForm::WatchGrid(Grid* grid) {
     connect(grid, &Grid::CellEditLeaving, this, [this, grid](QObject* editor, bool changed) {
         rules_->CellLeft();
         // Left with another value than the cell held: a change of that field.
-        if (changed && CellEditChangesValue(*grid, editor)) CellChanged(*grid, editor);
+        // So is the first edit of a cell that refused a value, whatever it
+        // holds: it replaces the text refused, as an entry's fix does (the
+        // entry still holds that text), so no other field's word outlives it.
+        const QModelIndex at = grid->EditedCell(editor);
+        const bool fixesRefusedValue = at.isValid() && rules_->LastRefusedCell().Is(grid, at.row(), at.column());
+        if (changed && (fixesRefusedValue || CellEditChangesValue(*grid, editor))) CellChanged(*grid, editor);
         rules_->FieldLeaving(editor, changed, false);
     });
+    // An editor closed without taking its text (Escape) has been left all the
+    // same: the next edit of its cell is an edit of a field once left.
+    connect(grid->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget* editor) { rules_->FieldLeaving(editor, false, false); });
     // A cell's edit button is a button of the user's.
     connect(grid, &Grid::CellEditButtonPressing, this, [this] { Step(nullptr); });
     grid->unitSystem = [this] { return mese; };

@@ -200,16 +200,13 @@ void ToolForm::UnitsSwitch(const QString& key) {
     for (Refusal& refusal : rules_->Records()) refusal.raisedByPressOf = nullptr;
     // A recalculation that reads the focused row reads the user's.
     refocusCells();
-    switch (decl_.unitsRecalculation) {
-    case Recalculation::WhenCalculated:
-        if (calculated_) RunCalculation();
-        break;
-    case Recalculation::Always:
-        RunCalculation();
-        break;
-    case Recalculation::Never:
-        break;
-    }
+    const bool recalculates = decl_.unitsRecalculation == Recalculation::Always ||
+                              (decl_.unitsRecalculation == Recalculation::WhenCalculated && calculated_);
+    if (recalculates) RunCalculation();
+    // A cut value the switch converted still holds back what a run would
+    // show: where the window works as its entries are left and no run says
+    // so, it waits for the fix all the same, as after any other step.
+    else if (AnyEntryLeaveCalculates() && RowHeldBack(-1) && !rules_->Speaking()) SayRefusal(decl_.guardText);
     refocusCells();
     if (decl_.unitsSwitchKeepsPrintOff && !printMayComeOn) btnPrint_->setEnabled(false);
     // Whatever the recalculation made of the emptied fields, the switch failed.

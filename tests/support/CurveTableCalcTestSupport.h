@@ -1,6 +1,8 @@
 #pragma once
 // The vertical-curve tables held to their oracle, for the calculation tests.
+#include "CalcTestSupport.h"
 #include "VerticalCurveOracle.h"
+#include "tools/vertical/AsymmetricVerticalCurvesCalc.h"
 
 #include <gtest/gtest.h>
 
@@ -24,5 +26,32 @@ inline int ExpectRowsAsOracle(const std::vector<ShownRow>& shown, const std::vec
     }
     return differ;
 }
+
+// An Asymmetric Vertical Curves problem as typed: the window's input and the
+// oracle that works the same texts exactly.
+struct TypedAsymmetricCurve {
+    int system;
+    const char *pi, *elevation, *bvc, *g1, *evc, *g2;
+
+    AsymmetricCurveInput Input(const char* interval, const std::vector<std::string>& custom = {}) const {
+        AsymmetricCurveInput in;
+        in.system = system;
+        in.piStation = ReadNumber(pi);
+        in.piElevation = ReadNumber(elevation);
+        in.beginStation = ReadNumber(bvc);
+        in.beginGrade = ReadNumber(g1);
+        in.endStation = ReadNumber(evc);
+        in.endGrade = ReadNumber(g2);
+        in.interval = ReadNumber(interval);
+        for (const std::string& s : custom) in.customStations.push_back(ReadNumber(s));
+        return in;
+    }
+
+    AsymmetricCurveOracle Oracle() const {
+        return AsymmetricCurveOracle(AsymmetricCurveFigures{Ratio::OfText(pi), Ratio::OfText(elevation),
+                                                            Ratio::OfText(bvc), Ratio::OfText(g1), Ratio::OfText(evc),
+                                                            Ratio::OfText(g2)});
+    }
+};
 
 }  // namespace velmora::test

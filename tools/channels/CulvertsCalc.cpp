@@ -1,6 +1,7 @@
 #include "tools/channels/CulvertsCalc.h"
 
 #include "frame/core/Checked.h"
+#include "frame/core/DecimalFractions.h"
 #include "frame/core/FullPipeManning.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/TypedDecimal.h"
@@ -26,7 +27,7 @@ std::vector<CulvertRow> CulvertTable(const CulvertInput& in, MeasurementSystem s
     // diameter and whole steps, taken on the decimals: a row that is exactly
     // -0.005 or 4.655 ft shows as that half, also where it crosses the datum,
     // and no row falls below a level it equals.
-    const Decimal diameter = Decimal::Of(D), radius = diameter * Decimal::Exact(5, -1);
+    const Decimal diameter = Decimal::Of(D), radius = diameter * ExactHalf();
     const Decimal tailwater = Decimal::Of(in.tailwater);
     const Decimal invertOut = Decimal::Of(in.invertOut), invertIn = Decimal::Of(in.invertIn);
     const Decimal crownOut = invertOut + diameter;

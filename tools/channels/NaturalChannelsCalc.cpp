@@ -2,6 +2,7 @@
 
 #include "frame/core/Checked.h"
 #include "frame/core/Constants.h"
+#include "frame/core/DecimalFractions.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/SettleRoot.h"
 #include "frame/core/TypedDecimal.h"
@@ -100,7 +101,7 @@ WettedSums WettedSection(const std::vector<SectionPoint>& points, double ws, dou
             // The water surface less the mean of two typed elevations, times a
             // typed width: on the decimals, so that a bed at 5,000 ft does not
             // decide an area's exact half by the noise of its elevations.
-            const Decimal depth = Decimal::Of(ws) - (Decimal::Of(e1) + Decimal::Of(e2)) * Decimal::Exact(5, -1);
+            const Decimal depth = Decimal::Of(ws) - (Decimal::Of(e1) + Decimal::Of(e2)) * ExactHalf();
             const Decimal span = (Decimal::Of(x1) - Decimal::Of(x2)).Abs();
             const double width = span.ToDouble();
             a = std::abs(Finite((depth * span).ToDouble()));

@@ -3,6 +3,7 @@
 #include "frame/core/AngleText.h"
 #include "frame/core/Checked.h"
 #include "frame/core/Constants.h"
+#include "frame/core/DecimalQuotient.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/SurveyGeometry.h"
 #include "frame/core/TypedDecimal.h"
@@ -151,7 +152,7 @@ OffsetRow ComputeStationOffset(const Baseline& b, std::string_view northText, st
         const Decimal radius = Decimal::Of(std::fabs(R));
         const Decimal x = Decimal::Of(dN) - Decimal::Of(centreNorth);
         const Decimal y = Decimal::Of(dE) - Decimal::Of(centreEast);
-        o = CheckedDiv((radius * radius - x * x - y * y).ToDouble(), std::fabs(R) + fromCentre.Distance);
+        o = QuickQuotient(radius * radius - x * x - y * y, std::fabs(R) + fromCentre.Distance);
         if (R < 0) o = -o;
         break;
     }

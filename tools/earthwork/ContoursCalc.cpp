@@ -1,6 +1,7 @@
 #include "tools/earthwork/ContoursCalc.h"
 
 #include "frame/core/Checked.h"
+#include "frame/core/DecimalQuotient.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/TypedDecimal.h"
 #include "frame/core/Units.h"
@@ -82,7 +83,7 @@ ContourSolution CalculateContours(const ContourEntries& entries, int system) {
             const double e = Finite(contour.ToDouble());
             if (!(e < high - hair)) break;
             const Decimal rise = contour - lowDecimal;
-            const double at = CheckedDiv(Finite((rise * Decimal::Of(distance)).ToDouble()), span);
+            const double at = QuickQuotient(rise * Decimal::Of(distance), span);
             s.rows.push_back({Shown(e, format), Shown(at, format)});
         }
         s.rows.push_back({Shown(high, format), Shown(distance, format)});

@@ -1,6 +1,8 @@
 #include "tools/earthwork/IntersectCrossSectionsCalc.h"
 
 #include "frame/core/Checked.h"
+#include "frame/core/DecimalFractions.h"
+#include "frame/core/DecimalQuotient.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/TypedDecimal.h"
 
@@ -72,7 +74,8 @@ std::optional<XsPoint> LineCrossing(const XsLine& g, const XsLine& t) {
         if (line->twoEnds) candidates[count++] = {{line->a.x + line->dx, line->a.y + line->dy}, line, other};
     }
     const double denominator = den.ToDouble();
-    std::optional<XsPoint> best;
+    const Candidate* best = nullptr;
+    Decimal bestNum;
     double bestDistance = 0;
     for (int k = 0; k < count; ++k) {
         const Candidate& c = candidates[k];
@@ -81,20 +84,21 @@ std::optional<XsPoint> LineCrossing(const XsLine& g, const XsLine& t) {
         if (num.IsZero()) return XsPoint{c.end.x.ToDouble(), c.end.y.ToDouble()};
         const double dx = c.along->dx.ToDouble();
         const double dy = c.along->dy.ToDouble();
-        const double sParam = CheckedDiv(num.ToDouble(), c.along == &g ? denominator : -denominator);
+        // Only compared, so the cheap quotient.
+        const double sParam = QuickQuotient(num, c.along == &g ? denominator : -denominator);
         const double distance = Finite(std::fabs(sParam) * std::hypot(dx, dy));
         if (!best || distance < bestDistance) {
             bestDistance = distance;
-            // end + (num / den) d as one division of exact decimals: the sum
-            // taken in binary cancels where the crossing lies near 0 (4.61
-            // less 1.21 x 4.02 gave -0.254199999999999 for -0.2542).
-            const Decimal signedDen = c.along == &g ? den : -den;
-            const double shared = signedDen.ToDouble();
-            best = XsPoint{Finite(CheckedDiv((c.end.x * signedDen + num * c.along->dx).ToDouble(), shared)),
-                           Finite(CheckedDiv((c.end.y * signedDen + num * c.along->dy).ToDouble(), shared))};
+            best = &c;
+            bestNum = num;
         }
     }
-    return best;
+    // end + (num / den) d as one quotient of exact decimals: the sum taken
+    // in binary cancels where the crossing lies near 0 (4.61 less 1.21 x
+    // 4.02 gave -0.254199999999999 for -0.2542).
+    const Decimal signedDen = best->along == &g ? den : -den;
+    return XsPoint{Finite(NearestQuotient(best->end.x * signedDen + bestNum * best->along->dx, signedDen)),
+                   Finite(NearestQuotient(best->end.y * signedDen + bestNum * best->along->dy, signedDen))};
 }
 
 // Whether the ground through segment (a, b) lies above the point p at p's
@@ -269,7 +273,7 @@ double StretchArea(const XsPoint& p, const XsPoint& q, const std::vector<XsPoint
     // Cut areas are negative, and their halves go up toward zero as fill
     // halves go up away from it; a tie is judged on the area's 15-digit text,
     // so the walk's binary error cannot decide it.
-    return RoundHalfUp(Finite(sum.ToDouble() / 2), 1);
+    return RoundHalfUp(Finite((sum * ExactHalf()).ToDouble()), 1);
 }
 
 XsSolution SolveCrossSections(const XsEntries& e, const std::vector<XsPoint>& ground,

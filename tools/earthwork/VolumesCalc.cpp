@@ -1,6 +1,8 @@
 #include "tools/earthwork/VolumesCalc.h"
 
 #include "frame/core/Checked.h"
+#include "frame/core/DecimalFractions.h"
+#include "frame/core/DecimalQuotient.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/TypedDecimal.h"
 
@@ -84,8 +86,8 @@ VolSolution CalculateVolumes(const VolEntries& entries, const std::vector<VolCel
 
         // The percents as decimals once; each row then reads its cells once
         // and carries its decimals on to the next row.
-        const Decimal swellFraction = Decimal::Of(swellPercent) * Decimal::Exact(1, -2);
-        const Decimal shrinkageFraction = Decimal::Of(shrinkagePercent) * Decimal::Exact(1, -2);
+        const Decimal swellFraction = Decimal::Of(swellPercent) * ExactHundredth();
+        const Decimal shrinkageFraction = Decimal::Of(shrinkagePercent) * ExactHundredth();
         bool started = false;
         double previousStation = 0;
         Decimal previousStationD, previousCutD, previousFillD;
@@ -135,8 +137,8 @@ VolSolution CalculateVolumes(const VolEntries& entries, const std::vector<VolCel
             // stations' error, and a volume that is a true half of its tenth
             // went whichever way that noise said. Only the division rounds.
             const Decimal length = stationD - previousStationD;
-            const double vc = Round1(CheckedDiv(Finite((length * (previousCutD + cutD)).ToDouble()), divisor));
-            const double vf = Round1(CheckedDiv(Finite((length * (previousFillD + fillD)).ToDouble()), divisor));
+            const double vc = Round1(QuickQuotient(length * (previousCutD + cutD), divisor));
+            const double vf = Round1(QuickQuotient(length * (previousFillD + fillD), divisor));
             // A shown tenth grown or shrunk by a typed percent is a small product.
             const double ac = Round1(Adjusted(vc, swellFraction));
             const double af = Round1(Adjusted(vf, shrinkageFraction));

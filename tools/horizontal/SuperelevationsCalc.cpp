@@ -2,6 +2,7 @@
 
 #include "frame/core/Checked.h"
 #include "frame/core/Constants.h"
+#include "frame/core/DecimalFractions.h"
 #include "frame/core/DecimalQuotient.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/TypedDecimal.h"
@@ -30,7 +31,7 @@ SuperelevationResult CalculateSuperelevations(const SuperelevationInput& in) {
         if (in.system == 2) speed *= Decimal::Of(0.621371);  // km/h to mph
         if (!(speed >= Decimal::Exact(20) && speed <= Decimal::Exact(70))) return outOfRange();
         out.speedMph = Finite(speed.ToDouble());
-        const Decimal thousandth = Decimal::Exact(1, -3);
+        const Decimal& thousandth = ExactThousandth();
         Decimal fd = Decimal::Exact(17, -2) - (speed - Decimal::Exact(20)) * thousandth;
         if (speed > Decimal::Exact(50))
             fd = Decimal::Exact(14, -2) - Decimal::Exact(2) * (speed - Decimal::Exact(50)) * thousandth;

@@ -1,6 +1,7 @@
 #include "tools/math/Conversions2Calc.h"
 
 #include "frame/core/Checked.h"
+#include "frame/core/DecimalQuotient.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/TypedDecimal.h"
 #include "tools/math/ConversionUnitsCalc.h"
@@ -41,8 +42,9 @@ std::optional<double> ExactTemperature(const std::string& from, const std::strin
         if (to == R) return (fahrenheit + rankine).ToDouble();
         // Nine times the answer is exact; the one division rounds it once.
         const Decimal ninths = (fahrenheit - freezing) * Decimal::Exact(5);
-        if (to == C) return Finished(ninths.ToDouble() / 9);
-        return Finished((ninths + kelvin * Decimal::Exact(9)).ToDouble() / 9);
+        const Decimal nine = Decimal::Exact(9);
+        if (to == C) return Finished(NearestQuotient(ninths, nine));
+        return Finished(NearestQuotient(ninths + kelvin * nine, nine));
     } catch (const CalcError&) {
         return std::nullopt;  // beyond the range of a double: the formulas below say so
     }

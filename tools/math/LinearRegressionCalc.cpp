@@ -1,5 +1,6 @@
 #include "tools/math/LinearRegressionCalc.h"
 
+#include "frame/core/DecimalQuotient.h"
 #include "frame/core/TypedDecimal.h"
 
 #include <algorithm>
@@ -41,11 +42,11 @@ FitLine ExactFitLine(const std::vector<std::pair<double, double>>& pairs) {
         sxy += X * Y;
     }
     const Decimal n = Decimal::Exact(static_cast<long long>(pairs.size()));
-    const double d = (n * sxx - sx * sx).ToDouble();
-    if (!(d > 0)) throw CalcError("degenerate fit");
+    const Decimal d = n * sxx - sx * sx;
+    if (d.Sign() <= 0) throw CalcError("degenerate fit");
     FitLine line;
-    line.slope = CheckedDiv(((n * sxy - sx * sy) * Decimal::Exact(1, kx - ky)).ToDouble(), d);
-    line.intercept = CheckedDiv(((sy * sxx - sx * sxy) * Decimal::Exact(1, -ky)).ToDouble(), d);
+    line.slope = NearestQuotient((n * sxy - sx * sy) * Decimal::Exact(1, kx - ky), d);
+    line.intercept = NearestQuotient((sy * sxx - sx * sxy) * Decimal::Exact(1, -ky), d);
     return line;
 }
 

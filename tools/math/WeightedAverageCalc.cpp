@@ -1,5 +1,6 @@
 #include "tools/math/WeightedAverageCalc.h"
 
+#include "frame/core/DecimalQuotient.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/TypedDecimal.h"
 
@@ -36,7 +37,7 @@ WeightedAverageResult CalculateWeightedAverage(const std::vector<MathTextRow>& r
     if (sumW.IsZero()) return result;
     result.count = static_cast<std::int64_t>(read.pairs.size());
     result.totalWeight = MathShown(sumW.ToDouble());
-    result.average = MathShown(CheckedDiv(sumWV.ToDouble(), sumScaledW.ToDouble()));
+    result.average = MathShown(NearestQuotient(sumWV, sumScaledW));
     result.countText = FormatPattern(static_cast<double>(result.count), "#####0.00");
     // Plain digits: an editor never shows an exponent.
     result.totalText = KeptText(result.totalWeight);

@@ -1,6 +1,7 @@
 #include "tools/vertical/AsymmetricVerticalCurvesCalc.h"
 
 #include "frame/core/Checked.h"
+#include "frame/core/DecimalFractions.h"
 #include "frame/core/DecimalQuotient.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/TableStations.h"
@@ -48,8 +49,8 @@ struct AsymmetricDecimals {
           g2(Decimal::Of(endGrade)),
           A(g2 - g1),
           piElev(Decimal::Of(piElevation)),
-          bvcElev(piElev - g1 * l1 * Hundredth()),
-          evcElev(piElev + g2 * l2 * Hundredth()) {
+          bvcElev(piElev - g1 * l1 * ExactHundredth()),
+          evcElev(piElev + g2 * l2 * ExactHundredth()) {
         // Stations whose doubles differ in digits beyond the fifteenth are one station.
         if (l1.Sign() <= 0 || l2.Sign() <= 0) throw CalcError("a branch of no length");
         const Decimal two = Decimal::Exact(2), twoHundred = Decimal::Exact(200);
@@ -70,16 +71,10 @@ struct AsymmetricDecimals {
         secondGradeOver = Ll2.ToDouble();
     }
 
-    static const Decimal& Hundredth() {
-        static const Decimal hundredth = Decimal::Exact(1, -2);
-        return hundredth;
-    }
-
-    // A figure from its exact numerator; an elevation no field can show fails like an overflow.
-    static double Elevation(const Decimal& numerator, double over) {
-        return CheckedShown(CheckedDiv(numerator.ToDouble(), over));
-    }
-    static double Grade(const Decimal& numerator, double over) { return Finite(CheckedDiv(numerator.ToDouble(), over)); }
+    // A row's figure from its exact numerator, on the cheap path; an
+    // elevation no field can show fails like an overflow.
+    static double Elevation(const Decimal& numerator, double over) { return CheckedShown(QuickQuotient(numerator, over)); }
+    static double Grade(const Decimal& numerator, double over) { return QuickQuotient(numerator, over); }
 
     // Elevation and grade at a station d past the BVC (the PI belongs to the first branch).
     std::pair<double, double> At(const Decimal& d) const {

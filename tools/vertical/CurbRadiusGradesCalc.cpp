@@ -1,6 +1,7 @@
 #include "tools/vertical/CurbRadiusGradesCalc.h"
 
 #include "frame/core/Checked.h"
+#include "frame/core/DecimalFractions.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/DecimalQuotient.h"
 #include "frame/core/GradeLines.h"
@@ -55,27 +56,22 @@ struct CurbProfile {
     }
 
     static bool Within(const RelativeCurve& k, const DecimalRatio& t) {
-        const DecimalRatio half = k.length * Half();
+        const DecimalRatio half = k.length * ExactHalf();
         return k.centre - half <= t && t <= k.centre + half;
     }
 
     static DecimalRatio OnCurve(const RelativeCurve& k, const DecimalRatio& t) {
-        const DecimalRatio half = k.length * Half();
+        const DecimalRatio half = k.length * ExactHalf();
         const DecimalRatio fromBegin = t - (k.centre - half);
         const DecimalRatio q = fromBegin / half;
         return k.elevation - half * k.backGrade + fromBegin * k.backGrade + q * q * k.middleOrdinate;
-    }
-
-    static const Decimal& Half() {
-        static const Decimal half = Decimal::Exact(5, -1);
-        return half;
     }
 };
 
 RelativeCurve MakeCurve(DecimalRatio centre, DecimalRatio elevation, DecimalRatio back, DecimalRatio ahead,
                         DecimalRatio length) {
     RelativeCurve k;
-    k.middleOrdinate = length * Decimal::Exact(125, -3) * (ahead - back);
+    k.middleOrdinate = length * ExactEighth() * (ahead - back);
     k.centre = std::move(centre);
     k.elevation = std::move(elevation);
     k.backGrade = std::move(back);
@@ -89,7 +85,7 @@ std::string GradeText(int sys, const DecimalRatio& grade) {
 }
 
 std::array<std::string, 13> CurveColumn(const RelativeCurve& k, const Decimal& pc, int sys) {
-    const DecimalRatio half = k.length * CurbProfile::Half();
+    const DecimalRatio half = k.length * ExactHalf();
     std::array<std::string, 13> col;
     col[0] = FormatStationBySystem(Shown(pc + (k.centre - half)), sys);
     col[1] = FormatLength(sys, Shown(k.elevation - half * k.backGrade));
@@ -139,7 +135,7 @@ CurbRadiusGradesResult CalculateCurbRadiusGrades(const CurbRadiusGradesInput& in
     try {
         // Every figure is worked on the entries' decimals: the grades as
         // fractions are their hundredths exactly.
-        const Decimal percent = Decimal::Exact(1, -2);
+        const Decimal& percent = ExactHundredth();
         const Decimal x1 = Decimal::Of(*in.beginStation);
         CurbProfile p;
         p.y1 = Decimal::Of(*in.beginElevation);
@@ -181,7 +177,7 @@ CurbRadiusGradesResult CalculateCurbRadiusGrades(const CurbRadiusGradesInput& in
             const Decimal quarter = len * Decimal::Exact(25, -2);
             c1 = quarter;
             c2 = len - quarter;
-            l1 = l2 = len * CurbProfile::Half();
+            l1 = l2 = len * ExactHalf();
         }
         DecimalRatio e1 = c1 * p.g1 + p.y1;
         if (layout == CurbLayout::SingleCurve) {
@@ -199,7 +195,7 @@ CurbRadiusGradesResult CalculateCurbRadiusGrades(const CurbRadiusGradesInput& in
             if (back != 0 && ahead != 0 && back != ahead) {
                 k.hasHighLow = true;
                 // As the rate of change of grade, which a curve of no length has none of.
-                k.highLow = k.centre - k.length * CurbProfile::Half() +
+                k.highLow = k.centre - k.length * ExactHalf() +
                             k.backGrade.Abs() / ((k.aheadGrade - k.backGrade).Abs() / k.length);
             }
         }

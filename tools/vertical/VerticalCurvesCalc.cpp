@@ -1,6 +1,8 @@
 #include "tools/vertical/VerticalCurvesCalc.h"
 
 #include "frame/core/Checked.h"
+#include "frame/core/DecimalFractions.h"
+#include "frame/core/DecimalQuotient.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/TableStations.h"
 #include "frame/core/TypedDecimal.h"
@@ -16,9 +18,6 @@ namespace velmora {
 bool GradeInRange(double gradePercent) { return gradePercent >= -25.0 && gradePercent <= 25.0; }
 
 namespace {
-
-const Decimal kHalf = Decimal::Exact(5, -1);
-const Decimal kPercent = Decimal::Exact(1, -2);
 
 // The decimals a curve is worked from: its figures are typed values, or
 // exact sums and products of them held as their nearest doubles, so each
@@ -37,17 +36,19 @@ struct CurveDecimals {
           twoLValue(twoL.ToDouble()) {}
 };
 
-// bvcElevation + g1 d + (g2 - g1) d^2 / 2L, d = x - BVC: one division of exact decimals.
-double ElevationAt(const CurveDecimals& c, const Decimal& x) {
+// bvcElevation + g1 d + (g2 - g1) d^2 / 2L, d = x - BVC, over 2L: one
+// division of exact decimals.
+Decimal ElevationNumerator(const CurveDecimals& c, const Decimal& x) {
     const Decimal d = x - c.bvc;
-    const Decimal numerator = (c.bvcElevation + c.g1 * d) * c.twoL + c.A * d * d;
-    return Finite(CheckedDiv(numerator.ToDouble(), c.twoLValue));
+    return (c.bvcElevation + c.g1 * d) * c.twoL + c.A * d * d;
 }
 
-// g1 + (x - BVC) / L (g2 - g1).
-double GradeAt(const CurveDecimals& c, const Decimal& x) {
-    const Decimal numerator = c.g1 * c.length + (x - c.bvc) * c.A;
-    return Finite(CheckedDiv(numerator.ToDouble(), c.lengthValue));
+// g1 + (x - BVC) / L (g2 - g1), over L.
+Decimal GradeNumerator(const CurveDecimals& c, const Decimal& x) { return c.g1 * c.length + (x - c.bvc) * c.A; }
+
+// A row of the table, on the cheap path.
+StationRow RowAt(const CurveDecimals& c, double station, const Decimal& x) {
+    return {station, QuickQuotient(ElevationNumerator(c, x), c.twoLValue), QuickQuotient(GradeNumerator(c, x), c.lengthValue)};
 }
 
 }  // namespace
@@ -57,7 +58,7 @@ VerticalCurve CurveEnds(double piStation, double length) {
     c.piStation = piStation;
     c.length = length;
     const Decimal pi = Decimal::Of(Finite(piStation));
-    const Decimal half = Decimal::Of(Finite(length)) * kHalf;
+    const Decimal half = Decimal::Of(Finite(length)) * ExactHalf();
     c.bvc = (pi - half).ToDouble();
     c.evc = (pi + half).ToDouble();
     return c;
@@ -65,7 +66,7 @@ VerticalCurve CurveEnds(double piStation, double length) {
 
 bool StationOnCurve(const VerticalCurve& c, double s) {
     const Decimal pi = Decimal::Of(Finite(c.piStation));
-    const Decimal half = Decimal::Of(Finite(c.length)) * kHalf;
+    const Decimal half = Decimal::Of(Finite(c.length)) * ExactHalf();
     const Decimal station = Decimal::Of(Finite(s));
     return pi - half <= station && station <= pi + half;
 }
@@ -87,15 +88,15 @@ VerticalCurve SolveVerticalCurve(const VerticalCurveInput& input) {
     // (7.63 % less 7.19 % is 0.44 %, not 0.4399999999999995 %).
     VerticalCurve c = CurveEnds(pi, length);
     const Decimal L = Decimal::Of(length);
-    const Decimal g1 = Decimal::Of(Finite(input.g1)) * kPercent;
-    const Decimal g2 = Decimal::Of(Finite(input.g2)) * kPercent;
+    const Decimal g1 = Decimal::Of(Finite(input.g1)) * ExactHundredth();
+    const Decimal g2 = Decimal::Of(Finite(input.g2)) * ExactHundredth();
     const Decimal A = g2 - g1;
     c.g1 = g1.ToDouble();
     c.g2 = g2.ToDouble();
     // A length below the spacing of doubles at the PI leaves the BVC and EVC one station.
     if (!(c.evc > c.bvc)) throw CalcError("length too small for the stations");
-    c.correction = (A * L * Decimal::Exact(125, -3)).ToDouble();
-    const Decimal bvcElevation = Decimal::Of(piElev) - g1 * L * kHalf;
+    c.correction = (A * L * ExactEighth()).ToDouble();
+    const Decimal bvcElevation = Decimal::Of(piElev) - g1 * L * ExactHalf();
     c.bvcElevation = bvcElevation.ToDouble();
 
     // The curve's grade passes through zero only when the grades have
@@ -105,9 +106,9 @@ VerticalCurve SolveVerticalCurve(const VerticalCurveInput& input) {
         // BVC - g1 L / A, and the elevation there, bvcElevation - g1^2 L / 2A:
         // each one division of exact decimals.
         const Decimal bvc = Decimal::Of(c.bvc);
-        c.extremeStation = Finite(CheckedDiv((bvc * A - g1 * L).ToDouble(), A.ToDouble()));
+        c.extremeStation = Finite(NearestQuotient(bvc * A - g1 * L, A));
         const Decimal twoA = A + A;
-        c.extremeElevation = Finite(CheckedDiv((bvcElevation * twoA - g1 * g1 * L).ToDouble(), twoA.ToDouble()));
+        c.extremeElevation = Finite(NearestQuotient(bvcElevation * twoA - g1 * g1 * L, twoA));
         // The extreme lies g1 g2 L / 2A below the PI's elevation: above it in a sag (A > 0).
         c.lowPoint = A.Sign() > 0;
     }
@@ -119,9 +120,15 @@ VerticalCurve SolveVerticalCurve(const VerticalCurveInput& input) {
     return c;
 }
 
-double CurveElevation(const VerticalCurve& c, double x) { return ElevationAt(CurveDecimals(c), Decimal::Of(Finite(x))); }
+double CurveElevation(const VerticalCurve& c, double x) {
+    const CurveDecimals dec(c);
+    return Finite(NearestQuotient(ElevationNumerator(dec, Decimal::Of(Finite(x))), dec.twoL));
+}
 
-double CurveGrade(const VerticalCurve& c, double x) { return GradeAt(CurveDecimals(c), Decimal::Of(Finite(x))); }
+double CurveGrade(const VerticalCurve& c, double x) {
+    const CurveDecimals dec(c);
+    return Finite(NearestQuotient(GradeNumerator(dec, Decimal::Of(Finite(x))), dec.length));
+}
 
 StationTable BuildStationTable(const VerticalCurve& c, double interval, std::vector<double> customStations) {
     StationTable table;
@@ -129,7 +136,7 @@ StationTable BuildStationTable(const VerticalCurve& c, double interval, std::vec
     const TableStations stations(c.bvc, c.evc, interval, std::move(customStations));
     const CurveDecimals dec(c);
     table.rows.reserve(static_cast<std::size_t>(std::min(stations.RowCount() + 2, StationTableRowCap + 1)));
-    table.rows.push_back({c.bvc, ElevationAt(dec, dec.bvc), c.g1});
+    table.rows.push_back({c.bvc, RowAt(dec, c.bvc, dec.bvc).elevation, c.g1});
 
     // The numerators of ElevationAt and GradeAt as polynomials in the
     // distance d from the BVC, stepped exactly from row to row.
@@ -139,15 +146,12 @@ StationTable BuildStationTable(const VerticalCurve& c, double interval, std::vec
         StationTableRowCap - 1,
         [&](std::int64_t k, const Decimal& x, double station) {
             const auto d = [&] { return x - dec.bvc; };
-            table.rows.push_back({station, Finite(CheckedDiv(elevation.At(k, d).ToDouble(), dec.twoLValue)),
-                                  Finite(CheckedDiv(grade.At(k, d).ToDouble(), dec.lengthValue))});
+            table.rows.push_back(
+                {station, QuickQuotient(elevation.At(k, d), dec.twoLValue), QuickQuotient(grade.At(k, d), dec.lengthValue)});
         },
-        [&](double s) {
-            const Decimal sD = Decimal::Of(s);
-            table.rows.push_back({s, ElevationAt(dec, sD), GradeAt(dec, sD)});
-        });
+        [&](double s) { table.rows.push_back(RowAt(dec, s, Decimal::Of(s))); });
     table.capped = !complete;
-    table.rows.push_back({c.evc, ElevationAt(dec, Decimal::Of(c.evc)), c.g2});
+    table.rows.push_back({c.evc, RowAt(dec, c.evc, Decimal::Of(c.evc)).elevation, c.g2});
     return table;
 }
 

@@ -1,9 +1,12 @@
 #include "frame/core/DecimalQuotient.h"
 
+#include "CalcTestSupport.h"
+#include "ExactRatio.h"
 #include "frame/core/Checked.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <clocale>
 #include <cmath>
@@ -195,4 +198,143 @@ TEST(DecimalRatio, WorksExactlyAndRoundsOnce) {
     EXPECT_THROW(DecimalRatio(D(1), Decimal()), CalcError);
     EXPECT_THROW(third / DecimalRatio(), CalcError);
     EXPECT_THROW(DecimalRatio(D(1e300) * D(1e300), D(1e-300)).ToDouble(), CalcError);
+}
+
+namespace {
+
+// The 15-digit reading of a double rounded to the shown decimals, as a field
+// writes it.
+std::string Shown(double x, int decimals) {
+    return test::FixedText(test::Ratio::OfText(Decimal::Of(x).Text()).Rounded(decimals), decimals);
+}
+
+// Whether q is the double nearest the exact ratio: the ratio lies within the
+// half units on either side of q (a tie to q's even significand). Compared by
+// cross products, which stay within 128 bits where a difference would not.
+bool IsNearest(double q, const test::Ratio& exact) {
+    using test::Whole;
+    int e = 0;
+    const double m = std::frexp(std::fabs(q), &e);
+    const auto units = static_cast<Whole>(std::ldexp(m, 53));  // |q| = units x 2^(e - 53)
+    const bool negative = q < 0;
+    // |exact| against (2 units + side) x 2^(e - 54).
+    const auto compare = [&](Whole side) {
+        const Whole n = exact.Num() < 0 ? -exact.Num() : exact.Num(), odd = 2 * units + side;
+        Whole lhs = n, rhs = odd;
+        const bool fits = e <= 54 ? !__builtin_mul_overflow(n, Whole{1} << (54 - e), &lhs) &&
+                                        !__builtin_mul_overflow(odd, exact.Den(), &rhs)
+                                  : !__builtin_mul_overflow(odd * (Whole{1} << (e - 54)), exact.Den(), &rhs);
+        if (!fits) throw test::RatioOverflow();
+        return lhs < rhs ? -1 : (lhs > rhs ? 1 : 0);
+    };
+    if (exact.Sign() != 0 && (exact.Sign() < 0) != negative) return false;
+    const bool even = units % 2 == 0;
+    const int low = compare(-1), high = compare(1);
+    return (low > 0 || (even && low == 0)) && (high < 0 || (even && high == 0));
+}
+
+}  // namespace
+
+// Whole counts of one power of ten are divided on machine integers: a tie
+// between two doubles goes to the even one, from the first counts a double
+// cannot hold (just past 2^53) to the last the integers take (near 2^63),
+// whatever the signs and whichever of the two is the larger; held to the
+// library's reading of the exact quotient.
+TEST(DecimalQuotient, WholeCountsRoundTiesToEvenAtBothEnds) {
+    const Decimal two53 = Decimal::Exact(std::int64_t{1} << 53), two62 = Decimal::Exact(std::int64_t{1} << 62);
+    const struct {
+        Decimal numerator, denominator;
+    } cases[] = {
+        {two53 + Decimal::Exact(1), Decimal::Exact(1)},          // tie: 2^53, not 2^53 + 2
+        {two53 + Decimal::Exact(3), Decimal::Exact(1)},          // tie: 2^53 + 4
+        {two53 + Decimal::Exact(2), Decimal::Exact(1, -2)},      // past 2^53 in hundredths
+        {two53 + Decimal::Exact(3), Decimal::Exact(3)},          // 3002399751580331 exactly, not from 2^53 + 4
+        {two62 + Decimal::Exact(2), Decimal::Exact(3)},          // a whole quotient of 61 bits
+        {two62 + Decimal::Exact(512), Decimal::Exact(1)},        // tie near 2^62: to 2^62
+        {two62 + Decimal::Exact(1536), Decimal::Exact(1)},       // tie: up to 2^62 + 2048
+        {two62 + Decimal::Exact(513), Decimal::Exact(1)},        // a hair past the tie
+        {Decimal::Exact(1), two53 + Decimal::Exact(1)},          // the small end: 2^-53 and less
+        {two53 + Decimal::Exact(1), Decimal::Exact(std::int64_t{1} << 60)},  // a tie at 2^-7
+        {Decimal::Exact(INT64_MAX), Decimal::Exact(3)},
+        {Decimal::Exact(7, -3), Decimal::Exact(INT64_MAX, -3)},
+        {Decimal::Exact(9007199254740993, -2), Decimal::Exact(5, -1)},
+    };
+    for (const auto& c : cases) {
+        for (const int sn : {1, -1})
+            for (const int sd : {1, -1}) {
+                const Decimal n = sn > 0 ? c.numerator : -c.numerator, d = sd > 0 ? c.denominator : -c.denominator;
+                SCOPED_TRACE(n.Text() + " / " + d.Text());
+                const double got = NearestQuotient(n, d);
+                EXPECT_TRUE(IsNearest(got, test::Ratio::OfText(n.Text()) / test::Ratio::OfText(d.Text()))) << got;
+                EXPECT_EQ(std::signbit(got), sn != sd);
+            }
+    }
+    // The ties against the library: q x 1 / 1 and q x 3 / 3 with q a tie.
+    for (const Decimal& tie : {two53 + Decimal::Exact(1), two53 + Decimal::Exact(3), two62 + Decimal::Exact(512),
+                               two62 + Decimal::Exact(1536), Decimal::Exact(4503599627370497, -1)}) {
+        for (const Decimal& over : {Decimal::Exact(1), Decimal::Exact(-1), Decimal::Exact(2), Decimal::Exact(1, -3)}) {
+            if (!(tie * over).UnitsOf(std::min((tie * over).Power(), over.Power()))) continue;
+            EXPECT_EQ(NearestQuotient(tie * over, over), LibraryReading(tie)) << tie.Text() << " over " << over.Text();
+        }
+    }
+}
+
+
+// The cheap path against the exact one over the rows of a table: a vertical
+// curve's elevations, ((E + g1 d) 2L + A d^2) / 2L, stepped by a typed
+// interval. The exact quotient is the nearest double by an independent
+// oracle; the cheap one is the same double where numerator and denominator
+// are exact doubles, never more than a unit in the last place from it, and
+// shows the same digits in every row, the true halves of the shown unit
+// among them.
+TEST(DecimalQuotient, QuickQuotientAgreesWithTheNearestOverATable) {
+    struct Curve {
+        const char *elevation, *g1, *g2, *length, *interval;
+        int decimals;
+    };
+    const Curve curves[] = {
+        {"2297.631", "-0.03417", "0.02883", "654.21", "0.37", 2},
+        {"412.07", "0.0425", "-0.0175", "400.004", "0.137", 3},
+        {"98.765", "0.005", "-0.0075", "200.01", "0.07", 2},
+        {"-3.5", "0.02", "-0.02", "64", "0.25", 3},  // exact doubles throughout
+        {"0.001", "-0.2", "0.2", "10", "0.01", 3},
+        // Fourth decimals: halves of a shown thousandth or hundredth in many rows.
+        {"100.0005", "0.02", "0.06", "50", "0.5", 3},
+        {"12.345", "-0.01", "0.03", "200", "1", 2},
+        {"-0.0015", "-0.031", "0.009", "100", "0.5", 3},
+    };
+    int equal = 0, rows = 0, halves = 0;
+    for (const Curve& c : curves) {
+        using test::Ratio;
+        const Decimal E = Decimal::Of(test::ReadNumber(c.elevation)), g1 = Decimal::Of(test::ReadNumber(c.g1));
+        const Decimal A = Decimal::Of(test::ReadNumber(c.g2)) - g1, L = Decimal::Of(test::ReadNumber(c.length));
+        const Decimal twoL = L + L, interval = Decimal::Of(test::ReadNumber(c.interval));
+        const double over = twoL.ToDouble();
+        const Ratio rE = Ratio::OfText(c.elevation), rg1 = Ratio::OfText(c.g1), rA = Ratio::OfText(c.g2) - rg1;
+        const Ratio rTwoL = Ratio::OfText(c.length) * Ratio(2), rInterval = Ratio::OfText(c.interval);
+        for (std::int64_t k = 0; Decimal::Exact(k) * interval <= L; ++k) {
+            SCOPED_TRACE(std::string("elevation ") + c.elevation + ", row " + std::to_string(k));
+            const Decimal d = Decimal::Exact(k) * interval;
+            const Decimal numerator = (E + g1 * d) * twoL + A * d * d;
+            const Ratio rd = rInterval * Ratio(k);
+            const Ratio exact = ((rE + rg1 * rd) * rTwoL + rA * rd * rd) / rTwoL;
+            const double nearest = NearestQuotient(numerator, twoL), quick = QuickQuotient(numerator, over);
+            ASSERT_TRUE(IsNearest(nearest, exact)) << nearest;
+            EXPECT_LE(std::fabs(quick - nearest), std::fabs(std::nextafter(nearest, 2 * nearest + 1) - nearest));
+            if (ExactDecimalOf(numerator.ToDouble()) == numerator && ExactDecimalOf(over) == twoL) {
+                EXPECT_EQ(quick, nearest);
+            }
+            EXPECT_EQ(Shown(quick, c.decimals), Shown(nearest, c.decimals));
+            EXPECT_EQ(Shown(nearest, c.decimals), test::ShownText(exact, c.decimals));
+            equal += quick == nearest;
+            halves += test::IsHalf(exact, c.decimals);
+            ++rows;
+        }
+    }
+    EXPECT_GT(rows, 3000);
+    EXPECT_GT(halves, 30);
+    EXPECT_GT(equal, rows / 2);
+    // A zero denominator, and an exact denominator the cheap path divides by once.
+    EXPECT_THROW(QuickQuotient(D(1), 0.0), CalcError);
+    EXPECT_EQ(QuickQuotient(Decimal::Exact(-7), 2.0), -3.5);
 }

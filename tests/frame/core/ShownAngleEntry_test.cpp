@@ -44,7 +44,11 @@ TEST(ShownAngleEntry, EveryShownAngleReadsAsItsDmmssAndNothingElseDoes) {
         {A("-12d30'45q"), "-12.3045"},
         {A("359d59'59q"), "359.5959"},
         {A("400d00'00q"), "400.0000"},  // read; the field's range judges it
-        {A("30d60'00q"), "30.6000"},    // read; the minutes rule judges it
+        // No angle is shown with 60 minutes or seconds: such a text names none.
+        {A("30d60'00q"), std::nullopt},
+        {A("10d20'60q"), std::nullopt},
+        {A("10d5'75q"), std::nullopt},
+        {A("-10d99'99q"), std::nullopt},
         // Minutes or seconds written with one digit are that many: 5' is 05'.
         {A("30d5'20q"), "30.0520"},
         {A("30d15'2q"), "30.1502"},
@@ -149,7 +153,7 @@ TEST(ShownAngleEntry, APastedShownAngleIsItsDmmssOnlyWhole) {
     EXPECT_EQ(PastedEntryText("PositiveAngle", A(" 30d15'20q "), 1), "30.1520");
     EXPECT_EQ(PastedEntryText("Angle", A("-0d00'05q"), 2), "-0.0005");
     EXPECT_EQ(PastedEntryText("Bearing", A("30d5'7q"), 1), "30.0507");
-    for (const std::string& text : {A("30dd"), A("30'00d"), A("30d60'"), A("30d15'20"), A("30d5'")})
+    for (const std::string& text : {A("30dd"), A("30'00d"), A("30d60'"), A("30d15'20"), A("30d5'"), A("30d15'60q")})
         EXPECT_EQ(PastedEntryText("Bearing", text, 1), text) << text;
 }
 
@@ -167,6 +171,7 @@ TEST(ShownAngleEntry, NoTextTurnsIntoAnotherAngle) {
         {A("30d5"), A("30d5")},        {A("30d5'"), A("30d5'")},     {A("30d05'"), A("30d05'")},
         {A("30d"), A("30d")},          {A("30d5'7"), A("30d5'7")},   {A("30d1520"), A("30d1520")},
         {A("-30d5"), A("-30d5")},      {A("30dd"), A("30dd")},       {"30.0507", "30.0507"},
+        {A("10d20'60q"), A("10d20'60q")}, {A("10d60'00q"), A("10d60'00q")}, {A("10d5'60q"), A("10d5'60q")},
     };
     for (const Row& r : rows) {
         EXPECT_EQ(StripDmsMarks(r.text), r.entry) << r.text;

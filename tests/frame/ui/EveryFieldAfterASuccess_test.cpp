@@ -586,19 +586,12 @@ TEST_P(AfterASuccess, TheFirstFixAfterARefusedKeyEndsBothRefusals) {
             ASSERT_NO_FATAL_FAILURE(BackTo(before, [&] { TypeIntoEntry(EntryAt(i), old); }));
         }
     }
-    for (int j = 0; j < cells_; ++j) {
-        std::optional<CellAt> at = CellAtIndex(j);
-        ASSERT_TRUE(at);
-        const QString old = CellEditingText(*at);
-        if (old.isEmpty()) continue;
-        OpenCell(*at);
-        const Leave leave = LookAt([&] { TypeIntoCell(*at, old); });
-        // A text the cell shows but takes no key of (an angle's degree sign) is no fix to type.
-        const bool typeable = !IsKeysWord(w_->StatusText());
-        ASSERT_NO_FATAL_FAILURE(BackTo(before, [] {}));
-        if (!typeable) continue;
+    ForEachCellFix(before, [&](int j, const CellFix& fix) {
+        const QString& old = fix.text;
+        const Leave& leave = fix.leave;
         for (const bool pasted : {false, true}) {
-            at = CellAtIndex(j);
+            const std::optional<CellAt> at = CellAtIndex(j);
+            ASSERT_TRUE(at);
             const QString refused = pasted ? kTooLarge : kMalformed.front();
             const std::string where = Where(*at, refused) + (pasted ? " pasted" : " typed") + " after a success, then x";
             if (pasted) {
@@ -619,7 +612,7 @@ TEST_P(AfterASuccess, TheFirstFixAfterARefusedKeyEndsBothRefusals) {
             expectFixed({word}, leave, false, where + ", then x" + old.toStdString());
             ASSERT_NO_FATAL_FAILURE(BackTo(before, [&] { TypeIntoCell(*CellAtIndex(j), old); }));
         }
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCalculator, AfterASuccess,

@@ -19,18 +19,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(RequireSuccess());
     }
 
-    // Types "1e3" over the entry: true where its key is refused and the rest
-    // (13) is a value the entry takes, cut. Else the window is put back.
-    bool CutEntry(int i, const Shown& before) {
-        ValueEditor* e = EntryAt(i);
-        const QString old = EditingText(e);
-        TypeIntoEntry(e, kRefusedKey);
-        if (!w_) return false;
-        if (IsKeysWord(w_->StatusText()) && w_->RefusalHeldBy(e).isEmpty() && e->EditValue() == kCutValue) return true;
-        BackTo(before, [&] { TypeIntoEntry(EntryAt(i), old); });
-        return false;
-    }
-
     // Another entry than `own` typed over with its value as the focus shows
     // it, then, where it is a number, written otherwise ("07.5" for "7.5");
     // with none, a cell typed over with its text. Says which, or "" where
@@ -74,18 +62,8 @@ class CutValueThroughOtherFields : public CutAfterASuccess {};
 
 TEST_P(CutValueThroughOtherFields, NothingIsWorkedFromItUntilItsFix) {
     const Shown before = ShownNow();
-    const int entries = static_cast<int>(InputEntries(w_).size());
     int walked = 0;
-    for (int i = 0; i < entries; ++i) {
-        ValueEditor* e = EntryAt(i);
-        ASSERT_TRUE(e);
-        if (FeedsOnlyTheNextAdd(e)) continue;
-        const QString old = EditingText(e);
-        const std::string where = Where(e, kRefusedKey) + " after a success";
-        if (!CutEntry(i, before)) {
-            ASSERT_TRUE(w_);
-            continue;
-        }
+    ForEachCutEntry(before, [&](int i, const QString& old, const std::string& where) {
         const QString word = w_->StatusText();
         ExpectNoResult(where, true);
         const Shown cut = ShownNow();
@@ -97,7 +75,7 @@ TEST_P(CutValueThroughOtherFields, NothingIsWorkedFromItUntilItsFix) {
         });
         if (other.empty()) {
             ASSERT_NO_FATAL_FAILURE(BackTo(before, [&] { TypeIntoEntry(EntryAt(i), old); }));
-            continue;
+            return;
         }
         ++walked;
         ChangeElsewhere(i, -1, [&](const std::string& changed) {
@@ -113,7 +91,7 @@ TEST_P(CutValueThroughOtherFields, NothingIsWorkedFromItUntilItsFix) {
         EXPECT_EQ(ShownNow(), before) << where << ", then the fix " << old.toStdString()
                                       << ": not every figure is back";
         ASSERT_NO_FATAL_FAILURE(BackTo(before, [] {}));
-    }
+    });
     EXPECT_GT(walked, 0) << "no entry of the window took a cut value beside another field";
 }
 

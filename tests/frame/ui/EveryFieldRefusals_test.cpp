@@ -11,15 +11,24 @@ namespace {
 
 // The entries, as the window opens.
 
-class EveryEntry : public Walk {};
+class EveryEntry : public Walk {
+protected:
+    // Each entry as the window opens, with the value it holds, the status bar
+    // cleared before it is probed.
+    void ForEachEntry(const std::function<void(ValueEditor*, const QString&)>& probe) {
+        ASSERT_TRUE(w_);
+        const std::vector<ValueEditor*> entries = InputEntries(w_);
+        ASSERT_FALSE(entries.empty()) << "no entry to type into";
+        for (ValueEditor* e : entries) {
+            const QString old = e->EditValue();
+            w_->SetStatusText({});
+            ASSERT_NO_FATAL_FAILURE(probe(e, old));
+        }
+    }
+};
 
 TEST_P(EveryEntry, RefusesTooLargeAndLongPastes) {
-    ASSERT_TRUE(w_);
-    const std::vector<ValueEditor*> entries = InputEntries(w_);
-    ASSERT_FALSE(entries.empty()) << "no entry to type into";
-    for (ValueEditor* e : entries) {
-        const QString old = e->EditValue();
-        w_->SetStatusText({});
+    ForEachEntry([&](ValueEditor* e, const QString& old) {
         ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(e, kTooLarge));
         // An angle's own range check speaks first ("Must be less than 360").
         if (!IsAngleKind(e->Tag()))
@@ -40,29 +49,20 @@ TEST_P(EveryEntry, RefusesTooLargeAndLongPastes) {
             ExpectEntryKept(e, old, Where(e, "10.6000"));
             Restore(e, old);
         }
-    }
+    });
 }
 
 TEST_P(EveryEntry, RefusesTypedLetters) {
-    ASSERT_TRUE(w_);
-    const std::vector<ValueEditor*> entries = InputEntries(w_);
-    ASSERT_FALSE(entries.empty()) << "no entry to type into";
-    for (ValueEditor* e : entries) {
-        const QString old = e->EditValue();
-        w_->SetStatusText({});
+    ForEachEntry([&](ValueEditor* e, const QString& old) {
         ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(e, kLetters));
         ExpectWord(IsKeysWord, "the word on the keys it takes", Where(e, kLetters));
         ExpectEntryKept(e, old, Where(e, kLetters));
         Restore(e, old);
-    }
+    });
 }
 
 TEST_P(EveryEntry, RefusesMalformedNumbers) {
-    ASSERT_TRUE(w_);
-    const std::vector<ValueEditor*> entries = InputEntries(w_);
-    ASSERT_FALSE(entries.empty()) << "no entry to type into";
-    for (ValueEditor* e : entries) {
-        const QString old = e->EditValue();
+    ForEachEntry([&](ValueEditor* e, const QString& old) {
         for (const QString& text : kMalformed) {
             const std::string where = Where(e, text);
             w_->SetStatusText({});
@@ -74,7 +74,7 @@ TEST_P(EveryEntry, RefusesMalformedNumbers) {
             ExpectNoResult(where, true);
             Restore(e, old);
         }
-    }
+    });
 }
 
 // The word on a key an entry refuses names exactly the keys it takes: each
@@ -82,12 +82,7 @@ TEST_P(EveryEntry, RefusesMalformedNumbers) {
 // the same word; an angle entry names its marks. A pasted number whose keys
 // the entry does not take ("1e2") is refused with the same keys named.
 TEST_P(EveryEntry, TheWordOnAKeyNamesTheKeysItTakes) {
-    ASSERT_TRUE(w_);
-    const std::vector<ValueEditor*> entries = InputEntries(w_);
-    ASSERT_FALSE(entries.empty()) << "no entry to type into";
-    for (ValueEditor* e : entries) {
-        const QString old = e->EditValue();
-        w_->SetStatusText({});
+    ForEachEntry([&](ValueEditor* e, const QString& old) {
         ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(e, "q"));
         const QString word = w_->StatusText();
         ASSERT_TRUE(IsKeysWord(word)) << Where(e, "q") << ": " << word.toStdString();
@@ -119,7 +114,7 @@ TEST_P(EveryEntry, TheWordOnAKeyNamesTheKeysItTakes) {
             }
             Restore(e, old);
         }
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCalculator, EveryEntry,

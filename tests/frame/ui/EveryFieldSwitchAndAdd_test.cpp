@@ -16,10 +16,12 @@ namespace {
 // without the refusal, Print off) and every other field converted as the same switch converts it without the
 // refusal; fixed with its old value in the new system, where leaving it
 // calculates, the window shows what that switch showed. A cell or entry that
-// keeps its old value through a refusal and a cut value is a value: either is
-// converted with the rest, and where the switch calculates again, the window
-// shows what it shows with those values typed whole, Print as well. No
-// failure of a run the user did not ask for shows.
+// keeps its old value through a refusal holds a value: it is converted with
+// the rest, and where the switch calculates again, the window shows what it
+// shows with that value, Print as well. A value a refused key cut is
+// converted as the same value typed whole is, but the switch confirms
+// nothing: no figure is worked from it and Print stays off. No failure of a
+// run the user did not ask for shows.
 
 class ThroughAUnitsSwitch : public Walk {
 protected:
@@ -28,8 +30,11 @@ protected:
         Shown shown;
         QString status;
         Held inputs;
+        QList<QStringList> rows;  // dxGrid1's
     };
-    Switched Now() const { return {ShownNow(), w_->StatusText(), InputsNow()}; }
+    Switched Now() const {
+        return {ShownNow(), w_->StatusText(), InputsNow(), w_->dxGrid1() ? RowsOf(w_->dxGrid1()) : QList<QStringList>{}};
+    }
 
     bool Recalculates() const { return w_->Declaration().unitsRecalculation != Recalculation::Never; }
 
@@ -79,6 +84,29 @@ protected:
         EXPECT_EQ(now.texts, typedWhole.shown.texts) << where;
         // The figures shown again are a run's of the fields' values: Print as that switch leaves it.
         EXPECT_EQ(now.print, typedWhole.shown.print) << where << ": Print";
+    }
+
+    // After a value a refused key cut in `field` (of the value kind `kind`):
+    // the switch has converted it, and every other field, as it converts the
+    // same value typed whole (`typedWhole`), but for the figures worked from
+    // it, which are empty (`nothingWorked` finds none), and Print is off.
+    void ExpectCutHeldBack(const Switched& typedWhole, const std::string& field, const QString& kind,
+                           const std::function<void()>& nothingWorked, const std::string& where) const {
+        ExpectNoFailureBeyond(typedWhole, where);
+        const Held now = InputsNow();
+        const auto own = typedWhole.inputs.find(field);
+        if (own != typedWhole.inputs.end() && now.count(field)) {
+            EXPECT_TRUE(SameEnteredValue(kind.toStdString(), now.at(field).toStdString(), own->second.toStdString(),
+                                         System() == 1 ? 2 : 1))
+                << where << ": holds \"" << now.at(field).toStdString() << "\", not \"" << own->second.toStdString()
+                << "\" as the switch converts it";
+        }
+        Held kept;
+        for (const auto& [name, value] : typedWhole.inputs)
+            if (now.count(name) && !now.at(name).isEmpty()) kept[name] = value;
+        ExpectConvertedAsIn(kept, field, where);
+        EXPECT_FALSE(w_->btnPrint()->isEnabled()) << where << ": Print";
+        nothingWorked();
     }
 };
 
@@ -146,7 +174,8 @@ TEST_P(ThroughAUnitsSwitch, ARefusalStandsAndNothingIsWorkedFromIt) {
                     ExpectNoFailureBeyond(plain, where + ", then fixed");
                 }
             } else if (whole && kept == kCutValue) {
-                ExpectAsTypedWhole(*whole, field, field, where);
+                ExpectCutHeldBack(*whole, field, EntryAt(i)->Tag(),
+                                  [&] { ExpectNoResultOf(EntryAt(i), whole->shown, where); }, where);
             } else if (kept == oldValue) {
                 // Refused with its old value kept: the switch ends the refusal like a plain one.
                 ExpectAsTypedWhole(plain, field, field, where);
@@ -174,7 +203,13 @@ TEST_P(ThroughAUnitsSwitch, ARefusalStandsAndNothingIsWorkedFromIt) {
             if (!cut) {
                 ExpectAsTypedWhole(plain, CellName(*at), FieldOf(*at), where);
             } else if (whole) {
-                ExpectAsTypedWhole(*whole, CellName(*at), FieldOf(*at), where);
+                ExpectCutHeldBack(*whole, CellName(*at), ColumnKind(*at->grid, at->column), [&] {
+                    if (RowByRow(*at)) {
+                        ExpectNoResultBeside(*at, whole->rows, where);
+                    } else {
+                        ExpectNoResult(where, true);
+                    }
+                }, where);
             }
             ASSERT_NO_FATAL_FAILURE(BackTo(before, [] {}));
         }

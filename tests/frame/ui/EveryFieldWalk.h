@@ -652,6 +652,40 @@ protected:
         }
     }
 
+    // Types "1e3" over the entry: true where its key is refused and the rest
+    // (13) is a value the entry takes, cut. Else the window is put back at
+    // `before`.
+    bool CutEntry(int i, const Shown& before) {
+        ValueEditor* e = EntryAt(i);
+        const QString old = EditingText(e);
+        TypeIntoEntry(e, kRefusedKey);
+        if (!w_) return false;
+        if (IsKeysWord(w_->StatusText()) && w_->RefusalHeldBy(e).isEmpty() && e->EditValue() == kCutValue) return true;
+        BackTo(before, [&] { TypeIntoEntry(EntryAt(i), old); });
+        return false;
+    }
+
+    // Each entry but one that feeds only the next Add (whose cut holds back
+    // nothing the window shows) cut with "1e3" (see CutEntry): `walk` gets
+    // its index, the value it held in its editing form and where it was cut.
+    // An entry the key cuts nothing of is passed over.
+    void ForEachCutEntry(const Shown& before,
+                         const std::function<void(int, const QString&, const std::string&)>& walk) {
+        const int entries = static_cast<int>(InputEntries(w_).size());
+        for (int i = 0; i < entries; ++i) {
+            ValueEditor* e = EntryAt(i);
+            ASSERT_TRUE(e);
+            if (FeedsOnlyTheNextAdd(e)) continue;
+            const QString old = EditingText(e);
+            const std::string where = Where(e, kRefusedKey) + " after a success";
+            if (!CutEntry(i, before)) {
+                ASSERT_TRUE(w_);
+                continue;
+            }
+            ASSERT_NO_FATAL_FAILURE(walk(i, old, where));
+        }
+    }
+
     // A success: something to print, and no refusal or held word standing.
     bool Succeeded() const {
         if (!w_ || !w_->btnPrint()->isEnabled() || !w_->HeldRefusal().isEmpty()) return false;
@@ -712,6 +746,45 @@ protected:
         Leave seen{ShownNow(), w_ && w_->btnPrint()->isEnabled()};
         if (w_ && !seen.calculates) w_->btnPrint()->setEnabled(print);
         return seen;
+    }
+
+    // The fix of the cell at index `j`: the value it holds in its editing
+    // form, and what typing that back and leaving it shows and says with
+    // nothing refused, which a fix after a refusal there is to show and say
+    // too. None where the cell is empty or its form takes a key the cell
+    // does not (an angle's degree sign). The window is put back at `before`.
+    struct CellFix {
+        QString text;
+        Leave leave;
+        QString said;
+    };
+    std::optional<CellFix> LookAtCellFix(int j, const Shown& before) {
+        const std::optional<CellAt> at = CellAtIndex(j);
+        if (!at) {
+            ADD_FAILURE() << "no cell " << j;
+            return std::nullopt;
+        }
+        const QString old = CellEditingText(*at);
+        if (old.isEmpty()) return std::nullopt;
+        OpenCell(*at);
+        const Leave leave = LookAt([&] { TypeIntoCell(*at, old); });
+        const QString said = w_ ? w_->StatusText() : QString();
+        BackTo(before, [] {});
+        if (IsKeysWord(said)) return std::nullopt;
+        return CellFix{old, leave, said};
+    }
+
+    // Each cell with a fix to type (see LookAtCellFix): `walk` gets its
+    // index and that fix.
+    void ForEachCellFix(const Shown& before, const std::function<void(int, const CellFix&)>& walk) {
+        const int cells = static_cast<int>(InputCells(w_).size());
+        for (int j = 0; j < cells; ++j) {
+            std::optional<CellFix> fix;
+            ASSERT_NO_FATAL_FAILURE(fix = LookAtCellFix(j, before));
+            if (fix) {
+                ASSERT_NO_FATAL_FAILURE(walk(j, *fix));
+            }
+        }
     }
 
     // Whether the window calculates as its entries are left (one whose leave

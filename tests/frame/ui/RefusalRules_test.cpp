@@ -141,6 +141,10 @@ const StepCase kSteps[] = {
     // A button.
     {"a button ends a cut value", [](Fields& f) { f.CutAndLeave(f.entry); },
      [](Fields& f) { f.rules.Step(&f.button); }, Left::Ended, false},
+    {"a units switch takes a cut value's word, not its hold", [](Fields& f) { f.CutAndLeave(f.entry); },
+     [](Fields& f) { f.rules.Step(&f.button, true); }, Left::Silenced, true},
+    {"a units switch ends a refused paste as any button does", [](Fields& f) { f.RefusePaste(f.entry); },
+     [](Fields& f) { f.rules.Step(&f.button, true); }, Left::Ended, false},
     {"a button leaves a refused value still held, without its word",
      [](Fields& f) { f.RefuseValue(f.entry, "4..5"); }, [](Fields& f) { f.rules.Step(&f.button); }, Left::Silenced,
      false},

@@ -22,21 +22,33 @@ struct CellEdit {
 
 // Where each window is cut ("1e3" typed into the first row's cell; its fix
 // types back what the cell held), and the real edit of another row made
-// while the cut stands.
+// while the cut stands; walked in English, and in Metric too where told.
 struct RowCutSteps {
     int cutColumn;
     CellEdit other;
+    bool metricToo = false;
 };
+
+// The windows of a table of steps, each in the systems it is walked in.
+template <class Steps>
+std::vector<test::WalkCase> CasesOf(const std::map<std::string, Steps>& steps) {
+    std::vector<test::WalkCase> cases;
+    for (const auto& [key, step] : steps) {
+        cases.push_back({key, false});
+        if (step.metricToo) cases.push_back({key, true});
+    }
+    return cases;
+}
 
 const std::map<std::string, RowCutSteps>& Steps() {
     static const std::map<std::string, RowCutSteps> steps = {
         {"MathInterpolation", {1, {1, 0, "6"}}},
-        {"CogoOffsets", {0, {1, 1, "5160"}}},
-        {"StreetsHorizontalSightDistance", {0, {1, 1, "35"}}},
+        {"CogoOffsets", {0, {1, 1, "5160"}, true}},
+        {"StreetsHorizontalSightDistance", {0, {1, 1, "35"}, true}},
         {"HydraulicsSewerPipes", {0, {1, 1, "18"}}},
         {"HydraulicsOrifices", {0, {1, 3, "11"}}},
         // Erased, the flow is the row's one empty cell: the row solves it.
-        {"HydraulicsWeirs", {1, {1, 0, ""}}},
+        {"HydraulicsWeirs", {1, {1, 0, ""}, true}},
     };
     return steps;
 }
@@ -111,17 +123,7 @@ TEST_P(CutInOneRow, HoldsBackThatRowAlone) {
     EXPECT_EQ(ShownNow(), expected) << edited << ", then the fix " << held.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(RowByRowWindows, CutInOneRow,
-                         ::testing::Values(test::WalkCase{"MathInterpolation", false},
-                                           test::WalkCase{"CogoOffsets", false},
-                                           test::WalkCase{"CogoOffsets", true},
-                                           test::WalkCase{"StreetsHorizontalSightDistance", false},
-                                           test::WalkCase{"StreetsHorizontalSightDistance", true},
-                                           test::WalkCase{"HydraulicsSewerPipes", false},
-                                           test::WalkCase{"HydraulicsOrifices", false},
-                                           test::WalkCase{"HydraulicsWeirs", false},
-                                           test::WalkCase{"HydraulicsWeirs", true}),
-                         test::WalkCaseName);
+INSTANTIATE_TEST_SUITE_P(RowByRowWindows, CutInOneRow, ::testing::ValuesIn(CasesOf(Steps())), test::WalkCaseName);
 
 // The windows that show the focused row of their table in their entries: the
 // cell of column i in entries[firstEntry + i]; a cut in the first row's cell.
@@ -129,14 +131,15 @@ struct RowShownSteps {
     int cutColumn;
     int firstEntry;
     int cells;
+    bool metricToo = false;
 };
 
 const std::map<std::string, RowShownSteps>& RowsShown() {
     static const std::map<std::string, RowShownSteps> steps = {
-        {"HydraulicsWeirs", {1, 0, 4}},
+        {"HydraulicsWeirs", {1, 0, 4, true}},
         {"HydraulicsSewerPipes", {0, 0, 4}},
         {"HydraulicsOrifices", {0, 0, 6}},
-        {"HydraulicsEquivalentLengths", {0, 0, 4}},
+        {"HydraulicsEquivalentLengths", {0, 0, 4, true}},
         {"HydraulicsBuoyantForces", {0, 1, 5}},
     };
     return steps;
@@ -208,14 +211,7 @@ TEST_P(CutInARowShownInTheEntries, LeavesWhatTheUserTypedIntoTheEntriesAtItsFix)
     EXPECT_EQ(Entry(steps.cutColumn)->EditValue(), "7") << Where(cut, kRefusedKey) << ", 7 typed into its entry, then the fix";
 }
 
-INSTANTIATE_TEST_SUITE_P(RowsShownInEntries, CutInARowShownInTheEntries,
-                         ::testing::Values(test::WalkCase{"HydraulicsWeirs", false},
-                                           test::WalkCase{"HydraulicsWeirs", true},
-                                           test::WalkCase{"HydraulicsSewerPipes", false},
-                                           test::WalkCase{"HydraulicsOrifices", false},
-                                           test::WalkCase{"HydraulicsEquivalentLengths", false},
-                                           test::WalkCase{"HydraulicsEquivalentLengths", true},
-                                           test::WalkCase{"HydraulicsBuoyantForces", false}),
+INSTANTIATE_TEST_SUITE_P(RowsShownInEntries, CutInARowShownInTheEntries, ::testing::ValuesIn(CasesOf(RowsShown())),
                          test::WalkCaseName);
 
 // A window whose every run reads every row (Rate of Return's cash flows):

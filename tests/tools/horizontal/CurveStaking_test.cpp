@@ -199,6 +199,23 @@ TEST_F(CurveStakingWindow, RefusalsWriteTheirMessagesAndDisablePrint) {
     EXPECT_EQ(cs->dxGrid1()->RowCount(), 0);
 }
 
+// A Delta refused for 60 minutes or seconds stays as typed, in the shown form
+// with its marks (whole or cut short) and in d.mmss, also once the focus is
+// back in it.
+TEST_F(CurveStakingWindow, ADeltaRefusedForSixtyStaysAsTyped) {
+    for (const QString& delta : {QString::fromUtf8("10\u00B020'60\""), QString::fromUtf8("10\u00B060'00\""),
+                                 QString::fromUtf8("30\u00B060'"), QStringLiteral("10.2060")}) {
+        TypeAll({"500", "10.0000", "1080", "50", "0", "1100"});
+        ASSERT_EQ(cs->StatusText(), "Data entry okay");
+        Type(1, delta, Qt::Key_Tab);
+        test::Settle(6);
+        EXPECT_EQ(cs->StatusText(), "Invalid Angle: Minutes and seconds must be less than 60.") << delta.toStdString();
+        EXPECT_EQ(F(1)->EditValue(), delta);
+        EXPECT_EQ(Shown(1), delta);
+        EXPECT_FALSE(cs->btnPrint()->isEnabled()) << delta.toStdString();
+    }
+}
+
 TEST_F(CurveStakingWindow, ACurveLongerThanTheLargestShownIsNoCurve) {
     TypeExample();
     ASSERT_EQ(cs->StatusText(), "Data entry okay");

@@ -61,6 +61,33 @@ protected:
     test::RecordingHooks hooks;
 };
 
+// A units switch is no confirmation of a speed a refused key cut: 45, then
+// 5q5 leaves 55, held back; Metric shows it as 88.514 kph and English as 55
+// again, the table empty and Print off, the window waiting; typing it gives
+// the table back.
+TEST_F(SuperelevationsWindow, ASwitchWorksNothingFromACutSpeed) {
+    Type(0, "45", Qt::Key_Tab);
+    ASSERT_EQ(w->StatusText(), kOk);
+    ASSERT_GT(Rows(), 0);
+    Type(0, "5q5", Qt::Key_Tab);
+    ASSERT_EQ(w->dxSpinEdit1(0)->EditValue(), "55");
+    ASSERT_EQ(w->StatusText(), QString("This entry takes only digits and \".\"."));
+    for (const char* system : {"miMetric", "miEnglish"}) {
+        SCOPED_TRACE(system);
+        QWidget* button = w->tbarUnits()->widgetForAction(w->UnitsAction(system));
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+        test::Settle(6);
+        EXPECT_EQ(w->dxSpinEdit1(0)->text(), QString(system) == "miMetric" ? "88.514" : "55.00");
+        EXPECT_EQ(Rows(), 0);
+        EXPECT_EQ(w->StatusText(), kWaiting);
+        EXPECT_FALSE(w->btnPrint()->isEnabled());
+    }
+    Type(0, "55", Qt::Key_Tab);
+    EXPECT_EQ(w->StatusText(), kOk);
+    EXPECT_GT(Rows(), 0);
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+}
+
 TEST_F(SuperelevationsWindow, OpensEmptyWithItsCaptionsAndPrintDisabled) {
     EXPECT_EQ(w->windowTitle(), "Superelevations");
     EXPECT_EQ(w->Tag(), "StreetsSuperelevations");

@@ -1,11 +1,15 @@
 #include "tools/math/Conversions2Calc.h"
 
+#include "CalcTestSupport.h"
+#include "ExactRatio.h"
 #include "frame/core/NumberText.h"
 #include "tools/math/ConversionUnitsCalc.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -54,6 +58,47 @@ TEST(Conversions2Calc, GivesTheGeneralTextOfEveryListedConversion) {
     for (const auto& c : cases)
         EXPECT_EQ(ConversionResultText(c.category, c.from, c.to, c.value), c.result)
             << c.category << " " << c.from << " -> " << c.to << " " << c.value;
+}
+
+// Into °C or °K from °F or °R nine times the answer is exact and divided
+// once: the text shown is that of the double nearest the exact quotient,
+// where rounding nine times the answer first gave 4377.60555555555 for
+// 7911.69 °F (4377.60555555556) and 7408.89444444445 for 13368.01 °F.
+TEST(Conversions2Calc, TemperaturesIntoCelsiusAndKelvinAreTheNearestDoubles) {
+    using test::Ratio;
+    // The nearest double, read by the library from 25 decimals of the exact
+    // value: a ninth of a decimal lies nowhere near a tie of two doubles.
+    const auto nearest = [](const Ratio& exact) {
+        test::Whole scaled = exact.Abs().Num();
+        for (int k = 0; k < 25; ++k) scaled *= 10;
+        const test::Whole units = scaled / exact.Den();
+        return test::ReadNumber(test::FixedText(exact.Sign() < 0 ? -units : units, 25));
+    };
+    const Ratio freezing(32), rankine = Ratio::OfText("459.67"), kelvin = Ratio::OfText("273.15");
+    std::vector<std::string> typed = {"7911.69", "13368.01", "-1705.44", "11078.07", "921.19"};
+    std::mt19937_64 random(59);
+    for (int i = 0; i < 3000; ++i) {
+        const auto hundredths = static_cast<std::int64_t>(random() % 4000000) - 1000000;
+        const std::string text = test::FixedText(test::Whole{hundredths}, 1 + i % 3);
+        if (Ratio::OfText(text) - freezing == Ratio(0) || Ratio::OfText(text) - rankine - freezing == Ratio(0)) continue;
+        typed.push_back(text);
+    }
+    int checked = 0;
+    for (const std::string& v : typed) {
+        for (const bool fromRankine : {false, true}) {
+            const Ratio fahrenheit = fromRankine ? Ratio::OfText(v) - rankine : Ratio::OfText(v);
+            const Ratio celsius = (fahrenheit - freezing) * Ratio(5) / Ratio(9);
+            const std::string from = kDeg + (fromRankine ? "R" : "F");
+            for (const bool toKelvin : {false, true}) {
+                const Ratio exact = toKelvin ? celsius + kelvin : celsius;
+                if (exact.Abs() < Ratio::OfText("0.001")) continue;
+                EXPECT_EQ(ConversionResultText("Temperature", from, kDeg + (toKelvin ? "K" : "C"), v), GeneralText(nearest(exact)))
+                    << v << " " << from;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 10000);
 }
 
 TEST(Conversions2Calc, ConvertsNothingWithoutANumberOrAUnitOfTheCategory) {

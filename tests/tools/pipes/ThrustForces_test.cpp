@@ -65,6 +65,27 @@ TEST_F(ThrustForcesWindow, TheTableTakesTheWindowsWidthButKeepsItsHeight) {
     EXPECT_GE(G()->viewport()->height(), 10 * G()->rowHeight(0));
 }
 
+// A refused angle in leg 2, then a key refused in the editor that leave
+// opens, then the angle the cell held typed back: the thrust comes back, and
+// no word of either refusal outlives that fix.
+TEST_F(ThrustForcesWindow, TheFixToTheAngleTheCellHeldEndsEveryWord) {
+    Pressure("150");
+    Leg(0, {"12", "0.0000", "0.0000"});
+    Leg(1, {"12", "45.0000", "0.0000"});
+    ASSERT_EQ(Results().front(), "31,346.49");
+    ASSERT_NO_FATAL_FAILURE(test::TypeCell(G(), 1, 1, "4..5"));
+    ASSERT_EQ(w->StatusText(), "Invalid Angle: Must be in d.mmss format.");
+    ASSERT_NO_FATAL_FAILURE(test::Keys("x"));
+    test::SettleGrid();
+    const QString keyWord = w->StatusText();
+    ASSERT_TRUE(keyWord.startsWith("This cell takes only")) << keyWord.toStdString();
+    ASSERT_NO_FATAL_FAILURE(test::Press(Qt::Key_Tab));
+    ASSERT_NO_FATAL_FAILURE(test::TypeCell(G(), 1, 1, "45"));
+    EXPECT_EQ(Results().front(), "31,346.49");
+    EXPECT_EQ(w->StatusText(), kOk);
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+}
+
 TEST_F(ThrustForcesWindow, OneLegThenABend) {
     Pressure("100");
     Leg(0, {"12", "0", "0"});

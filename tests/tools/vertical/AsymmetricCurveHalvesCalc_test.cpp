@@ -18,32 +18,12 @@
 namespace velmora {
 namespace {
 
-using test::AsymmetricCurveFigures;
 using test::AsymmetricCurveOracle;
 using test::Ratio;
-
-struct TypedCurve {
-    int system;
-    const char *pi, *elevation, *bvc, *g1, *evc, *g2;
-};
+using TypedCurve = test::TypedAsymmetricCurve;
 
 AsymmetricCurveResult Calculate(const TypedCurve& c, const char* interval) {
-    AsymmetricCurveInput in;
-    in.system = c.system;
-    in.piStation = test::ReadNumber(c.pi);
-    in.piElevation = test::ReadNumber(c.elevation);
-    in.beginStation = test::ReadNumber(c.bvc);
-    in.beginGrade = test::ReadNumber(c.g1);
-    in.endStation = test::ReadNumber(c.evc);
-    in.endGrade = test::ReadNumber(c.g2);
-    in.interval = test::ReadNumber(interval);
-    return CalculateAsymmetricVerticalCurve(in);
-}
-
-AsymmetricCurveOracle Oracle(const TypedCurve& c) {
-    return AsymmetricCurveOracle(AsymmetricCurveFigures{Ratio::OfText(c.pi), Ratio::OfText(c.elevation),
-                                                        Ratio::OfText(c.bvc), Ratio::OfText(c.g1),
-                                                        Ratio::OfText(c.evc), Ratio::OfText(c.g2)});
+    return CalculateAsymmetricVerticalCurve(c.Input(interval));
 }
 
 int Decimals(int system) { return system == 1 ? 2 : 3; }
@@ -78,7 +58,7 @@ TEST(AsymmetricCurveHalves, RowsOnAHalfShowTheDigitAwayFromZero) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Describe(c.curve) + ", row " + c.at);
-        const AsymmetricCurveOracle oracle = Oracle(c.curve);
+        const AsymmetricCurveOracle oracle = c.curve.Oracle();
         const Ratio x = Ratio::OfText(c.at) / Ratio(100);
         const Ratio exact = c.column == Grade ? oracle.Slope(x) : oracle.Elevation(x);
         ASSERT_TRUE(test::IsHalf(exact, Decimals(c.curve.system)));
@@ -117,7 +97,7 @@ TEST(AsymmetricCurveHalves, ResultsOnAHalfShowTheDigitAwayFromZero) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Describe(c.curve));
-        const AsymmetricCurveOracle oracle = Oracle(c.curve);
+        const AsymmetricCurveOracle oracle = c.curve.Oracle();
         const AsymmetricCurveOracle::Extreme extreme = oracle.ExtremeTexts(c.curve.system);
         const Ratio exact = c.field == Correction         ? oracle.Correction()
                             : c.field == ExtremeStation ? extreme.stationValue
@@ -170,7 +150,7 @@ TEST(AsymmetricCurveHalves, RandomCurvesShowTheirExactFigures) {
                                texts[3].c_str(), texts[4].c_str(), texts[5].c_str()};
         const AsymmetricCurveResult r = Calculate(typed, texts[6].c_str());
         ASSERT_TRUE(r.solved) << Describe(typed) << ": " << r.status;
-        const AsymmetricCurveOracle oracle = Oracle(typed);
+        const AsymmetricCurveOracle oracle = typed.Oracle();
         const Ratio i = Ratio::OfText(texts[6]);
         for (const Ratio& s : test::OracleStations(Ratio::OfText(typed.bvc), Ratio::OfText(typed.evc), i, {}))
             halves += test::IsHalf(oracle.Elevation(s / Ratio(100)), Decimals(system)) +

@@ -75,42 +75,32 @@ TEST(CurveTablesCalc, VerticalCurveRowsAreTheirPerRowFormula) {
 
 TEST(CurveTablesCalc, AsymmetricRowsAreTheirPerRowFormula) {
     struct Case {
-        int system;
-        const char *pi, *elevation, *bvc, *g1, *evc, *g2, *interval;
+        test::TypedAsymmetricCurve curve;
+        const char* interval;
         std::vector<std::string> custom;
     };
     const Case cases[] = {
-        {1, "4817203.417", "2297.631", "4814076.108", "-3.417", "4821614.3", "2.883", "0.37",
+        {{1, "4817203.417", "2297.631", "4814076.108", "-3.417", "4821614.3", "2.883"}, "0.37",
          {"4815000.18", "4815000.29", "4814076.1085", "4817203.417", "4821614.2995", "4821700"}},
-        {2, "1468215.2", "412.07", "1466001.913", "4.25", "1469710.4", "-1.75", "0.137",
+        {{2, "1468215.2", "412.07", "1466001.913", "4.25", "1469710.4", "-1.75"}, "0.137",
          {"1467000.11", "1467000", "1466001.9135", "1468215.2", "1468215.201", "1469710.3999"}},
-        {1, "1234.567", "98.765", "234.562", "0.5", "2631.5", "-0.75", "0.09", {"500.04", "1234.56", "2631.4995"}},
+        {{1, "1234.567", "98.765", "234.562", "0.5", "2631.5", "-0.75"}, "0.09", {"500.04", "1234.56", "2631.4995"}},
     };
     for (const Case& c : cases) {
-        const std::string what = std::string("PI ") + c.pi + ", BVC " + c.bvc + ", EVC " + c.evc + ", interval " + c.interval;
-        AsymmetricCurveInput in;
-        in.system = c.system;
-        in.piStation = test::ReadNumber(c.pi);
-        in.piElevation = test::ReadNumber(c.elevation);
-        in.beginStation = test::ReadNumber(c.bvc);
-        in.beginGrade = test::ReadNumber(c.g1);
-        in.endStation = test::ReadNumber(c.evc);
-        in.endGrade = test::ReadNumber(c.g2);
-        in.interval = test::ReadNumber(c.interval);
-        in.customStations = Numbers(c.custom);
-        const AsymmetricCurveResult r = CalculateAsymmetricVerticalCurve(in);
+        const int system = c.curve.system;
+        const std::string what =
+            std::string("PI ") + c.curve.pi + ", BVC " + c.curve.bvc + ", EVC " + c.curve.evc + ", interval " + c.interval;
+        const AsymmetricCurveResult r = CalculateAsymmetricVerticalCurve(c.curve.Input(c.interval, c.custom));
         ASSERT_TRUE(r.solved) << what << ": " << r.status;
 
-        const test::AsymmetricCurveOracle oracle({Ratio::OfText(c.pi), Ratio::OfText(c.elevation),
-                                                  Ratio::OfText(c.bvc), Ratio::OfText(c.g1), Ratio::OfText(c.evc),
-                                                  Ratio::OfText(c.g2)});
+        const test::AsymmetricCurveOracle oracle = c.curve.Oracle();
         const std::vector<ShownRow> shown = AsymmetricTexts(r);
-        EXPECT_EQ(test::ExpectRowsAsOracle(shown, oracle.Rows(Ratio::OfText(c.interval), Ratios(c.custom), c.system), what), 0);
+        EXPECT_EQ(test::ExpectRowsAsOracle(shown, oracle.Rows(Ratio::OfText(c.interval), Ratios(c.custom), system), what), 0);
         EXPECT_GT(shown.size(), 15000u) << what;
-        const test::AsymmetricCurveOracle::Extreme extreme = oracle.ExtremeTexts(c.system);
+        const test::AsymmetricCurveOracle::Extreme extreme = oracle.ExtremeTexts(system);
         ASSERT_TRUE(extreme.found);
-        EXPECT_EQ(r.lengthText, oracle.LengthText(c.system)) << what;
-        EXPECT_EQ(r.correctionText, oracle.CorrectionText(c.system)) << what;
+        EXPECT_EQ(r.lengthText, oracle.LengthText(system)) << what;
+        EXPECT_EQ(r.correctionText, oracle.CorrectionText(system)) << what;
         EXPECT_EQ(r.extremeStationText, extreme.station) << what;
         EXPECT_EQ(r.extremeElevationText, extreme.elevation) << what;
         EXPECT_EQ(r.extremeIsLow, extreme.low) << what;

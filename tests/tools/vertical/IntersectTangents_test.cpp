@@ -264,10 +264,12 @@ TEST_F(IntersectTangentsWindow, MetricAndBackRecalculatesAndKeepsPrint) {
     EXPECT_TRUE(ResultCellsEmpty());
 }
 
-// A value a refused key cut shows no figures until a step of the user's; a
-// units switch is one, by its action or its button: the figures of the values
-// the fields hold come back, and with them Print.
-TEST_F(IntersectTangentsWindow, ASwitchAfterACutValueShowsItsFiguresWithPrint) {
+// A value a refused key cut shows no figures until its field is edited or a
+// button that works the problem is pressed. A units switch is none, by its
+// action or its button: it converts the cut value with the rest, and nothing
+// is shown from it, Print off, there and back, the window waiting; the fix
+// gives back the figures and Print.
+TEST_F(IntersectTangentsWindow, ASwitchAfterACutValueShowsNoFiguresUntilItsFix) {
     TypeAll(kExample);
     // "e" is no key of an elevation: "1e00" goes in as 100, the value it held.
     Retype(1, "1e00");
@@ -276,18 +278,22 @@ TEST_F(IntersectTangentsWindow, ASwitchAfterACutValueShowsItsFiguresWithPrint) {
     ASSERT_FALSE(w->btnPrint()->isEnabled());
     w->UnitsAction("miMetric")->trigger();
     test::Settle(6);
-    EXPECT_EQ(Row(2), (QStringList{"Intersection", "0+381.000", "", "32.004"}));
-    EXPECT_EQ(w->StatusText(), "Data entry OK");
-    EXPECT_TRUE(w->btnPrint()->isEnabled());
-
-    Retype(1, "30.48e");
-    ASSERT_TRUE(ResultCellsEmpty());
-    ASSERT_FALSE(w->btnPrint()->isEnabled());
+    EXPECT_EQ(Entry(1)->text(), "30.480");
+    EXPECT_TRUE(ResultCellsEmpty());
+    EXPECT_EQ(w->StatusText(), "Waiting for valid inputs ...");
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
     QWidget* english = w->tbarUnits()->widgetForAction(w->UnitsAction("miEnglish"));
     QTest::mouseClick(english, Qt::LeftButton, {}, QPoint(6, english->height() / 2));
     test::Settle(6);
     ASSERT_TRUE(w->IsEnglish());
+    EXPECT_EQ(Entry(1)->text(), "100.00");
+    EXPECT_TRUE(ResultCellsEmpty());
+    EXPECT_EQ(w->StatusText(), "Waiting for valid inputs ...");
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+
+    Retype(1, "100");
     EXPECT_EQ(Row(2), (QStringList{"Intersection", "12+50.00", "", "105.00"}));
+    EXPECT_EQ(w->StatusText(), "Data entry OK");
     EXPECT_TRUE(w->btnPrint()->isEnabled());
 }
 
