@@ -336,8 +336,9 @@ public:
     QString InputOf(const ValueEditor* entry) const;
     // The frame's reading of a cell: nothing for a value the user did not
     // type whole (a refused key cut it, or the cell kept it for one it
-    // refused), and, inside a run, for every cell of a row of dxGrid1 that
-    // a cut value holds back (see RowHeldBack), so no run works that row.
+    // refused), and, inside a run or a units switch, for every cell of a row
+    // of dxGrid1 that a cut value holds back (see RowHeldBack), so nothing
+    // works that row: the switch converts it and confirms nothing.
     QString CellInput(const Grid& grid, int row, int column) const;
     // A row of a grid shown in the entries (a newly focused row, the row
     // Delete Row moves into place): the cell of column i goes to entries[i]

@@ -162,7 +162,8 @@ QString ToolForm::InputOf(const ValueEditor* entry) const {
 }
 
 QString ToolForm::CellInput(const Grid& grid, int row, int column) const {
-    if (rules_->CellHoldsCut(&grid, row, column) || (calculating_ && &grid == grid_ && RowHeldBack(row))) return {};
+    const bool working = calculating_ || switchingUnits_;
+    if (rules_->CellHoldsCut(&grid, row, column) || (working && &grid == grid_ && RowHeldBack(row))) return {};
     return grid.CellValue(row, column);
 }
 
