@@ -21,8 +21,12 @@
 //   refused over a field left as it was cut nothing.
 // - The first accepted fix of a field ends every refusal of that field, the
 //   keys refused on the way too, even a fix to the value a cell held before.
-// - A refusal in a field that feeds only the next Add takes Print alone, and
-//   owes it back; a refusal that takes figures too settles nothing it owes.
+// - A refusal in a field that feeds only the next Add (or in an entry of a
+//   window that prints records) takes Print alone, and owes it back once it
+//   ends; a refusal that takes figures too, a failed run, or Print coming on
+//   by any path settles what is owed.
+// - A window's own rules read a held-back value as nothing (the form's
+//   InputOf and CellInput), so a window need not ask.
 // - What the user changed while a cut stood (a cell's commit, a row copied
 //   into the entries) reaches the window once nothing holds it back, in order.
 //

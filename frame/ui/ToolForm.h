@@ -320,6 +320,9 @@ public:
     // Where the refusal left the field as the user typed it (a refused paste),
     // the window calculates as usual beside its word.
     bool ResultsWithheld() const;
+    // Whether the entry holds a value a refused key cut, which no rule of the
+    // window works from (a bound shown beside it); see InputOf.
+    bool HoldsCutValue(const ValueEditor* editor) const;
     // Whether a run of this row of dxGrid1 would read a value the user did
     // not type whole: one cut in an entry (or any other field every row
     // reads), or in a cell of that row. In a window that does not work row
@@ -327,19 +330,6 @@ public:
     // entries and every row, which leaves the rows holding a cut value as
     // they are (their figures empty) and works the rest.
     bool RowHeldBack(int row) const;
-    // Whether the entry holds a value a refused key cut, which no rule of the
-    // window works from (a bound shown beside it); see InputOf.
-    bool HoldsCutValue(const ValueEditor* editor) const;
-    // The frame's reading of an entry for a rule of the window (a copy of
-    // it among the results): nothing while it holds a value its check
-    // refused or one a refused key cut, else its value.
-    QString InputOf(const ValueEditor* entry) const;
-    // The frame's reading of a cell: nothing for a value the user did not
-    // type whole (a refused key cut it, or the cell kept it for one it
-    // refused), and, inside a run or a units switch, for every cell of a row
-    // of dxGrid1 that a cut value holds back (see RowHeldBack), so nothing
-    // works that row: the switch converts it and confirms nothing.
-    QString CellInput(const Grid& grid, int row, int column) const;
     // A row of a grid shown in the entries (a newly focused row, the row
     // Delete Row moves into place): the cell of column i goes to entries[i]
     // (none: not copied), as the grid holds it. A cell holding a value the
@@ -425,6 +415,19 @@ protected:
     // Renames the entries and results, with their description and unit labels,
     // to the window's own numbers, given in declaration order.
     void NumberControls(const std::vector<int>& entryNumbers, const std::vector<int>& resultNumbers);
+    // The frame's readings for a window's own rules outside what the run
+    // reads: nothing that a refusal holds back.
+    // The frame's reading of an entry for a rule of the window (a copy of
+    // it among the results): nothing while it holds a value its check
+    // refused or one a refused key cut, else its value.
+    QString InputOf(const ValueEditor* entry) const;
+    // The frame's reading of a cell: nothing for a value the user did not
+    // type whole (a refused key cut it, or the cell kept it for one it
+    // refused), and, inside a run or a units switch, for every cell of a row
+    // of dxGrid1 that a cut value holds back (see RowHeldBack), so nothing
+    // works that row: the switch converts it and confirms nothing.
+    QString CellInput(const Grid& grid, int row, int column) const;
+
     // The calculator's own steps.
     virtual void Calculate() = 0;
     virtual void OnLoad() {}                             // own load steps (step 9)
