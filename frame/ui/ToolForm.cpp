@@ -150,7 +150,23 @@ ToolForm::ToolForm(ToolDeclaration declaration, QWidget* parent) : QWidget(paren
     setWindowFlag(Qt::FramelessWindowHint, true);
     setWindowTitle(decl_.caption);
     setProperty("Tag", decl_.toolKey);
+    RefusalRules::Window window;
+    window.entryValue = [this](const QObject* field) -> std::optional<QString> {
+        const auto entry = std::find(editors_.begin(), editors_.end(), field);
+        return entry != editors_.end() ? std::optional<QString>((*entry)->EditValue()) : std::nullopt;
+    };
+    window.feedsAddOnly = [this](const QObject* field) { return FeedsAddOnly(field); };
+    window.cellEdited = [](const QObject* on, const QObject* field) -> std::optional<std::pair<int, int>> {
+        const auto* grid = qobject_cast<const Grid*>(on);
+        if (!grid) return std::nullopt;
+        const QModelIndex at = field == grid ? grid->currentIndex() : grid->EditedCell(field);
+        return at.isValid() ? std::optional<std::pair<int, int>>({at.row(), at.column()}) : std::nullopt;
+    };
+    window.worksRowByRow = decl_.worksRowByRow;
+    rules_ = std::make_unique<RefusalRules>(std::move(window),
+                                            [this](const RefusalRules::Change& change) { ApplyRefusalChange(change); });
     Build();
+    rules_->SetMainGrid(grid_);
     // Borderless, dragged by its caption strip, with our own system menu.
     CFormBorder::Install(this)->AddCaptionStrip(captionStrip_);
     const QSize hint = sizeHint();
@@ -741,7 +757,7 @@ bool ToolForm::eventFilter(QObject* watched, QEvent* event) {
     if (ButtonKeyEvent(watched, event)) return true;
     // Print on again by any path: nothing a refusal took is left to give back.
     if (watched == btnPrint_ && event->type() == QEvent::EnabledChange && btnPrint_->isEnabled())
-        printOwed_ = false;
+        rules_->SetPrintOwed(false);
     if (watched == btnPrint_ && event->type() == QEvent::MouseButtonPress && decl_.printShiftCapture) {
         // Shift held on the Print button forces a preview; a Print pressed
         // from the keyboard keeps the last value.

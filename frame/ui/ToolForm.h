@@ -8,6 +8,7 @@
 // calculator overrides only its own steps.
 #include "frame/core/EntryRules.h"
 #include "frame/ui/Grid.h"
+#include "frame/ui/RefusalRules.h"
 #include "frame/ui/ValueEditor.h"
 
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <utility>
@@ -318,6 +320,9 @@ public:
     // Where the refusal left the field as the user typed it (a refused paste),
     // the window calculates as usual beside its word.
     bool ResultsWithheld() const;
+    // Whether the entry holds a value a refused key cut, which no rule of the
+    // window works from (a bound shown beside it); see InputOf.
+    bool HoldsCutValue(const ValueEditor* editor) const;
     // Whether a run of this row of dxGrid1 would read a value the user did
     // not type whole: one cut in an entry (or any other field every row
     // reads), or in a cell of that row. In a window that does not work row
@@ -325,12 +330,6 @@ public:
     // entries and every row, which leaves the rows holding a cut value as
     // they are (their figures empty) and works the rest.
     bool RowHeldBack(int row) const;
-    // Whether the entry holds a value a refused key cut, which no rule of the
-    // window copies (a copy of the entry among the results shows none).
-    bool HoldsCutValue(const ValueEditor* editor) const;
-    // Whether the cell holds a value the user did not type whole (a refused
-    // key cut it, or it kept its value for one it refused).
-    bool CellHoldsCut(const Grid& grid, int row, int column) const;
     // A row of a grid shown in the entries (a newly focused row, the row
     // Delete Row moves into place): the cell of column i goes to entries[i]
     // (none: not copied), as the grid holds it. A cell holding a value the
@@ -416,6 +415,19 @@ protected:
     // Renames the entries and results, with their description and unit labels,
     // to the window's own numbers, given in declaration order.
     void NumberControls(const std::vector<int>& entryNumbers, const std::vector<int>& resultNumbers);
+    // The frame's readings for a window's own rules outside what the run
+    // reads: nothing that a refusal holds back.
+    // The frame's reading of an entry for a rule of the window (a copy of
+    // it among the results): nothing while it holds a value its check
+    // refused or one a refused key cut, else its value.
+    QString InputOf(const ValueEditor* entry) const;
+    // The frame's reading of a cell: nothing for a value the user did not
+    // type whole (a refused key cut it, or the cell kept it for one it
+    // refused), and, inside a run or a units switch, for every cell of a row
+    // of dxGrid1 that a cut value holds back (see RowHeldBack), so nothing
+    // works that row: the switch converts it and confirms nothing.
+    QString CellInput(const Grid& grid, int row, int column) const;
+
     // The calculator's own steps.
     virtual void Calculate() = 0;
     virtual void OnLoad() {}                             // own load steps (step 9)
@@ -484,81 +496,14 @@ private:
     // nothing, not even the digits the entry holds.
     bool CheckLeftEntry(ValueEditor* editor, bool edited);
 
-    // A cell of one of the window's grids.
-    struct RefusedCell {
-        const QObject* grid = nullptr;
-        int row = -1;
-        int column = -1;
-        bool Is(const QObject* g, int r, int c) const { return grid == g && row == r && column == c; }
-    };
-    // The record of a refusal: what was refused where, its word, and what it
-    // left in the field; one a field. The user's steps end it: an edit of its
-    // own field once left, a real change of another field, a button or a
-    // choice. A refused value its entry still holds then stays, without its
-    // word, until the entry no longer holds it; a value a refused key cut
-    // stays held back, without its word, until its own field is edited or a
-    // button is pressed.
-    enum class Refused { Key, Paste, Value };
-    struct Refusal {
-        QString word;
-        Refused what = Refused::Value;
-        // The entry, or a cell's open editor; the grid for a paste on a
-        // selected cell; none for a cell's refused value (its editor closed).
-        const QObject* field = nullptr;
-        // A refused value in an entry: the text it holds, which nothing reads.
-        QString heldText;
-        bool left = true;   // the field has been left since the refusal
-        bool cut = false;   // the field holds a value the user did not type whole
-        bool speaks = true; // its word stands in the status bar over anything else
-        // A key or a paste refused while the entry still held the value it
-        // had refused, or in the editor of the cell whose value was just
-        // refused, over the value the cell kept: it cut nothing, and the
-        // field's first accepted fix ends it with the value's refusal.
-        bool fixing = false;
-        // A key the field takes, refused only where it was typed (a station's
-        // "+"): part of the value being typed, which it cuts like any key.
-        bool placeOnly = false;
-        // The units button whose mouse press took the focus from the field
-        // and so raised this refusal: the press and the switch it asks for
-        // are the step that raised it, so neither has read its word.
-        const QObject* raisedByPressOf = nullptr;
-        // A key refused in an entry: what the entry held before it, and
-        // whether the user has since typed over that (a new value, no longer
-        // the one the key cut), so that leaving with it is a fix.
-        QString typedBefore = {};
-        bool retyped = false;
-        // A refusal in a cell of any grid: that cell, which a later editor of
-        // it edits as the same field.
-        RefusedCell cell = {};
-        // A cell's value a refused key cut, once the cell holds it: the cut
-        // lasts while the cell does (the window writing another value there,
-        // or clearing the rows, ends it).
-        std::optional<QString> cutCellValue = {};
-    };
-    // The cell whose value was refused last, until its next editor is left.
-    RefusedCell refusedCell_;
-    // The cell whose editor is being left with another value than it held.
-    RefusedCell changingCell_;
-    // A change of a cell whose commit the window's rules did not hear of,
-    // since a cut value stood where they would read it beside it. They hear
-    // of it once nothing holds it back any longer, after the fix's own
-    // commit or leave, in the order the changes were made: nothing the user
-    // changed while the cut stood is left unworked.
-    struct HeldCommit {
-        QPointer<Grid> grid;
-        int row = -1;
-        int column = -1;
-    };
-    std::vector<HeldCommit> heldCommits_;
-    // A row copied into the entries without its cut cells, to be copied
-    // whole once its cut is fixed (CopyRowToEntries).
-    struct HeldRowCopy {
-        QPointer<Grid> grid;
-        int row = -1;
-        std::vector<QPointer<ValueEditor>> entries;
-    };
-    std::optional<HeldRowCopy> heldRowCopy_;
-    bool copyingRow_ = false;
+    // The rules of refusals (RefusalRules.h): the records, what each step of
+    // the user ends and what is held back. The form applies their answers.
+    using Refusal = RefusalRules::Refusal;
+    using Refused = RefusalRules::Refused;
+    std::unique_ptr<RefusalRules> rules_;
+    // Applies what a step did to a record: the word leaves the status bar,
+    // Print comes back, what follows the refusals looks again.
+    void ApplyRefusalChange(const RefusalRules::Change& change);
     // Copies the held row whole once nothing holds it back; drops it once
     // another row has the focus.
     void GiveHeldRowCopy();
@@ -571,49 +516,15 @@ private:
     // the status bar and, unless it left the field as the user typed it (a
     // paste refused whole, which changes nothing), no result beside it.
     void Hold(Refusal refusal);
-    // Keeps the record, in place of what the field's last refusal said.
+    // Keeps the record (with the units button whose press raised it).
     void Record(Refusal refusal);
-    Refusal* RefusalOf(const QObject* field);
-    const Refusal* RefusalOf(const QObject* field) const;
-    // The newest refusal whose word still stands; none.
-    const Refusal* Speaking() const;
-    // A refused value its entry still holds.
-    bool StillHeld(const Refusal& refusal) const;
     // The first input entry that still holds a value it refused.
     const ValueEditor* EntryHoldingRefusal() const;
-    // Its word has been read: it leaves the status bar.
-    void Silence(Refusal& refusal);
     // The refused entry takes the focus back once the move that left it has
     // finished; a button pressed meanwhile acts on its click first.
     void TakeFocusBack(ValueEditor* editor);
-    // The end rules, one for each kind of the user's steps. An edit of a
-    // field (a key typed, a text put in) is an edit of that field alone: once
-    // the field has been left it ends the field's own refusal (a refused
-    // value the entry still holds only loses its word); before, it tells
-    // whether the value a refused key cut is being typed over.
-    void TypingIn(const QObject* field);
-    // A field left holding another value than it held (the same value
-    // written otherwise, "101.20" for "101.2", is none), or a choice from a
-    // list: the other fields' refusals lose their word. A refused value its
-    // entry still holds, and a value a refused key cut, stay held back;
-    // every other refusal ends.
-    void ChangedElsewhere(const QObject* field);
-    // A button pressed: every refusal ends, but for a refused value its entry
-    // still holds, which only loses its word; a value a refused key cut is
-    // the user's again. The press that raised a refusal is no step over it.
+    // A button pressed: a step over every refusal (see RefusalRules::Step).
     void Step(const QObject* pressed);
-    // The refused cell where it is one of dxGrid1 (the grid whose rows the
-    // runs work); row and column -1 otherwise.
-    RefusedCell MainGridCell(const Refusal& refusal) const;
-    // Whether the value a refusal cut holds back a run of the row (-1: a run
-    // over the entries and every row; see RowHeldBack).
-    bool CutHolds(const Refusal& refusal, int row) const;
-    // The cells of a grid that a refused key cut and that no longer hold the
-    // value it left: their refusals end.
-    void EndCutsRewritten(const Grid& grid);
-    // Whether an edit of `field` is one of the refusal's own field: the same
-    // entry or editor, or a later editor of the same cell.
-    bool OwnField(const Refusal& refusal, const QObject* field) const;
     // Whether a cell's editor being left holds another value than its cell.
     bool CellEditChangesValue(const Grid& grid, const QObject* editor) const;
     // A cell left with another value: a change of that field. Its commit is
@@ -622,14 +533,7 @@ private:
     void CellChanged(const Grid& grid, const QObject* editor);
     // Whether an entry now holds another value than the focus found in it.
     bool EntryValueChanged(const ValueEditor* editor) const;
-    // The refusing field is being left; `changed`: the user changed its text
-    // while editing it (else a refused key cut nothing).
-    void FieldLeaving(const QObject* field, bool changed);
-    // The field's refusal ends: its word leaves the status bar.
-    void EndRefusal(const QObject* field);
-    // A refused value whose entry no longer holds it ends, however the entry
-    // changed; a refused key's or paste's, once the window writes another
-    // value into the entry the user has left.
+    // An entry's value changed: what it ends of its refusal.
     void EntryChanged(const ValueEditor* editor);
     // Where a refusal emptied what a calculation showed and nothing refused
     // stands any longer, a window that calculates as its entries are left
@@ -721,39 +625,18 @@ private:
     std::vector<QLabel*> resultUnits_;
     std::map<const ValueEditor*, EntryHandling> handling_;
     RunOutcome runOutcome_ = RunOutcome::None;
-    // The row of dxGrid1 the run under way works (RunRowCalculation); -1 for
-    // a run over the entries and every row.
-    int runRow_ = -1;
     // Each run's own mark, carried by the grid cells it writes.
     std::uint64_t runMark_ = 0;
     // The fields the run under way has written.
     std::set<const ValueEditor*> writtenThisRun_;
     std::map<const ValueEditor*, EntryCheckRule> entryChecks_;
-    // The refusals standing, oldest first; one a field.
-    std::vector<Refusal> refusals_;
-    // What the status bar said under the word of a field that feeds only the next Add.
-    QString statusUnderAddOnly_;
-    // A refusal emptied what the window showed, and no calculation has run since.
-    bool refusalEmptiedResults_ = false;
-    // Print after a refusal. A refusal that takes only Print (one in a field
-    // that feeds only the next Add, or in an entry of a window that prints
-    // records, which stand) owes it back if it was on; a refusal that takes
-    // figures too, a failure, or Print coming on by any path settles it.
-    bool printOwed_ = false;
     // A refusal turns Print off; `onlyPrint`: what the window shows stands
     // beside it, so Print is owed back.
     void TakePrint(bool onlyPrint);
     // The refusal's own failure (its word, Print off): what it owes stays owed.
     void SayRefusal(const QString& word);
-    // A refusal standing keeps Print off: one in a field that feeds only the
-    // next Add, a refused value its field still holds, or a cut value.
-    bool PrintHeldByRefusal() const;
     // Nothing refused holds Print any longer: the Print owed comes back.
     void GivePrintBack();
-    // The value each entry held as the focus came into it (in its editing form).
-    std::map<const ValueEditor*, QString> focusValue_;
-    // The entries the user has changed since the focus came in.
-    std::set<const ValueEditor*> editedSinceFocus_;
     // The shown text and editing text of each entry the focus rewrote for editing.
     struct EditingForm {
         QString shown;

@@ -93,19 +93,18 @@ void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
         } else {
             editor->SelectAll();
         }
-        editedSinceFocus_.erase(editor);
-        focusValue_[editor] = editor->EditValue();
+        rules_->FocusCameIn(editor, editor->EditValue());
     });
     // However the text was changed (typed, pasted, dropped, undone): an edit of the field.
     connect(editor, &QLineEdit::textEdited, this, [this, editor] {
-        editedSinceFocus_.insert(editor);
-        TypingIn(editor);
+        rules_->Edited(editor);
+        rules_->TypingIn(editor, editor->text());
     });
     connect(editor, &ValueEditor::LostFocus, this,
             [this, editor](Qt::FocusReason reason) { EntryLeft(editor, reason); });
     editor->keyHook = [this, editor](QKeyEvent* event) {
         const EntryHandling& h = handling_[editor];
-        if (IsEditingKey(event)) TypingIn(editor);
+        if (IsEditingKey(event)) rules_->TypingIn(editor, editor->text());
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
             if (h.enterMovesOn) HandleEnterKey(editor, KeyEnter);
             return true;
@@ -320,12 +319,12 @@ void ToolForm::EntryLeft(ValueEditor* editor, Qt::FocusReason reason) {
     }
     // Left without an edit, the entry keeps what it held, digit for digit:
     // focus alone changes nothing.
-    const bool edited = editedSinceFocus_.count(editor) > 0;
+    const bool edited = rules_->EditedSinceFocus(editor);
     // Its leave may be the fix that frees the cells changed beside a cut value.
     GiveHeldCommitsLater();
     // Typed over with the value it held, however written, it changed nothing.
-    if (edited && EntryValueChanged(editor)) ChangedElsewhere(editor);
-    FieldLeaving(editor, edited);
+    if (edited && EntryValueChanged(editor)) rules_->ChangedElsewhere(editor);
+    rules_->FieldLeaving(editor, edited, true);
     const auto it = handling_.find(editor);
     if (it == handling_.end()) {
         editingForm_.erase(editor);
@@ -386,10 +385,9 @@ void ToolForm::EntryLeft(ValueEditor* editor, Qt::FocusReason reason) {
 }
 
 bool ToolForm::EntryValueChanged(const ValueEditor* editor) const {
-    const auto before = focusValue_.find(editor);
+    const std::optional<QString> before = rules_->ValueAtFocus(editor);
     const std::string kind = HoldsStations(editor) ? std::string("Station") : Std(editor->Tag());
-    return before == focusValue_.end() ||
-           !SameEnteredValue(kind, Std(before->second), Std(editor->EditValue()), mese);
+    return !before || !SameEnteredValue(kind, Std(*before), Std(editor->EditValue()), mese);
 }
 
 bool ToolForm::EntryLeaveCalculates(const ValueEditor* editor) const {

@@ -1,18 +1,9 @@
-// A refusal in the calculator windows: the one record of what was refused
-// where, its word in the status bar, the one rule that ends it, and what the
-// window shows again once the fields hold what the user typed.
-//
-// Every path to a refusal comes here: a refused value (an entry's check, the
-// frame's), a refused key, a paste refused whole (into an entry, a cell's open
-// editor or a selected cell), a cell's refused value. The record ends with
-// the user's next step: an edit of its own field once left, a button, or a
-// real change of another field (one left with another value than it held, or
-// a choice from a list). A refused value its entry still holds then only
-// loses its word, and ends once the entry no longer holds it; a value a
-// refused key cut loses its word to another field's change but stays held
-// back until its own field is edited or a button is pressed. Focus alone,
-// Escape, a field typed over with the value it held and a paste refused
-// whole are no steps.
+// A refusal in the calculator windows, as the form applies it: the user's
+// steps and the window's writes told to the rules (RefusalRules.h, which
+// decide what each ends and what is held back), and their answers applied:
+// the word in the status bar, Print, the results emptied, the focus back in
+// the refused entry, and what the window shows again once the fields hold
+// what the user typed.
 #include "frame/ui/ToolForm.h"
 #include "frame/ui/ToolFormInternal.h"
 
@@ -54,7 +45,7 @@ void ToolForm::RefuseEntry(ValueEditor* editor, const QString& message) {
     // What is shown no longer goes with the entries: nothing stays on screen
     // that was worked from the refused value, and nothing is to report.
     // Emptied first: a window's own emptying may clear the status line too.
-    if (calculated_) refusalEmptiedResults_ = true;
+    if (calculated_) rules_->resultsEmptied = true;
     ClearShownResults();
     // The records a window prints stand beside it: only Print goes, until the fix.
     TakePrint(decl_.printsRecords);
@@ -82,8 +73,7 @@ void ToolForm::TakeFocusBack(ValueEditor* editor) {
                 // Queued: after the click's own handlers.
                 QTimer::singleShot(0, self.data(), [self, back] {
                     if (!self || !back) return;
-                    const Refusal* refusal = self->RefusalOf(back);
-                    if (refusal && self->StillHeld(*refusal)) self->TakeFocusBack(back);
+                    if (!self->rules_->HeldWord(back).isEmpty()) self->TakeFocusBack(back);
                 });
             });
             return;
@@ -97,8 +87,8 @@ void ToolForm::TakeFocusBack(ValueEditor* editor) {
         // back: a click into another field runs that field's own handlers first,
         // and one that empties the status line must not leave the refusal
         // without a word. A text the window wrote after the refusal stands.
-        Refusal* refusal = self->RefusalOf(back);
-        if (refusal && self->StillHeld(*refusal) && self->StatusText().isEmpty()) {
+        Refusal* refusal = self->rules_->Of(back);
+        if (refusal && self->rules_->StillHeld(*refusal) && self->StatusText().isEmpty()) {
             refusal->speaks = true;
             if (self->FeedsAddOnly(back)) {
                 self->TakePrint(true);
@@ -110,69 +100,33 @@ void ToolForm::TakeFocusBack(ValueEditor* editor) {
     });
 }
 
-ToolForm::Refusal* ToolForm::RefusalOf(const QObject* field) {
-    const auto found = std::find_if(refusals_.begin(), refusals_.end(), [field](const Refusal& r) { return r.field == field; });
-    return found != refusals_.end() ? &*found : nullptr;
-}
-
-const ToolForm::Refusal* ToolForm::RefusalOf(const QObject* field) const {
-    return const_cast<ToolForm*>(this)->RefusalOf(field);
-}
-
-const ToolForm::Refusal* ToolForm::Speaking() const {
-    const auto found = std::find_if(refusals_.rbegin(), refusals_.rend(), [](const Refusal& r) { return r.speaks; });
-    return found != refusals_.rend() ? &*found : nullptr;
-}
-
-bool ToolForm::StillHeld(const Refusal& refusal) const {
-    // A key refused over a refused value leaves that value standing.
-    if (refusal.what != Refused::Value && !refusal.fixing) return false;
-    const auto entry = std::find(editors_.begin(), editors_.end(), refusal.field);
-    return entry != editors_.end() && (*entry)->EditValue() == refusal.heldText;
-}
-
 void ToolForm::Record(Refusal refusal) {
     if (QApplication::mouseButtons() != Qt::NoButton && tbarUnits_)
         if (QWidget* to = QApplication::focusWidget(); to && tbarUnits_->isAncestorOf(to)) refusal.raisedByPressOf = to;
-    // The word of a field that feeds only the next Add covers what the window
-    // says of its figures, which that word leaves standing: kept to be said again.
-    if (FeedsAddOnly(refusal.field)) {
-        const Refusal* speaking = Speaking();
-        if (!speaking)
-            statusUnderAddOnly_ = StatusText();
-        else if (!FeedsAddOnly(speaking->field))
-            statusUnderAddOnly_.clear();
-    }
-    // One record a field: the newest refusal in it replaces what it said before.
-    if (Refusal* before = RefusalOf(refusal.field)) {
-        // A paste refused whole changed nothing: the value a refused key cut
-        // is still cut, however long ago the field was left, and ends only
-        // as it would have without the paste.
-        if (refusal.what == Refused::Paste && before->cut) {
-            Refusal kept = *before;
-            kept.word = refusal.word;
-            kept.speaks = true;
-            kept.raisedByPressOf = refusal.raisedByPressOf;
-            refusal = std::move(kept);
-        }
-        // A key or paste refused while the entry still holds the value it
-        // refused changed nothing: the value's refusal goes on under the
-        // newer word, and the entry's first accepted fix ends both.
-        else if (refusal.what != Refused::Value && !refusal.placeOnly && StillHeld(*before)) {
-            refusal.fixing = true;
-            refusal.cut = false;
-            refusal.heldText = before->heldText;
-        }
-        refusals_.erase(refusals_.begin() + (before - refusals_.data()));
-    }
-    refusals_.push_back(std::move(refusal));
-    emit RefusalChanged();
+    rules_->Record(std::move(refusal), StatusText());
 }
 
-QString ToolForm::RefusalHeldBy(const ValueEditor* editor) const {
-    const Refusal* refusal = RefusalOf(editor);
-    return refusal && editor && StillHeld(*refusal) ? refusal->word : QString();
+void ToolForm::ApplyRefusalChange(const RefusalRules::Change& change) {
+    using Kind = RefusalRules::Change::Kind;
+    switch (change.kind) {
+    case Kind::Silenced:
+        if (StatusText() == change.word)
+            SetStatusText(change.addOnly ? rules_->StatusUnderAddOnly() : QString());
+        return;
+    case Kind::Ended:
+        if (StatusText() == change.word)
+            SetStatusText(change.addOnly ? std::exchange(rules_->StatusUnderAddOnly(), {}) : QString());
+        GivePrintBack();
+        emit RefusalChanged();
+        GiveHeldCommitsLater();
+        return;
+    case Kind::Altered:
+        emit RefusalChanged();
+        return;
+    }
 }
+
+QString ToolForm::RefusalHeldBy(const ValueEditor* editor) const { return rules_->HeldWord(editor); }
 
 const ValueEditor* ToolForm::EntryHoldingRefusal() const {
     for (const ValueEditor* editor : editors_) {
@@ -191,72 +145,57 @@ QString ToolForm::HeldRefusal() const {
     return editor ? RefusalHeldBy(editor) : QString();
 }
 
-bool ToolForm::ResultsWithheld() const {
-    // A value cut in a field that feeds only the next Add holds back that Add alone.
-    return std::any_of(refusals_.begin(), refusals_.end(), [this](const Refusal& r) { return r.cut && !FeedsAddOnly(r.field); });
-}
+bool ToolForm::ResultsWithheld() const { return rules_->ResultsWithheld(); }
 
-ToolForm::RefusedCell ToolForm::MainGridCell(const Refusal& refusal) const {
-    return refusal.cell.grid && refusal.cell.grid == grid_ ? refusal.cell : RefusedCell{};
-}
-
-bool ToolForm::CutHolds(const Refusal& refusal, int row) const {
-    if (!refusal.cut || FeedsAddOnly(refusal.field)) return false;
-    // A cell of a window that works row by row is read by its own row's runs
-    // alone; a run over every row leaves that row as it is.
-    const int cellRow = MainGridCell(refusal).row;
-    const bool rowsCell = decl_.worksRowByRow && cellRow >= 0;
-    return !rowsCell || cellRow == row;
-}
-
-bool ToolForm::RowHeldBack(int row) const {
-    return std::any_of(refusals_.begin(), refusals_.end(), [this, row](const Refusal& r) { return CutHolds(r, row); });
-}
+bool ToolForm::RowHeldBack(int row) const { return rules_->RowHeldBack(row); }
 
 bool ToolForm::FeedsAddOnly(const QObject* field) const {
     const auto handling = std::find_if(handling_.begin(), handling_.end(), [field](const auto& h) { return h.first == field; });
     return handling != handling_.end() && handling->second.feedsAddOnly;
 }
 
-bool ToolForm::HoldsCutValue(const ValueEditor* editor) const {
-    const Refusal* refusal = RefusalOf(editor);
-    return editor && refusal && refusal->cut;
+bool ToolForm::HoldsCutValue(const ValueEditor* editor) const { return rules_->HoldsCut(editor); }
+
+QString ToolForm::InputOf(const ValueEditor* entry) const {
+    if (!entry || !rules_->HeldWord(entry).isEmpty() || rules_->HoldsCut(entry)) return {};
+    return entry->EditValue();
 }
 
-bool ToolForm::CellHoldsCut(const Grid& grid, int row, int column) const {
-    return std::any_of(refusals_.begin(), refusals_.end(), [&](const Refusal& r) {
-        return r.cut && r.cell.Is(&grid, row, column);
-    });
+QString ToolForm::CellInput(const Grid& grid, int row, int column) const {
+    const bool working = calculating_ || switchingUnits_;
+    if (rules_->CellHoldsCut(&grid, row, column) || (working && &grid == grid_ && RowHeldBack(row))) return {};
+    return grid.CellValue(row, column);
 }
 
 void ToolForm::CopyRowToEntries(Grid& grid, int row, const std::vector<ValueEditor*>& entries) {
     // Whatever the entries showed of a row before, they show this one now.
-    heldRowCopy_.reset();
+    rules_->RowCopy().reset();
     if (row < 0 || row >= grid.RowCount()) return;
     bool held = false;
     {
-        FlagScope copying(copyingRow_);
+        FlagScope copying(rules_->copyingRow);
         for (std::size_t i = 0; i < entries.size(); ++i) {
             const int column = static_cast<int>(i);
             ValueEditor* entry = entries[i];
             if (!entry || column >= grid.ColumnCount()) continue;
-            const bool cut = CellHoldsCut(grid, row, column);
+            const bool cut = rules_->CellHoldsCut(&grid, row, column);
             held = held || cut;
             entry->SetEditValue(cut ? QString() : grid.CellValue(row, column));
         }
     }
     if (!held) return;
-    HeldRowCopy copy{&grid, row, {}};
+    RefusalRules::HeldRowCopy copy{&grid, row, {}};
     for (ValueEditor* entry : entries) copy.entries.emplace_back(entry);
-    heldRowCopy_ = std::move(copy);
+    rules_->RowCopy() = std::move(copy);
 }
 
 void ToolForm::GiveHeldRowCopy() {
-    if (!heldRowCopy_) return;
-    Grid* grid = heldRowCopy_->grid;
-    const int row = heldRowCopy_->row;
+    std::optional<RefusalRules::HeldRowCopy>& held = rules_->RowCopy();
+    if (!held) return;
+    Grid* grid = qobject_cast<Grid*>(held->grid.data());
+    const int row = held->row;
     if (!grid || row >= grid->RowCount() || grid->FocusedRow() != row) {
-        heldRowCopy_.reset();
+        held.reset();
         return;
     }
     // Not while a cell of the row is being typed: what its editor holds is no
@@ -264,9 +203,9 @@ void ToolForm::GiveHeldRowCopy() {
     if (const auto* line = qobject_cast<const QLineEdit*>(QApplication::focusWidget()); line && line->isModified())
         if (const QModelIndex at = grid->EditedCell(line); at.isValid() && at.row() == row) return;
     std::vector<ValueEditor*> entries;
-    for (const QPointer<ValueEditor>& entry : heldRowCopy_->entries) {
-        if (entry && CellHoldsCut(*grid, row, static_cast<int>(entries.size()))) return;
-        entries.push_back(entry.data());
+    for (const QPointer<QObject>& entry : held->entries) {
+        if (entry && rules_->CellHoldsCut(grid, row, static_cast<int>(entries.size()))) return;
+        entries.push_back(qobject_cast<ValueEditor*>(entry.data()));
     }
     CopyRowToEntries(*grid, row, entries);
 }
@@ -274,10 +213,10 @@ void ToolForm::GiveHeldRowCopy() {
 void ToolForm::Hold(Refusal refusal) {
     // A paste refused whole over a value a refused key cut changes nothing
     // of what that cut left: only the word is new.
-    const Refusal* before = RefusalOf(refusal.field);
+    const Refusal* before = rules_->Of(refusal.field);
     const bool pasteOverCut = refusal.what == Refused::Paste && before && before->cut;
     Record(refusal);
-    const Refusal& held = refusals_.back();
+    const Refusal held = rules_->All().back();
     if (!held.cut || FeedsAddOnly(held.field) || pasteOverCut) {
         // The field is as the user typed it, or feeds only the next Add:
         // nothing changed but the word (and Print, for the latter).
@@ -289,8 +228,8 @@ void ToolForm::Hold(Refusal refusal) {
     // report, beside it. In an entry of a window that prints records, or in
     // a row of its table where each row is worked alone, the records stand:
     // only Print goes, until the fix.
-    if (calculated_) refusalEmptiedResults_ = true;
-    const RefusedCell cell = MainGridCell(held);
+    if (calculated_) rules_->resultsEmptied = true;
+    const RefusalRules::Cell cell = rules_->MainGridCell(held);
     ClearResultsOfRefusal(cell.row, cell.column);
     const bool recordsStand = qobject_cast<const ValueEditor*>(held.field) != nullptr ||
                               (decl_.worksRowByRow && cell.row >= 0);
@@ -299,59 +238,7 @@ void ToolForm::Hold(Refusal refusal) {
     if (held.field && !qobject_cast<const ValueEditor*>(held.field) && !held.left) {
         // A cell's editor closed without taking its text (Escape) leaves the cell as it was.
         const QObject* field = held.field;
-        connect(field, &QObject::destroyed, this, [this, field] { FieldLeaving(field, false); });
-    }
-}
-
-bool ToolForm::OwnField(const Refusal& refusal, const QObject* field) const {
-    if (!field) return false;
-    if (field == refusal.field) return true;
-    // A later editor of the refused cell, or its grid with that cell chosen
-    // (a key that opens its editor), edits the same field.
-    const auto* grid = qobject_cast<const Grid*>(refusal.cell.grid);
-    if (!grid) return false;
-    const QModelIndex at = field == grid ? grid->currentIndex() : grid->EditedCell(field);
-    return at.isValid() && at.row() == refusal.cell.row && at.column() == refusal.cell.column;
-}
-
-void ToolForm::TypingIn(const QObject* field) {
-    const std::vector<Refusal> before = refusals_;
-    for (const Refusal& refusal : before) {
-        Refusal* record = RefusalOf(refusal.field);
-        if (!record || !OwnField(*record, field)) continue;
-        if (!record->left) {
-            // The value the key cut typed over, not carried on: what is left then is a fix.
-            if (record->what == Refused::Key && record->cut) {
-                const auto* entry = qobject_cast<const ValueEditor*>(field);
-                if (entry && !entry->text().startsWith(record->typedBefore)) record->retyped = true;
-            }
-            continue;
-        }
-        // Its own field edited once left: its word has been read, and what the
-        // field holds is being typed by the user. A refused value is still no
-        // input for as long as its entry holds it.
-        if (StillHeld(*record)) {
-            Silence(*record);
-            continue;
-        }
-        EndRefusal(refusal.field);
-    }
-}
-
-void ToolForm::ChangedElsewhere(const QObject* field) {
-    const std::vector<Refusal> before = refusals_;
-    for (const Refusal& refusal : before) {
-        Refusal* record = RefusalOf(refusal.field);
-        if (!record || OwnField(*record, field)) continue;
-        // Its word has been read. A refused value is still no input for as
-        // long as its entry holds it; nor is a value a refused key cut, until
-        // its own field is edited or a button is pressed. (A cell that kept
-        // its value for one it refused holds what the user typed before.)
-        if (StillHeld(*record) || (record->cut && record->what == Refused::Key && !FeedsAddOnly(record->field))) {
-            Silence(*record);
-            continue;
-        }
-        EndRefusal(refusal.field);
+        connect(field, &QObject::destroyed, this, [this, field] { rules_->FieldLeaving(field, false, false); });
     }
 }
 
@@ -364,9 +251,9 @@ bool ToolForm::CellEditChangesValue(const Grid& grid, const QObject* editor) con
 }
 
 void ToolForm::CellChanged(const Grid& grid, const QObject* editor) {
-    ChangedElsewhere(editor);
+    rules_->ChangedElsewhere(editor);
     const QModelIndex at = grid.EditedCell(editor);
-    if (at.isValid()) changingCell_ = {&grid, at.row(), at.column()};
+    if (at.isValid()) rules_->CellChanging({&grid, at.row(), at.column()});
     if (!decl_.worksRowByRow || &grid != grid_) return;
     // Its commit reaches no rule of the window while a cut value its row
     // reads stands: the figures its row showed were worked from what it held
@@ -375,48 +262,31 @@ void ToolForm::CellChanged(const Grid& grid, const QObject* editor) {
 }
 
 void ToolForm::GiveHeldCommitsLater() {
-    if (heldCommits_.empty() && !heldRowCopy_) return;
+    if (!rules_->HasHeldWork()) return;
     QTimer::singleShot(0, this, [this] { GiveHeldCommits(); });
 }
 
 void ToolForm::GiveHeldCommits() {
-    if ((heldCommits_.empty() && !heldRowCopy_) || calculating_) return;
+    if (!rules_->HasHeldWork() || calculating_) return;
     // Not while a field is being typed into: what it holds is no value yet.
     QWidget* focus = QApplication::focusWidget();
-    if (const auto* entry = qobject_cast<const ValueEditor*>(focus); entry && editedSinceFocus_.count(entry)) return;
+    if (const auto* entry = qobject_cast<const ValueEditor*>(focus); entry && rules_->EditedSinceFocus(entry)) return;
     if (const auto* line = qobject_cast<const QLineEdit*>(focus))
         for (const Grid* grid : findChildren<Grid*>())
             if (const QModelIndex at = grid->EditedCell(line);
                 at.isValid() && line->text() != grid->CellValue(at.row(), at.column()))
                 return;
-    std::vector<HeldCommit> pending;
-    pending.swap(heldCommits_);
-    for (const HeldCommit& commit : pending) {
-        if (!commit.grid || commit.row >= commit.grid->RowCount() || commit.column >= commit.grid->ColumnCount())
-            continue;
-        if (commit.grid == grid_ ? RowHeldBack(commit.row) : ResultsWithheld()) {
-            heldCommits_.push_back(commit);
+    for (const RefusalRules::HeldCommit& commit : rules_->TakeHeldCommits()) {
+        auto* grid = qobject_cast<Grid*>(commit.grid.data());
+        if (!grid || commit.row >= grid->RowCount() || commit.column >= grid->ColumnCount()) continue;
+        if (grid == grid_ ? RowHeldBack(commit.row) : ResultsWithheld()) {
+            rules_->KeepHeldCommit(commit);
             continue;
         }
-        emit commit.grid->CellEditAccepted(commit.row, commit.column, true);
+        emit grid->CellEditAccepted(commit.row, commit.column, true);
     }
     // After the commits: the row shows in the entries as they left it.
     GiveHeldRowCopy();
-}
-
-void ToolForm::EndCutsRewritten(const Grid& grid) {
-    const std::vector<Refusal> before = refusals_;
-    for (const Refusal& refusal : before) {
-        if (!refusal.cut || refusal.cell.grid != &grid || !refusal.cutCellValue) continue;
-        const QString now = grid.CellValue(refusal.cell.row, refusal.cell.column);
-        if (now == *refusal.cutCellValue) continue;
-        // A units switch converts it: the same value, in the other system.
-        if (switchingUnits_) {
-            if (Refusal* record = RefusalOf(refusal.field)) record->cutCellValue = now;
-            continue;
-        }
-        EndRefusal(refusal.field);
-    }
 }
 
 void ToolForm::Step(const QObject* pressed) {
@@ -425,134 +295,50 @@ void ToolForm::Step(const QObject* pressed) {
     // as it converts every shown number, and leaves it held back.
     const auto* button = qobject_cast<const QWidget*>(pressed);
     const bool unitsSwitch = switchingUnits_ || (button && tbarUnits_ && tbarUnits_->isAncestorOf(button));
-    const std::vector<Refusal> before = refusals_;
-    for (const Refusal& refusal : before) {
-        if (pressed && refusal.raisedByPressOf == pressed) continue;
-        Refusal* record = RefusalOf(refusal.field);
-        if (!record) continue;
-        // Its word has been read. A refused value is still no input for as
-        // long as its entry holds it; a value a refused key cut is the user's
-        // to calculate with once a button that works the problem is pressed.
-        if (StillHeld(*record) || (unitsSwitch && record->cut && record->what == Refused::Key)) {
-            Silence(*record);
-            continue;
-        }
-        EndRefusal(refusal.field);
-    }
-}
-
-void ToolForm::Silence(Refusal& refusal) {
-    if (!refusal.speaks) return;
-    refusal.speaks = false;
-    if (StatusText() == refusal.word) SetStatusText(FeedsAddOnly(refusal.field) ? statusUnderAddOnly_ : QString());
-}
-
-void ToolForm::FieldLeaving(const QObject* field, bool changed) {
-    // A cell's editor left with an edit: the next refusal of a value says again which cell it was.
-    if (changed && std::find(editors_.begin(), editors_.end(), field) == editors_.end()) refusedCell_ = {};
-    Refusal* refusal = RefusalOf(field);
-    if (!refusal || refusal->left) return;
-    refusal->left = true;
-    // The first fix of a refused value ends every refusal of its field, the
-    // keys refused on the way too: whatever the leave's check makes of the
-    // new value is said afresh, and an accepted one calculates as any does.
-    // So does a value typed over the one a refused key cut.
-    if (changed && ((refusal->fixing && !StillHeld(*refusal)) || refusal->retyped)) {
-        EndRefusal(field);
-        return;
-    }
-    // A refused key that left the value as it was cut nothing.
-    if (!changed && refusal->what == Refused::Key && refusal->cut) {
-        refusal->cut = false;
-        emit RefusalChanged();
-    }
-}
-
-void ToolForm::EndRefusal(const QObject* field) {
-    Refusal* refusal = RefusalOf(field);
-    if (!refusal) return;
-    const QString word = refusal->word;
-    const bool addOnly = FeedsAddOnly(field);
-    refusals_.erase(refusals_.begin() + (refusal - refusals_.data()));
-    if (StatusText() == word) SetStatusText(addOnly ? std::exchange(statusUnderAddOnly_, {}) : QString());
-    GivePrintBack();
-    emit RefusalChanged();
-    GiveHeldCommitsLater();
+    rules_->Step(pressed, unitsSwitch);
 }
 
 void ToolForm::EntryChanged(const ValueEditor* editor) {
-    // An entry written since a row was copied into it without its cut cells
-    // (typed, solved) holds no longer what that row gave it: the fix copies
-    // nothing over it. A units switch converts what it holds.
-    if (heldRowCopy_ && !copyingRow_ && !switchingUnits_ &&
-        std::any_of(heldRowCopy_->entries.begin(), heldRowCopy_->entries.end(),
-                    [editor](const QPointer<ValueEditor>& entry) { return entry.data() == editor; }))
-        heldRowCopy_.reset();
-    const Refusal* refusal = RefusalOf(editor);
-    if (!refusal) return;
-    if (refusal->what == Refused::Value) {
-        if (!StillHeld(*refusal)) EndRefusal(editor);
-        return;
-    }
-    // A refused key's or paste's word is about the value the user left in the
-    // entry. Once the window puts another there (the row the focus moved to,
-    // copied into the entries), that was the user's next step, and the word
-    // goes with the value it was about. What the entry's own leave, its check,
-    // a calculation or a units switch writes is no such step.
-    if (refusal->left && !editor->IsLeaving() && !calculating_ && !ValidationBusy() && !switchingUnits_)
-        EndRefusal(editor);
+    // What the entry's own leave, its check, a calculation or a units switch
+    // writes is no step of the user's.
+    const bool windowStep = !editor->IsLeaving() && !calculating_ && !ValidationBusy() && !switchingUnits_;
+    rules_->EntryWritten(editor, windowStep, switchingUnits_);
 }
 
 void ToolForm::ShowResultsAgain() {
-    if (!refusalEmptiedResults_ || calculating_ || ResultsWithheld() || !AnyEntryLeaveCalculates()) return;
+    if (!rules_->resultsEmptied || calculating_ || ResultsWithheld() || !AnyEntryLeaveCalculates()) return;
     // Not while any field, input or not, still holds what it refused.
-    if (std::any_of(refusals_.begin(), refusals_.end(), [this](const Refusal& r) { return StillHeld(r); })) return;
+    if (rules_->AnyStillHeld()) return;
     RunCalculation();
 }
 
 void ToolForm::TakePrint(bool onlyPrint) {
     // Owed since an earlier refusal that took only Print, or on until now.
-    printOwed_ = onlyPrint && (printOwed_ || btnPrint_->isEnabled());
+    rules_->TakePrint(onlyPrint, btnPrint_->isEnabled());
     btnPrint_->setEnabled(false);
 }
 
 void ToolForm::SayRefusal(const QString& word) {
     // The refusal's own failure: what it owes of Print stays owed.
-    const bool owed = printOwed_;
+    const bool owed = rules_->PrintOwed();
     CalculationFailed(word);
-    printOwed_ = owed;
-}
-
-bool ToolForm::PrintHeldByRefusal() const {
-    if (ResultsWithheld()) return true;
-    return std::any_of(refusals_.begin(), refusals_.end(),
-                       [this](const Refusal& r) { return FeedsAddOnly(r.field) || StillHeld(r); });
+    rules_->SetPrintOwed(owed);
 }
 
 void ToolForm::GivePrintBack() {
-    if (!printOwed_ || calculating_ || PrintHeldByRefusal()) return;
-    printOwed_ = false;
-    EnablePrint();
+    if (rules_->GivePrintBack(calculating_)) EnablePrint();
 }
 
 void ToolForm::SetStatusText(const QString& text) {
     // Nothing the leave of a refusing field runs (a wait, a success, a
     // window's own line) covers the word on what it refused.
-    const Refusal* speaking = Speaking();
-    if (speaking && text != speaking->word && FeedsAddOnly(speaking->field)) statusUnderAddOnly_ = text;
+    const Refusal* speaking = rules_ ? rules_->Speaking() : nullptr;
+    if (speaking && text != speaking->word && FeedsAddOnly(speaking->field)) rules_->StatusUnderAddOnly() = text;
     status_->SetSimpleText(speaking ? speaking->word : text);
 }
 
 void ToolForm::EnablePrint(bool on) {
-    // A success while a refusal of a field that feeds only the next Add
-    // stands gives Print back once that refusal ends.
-    const bool addOnlyStands =
-        std::any_of(refusals_.begin(), refusals_.end(), [this](const Refusal& r) { return FeedsAddOnly(r.field); });
-    if (on && addOnlyStands) {
-        printOwed_ = !ResultsWithheld();
-        on = false;
-    }
-    btnPrint_->setEnabled(on && !ResultsWithheld());
+    btnPrint_->setEnabled(rules_->PrintAllowed(on));
 }
 
 ToolForm::ResultCells ToolForm::ResultCellsOf(const Grid& grid, int column) const {
@@ -606,14 +392,14 @@ void ToolForm::WatchForSteps() {
         auto changed = std::make_shared<bool>(false);
         connect(pick, &QComboBox::currentIndexChanged, this, [changed] { *changed = true; });
         connect(pick, &QComboBox::activated, this, [this, pick, changed] {
-            if (std::exchange(*changed, false)) ChangedElsewhere(pick);
+            if (std::exchange(*changed, false)) rules_->ChangedElsewhere(pick);
         });
     }
     // Print a refusal took comes back once nothing refused holds it.
     connect(this, &ToolForm::RefusalChanged, this, &ToolForm::GivePrintBack);
     // A row shown without its cut cells is shown whole once its cut ends.
     connect(this, &ToolForm::RefusalChanged, this, [this] {
-        if (heldRowCopy_) GiveHeldCommitsLater();
+        if (rules_->RowCopy()) GiveHeldCommitsLater();
     });
 }
 
@@ -621,22 +407,22 @@ void ToolForm::WatchGrid(Grid* grid) {
     if (!grid || grid->property("velmoraWatched").toBool()) return;
     grid->setProperty("velmoraWatched", true);
     grid->installEventFilter(this);
-    connect(grid, &Grid::CellEditKey, this, [this](QObject* editor) { TypingIn(editor); });
+    connect(grid, &Grid::CellEditKey, this, [this](QObject* editor) { rules_->TypingIn(editor); });
     connect(grid, &Grid::CellEditLeaving, this, [this, grid](QObject* editor, bool changed) {
-        changingCell_ = {};
+        rules_->CellLeft();
         // Left with another value than the cell held: a change of that field.
         // So is the first edit of a cell that refused a value, whatever it
         // holds: it replaces the text refused, as an entry's fix does (the
         // entry still holds that text), so no other field's word outlives it.
         const QModelIndex at = grid->EditedCell(editor);
-        const bool fixesRefusedValue = at.isValid() && refusedCell_.Is(grid, at.row(), at.column());
+        const bool fixesRefusedValue = at.isValid() && rules_->LastRefusedCell().Is(grid, at.row(), at.column());
         if (changed && (fixesRefusedValue || CellEditChangesValue(*grid, editor))) CellChanged(*grid, editor);
-        FieldLeaving(editor, changed);
+        rules_->FieldLeaving(editor, changed, false);
     });
     // An editor closed without taking its text (Escape) has been left all the
     // same: the next edit of its cell is an edit of a field once left.
     connect(grid->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
-            [this](QWidget* editor) { FieldLeaving(editor, false); });
+            [this](QWidget* editor) { rules_->FieldLeaving(editor, false, false); });
     // A cell's edit button is a button of the user's.
     connect(grid, &Grid::CellEditButtonPressing, this, [this] { Step(nullptr); });
     grid->unitSystem = [this] { return mese; };
@@ -646,24 +432,16 @@ void ToolForm::WatchGrid(Grid* grid) {
     // by row that is a commit into the cut cell's row.
     grid->commitWithheld = [this, grid](int row) { return grid == grid_ ? RowHeldBack(row) : ResultsWithheld(); };
     connect(grid, &Grid::CellCommitWithheld, this, [this, grid](int row, int column) {
-        const RefusedCell changed = std::exchange(changingCell_, {});
-        const bool changing = changed.Is(grid, row, column);
-        bool cut = false;
-        for (Refusal& refusal : refusals_)
-            if (refusal.cut && refusal.cell.Is(grid, row, column)) {
-                refusal.cutCellValue = grid->CellValue(row, column);
-                cut = true;
-            }
-        if (!changing || cut) return;
-        // Another cell changed beside the cut value: its rules wait for the fix.
-        std::erase_if(heldCommits_, [&](const HeldCommit& c) { return c.grid == grid && c.row == row && c.column == column; });
-        heldCommits_.push_back({grid, row, column});
+        rules_->CommitWithheld(grid, row, column, grid->CellValue(row, column));
     });
     // A commit the rules heard of may be the fix that frees the others.
     connect(grid, &Grid::CellEditAccepted, this, [this] { GiveHeldCommitsLater(); });
     // A cut value the window wrote over, or whose rows it cleared, is gone:
     // nothing holds it back any longer.
-    const auto rewritten = [this, grid] { EndCutsRewritten(*grid); };
+    const auto rewritten = [this, grid] {
+        rules_->CellsRewritten(grid, [grid](int row, int column) { return grid->CellValue(row, column); },
+                               switchingUnits_);
+    };
     QAbstractItemModel* model = grid->model();
     connect(model, &QAbstractItemModel::dataChanged, this, rewritten);
     connect(model, &QAbstractItemModel::modelReset, this, rewritten);
@@ -684,7 +462,7 @@ bool ToolForm::RefusalEvent(QObject* watched, QEvent* event) {
             value.cell = {grid, refused->Row(), refused->Column()};
             value.cutCellValue = grid->CellValue(refused->Row(), refused->Column());
             Hold(value);
-            refusedCell_ = value.cell;
+            rules_->NoteRefusedCell(value.cell);
             break;
         }
         case CellRefusedEvent::What::Key: {
@@ -694,7 +472,7 @@ bool ToolForm::RefusalEvent(QObject* watched, QEvent* event) {
             // nothing: what is typed over that value is the fix.
             QWidget* editor = QApplication::focusWidget();
             const auto* line = qobject_cast<const QLineEdit*>(editor);
-            const bool sameCell = refusedCell_.Is(grid, refused->Row(), refused->Column());
+            const bool sameCell = rules_->LastRefusedCell().Is(grid, refused->Row(), refused->Column());
             const bool fixing = sameCell && !refused->PlaceOnly() && line && !line->text().isEmpty() &&
                                 line->text() == grid->CellValue(refused->Row(), refused->Column());
             Refusal key{refused->Text(), Refused::Key, editor, {}, false, !fixing, true, fixing};
@@ -717,7 +495,7 @@ bool ToolForm::RefusalEvent(QObject* watched, QEvent* event) {
     // cell takes it (its editor tells); one refused whole changes nothing.
     if (event->type() == QEvent::KeyPress && IsEditingKey(static_cast<QKeyEvent*>(event)) &&
         !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste))
-        TypingIn(grid);
+        rules_->TypingIn(grid);
     return false;
 }
 

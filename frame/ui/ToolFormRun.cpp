@@ -60,20 +60,20 @@ ToolForm::RunPlan ToolForm::PlanRun() const {
     // read. Once its word has been read (another field changed since), the
     // run waits for that field's edit, or a button, without saying it again.
     // A run of one row empties that row's figures alone.
-    for (const Refusal& refusal : refusals_)
-        if (CutHolds(refusal, runRow_)) {
-            const RefusedCell cell = MainGridCell(refusal);
-            const bool ownRow = runRow_ < 0 || cell.row == runRow_;
-            return planned({RunMode::Withheld, refusal.speaks ? refusal.word : decl_.guardText,
-                            ownRow ? cell.row : runRow_, nullptr, ownRow ? cell.column : -1});
-        }
+    const int runRow = rules_->runRow;
+    if (const Refusal* refusal = rules_->HoldingRun(runRow)) {
+        const RefusalRules::Cell cell = rules_->MainGridCell(*refusal);
+        const bool ownRow = runRow < 0 || cell.row == runRow;
+        return planned({RunMode::Withheld, refusal->speaks ? refusal->word : decl_.guardText,
+                        ownRow ? cell.row : runRow, nullptr, ownRow ? cell.column : -1});
+    }
     return planned({});
 }
 
 void ToolForm::RunRowCalculation(int row) {
-    const int was = std::exchange(runRow_, row);
+    const int was = std::exchange(rules_->runRow, row);
     RunCalculation();
-    runRow_ = was;
+    rules_->runRow = was;
 }
 
 void ToolForm::RunCalculation() {
@@ -83,8 +83,8 @@ void ToolForm::RunCalculation() {
     if (plan.refuse) {
         RefuseEntry(plan.refuse, FrameRefusal(plan.refuse));
         // A refusal said before speaks first.
-        if (Refusal* refused = RefusalOf(plan.refuse); refused && !plan.refusal.isEmpty() && refused->word != plan.refusal)
-            Silence(*refused);
+        if (Refusal* refused = rules_->Of(plan.refuse); refused && !plan.refusal.isEmpty() && refused->word != plan.refusal)
+            rules_->Silence(*refused);
     }
     if (plan.mode == RunMode::Withheld) {
         ClearResultsOfRefusal(plan.row, plan.column);
@@ -92,12 +92,12 @@ void ToolForm::RunCalculation() {
         return;
     }
     // A run on a text refused, whatever it ends on, settles nothing of the Print its refusal owes.
-    const bool owed = printOwed_;
-    refusalEmptiedResults_ = false;
+    const bool owed = rules_->PrintOwed();
+    rules_->resultsEmptied = false;
     // A window that reads refused texts its own way says its own failure on them.
     if (plan.mode == RunMode::RefusedTextRead)
-        for (Refusal& refusal : refusals_)
-            if (StillHeld(refusal)) Silence(refusal);
+        for (Refusal& refusal : rules_->Records())
+            if (rules_->StillHeld(refusal)) rules_->Silence(refusal);
     const bool wasCalculated = calculated_;
     runOutcome_ = RunOutcome::None;
     writtenThisRun_.clear();
@@ -124,12 +124,9 @@ void ToolForm::RunCalculation() {
     }
     // A run over every row works none that holds a cut value: whatever it
     // wrote there goes, as the cut took that row's figures.
-    if (runRow_ < 0)
-        for (const Refusal& refusal : std::vector<Refusal>(refusals_))
-            if (const RefusedCell cell = MainGridCell(refusal);
-                refusal.cut && decl_.worksRowByRow && cell.row >= 0 && !FeedsAddOnly(refusal.field))
-                ClearResultsOfRefusal(cell.row, cell.column);
-    if (plan.mode == RunMode::RefusedTextRead) printOwed_ = owed;
+    if (rules_->runRow < 0)
+        for (const RefusalRules::Cell& cell : rules_->CutRowsOfMainGrid()) ClearResultsOfRefusal(cell.row, cell.column);
+    if (plan.mode == RunMode::RefusedTextRead) rules_->SetPrintOwed(owed);
     // A calculation that failed inside a batch update leaves the grid shown.
     if (grid_) {
         while (grid_->Updating()) grid_->EndUpdate();
@@ -162,7 +159,7 @@ void ToolForm::CalculationFailed(const QString& text, EarlierFigures earlier) {
     runOutcome_ = earlier == EarlierFigures::Emptied ? RunOutcome::Failed : RunOutcome::FailedKeepingShown;
     SetStatusText(text);
     btnPrint_->setEnabled(false);
-    printOwed_ = false;
+    rules_->SetPrintOwed(false);
     for (ValueEditor* editor : editors_)
         if (ShowsSolution(editor)) editor->Clear();
 }

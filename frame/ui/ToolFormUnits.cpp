@@ -107,7 +107,7 @@ void ToolForm::UnitsSwitch(const QString& key) {
     // Print off for a refusal (whose results went, no run since) is no state
     // the switch keeps: the switch ends the refusal. A press of the switch's
     // button may have ended it already.
-    const bool printMayComeOn = btnPrint_->isEnabled() || refusalEmptiedResults_;
+    const bool printMayComeOn = btnPrint_->isEnabled() || rules_->resultsEmptied;
     FlagScope switching(switchingUnits_);
     // A converted figure is still the figure of the run that wrote it.
     const GridMarkScope marks(*this, Grid::KeepMarks);
@@ -181,14 +181,14 @@ void ToolForm::UnitsSwitch(const QString& key) {
         if (refused.editor) refused.editor->SetAside(false);
     // Its word comes back: the refusal still stands. A bound is given in the
     // field's decimals of the system now shown, whatever asked for the switch.
-    for (Refusal& refusal : refusals_) {
-        if (!StillHeld(refusal)) continue;
+    for (Refusal& refusal : rules_->Records()) {
+        if (!rules_->StillHeld(refusal)) continue;
         refusal.speaks = true;
         const auto bound = std::find_if(aside.begin(), aside.end(),
                                         [&](const Aside& a) { return a.editor == refusal.field && a.givesBound; });
         if (bound != aside.end()) refusal.word = TooLargeText(bound->editor);
     }
-    if (const Refusal* speaking = Speaking()) {
+    if (const Refusal* speaking = rules_->Speaking()) {
         if (FeedsAddOnly(speaking->field)) {
             // Nothing shown was worked from it.
             TakePrint(true);
@@ -197,7 +197,7 @@ void ToolForm::UnitsSwitch(const QString& key) {
             SayRefusal(speaking->word);
         }
     }
-    for (Refusal& refusal : refusals_) refusal.raisedByPressOf = nullptr;
+    for (Refusal& refusal : rules_->Records()) refusal.raisedByPressOf = nullptr;
     // A recalculation that reads the focused row reads the user's.
     refocusCells();
     const bool recalculates = decl_.unitsRecalculation == Recalculation::Always ||
@@ -206,7 +206,7 @@ void ToolForm::UnitsSwitch(const QString& key) {
     // A cut value the switch converted still holds back what a run would
     // show: where the window works as its entries are left and no run says
     // so, it waits for the fix all the same, as after any other step.
-    else if (AnyEntryLeaveCalculates() && RowHeldBack(-1) && !Speaking()) SayRefusal(decl_.guardText);
+    else if (AnyEntryLeaveCalculates() && RowHeldBack(-1) && !rules_->Speaking()) SayRefusal(decl_.guardText);
     refocusCells();
     if (decl_.unitsSwitchKeepsPrintOff && !printMayComeOn) btnPrint_->setEnabled(false);
     // Whatever the recalculation made of the emptied fields, the switch failed.
@@ -244,7 +244,7 @@ void ToolForm::AskUnitsSwitch(const QString& key) {
     // converted as an accepted value; an accepted one converts as any does.
     auto* editor = qobject_cast<ValueEditor*>(QApplication::focusWidget());
     const bool typing = editor && isAncestorOf(editor) && handling_.count(editor) && !editor->IsLocked() &&
-                        editedSinceFocus_.count(editor);
+                        rules_->EditedSinceFocus(editor);
     // One the switch converts is taken first as leaving it takes it (a
     // station's "+", the kind's rounding), so the value converted is the one
     // leaving before the switch would have converted.
@@ -259,8 +259,8 @@ void ToolForm::AskUnitsSwitch(const QString& key) {
     // What it holds now is the switch's conversion, not text the user typed:
     // leaving it without another key keeps its digits, as leaving any
     // converted entry does. A text it refused stays the user's to fix.
-    if (converts && typedInto && !RefusalOf(typedInto)) {
-        editedSinceFocus_.erase(typedInto);
+    if (converts && typedInto && !rules_->Of(typedInto)) {
+        rules_->ForgetEdit(typedInto);
         editingForm_.erase(typedInto);
     }
 }

@@ -194,9 +194,7 @@ QString NaturalChannels::MirroredValue(int i) const {
     // A copy among the results shows only a value the entry took: never a
     // refused one or one a refused key cut, nor a text that is no number a
     // field can show.
-    const ValueEditor* entry = dxSpinEdit1(i);
-    const QString value = entry->EditValue();
-    if (!RefusalHeldBy(entry).isEmpty() || HoldsCutValue(entry)) return {};
+    const QString value = InputOf(dxSpinEdit1(i));
     const std::optional<double> v = ReadNumericText(Std(value));
     return v && std::fabs(*v) <= LargestShownValue ? value : QString();
 }

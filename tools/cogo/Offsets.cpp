@@ -400,9 +400,8 @@ void Offsets::convertGrid(const QString& tounits) {
             const double converted = system == EnglishSystem ? value / MetresPerFoot : value * MetresPerFoot;
             if (std::isfinite(converted)) grid->SetCellValue(r, c, Qs(SwitchedText(value, converted)));
         }
-        // A row holding a value a refused key cut is converted, not worked: the switch confirms nothing.
-        if (!grid->CellValue(r, kNorthing).isEmpty() && !grid->CellValue(r, kEasting).isEmpty() && !RowHeldBack(r))
-            CalculateRow(r);
+        // A row holding a value a refused key cut reads as nothing: converted, not worked.
+        if (!CellInput(*grid, r, kNorthing).isEmpty() && !CellInput(*grid, r, kEasting).isEmpty()) CalculateRow(r);
     }
     grid->EndUpdate();
     if (convert) gridSystem_ = system;

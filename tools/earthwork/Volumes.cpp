@@ -207,8 +207,8 @@ void Volumes::RowFocused(int row) {
     const QString station = grid->CellValue(row, 0);
     if (station.isEmpty()) {
         if (row == 0) return;
-        // No proposal from a station the user did not type whole.
-        if (CellHoldsCut(*grid, row - 1, 0)) return;
+        // No proposal from a station the user did not type whole: the frame reads it as nothing.
+        if (CellInput(*grid, row - 1, 0).isEmpty()) return;
         const std::optional<double> previous = CellNumber(*grid, row - 1, 0);
         if (!previous) return;
         const double next = *previous + ParseNumber(Std(dxSpinEdit1(2)->EditValue()));

@@ -154,13 +154,14 @@ void Conversions2::Convert() {
     SetStatusText(QString());
     // A from value beyond the largest shown is the entry's refusal, and one a
     // refused key cut is not what the user typed: no conversion beside either.
-    if (BeyondLargestShown(Std(spinFrom_->EditValue())) || ResultsWithheld()) {
+    const QString from = InputOf(spinFrom_);
+    if (BeyondLargestShown(Std(from))) {
         spinTo_->SetWrittenText(QString());
         return;
     }
     // No unit, no number, no factor: no result, rather than the last one beside new entries.
     spinTo_->SetWrittenText(Qs(ConversionResultText(Std(category_), Std(pickFrom_->EditValue()),
-                                                    Std(pickTo_->EditValue()), Std(spinFrom_->EditValue()))));
+                                                    Std(pickTo_->EditValue()), Std(from))));
 }
 
 void Conversions2::AddToList() {

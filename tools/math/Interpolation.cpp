@@ -229,10 +229,10 @@ void Interpolation::RecalculateTable() {
             for (int r = 0; r < kRowsAfterClearing; ++r) grid.AppendRow();
             grid.EndUpdate();
         } else {
-            std::vector<MathTextRow> rows = GridTextRows(grid);
-            // A row holding a value a refused key cut is worked once it is fixed.
-            for (int r = 0; r < static_cast<int>(rows.size()); ++r)
-                if (RowHeldBack(r)) rows[static_cast<size_t>(r)] = {};
+            // A row holding a value a refused key cut reads as empty: it is worked once it is fixed.
+            std::vector<MathTextRow> rows(static_cast<size_t>(grid.RowCount()));
+            for (int r = 0; r < grid.RowCount(); ++r)
+                rows[static_cast<size_t>(r)] = {Std(CellInput(grid, r, 0)), Std(CellInput(grid, r, 1))};
             std::vector<bool> rewritten;
             bool failed = false;
             try {
@@ -277,8 +277,10 @@ bool Interpolation::WorkRowsWithoutFigures() {
     const InterpolationPoints points = Points();
     for (int r = 0; r < grid.RowCount(); ++r) {
         const std::optional<int> typed = TypedCellWithoutFigure(grid, r);
-        if (!typed || RowHeldBack(r)) continue;
-        MathTextRow cells{Std(grid.CellValue(r, 0)), Std(grid.CellValue(r, 1))};
+        if (!typed) continue;
+        // A typed number that reads as nothing is held back, with its row.
+        MathTextRow cells{Std(CellInput(grid, r, 0)), Std(CellInput(grid, r, 1))};
+        if (cells[static_cast<size_t>(*typed)].empty()) continue;
         try {
             if (!SolveInterpolationRow(points, *typed == 0 ? InterpolationColumn::X : InterpolationColumn::Y, cells))
                 continue;

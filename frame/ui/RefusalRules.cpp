@@ -1,0 +1,325 @@
+#include "frame/ui/RefusalRules.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace velmora {
+
+RefusalRules::RefusalRules(Window window, Listener listener)
+    : window_(std::move(window)), listener_(std::move(listener)) {}
+
+void RefusalRules::Tell(Change::Kind kind, const Refusal& refusal) {
+    if (listener_) listener_({kind, refusal.field, refusal.word, FeedsAddOnly(refusal.field)});
+}
+
+RefusalRules::Refusal* RefusalRules::Of(const QObject* field) {
+    const auto found =
+        std::find_if(refusals_.begin(), refusals_.end(), [field](const Refusal& r) { return r.field == field; });
+    return found != refusals_.end() ? &*found : nullptr;
+}
+
+const RefusalRules::Refusal* RefusalRules::Of(const QObject* field) const {
+    return const_cast<RefusalRules*>(this)->Of(field);
+}
+
+const RefusalRules::Refusal* RefusalRules::Speaking() const {
+    const auto found = std::find_if(refusals_.rbegin(), refusals_.rend(), [](const Refusal& r) { return r.speaks; });
+    return found != refusals_.rend() ? &*found : nullptr;
+}
+
+bool RefusalRules::StillHeld(const Refusal& refusal) const {
+    // A key refused over a refused value leaves that value standing.
+    if (refusal.what != Refused::Value && !refusal.fixing) return false;
+    const std::optional<QString> value = window_.entryValue ? window_.entryValue(refusal.field) : std::nullopt;
+    return value && *value == refusal.heldText;
+}
+
+bool RefusalRules::AnyStillHeld() const {
+    return std::any_of(refusals_.begin(), refusals_.end(), [this](const Refusal& r) { return StillHeld(r); });
+}
+
+bool RefusalRules::FeedsAddOnly(const QObject* field) const {
+    return field && window_.feedsAddOnly && window_.feedsAddOnly(field);
+}
+
+bool RefusalRules::AddOnlyStands() const {
+    return std::any_of(refusals_.begin(), refusals_.end(), [this](const Refusal& r) { return FeedsAddOnly(r.field); });
+}
+
+void RefusalRules::Record(Refusal refusal, const QString& statusNow) {
+    // The word of a field that feeds only the next Add covers what the window
+    // says of its figures, which that word leaves standing: kept to be said again.
+    if (FeedsAddOnly(refusal.field)) {
+        const Refusal* speaking = Speaking();
+        if (!speaking)
+            statusUnderAddOnly_ = statusNow;
+        else if (!FeedsAddOnly(speaking->field))
+            statusUnderAddOnly_.clear();
+    }
+    // One record a field: the newest refusal in it replaces what it said before.
+    if (Refusal* before = Of(refusal.field)) {
+        // A paste refused whole changed nothing: the value a refused key cut
+        // is still cut, however long ago the field was left, and ends only
+        // as it would have without the paste.
+        if (refusal.what == Refused::Paste && before->cut) {
+            Refusal kept = *before;
+            kept.word = refusal.word;
+            kept.speaks = true;
+            kept.raisedByPressOf = refusal.raisedByPressOf;
+            refusal = std::move(kept);
+        }
+        // A key or paste refused while the entry still holds the value it
+        // refused changed nothing: the value's refusal goes on under the
+        // newer word, and the entry's first accepted fix ends both.
+        else if (refusal.what != Refused::Value && !refusal.placeOnly && StillHeld(*before)) {
+            refusal.fixing = true;
+            refusal.cut = false;
+            refusal.heldText = before->heldText;
+        }
+        refusals_.erase(refusals_.begin() + (before - refusals_.data()));
+    }
+    refusals_.push_back(std::move(refusal));
+    Tell(Change::Kind::Altered, refusals_.back());
+}
+
+void RefusalRules::Silence(Refusal& refusal) {
+    if (!refusal.speaks) return;
+    refusal.speaks = false;
+    Tell(Change::Kind::Silenced, refusal);
+}
+
+void RefusalRules::End(const QObject* field) {
+    Refusal* refusal = Of(field);
+    if (!refusal) return;
+    const Refusal ended = *refusal;
+    refusals_.erase(refusals_.begin() + (refusal - refusals_.data()));
+    Tell(Change::Kind::Ended, ended);
+}
+
+bool RefusalRules::OwnField(const Refusal& refusal, const QObject* field) const {
+    if (!field) return false;
+    if (field == refusal.field) return true;
+    // A later editor of the refused cell, or its grid with that cell chosen
+    // (a key that opens its editor), edits the same field.
+    if (!refusal.cell.grid || !window_.cellEdited) return false;
+    const std::optional<std::pair<int, int>> at = window_.cellEdited(refusal.cell.grid, field);
+    return at && at->first == refusal.cell.row && at->second == refusal.cell.column;
+}
+
+void RefusalRules::Settle(const std::function<Verdict(Refusal&)>& verdict) {
+    // Each record is judged as it is when the step comes to it: what the step
+    // ended on the way (and whatever that ending set off) may have ended others.
+    const std::vector<Refusal> before = refusals_;
+    for (const Refusal& refusal : before) {
+        Refusal* record = Of(refusal.field);
+        if (!record) continue;
+        switch (verdict(*record)) {
+        case Verdict::Stands: break;
+        case Verdict::Silenced: Silence(*record); break;
+        case Verdict::Ends: End(refusal.field); break;
+        }
+    }
+}
+
+void RefusalRules::TypingIn(const QObject* field, const std::optional<QString>& entryText) {
+    Settle([&](Refusal& record) {
+        if (!OwnField(record, field)) return Verdict::Stands;
+        if (!record.left) {
+            // The value the key cut typed over, not carried on: what is left then is a fix.
+            if (record.what == Refused::Key && record.cut && entryText && !entryText->startsWith(record.typedBefore))
+                record.retyped = true;
+            return Verdict::Stands;
+        }
+        // Its own field edited once left: its word has been read, and what the
+        // field holds is being typed by the user. A refused value is still no
+        // input for as long as its entry holds it.
+        return StillHeld(record) ? Verdict::Silenced : Verdict::Ends;
+    });
+}
+
+void RefusalRules::ChangedElsewhere(const QObject* field) {
+    Settle([&](const Refusal& record) {
+        if (OwnField(record, field)) return Verdict::Stands;
+        // Its word has been read. A refused value is still no input for as
+        // long as its entry holds it; nor is a value a refused key cut, until
+        // its own field is edited or a button is pressed. (A cell that kept
+        // its value for one it refused holds what the user typed before.)
+        const bool cutByKey = record.cut && record.what == Refused::Key && !FeedsAddOnly(record.field);
+        return StillHeld(record) || cutByKey ? Verdict::Silenced : Verdict::Ends;
+    });
+}
+
+void RefusalRules::Step(const QObject* pressed, bool unitsSwitch) {
+    Settle([&](const Refusal& record) {
+        if (pressed && record.raisedByPressOf == pressed) return Verdict::Stands;
+        // Its word has been read. A refused value is still no input for as
+        // long as its entry holds it; a value a refused key cut is the user's
+        // to calculate with once a button that works the problem is pressed.
+        // A units switch works nothing out: it converts the cut value as it
+        // converts every shown number, and leaves it held back.
+        const bool cutByKey = record.cut && record.what == Refused::Key;
+        return StillHeld(record) || (unitsSwitch && cutByKey) ? Verdict::Silenced : Verdict::Ends;
+    });
+}
+
+void RefusalRules::FieldLeaving(const QObject* field, bool changed, bool isEntry) {
+    // A cell's editor left with an edit: the next refusal of a value says again which cell it was.
+    if (changed && !isEntry) refusedCell_ = {};
+    Refusal* refusal = Of(field);
+    if (!refusal || refusal->left) return;
+    refusal->left = true;
+    // The first fix of a refused value ends every refusal of its field, the
+    // keys refused on the way too: whatever the leave's check makes of the
+    // new value is said afresh, and an accepted one calculates as any does.
+    // So does a value typed over the one a refused key cut.
+    if (changed && ((refusal->fixing && !StillHeld(*refusal)) || refusal->retyped)) {
+        End(field);
+        return;
+    }
+    // A refused key that left the value as it was cut nothing.
+    if (!changed && refusal->what == Refused::Key && refusal->cut) {
+        refusal->cut = false;
+        Tell(Change::Kind::Altered, *refusal);
+    }
+}
+
+void RefusalRules::EntryWritten(const QObject* entry, bool windowStep, bool switching) {
+    // An entry written since a row was copied into it without its cut cells
+    // (typed, solved) holds no longer what that row gave it: the fix copies
+    // nothing over it. A units switch converts what it holds.
+    if (heldRowCopy_ && !copyingRow && !switching &&
+        std::any_of(heldRowCopy_->entries.begin(), heldRowCopy_->entries.end(),
+                    [entry](const QPointer<QObject>& e) { return e.data() == entry; }))
+        heldRowCopy_.reset();
+    const Refusal* refusal = Of(entry);
+    if (!refusal) return;
+    if (refusal->what == Refused::Value) {
+        if (!StillHeld(*refusal)) End(entry);
+        return;
+    }
+    // A refused key's or paste's word is about the value the user left in the
+    // entry. Once the window puts another there (the row the focus moved to,
+    // copied into the entries), that was the user's next step, and the word
+    // goes with the value it was about.
+    if (refusal->left && windowStep) End(entry);
+}
+
+void RefusalRules::CellsRewritten(const QObject* grid, const std::function<QString(int, int)>& cellValue,
+                                  bool switching) {
+    const std::vector<Refusal> before = refusals_;
+    for (const Refusal& refusal : before) {
+        if (!refusal.cut || refusal.cell.grid != grid || !refusal.cutCellValue) continue;
+        const QString now = cellValue(refusal.cell.row, refusal.cell.column);
+        if (now == *refusal.cutCellValue) continue;
+        // A units switch converts it: the same value, in the other system.
+        if (switching) {
+            if (Refusal* record = Of(refusal.field)) record->cutCellValue = now;
+            continue;
+        }
+        End(refusal.field);
+    }
+}
+
+void RefusalRules::CommitWithheld(const QObject* grid, int row, int column, const QString& value) {
+    const Cell changed = std::exchange(changingCell_, {});
+    const bool changing = changed.Is(grid, row, column);
+    bool cut = false;
+    for (Refusal& refusal : refusals_)
+        if (refusal.cut && refusal.cell.Is(grid, row, column)) {
+            refusal.cutCellValue = value;
+            cut = true;
+        }
+    if (!changing || cut) return;
+    // Another cell changed beside the cut value: its rules wait for the fix.
+    std::erase_if(heldCommits_, [&](const HeldCommit& c) { return c.grid == grid && c.row == row && c.column == column; });
+    heldCommits_.push_back({const_cast<QObject*>(grid), row, column});
+}
+
+QString RefusalRules::HeldWord(const QObject* field) const {
+    const Refusal* refusal = Of(field);
+    return refusal && field && StillHeld(*refusal) ? refusal->word : QString();
+}
+
+bool RefusalRules::HoldsCut(const QObject* field) const {
+    const Refusal* refusal = Of(field);
+    return field && refusal && refusal->cut;
+}
+
+bool RefusalRules::CellHoldsCut(const QObject* grid, int row, int column) const {
+    return std::any_of(refusals_.begin(), refusals_.end(),
+                       [&](const Refusal& r) { return r.cut && r.cell.Is(grid, row, column); });
+}
+
+bool RefusalRules::ResultsWithheld() const {
+    // A value cut in a field that feeds only the next Add holds back that Add alone.
+    return std::any_of(refusals_.begin(), refusals_.end(),
+                       [this](const Refusal& r) { return r.cut && !FeedsAddOnly(r.field); });
+}
+
+RefusalRules::Cell RefusalRules::MainGridCell(const Refusal& refusal) const {
+    return refusal.cell.grid && refusal.cell.grid == window_.mainGrid ? refusal.cell : Cell{};
+}
+
+bool RefusalRules::CutHolds(const Refusal& refusal, int row) const {
+    if (!refusal.cut || FeedsAddOnly(refusal.field)) return false;
+    // A cell of a window that works row by row is read by its own row's runs
+    // alone; a run over every row leaves that row as it is.
+    const int cellRow = MainGridCell(refusal).row;
+    const bool rowsCell = window_.worksRowByRow && cellRow >= 0;
+    return !rowsCell || cellRow == row;
+}
+
+bool RefusalRules::RowHeldBack(int row) const { return HoldingRun(row) != nullptr; }
+
+const RefusalRules::Refusal* RefusalRules::HoldingRun(int row) const {
+    const auto found =
+        std::find_if(refusals_.begin(), refusals_.end(), [this, row](const Refusal& r) { return CutHolds(r, row); });
+    return found != refusals_.end() ? &*found : nullptr;
+}
+
+std::vector<RefusalRules::Cell> RefusalRules::CutRowsOfMainGrid() const {
+    std::vector<Cell> cells;
+    if (!window_.worksRowByRow) return cells;
+    for (const Refusal& refusal : refusals_)
+        if (const Cell cell = MainGridCell(refusal); refusal.cut && cell.row >= 0 && !FeedsAddOnly(refusal.field))
+            cells.push_back(cell);
+    return cells;
+}
+
+bool RefusalRules::PrintHeld() const {
+    if (ResultsWithheld()) return true;
+    return std::any_of(refusals_.begin(), refusals_.end(),
+                       [this](const Refusal& r) { return FeedsAddOnly(r.field) || StillHeld(r); });
+}
+
+bool RefusalRules::GivePrintBack(bool busy) {
+    if (!printOwed_ || busy || PrintHeld()) return false;
+    printOwed_ = false;
+    return true;
+}
+
+bool RefusalRules::PrintAllowed(bool on) {
+    // A success while a refusal of a field that feeds only the next Add
+    // stands gives Print back once that refusal ends.
+    if (on && AddOnlyStands()) {
+        printOwed_ = !ResultsWithheld();
+        on = false;
+    }
+    return on && !ResultsWithheld();
+}
+
+void RefusalRules::FocusCameIn(const QObject* entry, const QString& value) {
+    edited_.erase(entry);
+    focusValue_[entry] = value;
+}
+
+void RefusalRules::ForgetEdit(const QObject* entry) { edited_.erase(entry); }
+
+bool RefusalRules::EditedSinceFocus(const QObject* entry) const { return edited_.count(entry) > 0; }
+
+std::optional<QString> RefusalRules::ValueAtFocus(const QObject* entry) const {
+    const auto found = focusValue_.find(entry);
+    return found != focusValue_.end() ? std::optional<QString>(found->second) : std::nullopt;
+}
+
+}  // namespace velmora
