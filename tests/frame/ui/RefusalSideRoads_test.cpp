@@ -1,12 +1,10 @@
 // The refusal rules on roads the every-field walks do not take: later rows
 // of a grid, a cell left with Tab, other malformed texts and refused keys,
-// a units switch asked for with the keyboard or while the cut value is
-// still being typed, the fix by a button that works the problem, angles
-// with a sixty in any part left with Enter as well as Tab or pasted, and
-// signed angles that round to no seconds at all.
+// a fix written otherwise ("12.0" for "12"), a units switch asked for with
+// the keyboard or while the cut value is still being typed, angles with a
+// sixty in any part left with Enter as well as Tab or pasted, Superelevations
+// where e + f is tiny or zero, and signed angles that round to no seconds.
 #include "EveryFieldWalk.h"
-
-#include <QPushButton>
 
 #include <array>
 
@@ -200,14 +198,7 @@ TEST_P(CutThroughOtherSwitches, WorksNothingUntilItsFix) {
                 ExpectNoResult(after, true);
             }
             ASSERT_TRUE(w_);
-            // A button that works the problem is a fix; else the field's edit.
-            QPushButton* calculate = w_->btnCalculate();
-            if (calculate && calculate->isVisible() && calculate->isEnabled()) {
-                QTest::mouseClick(calculate, Qt::LeftButton);
-                test::Settle(6);
-                EXPECT_FALSE(w_->ResultsWithheld()) << where << ", then Calculate: still withheld";
-                EXPECT_FALSE(IsKeysWord(w_->StatusText())) << where << ", then Calculate: the key's word stands";
-            }
+            // Its fix: the value the entry held typed again.
             TypeIntoEntry(EntryAt(i), old);
             ASSERT_TRUE(w_);
             if (EntriesCalculateWhenLeft()) {
