@@ -154,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(Grids, LaterCellFix,
                                                    "CostsBenefitCostRatio", "HydraulicsNaturalChannels"})),
                          test::WalkCaseName);
 
-// --- A cut value through a switch asked for another way, then its fix.
+// --- A cut value (an entry's, a later row's cell's) through a switch asked
+// for another way, there and back, then its fix.
 
 enum class SwitchPath { Space, ClickWhileTyping };
 
@@ -207,13 +208,41 @@ TEST_P(CutThroughOtherSwitches, WorksNothingUntilItsFix) {
             ASSERT_NO_FATAL_FAILURE(BackTo(before, [] {}));
         }
     }
+    // A cell of a later row cut the same way, the switch asked for with Space.
+    const std::vector<CellAt> cells = LaterCells();
+    for (size_t j = 0; j < cells.size(); ++j) {
+        const CellAt at = LaterCells()[j];
+        const QString old = CellEditingText(at);
+        if (old.isEmpty()) continue;
+        const std::string where = Where(at, "7w2") + ", Space on the units button";
+        ASSERT_NO_FATAL_FAILURE(TypeIntoCell(at, "7w2"));
+        ASSERT_TRUE(w_);
+        if (!IsKeysWord(w_->StatusText()) || at.grid->CellValue(at.row, at.column) != "72") {
+            ASSERT_NO_FATAL_FAILURE(BackTo(before, [&] { TypeIntoCell(LaterCells()[j], old); }));
+            continue;
+        }
+        for (const bool back : {false, true}) {
+            ASSERT_NO_FATAL_FAILURE(SwitchWithSpace());
+            ASSERT_TRUE(w_);
+            const std::string after = where + (back ? " and back" : "");
+            EXPECT_FALSE(w_->btnPrint()->isEnabled()) << after << ": Print on";
+            EXPECT_TRUE(RowByRow(at) ? w_->RowHeldBack(at.row) : w_->ResultsWithheld())
+                << after << ": worked from the cut value";
+        }
+        TypeIntoCell(LaterCells()[j], old);
+        ASSERT_TRUE(w_);
+        EXPECT_FALSE(w_->ResultsWithheld() || w_->RowHeldBack(at.row)) << where << ", then the fix: still held back";
+        ASSERT_NO_FATAL_FAILURE(BackTo(before, [] {}));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, CutThroughOtherSwitches,
                          ::testing::ValuesIn(Both({"EarthworkContours", "StreetsVerticalCurves", "StreetsCurbRadiusGrades",
                                                    "StreetsCurveStaking", "CogoOffsets", "HydraulicsManMadeChannels",
                                                    "HydraulicsBackwaterFlow", "StreetsSuperelevations",
-                                                   "StreetsAsymmetricVerticalCurves", "HydraulicsCulverts"})),
+                                                   "StreetsAsymmetricVerticalCurves", "HydraulicsCulverts",
+                                                   "EarthworkVolumes", "EarthworkIntersectCrossSections",
+                                                   "HydraulicsSewerPipes", "HydraulicsThrustForces"})),
                          test::WalkCaseName);
 
 // --- Sixty in any part of an angle, left with Tab or Enter or pasted.
