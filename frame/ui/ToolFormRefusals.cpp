@@ -225,14 +225,15 @@ void ToolForm::Hold(Refusal refusal) {
         return;
     }
     // A value the user did not type whole: nothing stays on screen, nor is to
-    // report, beside it. In an entry of a window that prints records, or in
-    // a row of its table where each row is worked alone, the records stand:
-    // only Print goes, until the fix.
+    // report, beside it. In an entry of a window that prints records, in a
+    // record of its table, or in a row of its table where each row is worked
+    // alone, the records stand: only Print goes, until the fix (which may
+    // leave the row as it was, so that no run of the window gives it back).
     if (calculated_) rules_->resultsEmptied = true;
     const RefusalRules::Cell cell = rules_->MainGridCell(held);
     ClearResultsOfRefusal(cell.row, cell.column);
     const bool recordsStand = qobject_cast<const ValueEditor*>(held.field) != nullptr ||
-                              (decl_.worksRowByRow && cell.row >= 0);
+                              ((decl_.worksRowByRow || decl_.printsRecords) && cell.row >= 0);
     TakePrint(decl_.printsRecords && recordsStand);
     SayRefusal(held.word);
     if (held.field && !qobject_cast<const ValueEditor*>(held.field) && !held.left) {
