@@ -77,6 +77,14 @@ expect '    000000 61 5c 22 62 00 ff c2 b0 09 7a 7a 7a 7a 7a 7a 7a  >a\"b.....zz
 expect '    0000f0 7a 7a 7a 7a 7a 7a 7a 7a 7a 7a 7a 7a 7a 7a 7a 7a  >zzzzzzzzzzzzzzzz<'
 expect '    000100'
 
+# The property's message quotes the input's bytes as they are: a NUL or a
+# byte that is no UTF-8 leaves it a property broken, its bytes escaped.
+printf 'property broken: a station text does not read back: [1\x00+\xff0]\n==7== ERROR: libFuzzer: deadly signal\nSUMMARY: libFuzzer: deadly signal\n' >"$tmp/bytes.log"
+run bytes
+expect 'Kind: a fault: a broken property'
+expect 'What: property broken: a station text does not read back: [1\x00+\xff0]'
+expect_none 'binary file'
+
 printf '5e3' >"$crashes/timeout-92fb"
 log timeout <<'EOF'
 INFO: seed corpus: files: 430 min: 1b max: 101b total: 16103b rss: 31Mb
