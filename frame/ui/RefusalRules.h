@@ -247,6 +247,7 @@ public:
 
     // --- What waits for the fix ----------------------------------------------
     bool HasHeldWork() const { return !heldCommits_.empty() || heldRowCopy_.has_value(); }
+    bool HasHeldCommits() const { return !heldCommits_.empty(); }
     std::vector<HeldCommit> TakeHeldCommits() { return std::exchange(heldCommits_, {}); }
     void KeepHeldCommit(const HeldCommit& commit) { heldCommits_.push_back(commit); }
     std::optional<HeldRowCopy>& RowCopy() { return heldRowCopy_; }

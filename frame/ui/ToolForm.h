@@ -604,6 +604,9 @@ private:
     bool isEnglish_ = true;
     bool calculated_ = false;
     bool calculating_ = false;
+    // A run worked the fields while cells changed beside a cut still waited to
+    // reach the window's rules: once they have, it is worked again after them.
+    bool runBeforeHeldCommits_ = false;
     // A value of the units switch under way could not be shown in the new system.
     bool switchOutOfRange_ = false;
     bool switchingUnits_ = false;

@@ -277,6 +277,7 @@ void ToolForm::GiveHeldCommits() {
             if (const QModelIndex at = grid->EditedCell(line);
                 at.isValid() && line->text() != grid->CellValue(at.row(), at.column()))
                 return;
+    bool givenToWholeRuns = false;
     for (const RefusalRules::HeldCommit& commit : rules_->TakeHeldCommits()) {
         auto* grid = qobject_cast<Grid*>(commit.grid.data());
         if (!grid || commit.row >= grid->RowCount() || commit.column >= grid->ColumnCount()) continue;
@@ -284,10 +285,15 @@ void ToolForm::GiveHeldCommits() {
             rules_->KeepHeldCommit(commit);
             continue;
         }
+        givenToWholeRuns = givenToWholeRuns || grid != grid_ || !decl_.worksRowByRow;
         emit grid->CellEditAccepted(commit.row, commit.column, true);
     }
     // After the commits: the row shows in the entries as they left it.
     GiveHeldRowCopy();
+    // The fix's run came before the commits it worked: what a window's rules
+    // did on them (Print off until the points are worked again) is followed
+    // by that run once more, as the change and then the run would have come.
+    if (givenToWholeRuns && std::exchange(runBeforeHeldCommits_, false) && !rules_->HasHeldCommits()) RunCalculation();
 }
 
 void ToolForm::Step(const QObject* pressed) {

@@ -91,6 +91,7 @@ void ToolForm::RunCalculation() {
         SayRefusal(plan.refusal);
         return;
     }
+    if (rules_->HasHeldCommits()) runBeforeHeldCommits_ = true;
     // A run on a text refused, whatever it ends on, settles nothing of the Print its refusal owes.
     const bool owed = rules_->PrintOwed();
     rules_->resultsEmptied = false;
