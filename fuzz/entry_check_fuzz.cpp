@@ -12,6 +12,7 @@
 // only in their places. Two texts are the same value only where both read as
 // that number, however written, and either way round.
 #include "FuzzSupport.h"
+#include "frame/core/AngleText.h"
 #include "frame/core/EntryRules.h"
 #include "frame/core/EntryText.h"
 #include "frame/core/NumberText.h"
@@ -114,6 +115,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (check.newValue != text) fuzz::CheckPlainText(check.newValue, "accepted value", MaxEntryChars);
             if (const auto v = ReadNumericText(check.newValue); v && !IsAngleKind(kind) && !(std::fabs(*v) <= 1e12))
                 fuzz::Fail("an accepted value beyond what a result field shows", text);
+            // An accepted angle is shown as the program writes one, and is
+            // accepted again in that form as the same angle.
+            if (IsAngleKind(kind) && !check.newValue.empty()) {
+                const std::optional<std::string> entry = ShownAngleAsEntry(check.newValue);
+                if (!entry) fuzz::Fail("an accepted angle shown in no angle's form", check.newValue);
+                const EntryCheck again = CheckEntry(kind, check.newValue);
+                if (again.outcome != EntryCheck::Accepted || again.newValue != check.newValue)
+                    fuzz::Fail("an accepted angle is not accepted as it is shown", check.newValue);
+            }
             if (!IsAngleKind(kind)) {
                 const EntryCheck again = CheckEntry(kind, check.newValue);
                 if (again.outcome != EntryCheck::Accepted || again.newValue != check.newValue)

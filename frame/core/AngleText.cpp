@@ -144,7 +144,9 @@ std::string DmsEntryToDisplay(std::string_view text, std::string* fourDecimals) 
     const std::string closing = std::string(1, '\'');
     const std::size_t p = t.find('.');
     if (p == std::string::npos) return t + std::string(DegreeSign) + "00'00\"";
-    if (p + 5 == t.size()) {
+    // Minutes or seconds of 60 or more (a text of more decimals rounded up to
+    // them, "12.59996" to 12.6000) are no d.mmss: no shown angle holds them.
+    if (p + 5 == t.size() && t.substr(p + 1, 1) < "6" && t.substr(p + 3, 1) < "6") {
         return t.substr(0, p) + std::string(DegreeSign) + t.substr(p + 1, 2) + closing + t.substr(p + 3, 2) + "\"";
     }
     return {};

@@ -17,7 +17,8 @@ std::string NormalizeAngleText(std::string_view text);
 
 // Entry form to shown form. A numeric text is first written in pattern
 // "0.0000" (that text is handed back through fourDecimals when given); a
-// text that then does not have the form d.mmss gives "". An empty text "".
+// text that then does not have the form d.mmss, minutes and seconds below 60,
+// gives "" ("12.59996" writes 12.6000). An empty text "".
 std::string DmsEntryToDisplay(std::string_view text, std::string* fourDecimals = nullptr);
 
 // Shown angle to entry form keeping every other character (the sign too):

@@ -5,6 +5,7 @@
 #include "frame/core/Constants.h"
 #include "frame/core/EntryText.h"
 #include "frame/core/NumberText.h"
+#include "frame/core/TypedDecimal.h"
 #include "frame/core/Units.h"
 
 #include <cmath>
@@ -46,6 +47,15 @@ EntryCheck CheckAngle(std::string_view text) {
     // Digits beyond a double's range are still a number, and too large an angle.
     const bool beyondRange = !v && std::isinf(ParseNumber(text));
     if (!v && !beyondRange) return Refuse(NotAnAngleMessage());
+    if (v && text.find_first_of("eE") != std::string_view::npos) {
+        // A number in exponent form is the number it names, and is checked
+        // as that number typed out: its digit places are no d.mmss form, so
+        // "3595999e-4" would pass as 359°59'99" and "1235999e-6" round to
+        // 1°23'60". One with more decimals than seconds holds no d.mmss.
+        if (!(std::fabs(*v) < 360)) return Refuse("Invalid Angle: Must be less than 360.");
+        if (Decimal::Of(*v).Power() < -4) return Refuse(NotAnAngleMessage());
+        return CheckAngle(FormatPattern(*v, "0.0000"));
+    }
     const std::size_t dot = text.find('.');
     const std::size_t len = text.size();
     const bool formRight = dot == std::string_view::npos || dot + 1 == len - 2 || dot + 1 == len - 4;

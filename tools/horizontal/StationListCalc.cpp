@@ -21,6 +21,9 @@ bool Near(double a, double b) { return !StationsApartBy(a, b, StationTolerance);
 
 std::optional<std::int64_t> NextMultiple(double after, double interval, std::int64_t previousK) {
     if (!(interval > 0.0) || !std::isfinite(interval) || !std::isfinite(after)) return std::nullopt;
+    // A count past the last one a double holds exactly has no next: the
+    // steps below would run it past the largest count there is.
+    if (static_cast<double>(previousK) >= LargestExactWhole - 1) return std::nullopt;
     const double bound = after + StationTolerance;
     const double q = std::floor(bound / interval) + 1.0;
     if (!std::isfinite(q) || std::fabs(q) >= LargestExactWhole) return std::nullopt;

@@ -19,19 +19,24 @@ bool GradeInRange(double gradePercent) { return gradePercent >= -25.0 && gradePe
 
 namespace {
 
-// The decimals a curve is worked from: its figures are typed values, or
-// exact sums and products of them held as their nearest doubles, so each
-// double's 15-digit reading gives the decimal back.
+// The decimals a curve is worked from: its typed values (the grades as
+// hundredths of the typed percent, which a double's 15-digit reading gives
+// back), and the ends and the BVC's elevation as their exact sums. Read back
+// from their doubles those lose a digit where they need sixteen, and every
+// elevation and grade of the table moved with it.
 struct CurveDecimals {
-    Decimal bvc, length, twoL, g1, A, bvcElevation;
+    Decimal pi, length, half, bvc, evc, twoL, g1, A, bvcElevation;
     double lengthValue, twoLValue;
     explicit CurveDecimals(const VerticalCurve& c)
-        : bvc(Decimal::Of(c.bvc)),
-          length(Decimal::Of(c.length)),
+        : pi(Decimal::Of(Finite(c.piStation))),
+          length(Decimal::Of(Finite(c.length))),
+          half(length * ExactHalf()),
+          bvc(pi - half),
+          evc(pi + half),
           twoL(length + length),
           g1(Decimal::Of(c.g1)),
           A(Decimal::Of(c.g2) - g1),
-          bvcElevation(Decimal::Of(c.bvcElevation)),
+          bvcElevation(Decimal::Of(Finite(c.piElevation)) - g1 * half),
           lengthValue(length.ToDouble()),
           twoLValue(twoL.ToDouble()) {}
 };
@@ -87,6 +92,7 @@ VerticalCurve SolveVerticalCurve(const VerticalCurveInput& input) {
     // correction and the BVC's elevation are their exact sums and products
     // (7.63 % less 7.19 % is 0.44 %, not 0.4399999999999995 %).
     VerticalCurve c = CurveEnds(pi, length);
+    c.piElevation = piElev;
     const Decimal L = Decimal::Of(length);
     const Decimal g1 = Decimal::Of(Finite(input.g1)) * ExactHundredth();
     const Decimal g2 = Decimal::Of(Finite(input.g2)) * ExactHundredth();
@@ -105,7 +111,7 @@ VerticalCurve SolveVerticalCurve(const VerticalCurveInput& input) {
         c.hasExtreme = true;
         // BVC - g1 L / A, and the elevation there, bvcElevation - g1^2 L / 2A:
         // each one division of exact decimals.
-        const Decimal bvc = Decimal::Of(c.bvc);
+        const Decimal bvc = Decimal::Of(pi) - L * ExactHalf();
         c.extremeStation = Finite(NearestQuotient(bvc * A - g1 * L, A));
         const Decimal twoA = A + A;
         c.extremeElevation = Finite(NearestQuotient(bvcElevation * twoA - g1 * g1 * L, twoA));
@@ -151,7 +157,7 @@ StationTable BuildStationTable(const VerticalCurve& c, double interval, std::vec
         },
         [&](double s) { table.rows.push_back(RowAt(dec, s, Decimal::Of(s))); });
     table.capped = !complete;
-    table.rows.push_back({c.evc, RowAt(dec, c.evc, Decimal::Of(c.evc)).elevation, c.g2});
+    table.rows.push_back({c.evc, RowAt(dec, c.evc, dec.evc).elevation, c.g2});
     return table;
 }
 

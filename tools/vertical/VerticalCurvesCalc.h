@@ -23,9 +23,14 @@ struct VerticalCurveInput {
 
 struct VerticalCurve {
     double piStation = 0;  // as typed
+    double piElevation = 0;  // as typed
     double length = 0;
     double g1 = 0;       // fractions
     double g2 = 0;
+    // The ends and the BVC's elevation as their nearest doubles: exact, they
+    // may hold a digit more than a double gives back (PI 435144537659.01 less
+    // half of 2.091 is 435144537657.9645), so the figures are worked from the
+    // typed PI, elevation, grades and length.
     double bvc = 0;
     double evc = 0;
     double bvcElevation = 0;

@@ -122,6 +122,10 @@ TEST(AngleText, EntryToDisplayGivesBackFourDecimals) {
     EXPECT_EQ(four, "12.3045");
     EXPECT_EQ(DmsEntryToDisplay("1.2.3"), "");
     EXPECT_EQ(DmsEntryToDisplay(""), "");
+    // Decimals that round up to 60 minutes or seconds write no d.mmss, so
+    // no shown angle holds a 60.
+    for (const char* sixty : {"12.59996", "-12.59996", "0.59995", "359.59595", "1.00596", "12.6", "12.0060"})
+        EXPECT_EQ(DmsEntryToDisplay(sixty), "") << sixty;
 }
 
 TEST(AngleText, MarksStrippedAndNormalized) {

@@ -185,6 +185,38 @@ TEST(EntryRules, AnAngleFieldTellsNoAngleFromAnAngleOutOfRange) {
     }
 }
 
+// A pasted number in exponent form is the number it names: its d.mmss is
+// that number's digits, judged as if typed out, never the digits as pasted.
+TEST(EntryRules, AnAngleInExponentFormIsCheckedAsTheNumberItNames) {
+    const std::string notAnAngle = "Invalid Angle: Must be in d.mmss format.";
+    const std::string sixty = "Invalid Angle: Minutes and seconds must be less than 60.";
+    struct Row {
+        const char* kind;
+        const char* text;
+        EntryCheck::Outcome outcome;
+        std::string result;  // the shown angle, or the refusal
+    };
+    const Row rows[] = {
+        {"Angle", "3595999e-4", EntryCheck::Refused, sixty},        // 359.5999: 99 seconds
+        {"Bearing", "-3595999e-4", EntryCheck::Refused, sixty},
+        {"PositiveAngle", "5960e-4", EntryCheck::Refused, sixty},   // 0.596, minutes 59, seconds 60
+        {"Angle", "1235999e-6", EntryCheck::Refused, notAnAngle},   // fractions of a second
+        {"Angle", "-59996e-5", EntryCheck::Refused, notAnAngle},
+        {"Angle", "1e-5", EntryCheck::Refused, notAnAngle},
+        {"Angle", "12e-1", EntryCheck::Accepted, "1\u00B020'00\""},
+        {"Angle", "1.2e1", EntryCheck::Accepted, "12\u00B000'00\""},
+        {"Bearing", "-30305E-3", EntryCheck::Accepted, "-30\u00B030'50\""},
+        {"Angle", "-0e3", EntryCheck::Accepted, "0\u00B000'00\""},
+        {"Angle", "3.5959e2", EntryCheck::Accepted, "359\u00B059'00\""},
+        {"Angle", "3.6e2", EntryCheck::Refused, "Invalid Angle: Must be less than 360."},
+    };
+    for (const Row& r : rows) {
+        const EntryCheck c = CheckEntry(r.kind, r.text);
+        EXPECT_EQ(c.outcome, r.outcome) << r.kind << " \"" << r.text << '"';
+        EXPECT_EQ(r.outcome == EntryCheck::Refused ? c.message : c.newValue, r.result) << r.kind << " \"" << r.text << '"';
+    }
+}
+
 TEST(EntryRules, TooLargeSaysSoWithTheBoundInTheFieldsForm) {
     EXPECT_TRUE(CheckEntry("Length", "2000000000000").tooLarge);
     EXPECT_FALSE(CheckEntry("Length", "-2000000000000").tooLarge);

@@ -465,11 +465,15 @@ TEST_F(SpiralCalculationWindow, OpensInMetricWhenThatIsTheDefault) {
 TEST_F(SpiralCalculationWindow, NoInputHangsOrShowsInfNanOrHugeNumbers) {
     const QStringList hostile = {"0", "-5", "99999999999999999999999999999", "1e999", "-", "..", "1-2.3.4",
                                  "0.0000000001", "123456789012", "359.5959", "abc%$#", "1e-300"};
-    auto check = [&](const QString& where) {
+    // The text pasted may stand as pasted where it is refused ("1e-300" is
+    // no d.mmss in an angle entry); no text the program writes has an exponent.
+    auto check = [&](const QString& where, const QString& pasted = {}) {
         for (const QString& s : Shown()) {
             EXPECT_FALSE(s.contains("inf", Qt::CaseInsensitive) && !s.contains("Infinite")) << where.toStdString();
             EXPECT_FALSE(s.contains("nan", Qt::CaseInsensitive)) << where.toStdString() << ": " << s.toStdString();
-            EXPECT_FALSE(s.contains("e+") || s.contains("e-")) << where.toStdString() << ": " << s.toStdString();
+            if (s != pasted) {
+                EXPECT_FALSE(s.contains("e+") || s.contains("e-")) << where.toStdString() << ": " << s.toStdString();
+            }
             // A value too large for the other system fails the switch with the shared text.
             if (s != QString::fromUtf8(CalculationErrorText) && !s.startsWith("Invalid value: too large.")) {
                 EXPECT_LE(s.size(), 48) << where.toStdString() << ": " << s.toStdString();
@@ -493,9 +497,9 @@ TEST_F(SpiralCalculationWindow, NoInputHangsOrShowsInfNanOrHugeNumbers) {
                 Entry(entry)->paste();
                 QTest::keyClick(Entry(entry), Qt::Key_Tab);
                 test::Settle();
-                check(QString("mode %1 entry %2 = %3").arg(mode).arg(entry).arg(text));
+                check(QString("mode %1 entry %2 = %3").arg(mode).arg(entry).arg(text), text);
                 sc->UnitsAction("miMetric")->trigger();
-                check(QString("metric: mode %1 entry %2 = %3").arg(mode).arg(entry).arg(text));
+                check(QString("metric: mode %1 entry %2 = %3").arg(mode).arg(entry).arg(text), text);
                 sc->UnitsAction("miEnglish")->trigger();
             }
         }

@@ -187,6 +187,12 @@ TEST(StakingSequence, NextMultipleOnlyGrows) {
     EXPECT_EQ(NextMultiple(1099.9995, 50, 0), 23);  // 1100 is within the tolerance
     EXPECT_EQ(NextMultiple(10, 50, 5), 6);
     EXPECT_FALSE(NextMultiple(1e6, 1e-12, 0).has_value());
+    // Counts at the end of what a double holds, and of an int64, have no next.
+    constexpr std::int64_t lastExact = (std::int64_t{1} << 53) - 1;
+    EXPECT_EQ(NextMultiple(0, 1, lastExact - 1), lastExact);
+    for (const std::int64_t k : {lastExact, lastExact + 1, std::numeric_limits<std::int64_t>::max() - 2,
+                                 std::numeric_limits<std::int64_t>::max()})
+        EXPECT_FALSE(NextMultiple(0, 1, k).has_value()) << k;
 }
 
 // Each multiple keeps its count, and its offset from a reference station is

@@ -250,6 +250,34 @@ TEST(VerticalCurvesCalc, ExactHalvesOfATableRowRoundAwayFromZeroAnywhere) {
     EXPECT_EQ(ends[1], "10000+50.00 | 100003.81 | 7.63 %");   // 100003.805
 }
 
+// Far out, the BVC or its elevation can need a sixteenth digit (PI
+// 435144537659.01 less half of 2.091 is 435144537657.9645): its double does
+// not hold it, and a row worked from that double moved with it.
+TEST(VerticalCurvesCalc, AnEndOfSixteenDigitsMovesNoRow) {
+    struct Case {
+        double pi, elevation, g1, g2, length, station;
+        int system;
+        const char* row;
+    };
+    const Case cases[] = {
+        // The BVC needs 16 digits: the grade is 12.7076 %, not 12.72 %.
+        {435144537659.01, 235738396401.2, -20.02, 13.6, 2.091, 435144537660, 2,
+         "435144537+660.000 | 235738396401.335 | 12.71 %"},
+        {-467377645805, 431662897243.2, -24.066, 24.25, 1601.125, -467377645362.5, 1,
+         "-4673776453+62.50 | 431662897369.85 | 13.45 %"},  // 13.44500
+        // The BVC's elevation needs 17: 576998341286.3639, not .37.
+        {79312176710.9, 576998341186.9, 18, 24.35, 1693.339, 79312177103.5, 1,
+         "793121771+03.50 | 576998341286.36 | 22.65 %"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pi << " at " << c.station);
+        const VerticalCurve v = Curve(c.pi, c.elevation, c.g1, c.g2, c.length);
+        const auto rows = Texts(BuildStationTable(v, 3e6, {c.station}), c.system);
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_EQ(rows[1], c.row);
+    }
+}
+
 // A regular row exactly 0.001 from an end is that end's row, and one 0.0011
 // from it is a row of its own, near the origin and at a million alike; the
 // end's row is always written. A custom station typed at the BVC's exact
