@@ -4,7 +4,7 @@
 // as its d.mmss; every other text is refused, never read as 0 nor as another
 // angle; the shown form keeps its sign when it goes back to entry form, and
 // an angle that rounds to zero shows none; half of such an angle shows its
-// half second rounded up.
+// half second rounded up; a direction's bearing and azimuth name one direction.
 #include "FuzzSupport.h"
 #include "frame/core/AngleText.h"
 #include "frame/core/Constants.h"
@@ -84,6 +84,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (std::fabs(any) <= 1e9) fuzz::CheckPlainText(shownAny, "DegreesToDmsDisplay of any value", fuzz::ShownTextLength);
     // An angle that rounds to zero seconds is zero, and a zero shows no sign.
     if (shownAny == "-" + DegreesToDmsDisplay(0.0)) fuzz::Fail("a zero angle shows a sign", shownAny);
+
+    // A direction's bearing names the direction its shown azimuth names,
+    // half seconds and axes included.
+    if (std::isfinite(any) && std::fabs(any) <= 1e9) {
+        const QuadrantBearingText bearing = DirectionToBearingDisplay(any);
+        const auto azimuth = ShownAngleAsEntry(DirectionToDmsDisplay(any));
+        const auto angle = ShownAngleAsEntry(bearing.angle);
+        if (!azimuth || !angle) fuzz::Fail("a direction's azimuth or bearing is no shown angle", bearing.angle);
+        const auto secondsOf = [](const std::string& e) {
+            const std::size_t dot = e.find('.');
+            return std::stoll(e.substr(0, dot)) * 3600 + std::stoll(e.substr(dot + 1, 2)) * 60 + std::stoll(e.substr(dot + 3, 2));
+        };
+        const long long a = secondsOf(*angle), half = SecondsPerTurn / 2;
+        const long long fromBearing = bearing.code == "NE"   ? a
+                                      : bearing.code == "SE" ? half - a
+                                      : bearing.code == "SW" ? half + a
+                                                             : (SecondsPerTurn - a) % SecondsPerTurn;
+        if (fromBearing != secondsOf(*azimuth)) fuzz::Fail("a bearing names another direction than its azimuth", bearing.code + " " + bearing.angle);
+    }
 
     // The entry check and the editing text of an angle entry.
     for (const char* kind : {"Angle", "PositiveAngle", "Bearing"}) {

@@ -289,44 +289,45 @@ double WithinOneTurn(double degrees) {
     return d >= 360 ? 0.0 : d;
 }
 
+namespace {
+
+// A direction's shown whole seconds in [0, one turn): rounded first, by the
+// same rule as every shown angle, so 360°00'00" is North. Within one turn and
+// rounded half away from 0, the seconds are never negative.
+std::int64_t ShownDirectionSeconds(double degrees) {
+    return static_cast<std::int64_t>(RoundHalfAway(WithinOneTurn(degrees) * 3600, 0)) % SecondsPerTurn;
+}
+
+}  // namespace
+
 std::string DirectionToDmsDisplay(double degrees) {
     if (!std::isfinite(degrees)) return {};
-    // Rounded first, by the same rule as every shown angle; 360°00'00" is then North.
-    // Within one turn and rounded half away from 0, the seconds are never negative.
-    constexpr double turn = SecondsPerTurn;
-    const double seconds = std::fmod(RoundHalfAway(WithinOneTurn(degrees) * 3600, 0), turn);
-    return DegreesToDmsDisplay(seconds / 3600);
+    return DegreesToDmsDisplay(static_cast<double>(ShownDirectionSeconds(degrees)) / 3600);
 }
 
 QuadrantBearingText DirectionToBearingDisplay(double degrees) {
     if (!std::isfinite(degrees)) return {};
-    const double d = WithinOneTurn(degrees);
-    // Each boundary belongs to the lower quadrant.
+    // The bearing is read off the shown azimuth's seconds, so the two texts of
+    // one line agree even where its direction lies at a half second.
+    // Each axis belongs to the lower quadrant: North and East NE, South SE, West SW.
+    constexpr std::int64_t quarter = SecondsPerQuarterTurn;
+    const std::int64_t s = ShownDirectionSeconds(degrees);
     int quadrant = 0;  // NE, SE, SW, NW
-    double angle = d;
-    if (d <= 90) {
+    std::int64_t angle = s;
+    if (s <= quarter) {
         quadrant = 0;
-    } else if (d <= 180) {
+    } else if (s <= 2 * quarter) {
         quadrant = 1;
-        angle = 180 - d;
-    } else if (d <= 270) {
+        angle = 2 * quarter - s;
+    } else if (s <= 3 * quarter) {
         quadrant = 2;
-        angle = d - 180;
+        angle = s - 2 * quarter;
     } else {
         quadrant = 3;
-        angle = 360 - d;
-    }
-    const double shown = RoundHalfAway(angle * 3600, 0);
-    if (shown == 0 || shown == SecondsPerQuarterTurn) {
-        // An axis: North or South when the angle shows 0, East or West when it shows 90.
-        const bool fromNorth = quadrant == 0 || quadrant == 3;
-        const bool east = quadrant == 0 || quadrant == 1;
-        if (shown == 0) quadrant = fromNorth ? 0 : 1;
-        else quadrant = east ? 0 : 2;
-        angle = shown / 3600;
+        angle = 4 * quarter - s;
     }
     static const char* const codes[] = {"NE", "SE", "SW", "NW"};
-    return {codes[quadrant], DegreesToDmsDisplay(angle)};
+    return {codes[quadrant], DegreesToDmsDisplay(static_cast<double>(angle) / 3600)};
 }
 
 }  // namespace velmora

@@ -216,6 +216,35 @@ TEST(AngleText, DirectionsShowWithinOneTurn) {
     EXPECT_EQ(WithinOneTurn(-720.25), 359.75);
 }
 
+// A line's bearing names the same direction as its shown azimuth, at half
+// seconds too (each rounded on its own, 100°00'00.5" showed 100°00'01" but
+// S 80°00'00" E), on the axes and a whole turn on.
+TEST(AngleText, BearingAgreesWithTheShownAzimuth) {
+    // Whole seconds of a shown d°mm'ss" text.
+    auto seconds = [](const std::string& shown) {
+        const std::optional<std::string> entry = ShownAngleAsEntry(shown);
+        EXPECT_TRUE(entry) << shown;
+        const std::string e = entry.value_or("0.0000");
+        const std::size_t dot = e.find('.');
+        return std::stoll(e.substr(0, dot)) * 3600 + std::stoll(e.substr(dot + 1, 2)) * 60 + std::stoll(e.substr(dot + 3, 2));
+    };
+    std::vector<double> directions;
+    for (double whole : {0.0, 1.0, 45.0, 89.0, 90.0, 100.0, 179.0, 180.0, 190.0, 269.0, 270.0, 280.0, 359.0, 360.0, 719.0})
+        for (double part : {0.0, 0.5, 59.5, 3599.5, 3599.4, 3599.6, 1799.5})
+            for (double sign : {1.0, -1.0}) directions.push_back(sign * (whole + part / 3600));
+    for (const double d : directions) {
+        SCOPED_TRACE(d);
+        const std::int64_t azimuth = seconds(DirectionToDmsDisplay(d));
+        const QuadrantBearingText b = DirectionToBearingDisplay(d);
+        const std::int64_t angle = seconds(b.angle);
+        const std::int64_t fromBearing = b.code == "NE"   ? angle
+                                         : b.code == "SE" ? 648000 - angle
+                                         : b.code == "SW" ? 648000 + angle
+                                                          : (1296000 - angle) % 1296000;
+        EXPECT_EQ(fromBearing, azimuth) << b.code << " " << b.angle;
+    }
+}
+
 TEST(AngleText, BearingsOfTheAxesTakeTheLowerQuadrant) {
     struct Case {
         double degrees;
