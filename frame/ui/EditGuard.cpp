@@ -217,6 +217,10 @@ bool IsEditingShortcut(const QKeyEvent* event) {
     return m.testFlag(Qt::ControlModifier) || m.testFlag(Qt::MetaModifier);
 }
 
+int EditFrom(const QLineEdit* edit) {
+    return edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+}
+
 bool IsEditingKey(const QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Tab:

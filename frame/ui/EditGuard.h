@@ -159,4 +159,8 @@ bool IsEditingShortcut(const QKeyEvent* event);
 // leave the field; arrows and the like only move in it.
 bool IsEditingKey(const QKeyEvent* event);
 
+// The first place in a line edit's text the next edit there may change: the
+// start of its selection, else its cursor.
+int EditFrom(const QLineEdit* edit);
+
 }  // namespace velmora

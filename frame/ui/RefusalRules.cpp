@@ -38,6 +38,10 @@ bool RefusalRules::AnyStillHeld() const {
     return std::any_of(refusals_.begin(), refusals_.end(), [this](const Refusal& r) { return StillHeld(r); });
 }
 
+bool RefusalRules::SameValue(const Refusal& refusal, const QString& a, const QString& b) const {
+    return a == b || (window_.sameValue && window_.sameValue(refusal, a, b));
+}
+
 bool RefusalRules::FeedsAddOnly(const QObject* field) const {
     return field && window_.feedsAddOnly && window_.feedsAddOnly(field);
 }
@@ -121,13 +125,36 @@ void RefusalRules::Settle(const std::function<Verdict(Refusal&)>& verdict) {
     }
 }
 
-void RefusalRules::TypingIn(const QObject* field, const std::optional<QString>& entryText) {
+namespace {
+
+// `after` is `before` with one character put in and none taken out: a key typed on.
+bool OneKeyTyped(const QString& before, const QString& after) {
+    if (after.size() != before.size() + 1) return false;
+    qsizetype head = 0;
+    while (head < before.size() && before[head] == after[head]) ++head;
+    return QStringView(after).mid(head + 1) == QStringView(before).mid(head);
+}
+
+}  // namespace
+
+void RefusalRules::TypingIn(const QObject* field, const std::optional<QString>& entryText, int editFrom) {
     Settle([&](Refusal& record) {
         if (!OwnField(record, field)) return Verdict::Stands;
         if (!record.left) {
-            // The value the key cut typed over, not carried on: what is left then is a fix.
-            if (record.what == Refused::Key && record.cut && entryText && !entryText->startsWith(record.typedBefore))
-                record.retyped = true;
+            // The value the key cut typed over, not carried on: what is left
+            // then is a fix. So is the value the field held brought back
+            // whole (an undo), which no key typed on after the cut makes.
+            if (record.what == Refused::Key && record.cut) {
+                const qsizetype before = record.typedBefore.size();
+                if (editFrom >= 0 && editFrom < before) record.retyped = true;
+                if (entryText) {
+                    if (!entryText->startsWith(record.typedBefore)) record.retyped = true;
+                    if (*entryText != record.lastText && !OneKeyTyped(record.lastText, *entryText) &&
+                        SameValue(record, *entryText, record.heldBefore))
+                        record.retyped = true;
+                    record.lastText = *entryText;
+                }
+            }
             return Verdict::Stands;
         }
         // Its own field edited once left: its word has been read, and what the

@@ -21,6 +21,9 @@
 //   refused over a field left as it was cut nothing.
 // - The first accepted fix of a field ends every refusal of that field, the
 //   keys refused on the way too, even a fix to the value a cell held before.
+//   Before the field is left, an edit over what stood before a refused key
+//   (its whole text selected and typed over, erased) or one that brings back
+//   the value it held (an undo) is such a fix; a key typed on is not.
 // - A refusal in a field that feeds only the next Add (or in an entry of a
 //   window that prints records) takes Print alone, and owes it back once it
 //   ends; a refusal that takes figures too, a failed run, or Print coming on
@@ -87,6 +90,13 @@ public:
         // the one the key cut), so that leaving with it is a fix.
         QString typedBefore = {};
         bool retyped = false;
+        // A key refused in a field not yet left (an entry, a cell's editor):
+        // the value the field held before it was typed into, and the text it
+        // showed at the last edit seen, so that an edit that brings that
+        // value back (an undo, from the keyboard or the box's menu) is a fix
+        // and a key typed on after the cut is not.
+        QString heldBefore = {};
+        QString lastText = {};
         // A refusal in a cell of any grid: that cell, which a later editor of
         // it edits as the same field.
         Cell cell = {};
@@ -105,6 +115,9 @@ public:
         // The cell of `grid` that `field` edits (its open editor, or the grid
         // itself with that cell chosen); none.
         std::function<std::optional<std::pair<int, int>>(const QObject* grid, const QObject* field)> cellEdited;
+        // Whether two texts are the same value in the refusal's field (the
+        // same number written otherwise); unset: the same text.
+        std::function<bool(const Refusal& refusal, const QString& a, const QString& b)> sameValue;
         // The grid whose rows the runs work, and whether each run works one row.
         const QObject* mainGrid = nullptr;
         bool worksRowByRow = false;
@@ -164,8 +177,12 @@ public:
     // An edit of a field (a key typed, a text put in): once the field has been
     // left it ends the field's own refusal (a refused value the entry still
     // holds only loses its word); before, it tells whether the value a
-    // refused key cut is being typed over (`entryText`: what the entry shows).
-    void TypingIn(const QObject* field, const std::optional<QString>& entryText = std::nullopt);
+    // refused key cut is being typed over (`entryText`: what the field shows;
+    // `editFrom`: the first place the edit may change, its selection's start
+    // or its cursor, -1 unknown). Typed over is an edit that reaches into
+    // what stood before the refused key, and one that brings back the value
+    // the field held before, other than by a key typed on.
+    void TypingIn(const QObject* field, const std::optional<QString>& entryText = std::nullopt, int editFrom = -1);
     // A field left holding another value than it held, or a choice from a
     // list: the other fields' refusals lose their word. A refused value its
     // entry still holds, and a value a refused key cut, stay held back; every
@@ -271,6 +288,7 @@ private:
     enum class Verdict { Stands, Silenced, Ends };
     void Settle(const std::function<Verdict(Refusal&)>& verdict);
     bool CutHolds(const Refusal& refusal, int row) const;
+    bool SameValue(const Refusal& refusal, const QString& a, const QString& b) const;
 
     Window window_;
     Listener listener_;

@@ -162,6 +162,14 @@ ToolForm::ToolForm(ToolDeclaration declaration, QWidget* parent) : QWidget(paren
         const QModelIndex at = field == grid ? grid->currentIndex() : grid->EditedCell(field);
         return at.isValid() ? std::optional<std::pair<int, int>>({at.row(), at.column()}) : std::nullopt;
     };
+    window.sameValue = [this](const RefusalRules::Refusal& refusal, const QString& a, const QString& b) {
+        QString kind;
+        if (const auto* entry = qobject_cast<const ValueEditor*>(refusal.field))
+            kind = entry->Tag();
+        else if (const auto* grid = qobject_cast<const Grid*>(refusal.cell.grid))
+            kind = ColumnKind(*grid, refusal.cell.column);
+        return !kind.isEmpty() && SameEnteredValue(Std(kind), Std(a), Std(b), mese);
+    };
     window.worksRowByRow = decl_.worksRowByRow;
     rules_ = std::make_unique<RefusalRules>(std::move(window),
                                             [this](const RefusalRules::Change& change) { ApplyRefusalChange(change); });

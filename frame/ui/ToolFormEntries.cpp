@@ -104,7 +104,7 @@ void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
             [this, editor](Qt::FocusReason reason) { EntryLeft(editor, reason); });
     editor->keyHook = [this, editor](QKeyEvent* event) {
         const EntryHandling& h = handling_[editor];
-        if (IsEditingKey(event)) rules_->TypingIn(editor, editor->text());
+        if (IsEditingKey(event)) rules_->TypingIn(editor, editor->text(), EditFrom(editor));
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
             if (h.enterMovesOn) HandleEnterKey(editor, KeyEnter);
             return true;
@@ -130,8 +130,7 @@ void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
                 Refusal refused{m, Refused::Key, editor, {}, false, true};
                 // What the value being typed starts with: the text before the
                 // cursor, or before the selection the next key types over.
-                refused.typedBefore = editor->text().left(editor->hasSelectedText() ? editor->selectionStart()
-                                                                                   : editor->cursorPosition());
+                refused.typedBefore = editor->text().left(EditFrom(editor));
                 Hold(refused);
             };
             if (nested) return true;

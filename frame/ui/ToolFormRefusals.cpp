@@ -211,6 +211,12 @@ void ToolForm::GiveHeldRowCopy() {
 }
 
 void ToolForm::Hold(Refusal refusal) {
+    // A key refused in an entry being typed: the value it held as the focus
+    // came in, and what it shows, for the edits that follow to be judged by.
+    if (const auto* entry = qobject_cast<const ValueEditor*>(refusal.field); entry && refusal.what == Refused::Key) {
+        refusal.heldBefore = rules_->ValueAtFocus(entry).value_or(entry->text());
+        refusal.lastText = entry->text();
+    }
     // A paste refused whole over a value a refused key cut changes nothing
     // of what that cut left: only the word is new.
     const Refusal* before = rules_->Of(refusal.field);
@@ -414,7 +420,10 @@ void ToolForm::WatchGrid(Grid* grid) {
     if (!grid || grid->property("velmoraWatched").toBool()) return;
     grid->setProperty("velmoraWatched", true);
     grid->installEventFilter(this);
-    connect(grid, &Grid::CellEditKey, this, [this](QObject* editor) { rules_->TypingIn(editor); });
+    connect(grid, &Grid::CellEditKey, this, [this](QObject* editor) {
+        const auto* line = qobject_cast<const QLineEdit*>(editor);
+        rules_->TypingIn(editor, line ? std::optional<QString>(line->text()) : std::nullopt, line ? EditFrom(line) : -1);
+    });
     connect(grid, &Grid::CellEditLeaving, this, [this, grid](QObject* editor, bool changed) {
         rules_->CellLeft();
         // Left with another value than the cell held: a change of that field.
@@ -484,6 +493,13 @@ bool ToolForm::RefusalEvent(QObject* watched, QEvent* event) {
                                 line->text() == grid->CellValue(refused->Row(), refused->Column());
             Refusal key{refused->Text(), Refused::Key, editor, {}, false, !fixing, true, fixing};
             key.cell = {grid, refused->Row(), refused->Column()};
+            if (line) {
+                // What the value being typed starts with, as in an entry, and
+                // the value the cell holds until its editor is left.
+                key.typedBefore = line->text().left(EditFrom(line));
+                key.heldBefore = grid->CellValue(refused->Row(), refused->Column());
+                key.lastText = line->text();
+            }
             Hold(key);
             break;
         }

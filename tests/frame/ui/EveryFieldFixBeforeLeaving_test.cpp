@@ -1,0 +1,110 @@
+// A value a refused key cut ("1e3" left as 13) fixed before its field is
+// left, in every calculator after a success: undone with Ctrl+Z to the value
+// it held (or that value written as the box showed it), selected whole and
+// typed over, or erased and typed again. Each is the field's fix, even back
+// to the value it held: leaving it ends the cut and gives back what the
+// window showed, in an entry and in a cell's editor alike.
+#include "EveryFieldWalk.h"
+
+namespace velmora::everyfield {
+namespace {
+
+class FixBeforeLeaving : public Walk {
+protected:
+    void SetUp() override {
+        Walk::SetUp();
+        ASSERT_NO_FATAL_FAILURE(RequireSuccess());
+    }
+};
+
+bool SameNumber(const QString& a, const QString& b) {
+    const auto x = ReadNumericText(a.toStdString());
+    const auto y = ReadNumericText(b.toStdString());
+    return a == b || (x && y && *x == *y);
+}
+
+struct InFieldFix {
+    const char* name;
+    std::function<void(QLineEdit*, const QString& old)> fix;
+};
+const InFieldFix kFixes[] = {
+    {"undone", [](QLineEdit* e, const QString& old) {
+         for (int i = 0; i < 4 && !SameNumber(e->text(), old); ++i) QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier);
+     }},
+    {"selected whole and typed over", [](QLineEdit* e, const QString& old) {
+         e->selectAll();
+         QTest::keyClicks(e, old);
+     }},
+    {"erased and typed again", [](QLineEdit* e, const QString& old) {
+         e->selectAll();
+         QTest::keyClick(e, Qt::Key_Backspace);
+         QTest::keyClicks(e, old);
+     }},
+};
+
+TEST_P(FixBeforeLeaving, EndsTheCutOfAnEntry) {
+    const Shown before = ShownNow();
+    if (!EntriesCalculateWhenLeft()) GTEST_SKIP();
+    for (const InFieldFix& f : kFixes) {
+        const int entries = static_cast<int>(InputEntries(w_).size());
+        for (int i = 0; i < entries; ++i) {
+            ValueEditor* e = EntryAt(i);
+            if (FeedsOnlyTheNextAdd(e)) continue;
+            const QString old = EditingText(e);
+            if (old.isEmpty()) continue;
+            ASSERT_NO_FATAL_FAILURE(TypeOverEntry(e, kRefusedKey));
+            if (e->text() != kCutValue || !IsKeysWord(w_->StatusText())) {
+                BackTo(before, [&] { TypeIntoEntry(EntryAt(i), old); });
+                continue;
+            }
+            f.fix(e, old);
+            const std::string where = Where(e, kRefusedKey) + ", " + f.name + " to " + old.toStdString();
+            EXPECT_TRUE(SameNumber(e->text(), old)) << where << ": shows " << e->text().toStdString();
+            QTest::keyClick(e, Qt::Key_Tab);
+            test::Settle(6);
+            ASSERT_TRUE(w_);
+            EXPECT_FALSE(w_->HoldsCutValue(EntryAt(i))) << where << ": still cut";
+            EXPECT_EQ(ShownNow(), before) << where;
+            ASSERT_NO_FATAL_FAILURE(BackTo(before, [&] { TypeIntoEntry(EntryAt(i), old); }));
+        }
+    }
+}
+
+TEST_P(FixBeforeLeaving, EndsTheCutOfACell) {
+    const Shown before = ShownNow();
+    for (const InFieldFix& f : kFixes) {
+        ForEachCellFix(before, [&](int j, const CellFix& fix) {
+            const std::optional<CellAt> at = CellAtIndex(j);
+            ASSERT_TRUE(at);
+            OpenCell(*at);
+            for (QChar ch : kRefusedKey)
+                if (QWidget* focus = QApplication::focusWidget()) QTest::keyClicks(focus, QString(ch));
+            auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            const std::string where = Where(*at, kRefusedKey) + ", " + f.name + " to " + fix.text.toStdString();
+            if (!line || line->text() != kCutValue || !IsKeysWord(w_->StatusText())) {
+                if (line) QTest::keyClick(line, Qt::Key_Escape);
+                ASSERT_NO_FATAL_FAILURE(BackTo(before, [&] { TypeIntoCell(*CellAtIndex(j), fix.text); }));
+                return;
+            }
+            f.fix(line, fix.text);
+            EXPECT_TRUE(SameNumber(line->text(), fix.text)) << where << ": shows " << line->text().toStdString();
+            QTest::keyClick(line, Qt::Key_Return);
+            test::Settle(6);
+            CloseCellEditor(*at);
+            ASSERT_TRUE(w_);
+            EXPECT_FALSE(w_->ResultsWithheld()) << where << ": still held back";
+            EXPECT_FALSE(w_->RowHeldBack(at->row)) << where << ": row still held back";
+            if (fix.leave.calculates) {
+                EXPECT_EQ(ShownNow(), fix.leave.shown) << where;
+            }
+            ASSERT_NO_FATAL_FAILURE(BackTo(before, [&] { TypeIntoCell(*CellAtIndex(j), fix.text); }));
+        });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCalculator, FixBeforeLeaving,
+                         ::testing::ValuesIn(CasesWhere([](const Offers& o) { return o.entries || o.cells; })),
+                         test::WalkCaseName);
+
+}  // namespace
+}  // namespace velmora::everyfield
