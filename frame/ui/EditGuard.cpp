@@ -318,6 +318,8 @@ private:
         }
         // Replaces the selection (or the whole text the reading rewrote), one step for Undo, as a typed edit.
         if (outcome.whole) edit_->selectAll();
+        if (rule_.taking) rule_.taking();
+        if (!edit_) return false;
         edit_->insert(outcome.text);
         return true;
     }

@@ -46,6 +46,9 @@ struct PasteRule {
     CharFilter keys;
     // What the word calls the field.
     FieldWord field = FieldWord::Entry;
+    // Told of a paste the field takes, just before it goes in, the field as it
+    // stands with the selection it replaces: an edit as a typed key is.
+    std::function<void()> taking;
 };
 
 // Why a paste was refused.

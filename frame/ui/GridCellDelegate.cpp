@@ -61,6 +61,7 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
             line->setMaxLength(MaxEntryChars);
             PasteRule paste = PasteRuleFor(grid_, index.column());
             paste.refused = [this, editor](const QString& message) { SayRefused(editor, message, CellRefusedEvent::What::Paste); };
+            paste.taking = [this, editor] { emit grid_->CellEditKey(editor); };
             InstallPasteGuard(line, std::move(paste));
         }
         if (grid_->Column(index.column()).editButton) AddEditorButton(editor, index);

@@ -22,8 +22,9 @@
 // - The first accepted fix of a field ends every refusal of that field, the
 //   keys refused on the way too, even a fix to the value a cell held before.
 //   Before the field is left, an edit over what stood before a refused key
-//   (its whole text selected and typed over, erased) or one that brings back
-//   the value it held (an undo) is such a fix; a key typed on is not.
+//   (its whole text selected and typed or pasted over, erased) or one that
+//   brings back the value it held (an undo) is such a fix; a key typed on is
+//   not.
 // - A refusal in a field that feeds only the next Add (or in an entry of a
 //   window that prints records) takes Print alone, and owes it back once it
 //   ends; a refusal that takes figures too, a failed run, or Print coming on

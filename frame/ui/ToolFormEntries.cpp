@@ -169,6 +169,8 @@ void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
     paste.refused = [this, editor](const QString& message) {
         Hold({message, Refused::Paste, editor, {}, false, false});
     };
+    // Taken, it is an edit from where it goes in, as a key typed there is.
+    paste.taking = [this, editor] { rules_->TypingIn(editor, editor->text(), EditFrom(editor)); };
     InstallPasteGuard(editor, std::move(paste));
     editor->installEventFilter(new InputMethodGuard(editor));
 }

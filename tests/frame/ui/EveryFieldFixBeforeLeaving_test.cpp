@@ -1,10 +1,12 @@
 // A value a refused key cut ("1e3" left as 13) fixed before its field is
 // left, in every calculator after a success: undone with Ctrl+Z to the value
 // it held (or that value written as the box showed it), selected whole and
-// typed over, or erased and typed again. Each is the field's fix, even back
+// typed or pasted over, or erased and typed again. Each is the field's fix, even back
 // to the value it held: leaving it ends the cut and gives back what the
 // window showed, in an entry and in a cell's editor alike.
 #include "EveryFieldWalk.h"
+
+#include "frame/core/AngleText.h"
 
 namespace velmora::everyfield {
 namespace {
@@ -17,9 +19,12 @@ protected:
     }
 };
 
+// The same number, a shown angle read as the d.mmss it names (a pasted
+// 30°00'00" goes into the box as 30.0000).
 bool SameNumber(const QString& a, const QString& b) {
-    const auto x = ReadNumericText(a.toStdString());
-    const auto y = ReadNumericText(b.toStdString());
+    const auto read = [](const QString& t) { return ReadNumericText(ShownAngleAsEntry(t.toStdString()).value_or(t.toStdString())); };
+    const auto x = read(a);
+    const auto y = read(b);
     return a == b || (x && y && *x == *y);
 }
 
@@ -34,6 +39,11 @@ const InFieldFix kFixes[] = {
     {"selected whole and typed over", [](QLineEdit* e, const QString& old) {
          e->selectAll();
          QTest::keyClicks(e, old);
+     }},
+    {"selected whole and pasted over", [](QLineEdit* e, const QString& old) {
+         QApplication::clipboard()->setText(old);
+         e->selectAll();
+         QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
      }},
     {"erased and typed again", [](QLineEdit* e, const QString& old) {
          e->selectAll();
@@ -100,6 +110,53 @@ TEST_P(FixBeforeLeaving, EndsTheCutOfACell) {
             ASSERT_NO_FATAL_FAILURE(BackTo(before, [&] { TypeIntoCell(*CellAtIndex(j), fix.text); }));
         });
     }
+}
+
+// A text pasted over the whole cut value is typed over it, whatever it
+// starts with: the cut's own digits pasted back are the user's value, which
+// the window then works (leaving the cut's 13 and one pasted are one text).
+TEST_P(FixBeforeLeaving, PastedOverWholeIsAFix) {
+    const Shown before = ShownNow();
+    QApplication::clipboard()->setText(kCutValue);
+    if (EntriesCalculateWhenLeft()) {
+        const int entries = static_cast<int>(InputEntries(w_).size());
+        for (int i = 0; i < entries; ++i) {
+            ValueEditor* e = EntryAt(i);
+            if (FeedsOnlyTheNextAdd(e)) continue;
+            const QString old = EditingText(e);
+            if (old.isEmpty()) continue;
+            ASSERT_NO_FATAL_FAILURE(TypeOverEntry(e, kRefusedKey));
+            if (e->text() == kCutValue && IsKeysWord(w_->StatusText())) {
+                e->selectAll();
+                QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+                QTest::keyClick(e, Qt::Key_Tab);
+                test::Settle(6);
+                ASSERT_TRUE(w_);
+                EXPECT_FALSE(w_->HoldsCutValue(EntryAt(i))) << Where(EntryAt(i), kRefusedKey) << ", pasted over whole: still cut";
+            }
+            ASSERT_NO_FATAL_FAILURE(BackTo(before, [&] { TypeIntoEntry(EntryAt(i), old); }));
+        }
+    }
+    ForEachCellFix(before, [&](int j, const CellFix& fix) {
+        const std::optional<CellAt> at = CellAtIndex(j);
+        ASSERT_TRUE(at);
+        OpenCell(*at);
+        for (QChar ch : kRefusedKey)
+            if (QWidget* focus = QApplication::focusWidget()) QTest::keyClicks(focus, QString(ch));
+        auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (line && line->text() == kCutValue && IsKeysWord(w_->StatusText())) {
+            line->selectAll();
+            QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(line, Qt::Key_Return);
+            test::Settle(6);
+            CloseCellEditor(*at);
+            ASSERT_TRUE(w_);
+            EXPECT_FALSE(w_->RowHeldBack(at->row)) << Where(*at, kRefusedKey) << ", pasted over whole: row still held back";
+        } else if (line) {
+            QTest::keyClick(line, Qt::Key_Escape);
+        }
+        ASSERT_NO_FATAL_FAILURE(BackTo(before, [&] { TypeIntoCell(*CellAtIndex(j), fix.text); }));
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCalculator, FixBeforeLeaving,
