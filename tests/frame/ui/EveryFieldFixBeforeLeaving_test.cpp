@@ -17,6 +17,42 @@ protected:
         Walk::SetUp();
         ASSERT_NO_FATAL_FAILURE(RequireSuccess());
     }
+    // Each entry that holds a value, cut by the refused key as it is typed
+    // over: `step` is given it and the value it held; then all is put back.
+    void ForEachCutEntry(const Shown& before, const std::function<void(int, ValueEditor*, const QString& old)>& step) {
+        const int entries = static_cast<int>(InputEntries(w_).size());
+        for (int i = 0; i < entries; ++i) {
+            ValueEditor* e = EntryAt(i);
+            if (FeedsOnlyTheNextAdd(e)) continue;
+            const QString old = EditingText(e);
+            if (old.isEmpty()) continue;
+            ASSERT_NO_FATAL_FAILURE(TypeOverEntry(e, kRefusedKey));
+            if (e->text() == kCutValue && IsKeysWord(w_->StatusText())) {
+                ASSERT_NO_FATAL_FAILURE(step(i, e, old));
+            }
+            ASSERT_TRUE(w_);
+            ASSERT_NO_FATAL_FAILURE(BackTo(before, [&] { TypeIntoEntry(EntryAt(i), old); }));
+        }
+    }
+    // Each cell, its editor cut by the refused key as it is typed: `step` is
+    // given the cell, its editor and its fix; then all is put back.
+    void ForEachCutCell(const Shown& before, const std::function<void(const CellAt&, QLineEdit*, const CellFix&)>& step) {
+        ForEachCellFix(before, [&](int j, const CellFix& fix) {
+            const std::optional<CellAt> at = CellAtIndex(j);
+            ASSERT_TRUE(at);
+            OpenCell(*at);
+            for (QChar ch : kRefusedKey)
+                if (QWidget* focus = QApplication::focusWidget()) QTest::keyClicks(focus, QString(ch));
+            auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            if (line && line->text() == kCutValue && IsKeysWord(w_->StatusText())) {
+                ASSERT_NO_FATAL_FAILURE(step(*at, line, fix));
+            } else if (line) {
+                QTest::keyClick(line, Qt::Key_Escape);
+            }
+            ASSERT_TRUE(w_);
+            ASSERT_NO_FATAL_FAILURE(BackTo(before, [&] { TypeIntoCell(*CellAtIndex(j), fix.text); }));
+        });
+    }
 };
 
 // The same number, a shown angle read as the d.mmss it names (a pasted
@@ -56,17 +92,7 @@ TEST_P(FixBeforeLeaving, EndsTheCutOfAnEntry) {
     const Shown before = ShownNow();
     if (!EntriesCalculateWhenLeft()) GTEST_SKIP();
     for (const InFieldFix& f : kFixes) {
-        const int entries = static_cast<int>(InputEntries(w_).size());
-        for (int i = 0; i < entries; ++i) {
-            ValueEditor* e = EntryAt(i);
-            if (FeedsOnlyTheNextAdd(e)) continue;
-            const QString old = EditingText(e);
-            if (old.isEmpty()) continue;
-            ASSERT_NO_FATAL_FAILURE(TypeOverEntry(e, kRefusedKey));
-            if (e->text() != kCutValue || !IsKeysWord(w_->StatusText())) {
-                BackTo(before, [&] { TypeIntoEntry(EntryAt(i), old); });
-                continue;
-            }
+        ForEachCutEntry(before, [&](int i, ValueEditor* e, const QString& old) {
             f.fix(e, old);
             const std::string where = Where(e, kRefusedKey) + ", " + f.name + " to " + old.toStdString();
             EXPECT_TRUE(SameNumber(e->text(), old)) << where << ": shows " << e->text().toStdString();
@@ -75,39 +101,26 @@ TEST_P(FixBeforeLeaving, EndsTheCutOfAnEntry) {
             ASSERT_TRUE(w_);
             EXPECT_FALSE(w_->HoldsCutValue(EntryAt(i))) << where << ": still cut";
             EXPECT_EQ(ShownNow(), before) << where;
-            ASSERT_NO_FATAL_FAILURE(BackTo(before, [&] { TypeIntoEntry(EntryAt(i), old); }));
-        }
+        });
     }
 }
 
 TEST_P(FixBeforeLeaving, EndsTheCutOfACell) {
     const Shown before = ShownNow();
     for (const InFieldFix& f : kFixes) {
-        ForEachCellFix(before, [&](int j, const CellFix& fix) {
-            const std::optional<CellAt> at = CellAtIndex(j);
-            ASSERT_TRUE(at);
-            OpenCell(*at);
-            for (QChar ch : kRefusedKey)
-                if (QWidget* focus = QApplication::focusWidget()) QTest::keyClicks(focus, QString(ch));
-            auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-            const std::string where = Where(*at, kRefusedKey) + ", " + f.name + " to " + fix.text.toStdString();
-            if (!line || line->text() != kCutValue || !IsKeysWord(w_->StatusText())) {
-                if (line) QTest::keyClick(line, Qt::Key_Escape);
-                ASSERT_NO_FATAL_FAILURE(BackTo(before, [&] { TypeIntoCell(*CellAtIndex(j), fix.text); }));
-                return;
-            }
+        ForEachCutCell(before, [&](const CellAt& at, QLineEdit* line, const CellFix& fix) {
+            const std::string where = Where(at, kRefusedKey) + ", " + f.name + " to " + fix.text.toStdString();
             f.fix(line, fix.text);
             EXPECT_TRUE(SameNumber(line->text(), fix.text)) << where << ": shows " << line->text().toStdString();
             QTest::keyClick(line, Qt::Key_Return);
             test::Settle(6);
-            CloseCellEditor(*at);
+            CloseCellEditor(at);
             ASSERT_TRUE(w_);
             EXPECT_FALSE(w_->ResultsWithheld()) << where << ": still held back";
-            EXPECT_FALSE(w_->RowHeldBack(at->row)) << where << ": row still held back";
+            EXPECT_FALSE(w_->RowHeldBack(at.row)) << where << ": row still held back";
             if (fix.leave.calculates) {
                 EXPECT_EQ(ShownNow(), fix.leave.shown) << where;
             }
-            ASSERT_NO_FATAL_FAILURE(BackTo(before, [&] { TypeIntoCell(*CellAtIndex(j), fix.text); }));
         });
     }
 }
@@ -119,43 +132,23 @@ TEST_P(FixBeforeLeaving, PastedOverWholeIsAFix) {
     const Shown before = ShownNow();
     QApplication::clipboard()->setText(kCutValue);
     if (EntriesCalculateWhenLeft()) {
-        const int entries = static_cast<int>(InputEntries(w_).size());
-        for (int i = 0; i < entries; ++i) {
-            ValueEditor* e = EntryAt(i);
-            if (FeedsOnlyTheNextAdd(e)) continue;
-            const QString old = EditingText(e);
-            if (old.isEmpty()) continue;
-            ASSERT_NO_FATAL_FAILURE(TypeOverEntry(e, kRefusedKey));
-            if (e->text() == kCutValue && IsKeysWord(w_->StatusText())) {
-                e->selectAll();
-                QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
-                QTest::keyClick(e, Qt::Key_Tab);
-                test::Settle(6);
-                ASSERT_TRUE(w_);
-                EXPECT_FALSE(w_->HoldsCutValue(EntryAt(i))) << Where(EntryAt(i), kRefusedKey) << ", pasted over whole: still cut";
-            }
-            ASSERT_NO_FATAL_FAILURE(BackTo(before, [&] { TypeIntoEntry(EntryAt(i), old); }));
-        }
-    }
-    ForEachCellFix(before, [&](int j, const CellFix& fix) {
-        const std::optional<CellAt> at = CellAtIndex(j);
-        ASSERT_TRUE(at);
-        OpenCell(*at);
-        for (QChar ch : kRefusedKey)
-            if (QWidget* focus = QApplication::focusWidget()) QTest::keyClicks(focus, QString(ch));
-        auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        if (line && line->text() == kCutValue && IsKeysWord(w_->StatusText())) {
-            line->selectAll();
-            QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
-            QTest::keyClick(line, Qt::Key_Return);
+        ForEachCutEntry(before, [&](int i, ValueEditor* e, const QString&) {
+            e->selectAll();
+            QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(e, Qt::Key_Tab);
             test::Settle(6);
-            CloseCellEditor(*at);
             ASSERT_TRUE(w_);
-            EXPECT_FALSE(w_->RowHeldBack(at->row)) << Where(*at, kRefusedKey) << ", pasted over whole: row still held back";
-        } else if (line) {
-            QTest::keyClick(line, Qt::Key_Escape);
-        }
-        ASSERT_NO_FATAL_FAILURE(BackTo(before, [&] { TypeIntoCell(*CellAtIndex(j), fix.text); }));
+            EXPECT_FALSE(w_->HoldsCutValue(EntryAt(i))) << Where(EntryAt(i), kRefusedKey) << ", pasted over whole: still cut";
+        });
+    }
+    ForEachCutCell(before, [&](const CellAt& at, QLineEdit* line, const CellFix&) {
+        line->selectAll();
+        QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(line, Qt::Key_Return);
+        test::Settle(6);
+        CloseCellEditor(at);
+        ASSERT_TRUE(w_);
+        EXPECT_FALSE(w_->RowHeldBack(at.row)) << Where(at, kRefusedKey) << ", pasted over whole: row still held back";
     });
 }
 
