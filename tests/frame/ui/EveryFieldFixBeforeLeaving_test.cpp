@@ -8,6 +8,9 @@
 
 #include "frame/core/AngleText.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
+
 namespace velmora::everyfield {
 namespace {
 
@@ -128,28 +131,61 @@ TEST_P(FixBeforeLeaving, EndsTheCutOfACell) {
 // A text pasted over the whole cut value is typed over it, whatever it
 // starts with: the cut's own digits pasted back are the user's value, which
 // the window then works (leaving the cut's 13 and one pasted are one text).
+// The clipboard pasted over the whole text, with Ctrl+V or the box's own menu.
+struct PasteWay {
+    const char* name;
+    std::function<void(QLineEdit*)> paste;
+};
+const PasteWay kPasteWays[] = {
+    {"Ctrl+V", [](QLineEdit* e) { QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier); }},
+    {"the menu's Paste", [](QLineEdit* e) {
+         QWidget* window = e->window();
+         QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), e->mapToGlobal(QPoint(5, 5)));
+         QApplication::sendEvent(e, &menuEvent);
+         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+         ASSERT_NE(menu, nullptr);
+         QAction* paste = nullptr;
+         for (QAction* a : menu->actions())
+             if (a->objectName() == "edit-paste") paste = a;
+         ASSERT_NE(paste, nullptr);
+         paste->trigger();
+         menu->close();
+         test::Settle();
+         // The offscreen platform leaves no window active once a popup has
+         // closed; on a desktop the window and its field have the focus back.
+         if (!window->isActiveWindow()) {
+             window->activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+         }
+     }},
+};
+
 TEST_P(FixBeforeLeaving, PastedOverWholeIsAFix) {
     const Shown before = ShownNow();
-    QApplication::clipboard()->setText(kCutValue);
-    if (EntriesCalculateWhenLeft()) {
-        ForEachCutEntry(before, [&](int i, ValueEditor* e, const QString&) {
-            e->selectAll();
-            QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
-            QTest::keyClick(e, Qt::Key_Tab);
+    for (const PasteWay& way : kPasteWays) {
+        QApplication::clipboard()->setText(kCutValue);
+        if (EntriesCalculateWhenLeft()) {
+            ForEachCutEntry(before, [&](int i, ValueEditor* e, const QString&) {
+                e->selectAll();
+                ASSERT_NO_FATAL_FAILURE(way.paste(e));
+                QTest::keyClick(EntryAt(i), Qt::Key_Tab);
+                test::Settle(6);
+                ASSERT_TRUE(w_);
+                EXPECT_FALSE(w_->HoldsCutValue(EntryAt(i)))
+                    << Where(EntryAt(i), kRefusedKey) << ", pasted over whole with " << way.name << ": still cut";
+            });
+        }
+        ForEachCutCell(before, [&](const CellAt& at, QLineEdit* line, const CellFix&) {
+            line->selectAll();
+            ASSERT_NO_FATAL_FAILURE(way.paste(line));
+            if (QWidget* f = QApplication::focusWidget(); f && at.grid->isAncestorOf(f)) QTest::keyClick(f, Qt::Key_Return);
             test::Settle(6);
+            CloseCellEditor(at);
             ASSERT_TRUE(w_);
-            EXPECT_FALSE(w_->HoldsCutValue(EntryAt(i))) << Where(EntryAt(i), kRefusedKey) << ", pasted over whole: still cut";
+            EXPECT_FALSE(w_->RowHeldBack(at.row))
+                << Where(at, kRefusedKey) << ", pasted over whole with " << way.name << ": row still held back";
         });
     }
-    ForEachCutCell(before, [&](const CellAt& at, QLineEdit* line, const CellFix&) {
-        line->selectAll();
-        QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
-        QTest::keyClick(line, Qt::Key_Return);
-        test::Settle(6);
-        CloseCellEditor(at);
-        ASSERT_TRUE(w_);
-        EXPECT_FALSE(w_->RowHeldBack(at.row)) << Where(at, kRefusedKey) << ", pasted over whole: row still held back";
-    });
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCalculator, FixBeforeLeaving,
