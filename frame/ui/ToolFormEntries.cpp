@@ -387,8 +387,7 @@ void ToolForm::EntryLeft(ValueEditor* editor, Qt::FocusReason reason) {
 
 bool ToolForm::EntryValueChanged(const ValueEditor* editor) const {
     const std::optional<QString> before = rules_->ValueAtFocus(editor);
-    const std::string kind = HoldsStations(editor) ? std::string("Station") : Std(editor->Tag());
-    return !before || !SameEnteredValue(kind, Std(*before), Std(editor->EditValue()), mese);
+    return !before || !SameEnteredValue(Std(editor->Tag()), Std(*before), Std(editor->EditValue()), mese);
 }
 
 bool ToolForm::EntryLeaveCalculates(const ValueEditor* editor) const {
