@@ -6,25 +6,31 @@
 //   frame's), a refused key, a paste refused whole (into an entry, a cell's
 //   open editor or a selected cell), a cell's refused value. One record a
 //   field; the newest refusal in a field replaces what it said before.
-// - Its word stands in the status bar until the user's next step: an edit of
-//   its own field once left, a button pressed, or a real change of another
-//   field (left with another value than it held, or a choice from a list).
-//   Focus alone, Escape, a field typed over with the value it held and a
-//   paste refused whole are no steps.
+// - Its word stands in the status bar until the user's next step (Step): an
+//   edit of its own field once left, a button of the window pressed, or a
+//   real change of another field (left with another value than it held, a
+//   choice from a list, a check box or an option). Focus alone, Escape, a
+//   field typed over with the value it held, a paste refused whole and the
+//   window's caption buttons (help, minimise) are no steps.
 // - A refused value its entry still holds is no input: a step only takes its
 //   word, and it ends once the entry no longer holds it.
 // - A value the user did not type whole (a refused key cut it, or a cell kept
 //   its value for one it refused) is held back: no run reads it (in a window
-//   that works row by row, no run of its row), Print stays off, and another
-//   field's change or a units switch (which converts it) only takes its word.
-//   Its own field's edit or a button that works the problem ends it. A key
-//   refused over a field left as it was cut nothing.
+//   that works row by row, no run of its row), and Print stays off. A value a
+//   refused key cut is held back until one of three steps, and no other
+//   (EndsHold): its own field's fix, a button that takes the fields as the
+//   user's input (Calculate, Solve, Add, Add and Calculate, Lock), or New
+//   Problem. Every other step (another field's change, Delete Row, a check
+//   box, an option, a units switch, which converts it) only takes its word.
+//   A key refused over a field left as it was cut nothing.
 // - The first accepted fix of a field ends every refusal of that field, the
 //   keys refused on the way too, even a fix to the value a cell held before.
 //   Before the field is left, an edit over what stood before a refused key
 //   (its whole text selected and typed or pasted over, erased) or one that
 //   brings back the value it held (an undo) is such a fix; a key typed on is
-//   not.
+//   not. A field holding a cut value, edited again once left, is fixed as
+//   that edit is left with another value (or typed over, or brought back):
+//   Escape in it, or an undo that changes nothing, leaves it cut.
 // - A refusal in a field that feeds only the next Add (or in an entry of a
 //   window that prints records) takes Print alone, and owes it back once it
 //   ends; a refusal that takes figures too, a failed run, or Print coming on
@@ -62,15 +68,23 @@ public:
     };
     enum class Refused { Key, Paste, Value };
     // The record of a refusal: what was refused where, its word, and what it
-    // left in the field.
+    // left in the field. The form tells the first five; the rest is the
+    // rule's own account of the field.
     struct Refusal {
         QString word;
         Refused what = Refused::Value;
         // The entry, or a cell's open editor; the grid for a paste on a
         // selected cell; none for a cell's refused value (its editor closed).
         const QObject* field = nullptr;
+        // A refusal in a cell of any grid: that cell, which a later editor of
+        // it edits as the same field.
+        Cell cell = {};
         // A refused value in an entry: the text it holds, which nothing reads.
-        QString heldText;
+        QString heldText = {};
+        // A key the field takes, refused only where it was typed (a station's
+        // "+"): part of the value being typed, which it cuts like any key.
+        bool placeOnly = false;
+
         bool left = true;   // the field has been left since the refusal
         bool cut = false;   // the field holds a value the user did not type whole
         bool speaks = true; // its word stands in the status bar over anything else
@@ -79,33 +93,59 @@ public:
         // refused, over the value the cell kept: it cut nothing, and the
         // field's first accepted fix ends it with the value's refusal.
         bool fixing = false;
-        // A key the field takes, refused only where it was typed (a station's
-        // "+"): part of the value being typed, which it cuts like any key.
-        bool placeOnly = false;
         // The units button whose mouse press took the focus from the field
         // and so raised this refusal: the press and the switch it asks for
         // are the step that raised it, so neither has read its word.
         const QObject* raisedByPressOf = nullptr;
-        // A key refused in an entry: what the entry held before it, and
-        // whether the user has since typed over that (a new value, no longer
-        // the one the key cut), so that leaving with it is a fix.
+        // A key refused in a field being typed: what the field held before
+        // it (typedBefore), and whether the user has since typed over that (a
+        // new value, no longer the one the key cut), so that leaving with it
+        // is a fix.
         QString typedBefore = {};
         bool retyped = false;
-        // A key refused in a field not yet left (an entry, a cell's editor):
-        // the value the field held before it was typed into, and the text it
-        // showed at the last edit seen, so that an edit that brings that
-        // value back (an undo, from the keyboard or the box's menu) is a fix
-        // and a key typed on after the cut is not.
+        // The same: the value the field held before it was typed into, and
+        // the text it showed at the last edit seen, so that an edit that
+        // brings that value back (an undo, from the keyboard or the box's
+        // menu) is a fix and a key typed on after the cut is not.
         QString heldBefore = {};
         QString lastText = {};
-        // A refusal in a cell of any grid: that cell, which a later editor of
-        // it edits as the same field.
-        Cell cell = {};
+        // A field holding a cut value, edited again once left: what it held
+        // as that edit began was no value the user typed whole, so leaving
+        // it as it was leaves it cut. Until a key is refused in it again, a
+        // leave with another value than `reopenedFrom` is the fix.
+        bool reopened = false;
+        std::optional<QString> reopenedFrom = {};
         // A cell's value a refused key cut, once the cell holds it: the cut
         // lasts while the cell does (the window writing another value there,
         // or clearing the rows, ends it).
         std::optional<QString> cutCellValue = {};
     };
+
+    // What a field being typed showed as a key was refused in it.
+    struct Typing {
+        QString text;      // the field's text
+        int editFrom = -1; // where the key goes: its selection's start, or its cursor
+        // A cell's editor: the value the cell holds until the editor is left.
+        std::optional<QString> cellValue = {};
+    };
+
+    // The user's steps, as the form tells them (an edit of a field is told
+    // by TypingIn and FieldLeaving, which judge whether it is the fix).
+    enum class Step {
+        Fix,              // an accepted edit of the field's own value
+        WorksTheProblem,  // a button that takes the fields as the user's input: Calculate, Solve, Add, Lock
+        NewProblem,
+        // Another field changed: its edit left with another value, a choice
+        // from a list, a check box or an option, Delete Row, any other
+        // button of the window's own.
+        ChangeElsewhere,
+        UnitsSwitch,      // converts every number shown, a cut value too
+        NoStep            // the window's caption buttons, its help: nothing of the problem
+    };
+    // The three steps that end a value a refused key cut, and no other.
+    static constexpr bool EndsHold(Step step) {
+        return step == Step::Fix || step == Step::WorksTheProblem || step == Step::NewProblem;
+    }
 
     // What the rules ask of the window.
     struct Window {
@@ -156,14 +196,15 @@ public:
     void SetMainGrid(const QObject* grid) { window_.mainGrid = grid; }
 
     // --- The records ---------------------------------------------------------
-    // Keeps the record, in place of what the field's last refusal said.
-    // `statusNow`: what the status bar says before its word.
-    void Record(Refusal refusal, const QString& statusNow);
-    Refusal* Of(const QObject* field);
+    // Keeps the record, in place of what the field's last refusal said, with
+    // what the rule makes of it (a key refused in a field being typed comes
+    // with `typing`). `statusNow`: what the status bar says before its word.
+    // Gives whether it takes what was worked from the field: a value the
+    // user did not type whole, newly in a field a run reads (a paste refused
+    // over a cut value changes nothing, its word aside).
+    bool Record(Refusal refusal, const QString& statusNow, const std::optional<Typing>& typing = std::nullopt);
     const Refusal* Of(const QObject* field) const;
     const std::vector<Refusal>& All() const { return refusals_; }
-    // The records to amend in place (their word, whether it speaks); none added or removed.
-    std::vector<Refusal>& Records() { return refusals_; }
     // The newest refusal whose word still stands; none.
     const Refusal* Speaking() const;
     // A refused value its entry still holds.
@@ -171,37 +212,50 @@ public:
     bool AnyStillHeld() const;
     bool FeedsAddOnly(const QObject* field) const;
     bool AddOnlyStands() const;
-    // What the status bar said under the word of a field that feeds only the next Add.
-    QString& StatusUnderAddOnly() { return statusUnderAddOnly_; }
+    // What the status bar says under the word of a field that feeds only the
+    // next Add, while that word stands (the window's text, kept to be said
+    // again once the word goes), and taking it as the word ends.
+    void KeepStatusUnderWord(const QString& text);
+    const QString& StatusUnderWord() const { return statusUnderAddOnly_; }
+    QString TakeStatusUnderWord();
 
     // --- What a step of the user ends ----------------------------------------
     // An edit of a field (a key typed, a text put in): once the field has been
     // left it ends the field's own refusal (a refused value the entry still
-    // holds only loses its word); before, it tells whether the value a
-    // refused key cut is being typed over (`entryText`: what the field shows;
-    // `editFrom`: the first place the edit may change, its selection's start
-    // or its cursor, -1 unknown). Typed over is an edit that reaches into
-    // what stood before the refused key, and one that brings back the value
-    // the field held before, other than by a key typed on.
+    // holds only loses its word, a value a refused key cut is being edited
+    // again); before, it tells whether the value a refused key cut is being
+    // typed over (`entryText`: what the field shows; `editFrom`: the first
+    // place the edit may change, its selection's start or its cursor, -1
+    // unknown). Typed over is an edit that reaches into what stood before the
+    // refused key, and one that brings back the value the field held before,
+    // other than by a key typed on.
     void TypingIn(const QObject* field, const std::optional<QString>& entryText = std::nullopt, int editFrom = -1);
-    // A field left holding another value than it held, or a choice from a
-    // list: the other fields' refusals lose their word. A refused value its
-    // entry still holds, and a value a refused key cut, stay held back; every
-    // other refusal ends.
-    void ChangedElsewhere(const QObject* field);
-    // A button pressed: every refusal ends, but for a refused value its entry
-    // still holds, which only loses its word. The press that raised a
-    // refusal is no step over it. A `unitsSwitch` works nothing out: a value
-    // a refused key cut only loses its word, and stays held back.
-    void Step(const QObject* pressed, bool unitsSwitch = false);
+    // A step of the user's: a field changed (`where`), a button pressed
+    // (`where`), and what kind of step it is. Every record is judged by it
+    // (see Judge): the press that raised a refusal and its own field's change
+    // are no step over it.
+    void Took(Step step, const QObject* where = nullptr);
     // The field is being left; `changed`: the user changed its text while
     // editing it (else a refused key cut nothing). `isEntry`: it is an entry,
     // not a cell's editor.
     void FieldLeaving(const QObject* field, bool changed, bool isEntry);
     // The field's refusal ends.
     void End(const QObject* field);
-    // Its word has been read: it leaves the status bar; the record stays.
-    void Silence(Refusal& refusal);
+    // The word of the field's refusal has been read: it leaves the status
+    // bar; the record stays.
+    void Silence(const QObject* field);
+    // The word of the field's refusal is said again.
+    void Speak(const QObject* field);
+    // The field's refusal was raised under a word said before it (`said`,
+    // another word): that word speaks first.
+    void RaisedUnder(const QObject* field, const QString& said);
+    // A run that reads the refused texts its entries still hold says its
+    // own failure on them: their words have been read.
+    void RunReadsRefusedTexts();
+    // A units switch has converted the window: the refused values the
+    // entries still hold speak again, in the words `wordNow` gives (empty:
+    // the word as it was), and the press that asked for it is over.
+    void UnitsSwitched(const std::function<QString(const Refusal&)>& wordNow);
     // The entry's value changed. A refused value it no longer holds ends; a
     // refused key's or paste's ends once `windowStep` (the window wrote
     // another value into the entry the user has left: no leave, check, run or
@@ -213,6 +267,12 @@ public:
     // longer hold the value it left end, save a units `switching`, which
     // converts the same value. `cellValue` reads the grid.
     void CellsRewritten(const QObject* grid, const std::function<QString(int, int)>& cellValue, bool switching);
+    // Rows of a grid removed, put in (`count` at `first`), or one moved:
+    // what stands in a cell of a row that moves moves with it; a cut cell's
+    // row removed takes the cut with it.
+    void RowsRemoved(const QObject* grid, int first, int count);
+    void RowsInserted(const QObject* grid, int first, int count);
+    void RowMoved(const QObject* grid, int from, int to);
     // A cell's editor left with another value: the cell being changed.
     void CellChanging(const Cell& cell) { changingCell_ = cell; }
     void CellLeft() { changingCell_ = {}; }
@@ -221,7 +281,6 @@ public:
     // held to be told once nothing holds it back.
     void CommitWithheld(const QObject* grid, int row, int column, const QString& value);
     // The cell whose value was refused last, until its next editor is left.
-    void NoteRefusedCell(const Cell& cell) { refusedCell_ = cell; }
     const Cell& LastRefusedCell() const { return refusedCell_; }
 
     // --- What is held back ---------------------------------------------------
@@ -260,19 +319,19 @@ public:
     // What Print may be set to when the window asks for `on`: a refusal in a
     // field that feeds only the next Add owes it instead.
     bool PrintAllowed(bool on);
-    // A refusal emptied what the window showed, and no calculation has run since.
-    bool resultsEmptied = false;
 
     // --- What waits for the fix ----------------------------------------------
     bool HasHeldWork() const { return !heldCommits_.empty() || heldRowCopy_.has_value(); }
     bool HasHeldCommits() const { return !heldCommits_.empty(); }
     std::vector<HeldCommit> TakeHeldCommits() { return std::exchange(heldCommits_, {}); }
     void KeepHeldCommit(const HeldCommit& commit) { heldCommits_.push_back(commit); }
-    std::optional<HeldRowCopy>& RowCopy() { return heldRowCopy_; }
+    const std::optional<HeldRowCopy>& RowCopy() const { return heldRowCopy_; }
+    void KeepRowCopy(HeldRowCopy copy) { heldRowCopy_ = std::move(copy); }
+    void DropRowCopy() { heldRowCopy_.reset(); }
     // Set while a row is being copied into the entries.
     bool copyingRow = false;
 
-    // --- The focus and the run ------------------------------------------------
+    // --- The focus -------------------------------------------------------------
     // The value an entry held as the focus came into it, and whether the user
     // changed it since.
     void FocusCameIn(const QObject* entry, const QString& value);
@@ -280,16 +339,27 @@ public:
     void ForgetEdit(const QObject* entry);
     bool EditedSinceFocus(const QObject* entry) const;
     std::optional<QString> ValueAtFocus(const QObject* entry) const;
-    // The row of the main grid the run under way works; -1 for every row.
-    int runRow = -1;
 
 private:
     void Tell(Change::Kind kind, const Refusal& refusal);
-    // What a step makes of each record, judged one by one.
+    Refusal* Find(const QObject* field);
+    // What a step makes of a record: the one place that decides which steps
+    // end what.
     enum class Verdict { Stands, Silenced, Ends };
+    Verdict Judge(const Refusal& record, Step step, const QObject* where) const;
+    // A value a refused key cut: held back until one of the steps EndsHold names.
+    static bool HoldsBack(const Refusal& record) { return record.cut && record.what == Refused::Key; }
+    void Apply(const Refusal& record, Verdict verdict);
+    // Each record judged in turn, as it is when the step comes to it.
     void Settle(const std::function<Verdict(Refusal&)>& verdict);
+    // What the rule makes of a key refused in a field being typed.
+    void ReadTyping(Refusal& refusal, const Typing& typing, const Refusal* before) const;
+    // What the field held as an edit of it began, once it was left holding a cut value.
+    QString ReopenedFrom(const Refusal& record, const std::optional<QString>& entryText, int editFrom) const;
     bool CutHolds(const Refusal& refusal, int row) const;
     bool SameValue(const Refusal& refusal, const QString& a, const QString& b) const;
+    // Every cell the rules remember of `grid`, its row moved by `move` (-1: the row is gone).
+    void MoveRows(const QObject* grid, const std::function<int(int)>& move);
 
     Window window_;
     Listener listener_;

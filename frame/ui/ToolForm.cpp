@@ -150,29 +150,7 @@ ToolForm::ToolForm(ToolDeclaration declaration, QWidget* parent) : QWidget(paren
     setWindowFlag(Qt::FramelessWindowHint, true);
     setWindowTitle(decl_.caption);
     setProperty("Tag", decl_.toolKey);
-    RefusalRules::Window window;
-    window.entryValue = [this](const QObject* field) -> std::optional<QString> {
-        const auto entry = std::find(editors_.begin(), editors_.end(), field);
-        return entry != editors_.end() ? std::optional<QString>((*entry)->EditValue()) : std::nullopt;
-    };
-    window.feedsAddOnly = [this](const QObject* field) { return FeedsAddOnly(field); };
-    window.cellEdited = [](const QObject* on, const QObject* field) -> std::optional<std::pair<int, int>> {
-        const auto* grid = qobject_cast<const Grid*>(on);
-        if (!grid) return std::nullopt;
-        const QModelIndex at = field == grid ? grid->currentIndex() : grid->EditedCell(field);
-        return at.isValid() ? std::optional<std::pair<int, int>>({at.row(), at.column()}) : std::nullopt;
-    };
-    window.sameValue = [this](const RefusalRules::Refusal& refusal, const QString& a, const QString& b) {
-        QString kind;
-        if (const auto* entry = qobject_cast<const ValueEditor*>(refusal.field))
-            kind = entry->Tag();
-        else if (const auto* grid = qobject_cast<const Grid*>(refusal.cell.grid))
-            kind = ColumnKind(*grid, refusal.cell.column);
-        return !kind.isEmpty() && SameEnteredValue(Std(kind), Std(a), Std(b), mese);
-    };
-    window.worksRowByRow = decl_.worksRowByRow;
-    rules_ = std::make_unique<RefusalRules>(std::move(window),
-                                            [this](const RefusalRules::Change& change) { ApplyRefusalChange(change); });
+    SetUpRefusalRules();
     Build();
     rules_->SetMainGrid(grid_);
     // Borderless, dragged by its caption strip, with our own system menu.

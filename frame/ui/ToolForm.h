@@ -501,6 +501,12 @@ private:
     using Refusal = RefusalRules::Refusal;
     using Refused = RefusalRules::Refused;
     std::unique_ptr<RefusalRules> rules_;
+    // Makes the rules, with what they ask of the window (at construction).
+    void SetUpRefusalRules();
+    // A refusal emptied what the window showed, and no calculation has run since.
+    bool resultsEmptied_ = false;
+    // The row of dxGrid1 the run under way works; -1 for every row.
+    int runRow_ = -1;
     // Applies what a step did to a record: the word leaves the status bar,
     // Print comes back, what follows the refusals looks again.
     void ApplyRefusalChange(const RefusalRules::Change& change);
@@ -514,17 +520,23 @@ private:
     void GiveHeldCommits();
     // A refusal of a key, a paste or a cell's value: the record, its word in
     // the status bar and, unless it left the field as the user typed it (a
-    // paste refused whole, which changes nothing), no result beside it.
-    void Hold(Refusal refusal);
-    // Keeps the record (with the units button whose press raised it).
-    void Record(Refusal refusal);
+    // paste refused whole, which changes nothing), no result beside it. A key
+    // refused in a cell's editor comes with what the editor shows.
+    void Hold(const Refusal& refusal, std::optional<RefusalRules::Typing> typing = std::nullopt);
+    // Keeps the record (with the units button whose press raised it); gives
+    // whether it takes what was worked from the field (RefusalRules::Record).
+    bool Record(Refusal refusal, const std::optional<RefusalRules::Typing>& typing = std::nullopt);
     // The first input entry that still holds a value it refused.
     const ValueEditor* EntryHoldingRefusal() const;
     // The refused entry takes the focus back once the move that left it has
     // finished; a button pressed meanwhile acts on its click first.
     void TakeFocusBack(ValueEditor* editor);
-    // A button pressed: a step over every refusal (see RefusalRules::Step).
-    void Step(const QObject* pressed);
+    // A button pressed (none: a cell's edit button): a step over every
+    // refusal, of the kind StepOfPress tells.
+    void Pressed(const QObject* pressed);
+    // What kind of step the press of a button is: the one place that tells
+    // the window's buttons apart.
+    RefusalRules::Step StepOfPress(const QObject* pressed) const;
     // Whether a cell's editor being left holds another value than its cell.
     bool CellEditChangesValue(const Grid& grid, const QObject* editor) const;
     // A cell left with another value: a change of that field. Its commit is

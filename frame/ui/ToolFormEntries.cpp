@@ -127,21 +127,19 @@ void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
             if (typed != 0 && !misplacedPlus && !misplacedMark) continue;
             // A key the entry does not take is never swallowed without a word.
             const auto say = [this, editor](const QString& m) {
-                Refusal refused{m, Refused::Key, editor, {}, false, true};
-                // What the value being typed starts with: the text before the
-                // cursor, or before the selection the next key types over.
-                refused.typedBefore = editor->text().left(EditFrom(editor));
-                Hold(refused);
+                Hold({.word = m, .what = Refused::Key, .field = editor});
+            };
+            // A key the entry takes, misplaced: part of the value being typed all the same.
+            const auto sayMisplaced = [this, editor](const QString& m) {
+                Hold({.word = m, .what = Refused::Key, .field = editor, .placeOnly = true});
             };
             if (nested) return true;
             if (misplacedMark) {
                 // No angle is written so: the angle kind's word for a text that is no angle.
                 Beep();
-                Hold({Qs(NotAnAngleMessage()), Refused::Key, editor, {}, false, true, true, false, true});
+                sayMisplaced(Qs(NotAnAngleMessage()));
             } else if (misplacedPlus)
-                RefuseMisplacedPlus(FieldWord::Entry, mese, [this, editor](const QString& m) {
-                    Hold({m, Refused::Key, editor, {}, false, true, true, false, true});
-                });
+                RefuseMisplacedPlus(FieldWord::Entry, mese, sayMisplaced);
             else
                 RefuseKey(key, TypedKeysOf(handling_, editor), FieldWord::Entry, say);
             return true;
@@ -167,7 +165,7 @@ void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
     };
     // The entry keeps its value; the message says why, and stands as a refused key's does.
     paste.refused = [this, editor](const QString& message) {
-        Hold({message, Refused::Paste, editor, {}, false, false});
+        Hold({.word = message, .what = Refused::Paste, .field = editor});
     };
     // Taken, it is an edit from where it goes in, as a key typed there is.
     paste.taking = [this, editor] { rules_->TypingIn(editor, editor->text(), EditFrom(editor)); };
@@ -324,7 +322,7 @@ void ToolForm::EntryLeft(ValueEditor* editor, Qt::FocusReason reason) {
     // Its leave may be the fix that frees the cells changed beside a cut value.
     GiveHeldCommitsLater();
     // Typed over with the value it held, however written, it changed nothing.
-    if (edited && EntryValueChanged(editor)) rules_->ChangedElsewhere(editor);
+    if (edited && EntryValueChanged(editor)) rules_->Took(RefusalRules::Step::ChangeElsewhere, editor);
     rules_->FieldLeaving(editor, edited, true);
     const auto it = handling_.find(editor);
     if (it == handling_.end()) {

@@ -17,12 +17,14 @@
 #include <QAbstractButton>
 #include <QAbstractItemDelegate>
 #include <QApplication>
+#include <QCheckBox>
 #include <QToolBar>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRadioButton>
 #include <QTimer>
 
 #include <algorithm>
@@ -31,9 +33,69 @@
 
 namespace velmora {
 
+void ToolForm::SetUpRefusalRules() {
+    RefusalRules::Window window;
+    window.entryValue = [this](const QObject* field) -> std::optional<QString> {
+        const auto entry = std::find(editors_.begin(), editors_.end(), field);
+        return entry != editors_.end() ? std::optional<QString>((*entry)->EditValue()) : std::nullopt;
+    };
+    window.feedsAddOnly = [this](const QObject* field) { return FeedsAddOnly(field); };
+    window.cellEdited = [](const QObject* on, const QObject* field) -> std::optional<std::pair<int, int>> {
+        const auto* grid = qobject_cast<const Grid*>(on);
+        if (!grid) return std::nullopt;
+        const QModelIndex at = field == grid ? grid->currentIndex() : grid->EditedCell(field);
+        return at.isValid() ? std::optional<std::pair<int, int>>({at.row(), at.column()}) : std::nullopt;
+    };
+    window.sameValue = [this](const RefusalRules::Refusal& refusal, const QString& a, const QString& b) {
+        QString kind;
+        if (const auto* entry = qobject_cast<const ValueEditor*>(refusal.field))
+            kind = entry->Tag();
+        else if (const auto* grid = qobject_cast<const Grid*>(refusal.cell.grid))
+            kind = ColumnKind(*grid, refusal.cell.column);
+        return !kind.isEmpty() && SameEnteredValue(Std(kind), Std(a), Std(b), mese);
+    };
+    window.worksRowByRow = decl_.worksRowByRow;
+    rules_ = std::make_unique<RefusalRules>(std::move(window),
+                                            [this](const RefusalRules::Change& change) { ApplyRefusalChange(change); });
+}
+
+namespace {
+
+// The buttons that take the fields as the user's input, told by a word of
+// their caption or accessible name: Calculate, Solve, Add (to a table, to a
+// list, a station), Add and Calculate, Lock (coordinates, factors, grades,
+// a baseline). Every other button of a window's own is a choice at most.
+const QStringList kWorkingWords = {"Calculate", "Recalculate", "Solve", "Add", "Lock"};
+
+bool WorksTheProblem(const QAbstractButton& button) {
+    for (const QString& name : {button.text(), button.accessibleName()})
+        for (const QString& word : QString(name).remove('&').split(' ', Qt::SkipEmptyParts))
+            if (kWorkingWords.contains(word)) return true;
+    return false;
+}
+
+}  // namespace
+
+RefusalRules::Step ToolForm::StepOfPress(const QObject* pressed) const {
+    using Step = RefusalRules::Step;
+    const auto* button = qobject_cast<const QAbstractButton*>(pressed);
+    // A units switch works nothing out: it converts a value a refused key
+    // cut as it converts every shown number, and leaves it held back.
+    if (switchingUnits_ || (button && tbarUnits_ && tbarUnits_->isAncestorOf(button))) return Step::UnitsSwitch;
+    // A cell's edit button solves its row from what the row holds.
+    if (!button) return Step::WorksTheProblem;
+    // The caption's buttons (help, minimise, close) are the window's, not the problem's.
+    if (captionStrip_ && captionStrip_->isAncestorOf(button)) return Step::NoStep;
+    if (button == btnNewProblem_) return Step::NewProblem;
+    // A check box or an option is a choice, as one from a list is.
+    if (qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button))
+        return Step::ChangeElsewhere;
+    return WorksTheProblem(*button) ? Step::WorksTheProblem : Step::ChangeElsewhere;
+}
+
 void ToolForm::RefuseEntry(ValueEditor* editor, const QString& message) {
     Beep();
-    Record(Refusal{message, Refused::Value, editor, editor->EditValue()});
+    Record({.word = message, .what = Refused::Value, .field = editor, .heldText = editor->EditValue()});
     if (FeedsAddOnly(editor)) {
         // Nothing shown was worked from it: the table and what the window
         // worked out from it stand beside the word, Print off until it ends.
@@ -45,7 +107,7 @@ void ToolForm::RefuseEntry(ValueEditor* editor, const QString& message) {
     // What is shown no longer goes with the entries: nothing stays on screen
     // that was worked from the refused value, and nothing is to report.
     // Emptied first: a window's own emptying may clear the status line too.
-    if (calculated_) rules_->resultsEmptied = true;
+    if (calculated_) resultsEmptied_ = true;
     ClearShownResults();
     // The records a window prints stand beside it: only Print goes, until the fix.
     TakePrint(decl_.printsRecords);
@@ -87,9 +149,9 @@ void ToolForm::TakeFocusBack(ValueEditor* editor) {
         // back: a click into another field runs that field's own handlers first,
         // and one that empties the status line must not leave the refusal
         // without a word. A text the window wrote after the refusal stands.
-        Refusal* refusal = self->rules_->Of(back);
+        const Refusal* refusal = self->rules_->Of(back);
         if (refusal && self->rules_->StillHeld(*refusal) && self->StatusText().isEmpty()) {
-            refusal->speaks = true;
+            self->rules_->Speak(back);
             if (self->FeedsAddOnly(back)) {
                 self->TakePrint(true);
                 self->SetStatusText(refusal->word);
@@ -100,27 +162,27 @@ void ToolForm::TakeFocusBack(ValueEditor* editor) {
     });
 }
 
-void ToolForm::Record(Refusal refusal) {
+bool ToolForm::Record(Refusal refusal, const std::optional<RefusalRules::Typing>& typing) {
     if (QApplication::mouseButtons() != Qt::NoButton && tbarUnits_)
         if (QWidget* to = QApplication::focusWidget(); to && tbarUnits_->isAncestorOf(to)) refusal.raisedByPressOf = to;
-    rules_->Record(std::move(refusal), StatusText());
+    return rules_->Record(std::move(refusal), StatusText(), typing);
 }
 
 void ToolForm::ApplyRefusalChange(const RefusalRules::Change& change) {
     using Kind = RefusalRules::Change::Kind;
     switch (change.kind) {
     case Kind::Silenced:
-        if (StatusText() == change.word)
-            SetStatusText(change.addOnly ? rules_->StatusUnderAddOnly() : QString());
+        if (StatusText() == change.word) SetStatusText(change.addOnly ? rules_->StatusUnderWord() : QString());
         return;
     case Kind::Ended:
-        if (StatusText() == change.word)
-            SetStatusText(change.addOnly ? std::exchange(rules_->StatusUnderAddOnly(), {}) : QString());
+        if (StatusText() == change.word) SetStatusText(change.addOnly ? rules_->TakeStatusUnderWord() : QString());
+        // Print a refusal took comes back once nothing refused holds it.
         GivePrintBack();
         emit RefusalChanged();
         GiveHeldCommitsLater();
         return;
     case Kind::Altered:
+        GivePrintBack();
         emit RefusalChanged();
         return;
     }
@@ -169,7 +231,7 @@ QString ToolForm::CellInput(const Grid& grid, int row, int column) const {
 
 void ToolForm::CopyRowToEntries(Grid& grid, int row, const std::vector<ValueEditor*>& entries) {
     // Whatever the entries showed of a row before, they show this one now.
-    rules_->RowCopy().reset();
+    rules_->DropRowCopy();
     if (row < 0 || row >= grid.RowCount()) return;
     bool held = false;
     {
@@ -186,16 +248,16 @@ void ToolForm::CopyRowToEntries(Grid& grid, int row, const std::vector<ValueEdit
     if (!held) return;
     RefusalRules::HeldRowCopy copy{&grid, row, {}};
     for (ValueEditor* entry : entries) copy.entries.emplace_back(entry);
-    rules_->RowCopy() = std::move(copy);
+    rules_->KeepRowCopy(std::move(copy));
 }
 
 void ToolForm::GiveHeldRowCopy() {
-    std::optional<RefusalRules::HeldRowCopy>& held = rules_->RowCopy();
-    if (!held) return;
-    Grid* grid = qobject_cast<Grid*>(held->grid.data());
-    const int row = held->row;
+    if (!rules_->RowCopy()) return;
+    const RefusalRules::HeldRowCopy held = *rules_->RowCopy();
+    Grid* grid = qobject_cast<Grid*>(held.grid.data());
+    const int row = held.row;
     if (!grid || row >= grid->RowCount() || grid->FocusedRow() != row) {
-        held.reset();
+        rules_->DropRowCopy();
         return;
     }
     // Not while a cell of the row is being typed: what its editor holds is no
@@ -203,27 +265,20 @@ void ToolForm::GiveHeldRowCopy() {
     if (const auto* line = qobject_cast<const QLineEdit*>(QApplication::focusWidget()); line && line->isModified())
         if (const QModelIndex at = grid->EditedCell(line); at.isValid() && at.row() == row) return;
     std::vector<ValueEditor*> entries;
-    for (const QPointer<QObject>& entry : held->entries) {
+    for (const QPointer<QObject>& entry : held.entries) {
         if (entry && rules_->CellHoldsCut(grid, row, static_cast<int>(entries.size()))) return;
         entries.push_back(qobject_cast<ValueEditor*>(entry.data()));
     }
     CopyRowToEntries(*grid, row, entries);
 }
 
-void ToolForm::Hold(Refusal refusal) {
-    // A key refused in an entry being typed: the value it held as the focus
-    // came in, and what it shows, for the edits that follow to be judged by.
-    if (const auto* entry = qobject_cast<const ValueEditor*>(refusal.field); entry && refusal.what == Refused::Key) {
-        refusal.heldBefore = rules_->ValueAtFocus(entry).value_or(entry->text());
-        refusal.lastText = entry->text();
-    }
-    // A paste refused whole over a value a refused key cut changes nothing
-    // of what that cut left: only the word is new.
-    const Refusal* before = rules_->Of(refusal.field);
-    const bool pasteOverCut = refusal.what == Refused::Paste && before && before->cut;
-    Record(refusal);
+void ToolForm::Hold(const Refusal& refusal, std::optional<RefusalRules::Typing> typing) {
+    // A key refused in an entry being typed: what it shows, and where the key went.
+    if (const auto* entry = qobject_cast<const ValueEditor*>(refusal.field); entry && refusal.what == Refused::Key)
+        typing = RefusalRules::Typing{.text = entry->text(), .editFrom = EditFrom(entry)};
+    const bool takes = Record(refusal, typing);
     const Refusal held = rules_->All().back();
-    if (!held.cut || FeedsAddOnly(held.field) || pasteOverCut) {
+    if (!takes) {
         // The field is as the user typed it, or feeds only the next Add:
         // nothing changed but the word (and Print, for the latter).
         if (FeedsAddOnly(held.field)) TakePrint(true);
@@ -235,7 +290,7 @@ void ToolForm::Hold(Refusal refusal) {
     // record of its table, or in a row of its table where each row is worked
     // alone, the records stand: only Print goes, until the fix (which may
     // leave the row as it was, so that no run of the window gives it back).
-    if (calculated_) rules_->resultsEmptied = true;
+    if (calculated_) resultsEmptied_ = true;
     const RefusalRules::Cell cell = rules_->MainGridCell(held);
     ClearResultsOfRefusal(cell.row, cell.column);
     const bool recordsStand = qobject_cast<const ValueEditor*>(held.field) != nullptr ||
@@ -258,7 +313,7 @@ bool ToolForm::CellEditChangesValue(const Grid& grid, const QObject* editor) con
 }
 
 void ToolForm::CellChanged(const Grid& grid, const QObject* editor) {
-    rules_->ChangedElsewhere(editor);
+    rules_->Took(RefusalRules::Step::ChangeElsewhere, editor);
     const QModelIndex at = grid.EditedCell(editor);
     if (at.isValid()) rules_->CellChanging({&grid, at.row(), at.column()});
     if (!decl_.worksRowByRow || &grid != grid_) return;
@@ -302,13 +357,9 @@ void ToolForm::GiveHeldCommits() {
     if (givenToWholeRuns && std::exchange(runBeforeHeldCommits_, false) && !rules_->HasHeldCommits()) RunCalculation();
 }
 
-void ToolForm::Step(const QObject* pressed) {
+void ToolForm::Pressed(const QObject* pressed) {
     GiveHeldCommitsLater();
-    // A units switch works nothing out: it converts a value a refused key cut
-    // as it converts every shown number, and leaves it held back.
-    const auto* button = qobject_cast<const QWidget*>(pressed);
-    const bool unitsSwitch = switchingUnits_ || (button && tbarUnits_ && tbarUnits_->isAncestorOf(button));
-    rules_->Step(pressed, unitsSwitch);
+    rules_->Took(StepOfPress(pressed), pressed);
 }
 
 void ToolForm::EntryChanged(const ValueEditor* editor) {
@@ -319,7 +370,7 @@ void ToolForm::EntryChanged(const ValueEditor* editor) {
 }
 
 void ToolForm::ShowResultsAgain() {
-    if (!rules_->resultsEmptied || calculating_ || ResultsWithheld() || !AnyEntryLeaveCalculates()) return;
+    if (!resultsEmptied_ || calculating_ || ResultsWithheld() || !AnyEntryLeaveCalculates()) return;
     // Not while any field, input or not, still holds what it refused.
     if (rules_->AnyStillHeld()) return;
     RunCalculation();
@@ -346,7 +397,7 @@ void ToolForm::SetStatusText(const QString& text) {
     // Nothing the leave of a refusing field runs (a wait, a success, a
     // window's own line) covers the word on what it refused.
     const Refusal* speaking = rules_ ? rules_->Speaking() : nullptr;
-    if (speaking && text != speaking->word && FeedsAddOnly(speaking->field)) rules_->StatusUnderAddOnly() = text;
+    if (speaking) rules_->KeepStatusUnderWord(text);
     status_->SetSimpleText(speaking ? speaking->word : text);
 }
 
@@ -393,9 +444,9 @@ void ToolForm::ClearResultsOfRefusal(int row, int column) {
 
 void ToolForm::WatchForSteps() {
     for (Grid* grid : findChildren<Grid*>()) WatchGrid(grid);
-    // A button's press is a new step of the user's: the word has been read.
+    // A button's press is a step of the user's, of the kind the button is (StepOfPress).
     for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
-        connect(button, &QAbstractButton::pressed, this, [this, button] { Step(button); });
+        connect(button, &QAbstractButton::pressed, this, [this, button] { Pressed(button); });
         // Enter presses the button that has the focus, as Space does (ButtonKeyEvent).
         button->installEventFilter(this);
     }
@@ -405,11 +456,9 @@ void ToolForm::WatchForSteps() {
         auto changed = std::make_shared<bool>(false);
         connect(pick, &QComboBox::currentIndexChanged, this, [changed] { *changed = true; });
         connect(pick, &QComboBox::activated, this, [this, pick, changed] {
-            if (std::exchange(*changed, false)) rules_->ChangedElsewhere(pick);
+            if (std::exchange(*changed, false)) rules_->Took(RefusalRules::Step::ChangeElsewhere, pick);
         });
     }
-    // Print a refusal took comes back once nothing refused holds it.
-    connect(this, &ToolForm::RefusalChanged, this, &ToolForm::GivePrintBack);
     // A row shown without its cut cells is shown whole once its cut ends.
     connect(this, &ToolForm::RefusalChanged, this, [this] {
         if (rules_->RowCopy()) GiveHeldCommitsLater();
@@ -434,13 +483,16 @@ void ToolForm::WatchGrid(Grid* grid) {
         const bool fixesRefusedValue = at.isValid() && rules_->LastRefusedCell().Is(grid, at.row(), at.column());
         if (changed && (fixesRefusedValue || CellEditChangesValue(*grid, editor))) CellChanged(*grid, editor);
         rules_->FieldLeaving(editor, changed, false);
+        // Its fix may free what a refusal emptied: once the commit and the
+        // window's own rules on it have run, what they left unworked is worked.
+        if (changed) QTimer::singleShot(0, this, [this] { ShowResultsAgain(); });
     });
     // An editor closed without taking its text (Escape) has been left all the
     // same: the next edit of its cell is an edit of a field once left.
     connect(grid->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
             [this](QWidget* editor) { rules_->FieldLeaving(editor, false, false); });
-    // A cell's edit button is a button of the user's.
-    connect(grid, &Grid::CellEditButtonPressing, this, [this] { Step(nullptr); });
+    // A cell's edit button is a button of the user's: it solves its row.
+    connect(grid, &Grid::CellEditButtonPressing, this, [this] { Pressed(nullptr); });
     grid->unitSystem = [this] { return mese; };
     // While a cut value stands, no commit that a run would read it beside
     // reaches the window's rules: not the cut value's own, nor another
@@ -461,9 +513,20 @@ void ToolForm::WatchGrid(Grid* grid) {
     QAbstractItemModel* model = grid->model();
     connect(model, &QAbstractItemModel::dataChanged, this, rewritten);
     connect(model, &QAbstractItemModel::modelReset, this, rewritten);
-    connect(model, &QAbstractItemModel::rowsRemoved, this, rewritten);
-    connect(model, &QAbstractItemModel::rowsInserted, this, rewritten);
-    connect(model, &QAbstractItemModel::rowsMoved, this, rewritten);
+    // What stands in a row moves with it (Delete Row of another row, a row put in above).
+    connect(model, &QAbstractItemModel::rowsRemoved, this, [this, grid, rewritten](const QModelIndex&, int first, int last) {
+        rules_->RowsRemoved(grid, first, last - first + 1);
+        rewritten();
+    });
+    connect(model, &QAbstractItemModel::rowsInserted, this, [this, grid, rewritten](const QModelIndex&, int first, int last) {
+        rules_->RowsInserted(grid, first, last - first + 1);
+        rewritten();
+    });
+    connect(model, &QAbstractItemModel::rowsMoved, this,
+            [this, grid, rewritten](const QModelIndex&, int from, int, const QModelIndex&, int before) {
+                rules_->RowMoved(grid, from, before > from ? before - 1 : before);
+                rewritten();
+            });
 }
 
 bool ToolForm::RefusalEvent(QObject* watched, QEvent* event) {
@@ -471,46 +534,32 @@ bool ToolForm::RefusalEvent(QObject* watched, QEvent* event) {
     if (!grid) return false;
     if (event->type() == CellRefusedEvent::Kind()) {
         const auto* refused = static_cast<CellRefusedEvent*>(event);
+        const RefusalRules::Cell cell{grid, refused->Row(), refused->Column()};
         switch (refused->Refused()) {
         case CellRefusedEvent::What::Value: {
-            // Refused as its editor closes: the cell keeps a value the user did not type.
-            Refusal value{refused->Text(), Refused::Value, nullptr, {}, true, true, true};
-            value.cell = {grid, refused->Row(), refused->Column()};
-            value.cutCellValue = grid->CellValue(refused->Row(), refused->Column());
+            // Refused as its editor closes: the cell keeps the value it held.
+            RefusalRules::Refusal value{.word = refused->Text(), .what = Refused::Value, .cell = cell};
+            value.cutCellValue = grid->CellValue(cell.row, cell.column);
             Hold(value);
-            rules_->NoteRefusedCell(value.cell);
             break;
         }
         case CellRefusedEvent::What::Key: {
             // Said while the editor stays open; whether it cut the value is told as it is left.
-            // In the editor of the cell whose value was just refused, over the
-            // value the cell kept, before anything is typed there, it cuts
-            // nothing: what is typed over that value is the fix.
             QWidget* editor = QApplication::focusWidget();
-            const auto* line = qobject_cast<const QLineEdit*>(editor);
-            const bool sameCell = rules_->LastRefusedCell().Is(grid, refused->Row(), refused->Column());
-            const bool fixing = sameCell && !refused->PlaceOnly() && line && !line->text().isEmpty() &&
-                                line->text() == grid->CellValue(refused->Row(), refused->Column());
-            Refusal key{refused->Text(), Refused::Key, editor, {}, false, !fixing, true, fixing};
-            key.cell = {grid, refused->Row(), refused->Column()};
-            if (line) {
-                // What the value being typed starts with, as in an entry, and
-                // the value the cell holds until its editor is left.
-                key.typedBefore = line->text().left(EditFrom(line));
-                key.heldBefore = grid->CellValue(refused->Row(), refused->Column());
-                key.lastText = line->text();
-            }
-            Hold(key);
+            std::optional<RefusalRules::Typing> typing;
+            if (const auto* line = qobject_cast<const QLineEdit*>(editor))
+                typing = RefusalRules::Typing{.text = line->text(),
+                                              .editFrom = EditFrom(line),
+                                              .cellValue = grid->CellValue(cell.row, cell.column)};
+            Hold({.word = refused->Text(), .what = Refused::Key, .field = editor, .cell = cell,
+                  .placeOnly = refused->PlaceOnly()},
+                 typing);
             break;
         }
-        case CellRefusedEvent::What::Paste: {
+        case CellRefusedEvent::What::Paste:
             // Into the open editor, or onto the selected cell: either way the cell is as the user typed it.
-            QObject* field = QApplication::focusWidget();
-            Refusal paste{refused->Text(), Refused::Paste, field, {}, field == grid, false, true};
-            paste.cell = {grid, refused->Row(), refused->Column()};
-            Hold(paste);
+            Hold({.word = refused->Text(), .what = Refused::Paste, .field = QApplication::focusWidget(), .cell = cell});
             break;
-        }
         }
         return true;
     }

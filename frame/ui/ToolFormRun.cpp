@@ -60,7 +60,7 @@ ToolForm::RunPlan ToolForm::PlanRun() const {
     // read. Once its word has been read (another field changed since), the
     // run waits for that field's edit, or a button, without saying it again.
     // A run of one row empties that row's figures alone.
-    const int runRow = rules_->runRow;
+    const int runRow = runRow_;
     if (const Refusal* refusal = rules_->HoldingRun(runRow)) {
         const RefusalRules::Cell cell = rules_->MainGridCell(*refusal);
         const bool ownRow = runRow < 0 || cell.row == runRow;
@@ -71,9 +71,9 @@ ToolForm::RunPlan ToolForm::PlanRun() const {
 }
 
 void ToolForm::RunRowCalculation(int row) {
-    const int was = std::exchange(rules_->runRow, row);
+    const int was = std::exchange(runRow_, row);
     RunCalculation();
-    rules_->runRow = was;
+    runRow_ = was;
 }
 
 void ToolForm::RunCalculation() {
@@ -83,8 +83,7 @@ void ToolForm::RunCalculation() {
     if (plan.refuse) {
         RefuseEntry(plan.refuse, FrameRefusal(plan.refuse));
         // A refusal said before speaks first.
-        if (Refusal* refused = rules_->Of(plan.refuse); refused && !plan.refusal.isEmpty() && refused->word != plan.refusal)
-            rules_->Silence(*refused);
+        rules_->RaisedUnder(plan.refuse, plan.refusal);
     }
     if (plan.mode == RunMode::Withheld) {
         ClearResultsOfRefusal(plan.row, plan.column);
@@ -94,11 +93,9 @@ void ToolForm::RunCalculation() {
     if (rules_->HasHeldCommits()) runBeforeHeldCommits_ = true;
     // A run on a text refused, whatever it ends on, settles nothing of the Print its refusal owes.
     const bool owed = rules_->PrintOwed();
-    rules_->resultsEmptied = false;
+    resultsEmptied_ = false;
     // A window that reads refused texts its own way says its own failure on them.
-    if (plan.mode == RunMode::RefusedTextRead)
-        for (Refusal& refusal : rules_->Records())
-            if (rules_->StillHeld(refusal)) rules_->Silence(refusal);
+    if (plan.mode == RunMode::RefusedTextRead) rules_->RunReadsRefusedTexts();
     const bool wasCalculated = calculated_;
     runOutcome_ = RunOutcome::None;
     writtenThisRun_.clear();
@@ -125,7 +122,7 @@ void ToolForm::RunCalculation() {
     }
     // A run over every row works none that holds a cut value: whatever it
     // wrote there goes, as the cut took that row's figures.
-    if (rules_->runRow < 0)
+    if (runRow_ < 0)
         for (const RefusalRules::Cell& cell : rules_->CutRowsOfMainGrid()) ClearResultsOfRefusal(cell.row, cell.column);
     if (plan.mode == RunMode::RefusedTextRead) rules_->SetPrintOwed(owed);
     // A calculation that failed inside a batch update leaves the grid shown.

@@ -107,7 +107,7 @@ void ToolForm::UnitsSwitch(const QString& key) {
     // Print off for a refusal (whose results went, no run since) is no state
     // the switch keeps: the switch ends the refusal. A press of the switch's
     // button may have ended it already.
-    const bool printMayComeOn = btnPrint_->isEnabled() || rules_->resultsEmptied;
+    const bool printMayComeOn = btnPrint_->isEnabled() || resultsEmptied_;
     FlagScope switching(switchingUnits_);
     // A converted figure is still the figure of the run that wrote it.
     const GridMarkScope marks(*this, Grid::KeepMarks);
@@ -116,7 +116,7 @@ void ToolForm::UnitsSwitch(const QString& key) {
     // of the user's: the word of a refusal before it has been read. One its
     // own button's press raised, leaving a field, is this step's.
     QObject* pressed = tbarUnits_ ? tbarUnits_->widgetForAction(UnitsAction(key)) : nullptr;
-    Step(pressed);
+    Pressed(pressed);
     // A cell being typed is taken in the system it was typed in. A text it
     // refuses is refused here, by this very step, so its word has not been
     // read: it speaks after the switch as the cell's own leave would.
@@ -181,13 +181,11 @@ void ToolForm::UnitsSwitch(const QString& key) {
         if (refused.editor) refused.editor->SetAside(false);
     // Its word comes back: the refusal still stands. A bound is given in the
     // field's decimals of the system now shown, whatever asked for the switch.
-    for (Refusal& refusal : rules_->Records()) {
-        if (!rules_->StillHeld(refusal)) continue;
-        refusal.speaks = true;
+    rules_->UnitsSwitched([&](const Refusal& refusal) {
         const auto bound = std::find_if(aside.begin(), aside.end(),
                                         [&](const Aside& a) { return a.editor == refusal.field && a.givesBound; });
-        if (bound != aside.end()) refusal.word = TooLargeText(bound->editor);
-    }
+        return bound != aside.end() && bound->editor ? TooLargeText(bound->editor) : QString();
+    });
     if (const Refusal* speaking = rules_->Speaking()) {
         if (FeedsAddOnly(speaking->field)) {
             // Nothing shown was worked from it.
@@ -197,7 +195,6 @@ void ToolForm::UnitsSwitch(const QString& key) {
             SayRefusal(speaking->word);
         }
     }
-    for (Refusal& refusal : rules_->Records()) refusal.raisedByPressOf = nullptr;
     // A recalculation that reads the focused row reads the user's.
     refocusCells();
     const bool recalculates = decl_.unitsRecalculation == Recalculation::Always ||

@@ -263,8 +263,8 @@ void Offsets::EntryValueChanged() {
 }
 
 void Offsets::ShowCurveHint() {
-    // No bound is worked from a radius a refused key cut.
-    const QString radius = HoldsCutValue(dxSpinEdit1(4)) ? QString() : dxSpinEdit1(4)->EditValue();
+    // No bound is worked from a radius held back: one its check refused, or one a refused key cut.
+    const QString radius = InputOf(dxSpinEdit1(4));
     curveMsg_->setText(Kind() == BaselineKind::CircularCurve ? Qs(CurveLengthHint(Std(radius), mese)) : QString());
 }
 

@@ -330,7 +330,9 @@ void IntersectCrossSections::InputRowChanged() {
     resortQueued_ = true;
     QTimer::singleShot(0, this, [this] {
         resortQueued_ = false;
-        ResortInputGrids();
+        // The order is worked from what the rows hold: none while a value the
+        // user did not type whole stands there, no more than the run is.
+        if (!ResultsWithheld()) ResortInputGrids();
         RunCalculation();
     });
 }

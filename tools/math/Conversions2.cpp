@@ -105,6 +105,8 @@ Conversions2::Conversions2(QWidget* parent) : ToolForm(Conversions2Declaration()
                                  }});
     RegisterEditor(spinTo_);
     connect(spinFrom_, &ValueEditor::ValueChanged, this, &Conversions2::Convert);
+    // A value held back (a refused key cut it) converts once its fix is taken.
+    connect(this, &ToolForm::RefusalChanged, this, &Conversions2::Convert);
 
     btnAddToList_ = new QPushButton("Add to List", this);
     btnAddToList_->setObjectName("btnAddToList");

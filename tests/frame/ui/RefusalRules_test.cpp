@@ -20,11 +20,12 @@ namespace {
 using Refusal = RefusalRules::Refusal;
 using Refused = RefusalRules::Refused;
 using Kind = RefusalRules::Change::Kind;
+using Step = RefusalRules::Step;
 
 // Two entries, a field that feeds only the next Add, a grid (the main one,
 // worked row by row) and a cell editor of it; the rules see only their keys.
 struct Fields {
-    QObject entry, other, addOnly, grid, cellEditor, button;
+    QObject entry, other, addOnly, grid, cellEditor, button, cellEditorAgain;
     std::map<const QObject*, QString> values;
     std::map<const QObject*, std::pair<int, int>> edits;  // what a cell editor, or the grid, edits
     std::vector<RefusalRules::Change> changes;
@@ -53,26 +54,39 @@ struct Fields {
     // A value its check refused, still held by the entry.
     void RefuseValue(QObject& field, const QString& text) {
         values[&field] = text;
-        rules.Record({"refused value", Refused::Value, &field, text}, {});
+        rules.Record({.word = "refused value", .what = Refused::Value, .field = &field, .heldText = text}, {});
     }
-    // A key refused while typing (the field not left yet); `cut`: it cut the value.
-    void RefuseKey(QObject& field, bool cut = true) {
-        Refusal key{"refused key", Refused::Key, &field, {}, false, cut};
-        key.typedBefore = values[&field];
-        rules.Record(key, {});
+    // A key refused while typing at the end of what the field shows (the field not left yet).
+    void RefuseKey(QObject& field) {
+        const QString text = values[&field];
+        rules.Record({.word = "refused key", .what = Refused::Key, .field = &field}, {},
+                     RefusalRules::Typing{.text = text, .editFrom = static_cast<int>(text.size())});
     }
-    // A key that cut the value, the field then left with it.
+    // "1e3" typed over what the field held: its "e" refused, "13" left, and the field left with it.
     void CutAndLeave(QObject& field) {
+        rules.FocusCameIn(&field, values[&field]);
+        values[&field] = "1";
         RefuseKey(field);
+        values[&field] = "13";
+        rules.TypingIn(&field, values[&field]);
         rules.FieldLeaving(&field, true, true);
     }
-    void RefusePaste(QObject& field) { rules.Record({"refused paste", Refused::Paste, &field, {}, false, false}, {}); }
+    void RefusePaste(QObject& field) {
+        rules.Record({.word = "refused paste", .what = Refused::Paste, .field = &field}, {});
+    }
     // A cell of the main grid that kept its value for one it refused.
     void RefuseCell(int row, int column) {
-        Refusal value{"refused cell", Refused::Value, nullptr, {}, true, true};
-        value.cell = {&grid, row, column};
+        Refusal value{.word = "refused cell", .what = Refused::Value, .cell = {&grid, row, column}};
         value.cutCellValue = "5";
         rules.Record(value, {});
+    }
+    // A key refused in the editor of a cell of the main grid holding "5", typed over whole; then left.
+    void CutCell(int row, int column) {
+        edits[&cellEditor] = {row, column};
+        rules.Record({.word = "refused key", .what = Refused::Key, .field = &cellEditor, .cell = {&grid, row, column}},
+                     {}, RefusalRules::Typing{.text = "1", .editFrom = 1, .cellValue = "5"});
+        rules.FieldLeaving(&cellEditor, true, false);
+        rules.CommitWithheld(&grid, row, column, "13");
     }
     bool Ended(const QObject* field) const {
         return std::any_of(changes.begin(), changes.end(),
@@ -99,12 +113,45 @@ const StepCase kSteps[] = {
     // Typing in its own field.
     {"a key typed again before the field is left", [](Fields& f) { f.RefuseKey(f.entry); },
      [](Fields& f) { f.rules.TypingIn(&f.entry, QString("12")); }, Left::Standing, true},
-    {"its own field edited once left ends a cut", [](Fields& f) { f.RefuseKey(f.entry); },
+    {"its own field edited once left, and left with another value: the fix", [](Fields& f) { f.CutAndLeave(f.entry); },
      [](Fields& f) {
+         f.rules.TypingIn(&f.entry, QString("13"), 2);
+         f.rules.TypingIn(&f.entry, QString("135"));
          f.rules.FieldLeaving(&f.entry, true, true);
-         f.rules.TypingIn(&f.entry, QString("1"));
      },
      Left::Ended, false},
+    {"its own field edited once left takes the word, not the hold", [](Fields& f) { f.CutAndLeave(f.entry); },
+     [](Fields& f) { f.rules.TypingIn(&f.entry, QString("13"), 0); }, Left::Silenced, true},
+    {"its own field typed into and left as it was: no fix",
+     [](Fields& f) {
+         f.CutAndLeave(f.entry);
+         f.rules.FocusCameIn(&f.entry, "13");
+     },
+     [](Fields& f) {
+         f.rules.TypingIn(&f.entry, QString("13"), 2);
+         f.rules.TypingIn(&f.entry, QString("139"));
+         f.rules.TypingIn(&f.entry, QString("139"), 3);
+         f.rules.TypingIn(&f.entry, QString("13"));
+         f.rules.FieldLeaving(&f.entry, true, true);
+     },
+     Left::Silenced, true},
+    {"an undo that changes nothing in it: no fix", [](Fields& f) { f.CutAndLeave(f.entry); },
+     [](Fields& f) {
+         f.rules.TypingIn(&f.entry, QString("13"), 0);
+         f.rules.FieldLeaving(&f.entry, false, true);
+     },
+     Left::Silenced, true},
+    {"a key refused again in it, then left as it was: still cut",
+     [](Fields& f) {
+         f.CutAndLeave(f.entry);
+         f.rules.TypingIn(&f.entry, QString("13"), 2);
+     },
+     [](Fields& f) {
+         f.RefuseKey(f.entry);
+         f.rules.FieldLeaving(&f.entry, false, true);
+     },
+     Left::Standing, true},
+
     {"a refused value edited while still held loses only its word", [](Fields& f) { f.RefuseValue(f.entry, "4..5"); },
      [](Fields& f) { f.rules.TypingIn(&f.entry, QString("4..5")); }, Left::Silenced, false},
     // Leaving it.
@@ -130,31 +177,36 @@ const StepCase kSteps[] = {
      Left::Ended, false},
     // A change elsewhere.
     {"another field changed: a cut value keeps its hold, not its word", [](Fields& f) { f.CutAndLeave(f.entry); },
-     [](Fields& f) { f.rules.ChangedElsewhere(&f.other); }, Left::Silenced, true},
+     [](Fields& f) { f.rules.Took(Step::ChangeElsewhere, &f.other); }, Left::Silenced, true},
     {"another field changed: a refused paste ends", [](Fields& f) { f.RefusePaste(f.entry); },
-     [](Fields& f) { f.rules.ChangedElsewhere(&f.other); }, Left::Ended, false},
+     [](Fields& f) { f.rules.Took(Step::ChangeElsewhere, &f.other); }, Left::Ended, false},
     {"another field changed: a refused value still held loses its word",
-     [](Fields& f) { f.RefuseValue(f.entry, "4..5"); }, [](Fields& f) { f.rules.ChangedElsewhere(&f.other); },
+     [](Fields& f) { f.RefuseValue(f.entry, "4..5"); }, [](Fields& f) { f.rules.Took(Step::ChangeElsewhere, &f.other); },
      Left::Silenced, false},
     {"its own field is no change elsewhere", [](Fields& f) { f.RefusePaste(f.entry); },
-     [](Fields& f) { f.rules.ChangedElsewhere(&f.entry); }, Left::Standing, false},
+     [](Fields& f) { f.rules.Took(Step::ChangeElsewhere, &f.entry); }, Left::Standing, false},
     // A button.
-    {"a button ends a cut value", [](Fields& f) { f.CutAndLeave(f.entry); },
-     [](Fields& f) { f.rules.Step(&f.button); }, Left::Ended, false},
+    {"a button that works the problem ends a cut value", [](Fields& f) { f.CutAndLeave(f.entry); },
+     [](Fields& f) { f.rules.Took(Step::WorksTheProblem, &f.button); }, Left::Ended, false},
+    {"New Problem ends a cut value", [](Fields& f) { f.CutAndLeave(f.entry); },
+     [](Fields& f) { f.rules.Took(Step::NewProblem, &f.button); }, Left::Ended, false},
+    {"another button takes a cut value's word, not its hold", [](Fields& f) { f.CutAndLeave(f.entry); },
+     [](Fields& f) { f.rules.Took(Step::ChangeElsewhere, &f.button); }, Left::Silenced, true},
+    {"a caption's button is no step at all", [](Fields& f) { f.CutAndLeave(f.entry); },
+     [](Fields& f) { f.rules.Took(Step::NoStep, &f.button); }, Left::Standing, true},
     {"a units switch takes a cut value's word, not its hold", [](Fields& f) { f.CutAndLeave(f.entry); },
-     [](Fields& f) { f.rules.Step(&f.button, true); }, Left::Silenced, true},
+     [](Fields& f) { f.rules.Took(Step::UnitsSwitch, &f.button); }, Left::Silenced, true},
     {"a units switch ends a refused paste as any button does", [](Fields& f) { f.RefusePaste(f.entry); },
-     [](Fields& f) { f.rules.Step(&f.button, true); }, Left::Ended, false},
+     [](Fields& f) { f.rules.Took(Step::UnitsSwitch, &f.button); }, Left::Ended, false},
     {"a button leaves a refused value still held, without its word",
-     [](Fields& f) { f.RefuseValue(f.entry, "4..5"); }, [](Fields& f) { f.rules.Step(&f.button); }, Left::Silenced,
-     false},
+     [](Fields& f) { f.RefuseValue(f.entry, "4..5"); },
+     [](Fields& f) { f.rules.Took(Step::WorksTheProblem, &f.button); }, Left::Silenced, false},
     {"the press that raised the refusal is no step over it",
      [](Fields& f) {
-         Refusal key{"refused key", Refused::Key, &f.entry, {}, true, true};
-         key.raisedByPressOf = &f.button;
-         f.rules.Record(key, {});
+         f.rules.Record({.word = "refused key", .what = Refused::Key, .field = &f.entry, .raisedByPressOf = &f.button},
+                        {});
      },
-     [](Fields& f) { f.rules.Step(&f.button); }, Left::Standing, true},
+     [](Fields& f) { f.rules.Took(Step::UnitsSwitch, &f.button); }, Left::Standing, true},
     // The window writing the entry.
     {"a refused value the entry no longer holds ends", [](Fields& f) { f.RefuseValue(f.entry, "4..5"); },
      [](Fields& f) {
@@ -264,6 +316,51 @@ TEST(RefusalRules, ACellEditedLaterIsTheSameField) {
     EXPECT_EQ(f.rules.All().size(), 1u);
 }
 
+TEST(RefusalRules, ACutCellsEditorOpenedAgainIsItsFixOnlyOnceLeftWithAnotherValue) {
+    Fields f;
+    f.CutCell(0, 0);
+    ASSERT_TRUE(f.rules.CellHoldsCut(&f.grid, 0, 0));
+    // Typed over, then closed with Escape: the cell holds the cut value still.
+    f.edits[&f.cellEditorAgain] = {0, 0};
+    f.rules.TypingIn(&f.cellEditorAgain, QString("13"), 0);
+    f.rules.TypingIn(&f.cellEditorAgain, QString("9"));
+    f.rules.FieldLeaving(&f.cellEditorAgain, false, false);
+    f.rules.Took(Step::ChangeElsewhere, &f.other);
+    EXPECT_TRUE(f.rules.CellHoldsCut(&f.grid, 0, 0));
+    EXPECT_TRUE(f.rules.RowHeldBack(0));
+    // Typed over and left: the fix.
+    f.rules.TypingIn(&f.cellEditorAgain, QString("13"), 0);
+    f.rules.TypingIn(&f.cellEditorAgain, QString("0"));
+    f.rules.FieldLeaving(&f.cellEditorAgain, true, false);
+    EXPECT_FALSE(f.rules.CellHoldsCut(&f.grid, 0, 0));
+    EXPECT_TRUE(f.rules.All().empty());
+}
+
+TEST(RefusalRules, ACellsRefusedValueEndsWithItsWord) {
+    Fields f;
+    f.RefuseCell(0, 0);
+    EXPECT_TRUE(f.rules.RowHeldBack(0));
+    f.rules.Took(Step::NoStep, &f.button);
+    EXPECT_TRUE(f.rules.RowHeldBack(0));
+    f.rules.Took(Step::ChangeElsewhere, &f.other);
+    EXPECT_FALSE(f.rules.RowHeldBack(0));
+    EXPECT_TRUE(f.rules.All().empty());
+}
+
+TEST(RefusalRules, WhatStandsInARowMovesWithIt) {
+    Fields f;
+    f.CutCell(2, 0);
+    f.rules.RowsRemoved(&f.grid, 0, 1);
+    EXPECT_TRUE(f.rules.CellHoldsCut(&f.grid, 1, 0));
+    f.rules.RowsInserted(&f.grid, 0, 2);
+    EXPECT_TRUE(f.rules.CellHoldsCut(&f.grid, 3, 0));
+    f.rules.RowMoved(&f.grid, 3, 0);
+    EXPECT_TRUE(f.rules.CellHoldsCut(&f.grid, 0, 0));
+    // Its own row removed takes the cut with it.
+    f.rules.RowsRemoved(&f.grid, 0, 1);
+    EXPECT_TRUE(f.rules.All().empty());
+}
+
 TEST(RefusalRules, CellsRewrittenEndTheCutTheyNoLongerHold) {
     Fields f;
     f.RefuseCell(0, 0);
@@ -306,7 +403,7 @@ TEST(RefusalRules, ChangesBesideACutWaitForItsFixInOrder) {
 
 TEST(RefusalRules, ARowCopyWaitsUntilTheEntriesAreWrittenOtherwise) {
     Fields f;
-    f.rules.RowCopy() = RefusalRules::HeldRowCopy{&f.grid, 0, {&f.entry, &f.other}};
+    f.rules.KeepRowCopy({&f.grid, 0, {&f.entry, &f.other}});
     // Written by the copy itself, or converted by a units switch: still the row's.
     f.rules.copyingRow = true;
     f.rules.EntryWritten(&f.entry, true, false);

@@ -143,6 +143,20 @@ TEST_F(OffsetsWindow, CurveLengthHintAndTheHalfCircleAtLock) {
     EXPECT_TRUE(G()->hasFocus());
 }
 
+// A radius held back (refused, or cut by a refused key) gives no hint, nor
+// does what is left of it read as a number ("4..5" is no 4).
+TEST_F(OffsetsWindow, CurveLengthHintReadsNoHeldBackRadius) {
+    ASSERT_NO_FATAL_FAILURE(TypeBaseline({"5000", "5000", "1000", "0", "500"}));
+    ASSERT_EQ(w->lblCurveMsg()->text(), "Curve length must be less than 1570.80");
+    for (const QString& radius : {QStringLiteral("4..5"), QStringLiteral("4q5")}) {
+        SCOPED_TRACE(radius.toStdString());
+        ASSERT_NO_FATAL_FAILURE(Type(4, radius));
+        EXPECT_EQ(w->lblCurveMsg()->text(), "");
+        ASSERT_NO_FATAL_FAILURE(Type(4, "500"));
+        EXPECT_EQ(w->lblCurveMsg()->text(), "Curve length must be less than 1570.80");
+    }
+}
+
 TEST_F(OffsetsWindow, UnitsSwitchBeforeLockConvertsTheEntriesAndTheHint) {
     ASSERT_NO_FATAL_FAILURE(TypeBaseline({"5000", "5000", "1000", "0", "500"}));
     w->UnitsAction("miMetric")->trigger();
