@@ -316,7 +316,7 @@ QuadrantBearingText DirectionToBearingDisplay(double degrees) {
     // 15th digit or above, and that noise would decide a half second (SE
     // 26°12'48.5" showed 48"). The reading, at least 324000 seconds, is
     // digits x 10^(exponent - 14) with an exponent of 5 or 6.
-    const FifteenDigits reading = ReadFifteenDigits(seconds);
+    const FifteenDigits reading = ReadFifteenDigitsHalfUp(seconds);
     const std::int64_t unit = static_cast<std::int64_t>(TenTo64(14 - reading.exponent));  // units in a second
     const auto s = static_cast<std::int64_t>(reading.digits);
     // Each axis belongs to the lower quadrant.

@@ -87,9 +87,10 @@ std::string DirectionToDmsDisplay(double degrees);
 // second, a half up; it is not read off the shown azimuth. In the SE and NW
 // quadrants it runs against the azimuth, so at a half second the two texts
 // of one line are a second apart, each right: 307°14'52.5" shows 307°14'53"
-// as an azimuth and NW 52°45'08" as a bearing. An angle that shows 0°00'00" or 90°00'00" is an axis, written in
-// the lower of its two quadrants as the exact axis is: North "NE 0°00'00"",
-// East "NE 90°00'00"", South "SE 0°00'00"", West "SW 90°00'00"".
+// as an azimuth and NW 52°45'08" as a bearing. An angle that shows 0°00'00"
+// or 90°00'00" is an axis, written in the lower of its two quadrants as the
+// exact axis is: North "NE 0°00'00"", East "NE 90°00'00"", South
+// "SE 0°00'00"", West "SW 90°00'00"".
 struct QuadrantBearingText {
     std::string code;
     std::string angle;
