@@ -4,13 +4,15 @@
 // as its d.mmss; every other text is refused, never read as 0 nor as another
 // angle; the shown form keeps its sign when it goes back to entry form, and
 // an angle that rounds to zero shows none; half of such an angle shows its
-// half second rounded up; a direction's bearing and azimuth name one direction.
+// half second rounded up; a direction's bearing and its azimuth each name it
+// to the nearest second.
 #include "FuzzSupport.h"
 #include "frame/core/AngleText.h"
 #include "frame/core/Constants.h"
 #include "frame/core/EntryRules.h"
 #include "frame/core/NumberText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -85,8 +87,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // An angle that rounds to zero seconds is zero, and a zero shows no sign.
     if (shownAny == "-" + DegreesToDmsDisplay(0.0)) fuzz::Fail("a zero angle shows a sign", shownAny);
 
-    // A direction's bearing names the direction its shown azimuth names,
-    // half seconds and axes included.
+    // A direction's bearing and its azimuth each name the direction to the
+    // nearest second, each rounded on its own value (at a half second in the
+    // SE and NW quadrants the two are a second apart), axes and 360 included.
     if (std::isfinite(any) && std::fabs(any) <= 1e9) {
         const QuadrantBearingText bearing = DirectionToBearingDisplay(any);
         const auto azimuth = ShownAngleAsEntry(DirectionToDmsDisplay(any));
@@ -97,11 +100,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return std::stoll(e.substr(0, dot)) * 3600 + std::stoll(e.substr(dot + 1, 2)) * 60 + std::stoll(e.substr(dot + 3, 2));
         };
         const long long a = secondsOf(*angle), half = SecondsPerTurn / 2;
+        if (a > half / 2) fuzz::Fail("a bearing's angle beyond 90 degrees", bearing.angle);
         const long long fromBearing = bearing.code == "NE"   ? a
                                       : bearing.code == "SE" ? half - a
                                       : bearing.code == "SW" ? half + a
-                                                             : (SecondsPerTurn - a) % SecondsPerTurn;
-        if (fromBearing != secondsOf(*azimuth)) fuzz::Fail("a bearing names another direction than its azimuth", bearing.code + " " + bearing.angle);
+                                                             : SecondsPerTurn - a;
+        const double seconds = WithinOneTurn(any) * 3600;
+        const auto off = [&](long long named) {
+            const double d = std::fabs(static_cast<double>(named) - seconds);
+            return std::min(d, SecondsPerTurn - d);
+        };
+        if (off(fromBearing) > 0.5 + 1e-6) fuzz::Fail("a bearing names another second than its direction's nearest", bearing.code + " " + bearing.angle);
+        if (off(secondsOf(*azimuth)) > 0.5 + 1e-6) fuzz::Fail("an azimuth names another second than its direction's nearest", *azimuth);
     }
 
     // The entry check and the editing text of an angle entry.

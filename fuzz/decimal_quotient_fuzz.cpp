@@ -2,13 +2,18 @@
 // by the same power of ten (so either may lie far beyond the doubles), it is
 // IEEE division of the doubles, bit for bit, subnormals and signed zeros
 // included; where that division overflows, a refusal. Their ratio, held
-// exact, rounds to the same double and gives the dividend back.
+// exact, rounds to the same double and gives the dividend back. The general
+// text of the exact quotient is a general text within a unit of its last
+// digit of that double, and its own where the division was exact.
 #include "FuzzSupport.h"
 #include "frame/core/DecimalQuotient.h"
+#include "frame/core/NumberText.h"
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace velmora;
@@ -39,5 +44,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Fail("a ratio rounds otherwise than its quotient", "");
     if (ratio * DecimalRatio(exactB) != DecimalRatio(exactA)) fuzz::Fail("a ratio times its divisor is not its dividend", "");
     if (ratio + ratio != DecimalRatio(exactA * Decimal::Exact(2), exactB)) fuzz::Fail("a ratio's double is not twice it", "");
+    // (Next to the largest double its fifteen digits round beyond the doubles.)
+    if (std::fabs(q) >= 0x1p-1022 && std::fabs(q) <= 1e308) {
+        const std::string text = GeneralQuotientText(exactA * power, exactB * power);
+        const std::optional<double> back = ReadNumericText(text);
+        if (!back || GeneralText(*back) != text) fuzz::Fail("a quotient's text is no general text", text);
+        if (std::fabs(*back - q) > std::fabs(q) * 1e-14) fuzz::Fail("a quotient's text names another value", text);
+        if (ExactDecimalOf(q) * exactB == exactA && text != GeneralText(q))
+            fuzz::Fail("an exact quotient's text is not its double's", text);
+    }
     return 0;
 }

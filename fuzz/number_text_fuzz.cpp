@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -39,6 +40,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string shortest = ShortestText(std::fabs(*value));
         if (std::strtod(shortest.c_str(), nullptr) != std::strtod(reference.c_str(), nullptr))
             fuzz::Fail("ShortestText is not the 15-digit reading", shortest);
+        // The general text is printf's "%.15G" of the value, but where the
+        // value is an exact tie of the sixteenth digit, which goes up (away
+        // from zero), as printf writes the double just past it.
+        if (*value != 0) {
+            char plainG[64], pastG[64], exact[64];
+            std::snprintf(plainG, sizeof plainG, "%.15G", *value);
+            std::snprintf(pastG, sizeof pastG, "%.15G", std::nextafter(*value, *value < 0 ? -INFINITY : INFINITY));
+            std::snprintf(exact, sizeof exact, "%.40e", std::fabs(*value));
+            const std::string e(exact), general = GeneralText(*value);
+            bool tie = e[16] == '5' && e.find_first_not_of('0', 17) == e.find('e');
+            if (tie) {
+                // Every digit of the double, to be sure of the zeros after the 5.
+                static char every[1200];
+                std::snprintf(every, sizeof every, "%.1100e", std::fabs(*value));
+                const std::string all(every);
+                tie = all.find_first_not_of('0', 17) == all.find('e');
+            }
+            if (general != (tie ? pastG : plainG)) fuzz::Fail("GeneralText is not the 15 digits a half up", general);
+        } else if (GeneralText(*value) != "0") {
+            fuzz::Fail("a zero's general text", GeneralText(*value));
+        }
         // A value a field can show reads back from its text within the rounding.
         if (std::fabs(*value) <= 1e12) {
             std::string plain = FormatPattern(*value, "#,##0.00");

@@ -1,5 +1,7 @@
-// Speed of the text routines every grid cell and editor goes through.
+// Speed of the text routines every grid cell and editor goes through, and
+// of the texts of a few single results.
 #include "frame/core/NumberText.h"
+#include "tools/math/Conversions2Calc.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,3 +65,27 @@ static void BM_FormatPatternMixedColumns(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FormatPatternMixedColumns);
+
+// The general text of a computed result (the equation windows): its fifteen
+// digits, a tie going up, on both roads (the quick reading, the slow one for
+// values beyond it).
+static void BM_GeneralText(benchmark::State& state) {
+    const double values[] = {2.0 / 3.0, 1000000000032.125, 1.5e20, 1.2345e-7};
+    int i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(GeneralText(values[i++ & 3]));
+}
+BENCHMARK(BM_GeneralText);
+
+// The converter's result for one key typed: the exact conversion of the
+// typed decimal written to fifteen digits (a factor unit, a temperature over 9).
+static void BM_ConversionResultText(benchmark::State& state) {
+    const std::string deg = "\xC2\xB0";
+    int i = 0;
+    for (auto _ : state) {
+        if (i++ & 1)
+            benchmark::DoNotOptimize(ConversionResultText("Area", "ac", "sq mi", "643.5"));
+        else
+            benchmark::DoNotOptimize(ConversionResultText("Temperature", deg + "F", deg + "C", "17156.40"));
+    }
+}
+BENCHMARK(BM_ConversionResultText);

@@ -2,6 +2,7 @@
 
 #include "frame/core/Constants.h"
 #include "frame/core/NumberText.h"
+#include "frame/core/PowersOfTen.h"
 
 #include <charconv>
 #include <cmath>
@@ -289,45 +290,58 @@ double WithinOneTurn(double degrees) {
     return d >= 360 ? 0.0 : d;
 }
 
-namespace {
-
-// A direction's shown whole seconds in [0, one turn): rounded first, by the
-// same rule as every shown angle, so 360°00'00" is North. Within one turn and
-// rounded half away from 0, the seconds are never negative.
-std::int64_t ShownDirectionSeconds(double degrees) {
-    return static_cast<std::int64_t>(RoundHalfAway(WithinOneTurn(degrees) * 3600, 0)) % SecondsPerTurn;
-}
-
-}  // namespace
-
 std::string DirectionToDmsDisplay(double degrees) {
     if (!std::isfinite(degrees)) return {};
-    return DegreesToDmsDisplay(static_cast<double>(ShownDirectionSeconds(degrees)) / 3600);
+    // Rounded first, by the same rule as every shown angle; 360°00'00" is then North.
+    // Within one turn and rounded half away from 0, the seconds are never negative.
+    constexpr double turn = SecondsPerTurn;
+    const double seconds = std::fmod(RoundHalfAway(WithinOneTurn(degrees) * 3600, 0), turn);
+    return DegreesToDmsDisplay(seconds / 3600);
 }
 
 QuadrantBearingText DirectionToBearingDisplay(double degrees) {
     if (!std::isfinite(degrees)) return {};
-    // The bearing is read off the shown azimuth's seconds, so the two texts of
-    // one line agree even where its direction lies at a half second.
-    // Each axis belongs to the lower quadrant: North and East NE, South SE, West SW.
-    constexpr std::int64_t quarter = SecondsPerQuarterTurn;
-    const std::int64_t s = ShownDirectionSeconds(degrees);
-    int quadrant = 0;  // NE, SE, SW, NW
-    std::int64_t angle = s;
-    if (s <= quarter) {
-        quadrant = 0;
-    } else if (s <= 2 * quarter) {
-        quadrant = 1;
-        angle = 2 * quarter - s;
-    } else if (s <= 3 * quarter) {
-        quadrant = 2;
-        angle = s - 2 * quarter;
-    } else {
-        quadrant = 3;
-        angle = 4 * quarter - s;
-    }
     static const char* const codes[] = {"NE", "SE", "SW", "NW"};
-    return {codes[quadrant], DegreesToDmsDisplay(static_cast<double>(angle) / 3600)};
+    // The direction in seconds, judged on its 15 significant digits as the
+    // azimuth is. In the NE quadrant the angle is the direction itself.
+    const double seconds = WithinOneTurn(degrees) * 3600;
+    constexpr std::int64_t quarter = SecondsPerQuarterTurn;
+    if (seconds < static_cast<double>(quarter)) {
+        const double shown = RoundHalfAway(seconds, 0);
+        return {codes[0], DegreesToDmsDisplay(shown / 3600)};
+    }
+    // Elsewhere the angle is taken off a half or a whole turn on the reading's
+    // own digits, exactly: a difference of doubles would leave the
+    // direction's binary error, a unit of its 15th digit, at the angle's
+    // 15th digit or above, and that noise would decide a half second (SE
+    // 26°12'48.5" showed 48"). The reading, at least 324000 seconds, is
+    // digits x 10^(exponent - 14) with an exponent of 5 or 6.
+    const FifteenDigits reading = ReadFifteenDigitsHalfUp(seconds);
+    const std::int64_t unit = static_cast<std::int64_t>(TenTo64(14 - reading.exponent));  // units in a second
+    const auto s = static_cast<std::int64_t>(reading.digits);
+    // Each axis belongs to the lower quadrant.
+    int quadrant = 3;  // NE, SE, SW, NW
+    std::int64_t angle = 4 * quarter * unit - s;
+    if (s <= quarter * unit) {
+        quadrant = 0;
+        angle = s;
+    } else if (s <= 2 * quarter * unit) {
+        quadrant = 1;
+        angle = 2 * quarter * unit - s;
+    } else if (s <= 3 * quarter * unit) {
+        quadrant = 2;
+        angle = s - 2 * quarter * unit;
+    }
+    // Whole seconds, a half up.
+    const std::int64_t shown = (angle + unit / 2) / unit;
+    if (shown == 0 || shown == quarter) {
+        // An axis: North or South when the angle shows 0, East or West when it shows 90.
+        const bool fromNorth = quadrant == 0 || quadrant == 3;
+        const bool east = quadrant == 0 || quadrant == 1;
+        if (shown == 0) quadrant = fromNorth ? 0 : 1;
+        else quadrant = east ? 0 : 2;
+    }
+    return {codes[quadrant], DegreesToDmsDisplay(static_cast<double>(shown) / 3600)};
 }
 
 }  // namespace velmora

@@ -81,10 +81,16 @@ double WithinOneTurn(double degrees);
 std::string DirectionToDmsDisplay(double degrees);
 
 // A direction written as a quadrant bearing: the code ("NE", "SE", "SW", "NW")
-// and the angle from North or South as shown. The angle is rounded on its own
-// value; one that shows 0°00'00" or 90°00'00" is an axis, written in the lower
-// of its two quadrants as the exact axis is: North "NE 0°00'00"", East
-// "NE 90°00'00"", South "SE 0°00'00"", West "SW 90°00'00"".
+// and the angle from North or South as shown. The angle is worked exactly
+// from the direction in seconds as read to its 15 significant digits (the
+// reading its azimuth is judged on), then rounded on its own to the whole
+// second, a half up; it is not read off the shown azimuth. In the SE and NW
+// quadrants it runs against the azimuth, so at a half second the two texts
+// of one line are a second apart, each right: 307°14'52.5" shows 307°14'53"
+// as an azimuth and NW 52°45'08" as a bearing. An angle that shows 0°00'00"
+// or 90°00'00" is an axis, written in the lower of its two quadrants as the
+// exact axis is: North "NE 0°00'00"", East "NE 90°00'00"", South
+// "SE 0°00'00"", West "SW 90°00'00"".
 struct QuadrantBearingText {
     std::string code;
     std::string angle;

@@ -2,6 +2,7 @@
 
 #include "frame/core/Checked.h"
 #include "frame/core/DecimalFractions.h"
+#include "frame/core/NumberText.h"
 #include "frame/core/PowersOfTen.h"
 
 #include <algorithm>
@@ -129,6 +130,31 @@ double NearestQuotient(const Decimal& numerator, const Decimal& denominator) {
         return signed_(q);
     }
     throw CalcError("quotient did not settle");
+}
+
+std::string GeneralQuotientText(const Decimal& numerator, const Decimal& denominator) {
+    if (denominator.IsZero()) throw CalcError("division by zero");
+    if (numerator.IsZero()) return "0";
+    const bool negative = (numerator.Sign() < 0) != (denominator.Sign() < 0);
+    const Decimal n = numerator.Abs(), d = denominator.Abs();
+    // The quotient's first digit is at 10^e: the leading powers' difference, or one below.
+    const int pn = n.LeadingPower(), pd = d.LeadingPower();
+    int e = pn - pd;
+    if (n < d * Decimal::Exact(1, e)) --e;
+    // Fifteen digits: q = n 10^(14 - e) / d lies in [10^14, 10^15). Its
+    // estimate from the two values brought near 1 is within a unit or two;
+    // the whole number nearest it, a half up, is then found on the decimals:
+    // (2w - 1) d <= 2 n 10^(14 - e) < (2w + 1) d.
+    const double estimate = (n * Decimal::Exact(1, -pn)).ToDouble() / (d * Decimal::Exact(1, -pd)).ToDouble() *
+                            std::pow(10.0, 14 - e + pn - pd);
+    constexpr auto lowest = static_cast<std::int64_t>(100000000000000LL), beyond = 10 * lowest;
+    auto w = std::clamp(static_cast<std::int64_t>(std::llround(estimate)), lowest, beyond);
+    const Decimal twice = (n + n) * Decimal::Exact(1, 14 - e);
+    while (Decimal::Exact(2 * w + 1) * d <= twice) ++w;
+    while (Decimal::Exact(2 * w - 1) * d > twice) --w;
+    FifteenDigits reading{static_cast<std::uint64_t>(w), e};
+    if (w == beyond) reading = {static_cast<std::uint64_t>(lowest), e + 1};  // 9.999...95 and up: the next power
+    return GeneralDigitsText(negative, reading);
 }
 
 DecimalRatio::DecimalRatio(Decimal numerator, Decimal denominator) {

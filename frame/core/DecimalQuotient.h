@@ -8,6 +8,7 @@
 #include "frame/core/TypedDecimal.h"
 
 #include <compare>
+#include <string>
 #include <utility>
 
 namespace velmora {
@@ -74,6 +75,13 @@ private:
     Decimal numerator_;
     Decimal denominator_ = Decimal::Exact(1);
 };
+
+// The general text (GeneralText's form: fifteen significant digits, exponent
+// form below 1e-4 and from 1e15 on) of numerator / denominator, its digits
+// the exact quotient's rounded once, a half up: 85622/9 gives
+// "9513.55555555556", where its nearest double's digits are 9513.55555555555.
+// A zero denominator throws CalcError.
+std::string GeneralQuotientText(const Decimal& numerator, const Decimal& denominator);
 
 // The exact decimal value of a finite double (every double is a decimal of at
 // most 767 significant digits); a non-finite value throws CalcError.

@@ -205,14 +205,16 @@ int ScientificDigits(double magnitude, int count, char* out) {
     return exp10 + 1;
 }
 
-Digits15 ToDigits15(double magnitude) {
+// With halfUp, an exact tie of the sixteenth digit goes up, as a shown text
+// rounds; else to the even digit.
+Digits15 ToDigits15(double magnitude, bool halfUp = false) {
     Digits15 r{};
     if (magnitude == 0.0) {
         std::fill(std::begin(r.d), std::end(r.d), '0');
         r.intDigits = 1;
         return r;
     }
-    const FifteenDigits reading = ReadFifteenDigits(magnitude);
+    const FifteenDigits reading = halfUp ? ReadFifteenDigitsHalfUp(magnitude) : ReadFifteenDigits(magnitude);
     // Two independent halves of 7 and 8 digits.
     auto high = static_cast<std::uint32_t>(reading.digits / 100000000ULL);
     auto low = static_cast<std::uint32_t>(reading.digits % 100000000ULL);
@@ -236,10 +238,10 @@ struct DigitsRead {
     int intDigits;
 };
 
-DigitsRead ReadDigits(double magnitude, int significant) {
+DigitsRead ReadDigits(double magnitude, int significant, bool halfUp = false) {
     DigitsRead r{};
     if (significant <= 15 || magnitude == 0.0) {
-        const Digits15 dg = ToDigits15(magnitude);
+        const Digits15 dg = ToDigits15(magnitude, halfUp);
         std::copy(std::begin(dg.d), std::end(dg.d), r.d);
         r.count = 15;
         r.intDigits = dg.intDigits;
@@ -311,7 +313,12 @@ void ToFixed(double magnitude, int decimals, Tie tie, Fixed& out, bool readFurth
     const std::size_t start = 1 + static_cast<std::size_t>(decimals);
     std::size_t size = 0;
     bool up = false;
-    const FifteenDigits reading = magnitude == 0.0 ? FifteenDigits{0, 0} : ReadFifteenDigits(magnitude);
+    // The 15-digit text a shown figure is judged on is itself rounded as it
+    // would be shown, an exact tie up (1000000000032.125 reads ...03213).
+    const bool shown = tie == Tie::Away;
+    const FifteenDigits reading = magnitude == 0.0 ? FifteenDigits{0, 0}
+                                  : shown          ? ReadFifteenDigitsHalfUp(magnitude)
+                                                   : ReadFifteenDigits(magnitude);
     const int k15 = reading.exponent + 1 + decimals;
     if (!(readFurther && k15 + 2 > 15) && k15 >= 0 && k15 < 15) {
         // Rounded within the 15 digits: the same decisions on the digits as
@@ -368,7 +375,7 @@ void ToFixed(double magnitude, int decimals, Tie tie, Fixed& out, bool readFurth
         FinishFixed(out, first, size, decimals);
         return;
     }
-    DigitsRead dg = ReadDigits(magnitude, 15);
+    DigitsRead dg = ReadDigits(magnitude, 15, shown);
     if (readFurther && dg.intDigits + decimals + 2 > 15) dg = ReadDigits(magnitude, dg.intDigits + decimals + 2);
     const int count = dg.count;
     const int k = dg.intDigits + decimals;  // digits kept, in units of 10^-decimals
@@ -606,6 +613,80 @@ FifteenDigits ReadFifteenDigits(double magnitude) {
     return r;
 }
 
+FifteenDigits ReadFifteenDigitsHalfUp(double magnitude) {
+    FifteenDigits r{};
+    // The quick reading settles every value but an exact tie.
+    if (FastFifteenDigits(magnitude, r)) return r;
+    r = ReadFifteenDigits(magnitude);
+    if (magnitude == 0 || !std::isfinite(magnitude)) return r;
+    // magnitude = odd x 2^exponent2. It is the tie just above the digits read,
+    // (digits + 1/2) x 10^(exponent - 14), when 2 x magnitude x 10^j is the
+    // odd whole number 2 digits + 1, j = 14 - exponent: odd x 5^j x
+    // 2^(exponent2 + j + 1) for j >= 0, odd x 2^(exponent2 + j + 1) / 5^-j
+    // below. Either way the power of two must be 2^0. A tie the reading
+    // already took up (to an even digit) lies below the digits and is no match.
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const int biased = static_cast<int>(bits >> 52);
+    std::uint64_t odd = bits & ((std::uint64_t{1} << 52) - 1);
+    int exponent2 = biased == 0 ? -1074 : biased - 1075;
+    if (biased != 0) odd |= std::uint64_t{1} << 52;
+    const int zeros = std::countr_zero(odd);
+    odd >>= zeros;
+    exponent2 += zeros;
+    const int j = 14 - r.exponent;
+    if (exponent2 + j + 1 != 0 || j > 22 || j < -22) return r;
+    __extension__ typedef unsigned __int128 U128;
+    U128 fivePower = 1;
+    for (int i = 0; i < (j < 0 ? -j : j); ++i) fivePower *= 5;
+    const U128 twiceDigits = static_cast<U128>(r.digits) * 2 + 1;
+    const bool tie = j >= 0 ? static_cast<U128>(odd) * fivePower == twiceDigits : static_cast<U128>(odd) == twiceDigits * fivePower;
+    if (!tie) return r;
+    if (++r.digits == 1000000000000000ULL) {  // up into a sixteenth digit
+        r.digits = 100000000000000ULL;
+        ++r.exponent;
+    }
+    return r;
+}
+
+std::string GeneralDigitsText(bool negative, FifteenDigits reading) {
+    // The significant digits without the zeros that end them.
+    char d[15];
+    std::uint64_t n = reading.digits;
+    for (int i = 14; i >= 0; --i) {
+        d[i] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    }
+    int sig = 15;
+    while (sig > 1 && d[sig - 1] == '0') --sig;
+    const int x = reading.exponent;
+    std::string out;
+    if (negative) out.push_back('-');
+    if (x < -4 || x >= 15) {
+        out.push_back(d[0]);
+        if (sig > 1) {
+            out.push_back('.');
+            out.append(d + 1, static_cast<std::size_t>(sig - 1));
+        }
+        out.push_back('E');
+        out.push_back(x < 0 ? '-' : '+');
+        const int size = x < 0 ? -x : x;
+        if (size < 10) out.push_back('0');
+        out += std::to_string(size);
+    } else if (x < 0) {
+        out += "0.";
+        out.append(static_cast<std::size_t>(-x - 1), '0');
+        out.append(d, static_cast<std::size_t>(sig));
+    } else if (sig <= x + 1) {
+        out.append(d, static_cast<std::size_t>(sig));
+        out.append(static_cast<std::size_t>(x + 1 - sig), '0');
+    } else {
+        out.append(d, static_cast<std::size_t>(x + 1));
+        out.push_back('.');
+        out.append(d + x + 1, static_cast<std::size_t>(sig - x - 1));
+    }
+    return out;
+}
+
 bool IsNumericText(std::string_view text) { return ReadNumericText(text).has_value(); }
 
 std::optional<double> ReadNumericText(std::string_view text) {
@@ -809,13 +890,7 @@ std::string FormatMoney(std::string_view text) { return FormatPattern(text, "#,#
 std::string GeneralText(double value) {
     if (!std::isfinite(value)) return {};
     if (value == 0) return "0";
-    // to_chars in general form is printf's "%.15g" without the locale.
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
-    std::string text(buf, res.ptr);
-    for (char& c : text)
-        if (c == 'e') c = 'E';
-    return text;
+    return GeneralDigitsText(value < 0, ReadFifteenDigitsHalfUp(std::fabs(value)));
 }
 
 double ReadEntryNumber(std::string_view text) {

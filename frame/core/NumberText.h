@@ -41,7 +41,8 @@ double ReadEntryNumber(std::string_view text);
 // Renders a value through a display pattern: "0" a digit always written, "#"
 // a digit written only when significant, "," thousands grouping, "." the
 // point, "+" or "\+" (any "\x") a literal among the digits. Rounds half away
-// from zero, judged on the value's 15-significant-digit text; a minus sign
+// from zero, judged on the value's 15-significant-digit text (that text's own
+// exact tie going up, ReadFifteenDigitsHalfUp); a minus sign
 // only when the rounded value is not zero; never exponent form. A pattern
 // without fraction placeholders ("#", "#.") writes whole numbers without a
 // point. A non-finite value gives "".
@@ -67,6 +68,14 @@ struct FifteenDigits {
     int exponent;
 };
 FifteenDigits ReadFifteenDigits(double magnitude);
+// The same digits with an exact tie going up, as a shown text of fifteen
+// significant digits rounds: 1000000000032.125 reads 100000000003213 x 10^-2.
+FifteenDigits ReadFifteenDigitsHalfUp(double magnitude);
+
+// The general text (GeneralText's form) of fifteen significant digits, with
+// a minus sign when negative: trailing zeros and point dropped, exponent form
+// when the exponent is below -4 or 15 and above.
+std::string GeneralDigitsText(bool negative, FifteenDigits reading);
 
 // Rounds to the given decimals with a tie going to the even digit, judged on
 // the value's 15-significant-digit text (so 2.675 is a tie). Non-finite
@@ -82,7 +91,8 @@ double RoundHalfEven(double value, int decimals);
 double RoundHalfEvenReadFurther(double value, int decimals);
 
 // The number FormatPattern shows at the given decimals: a half goes away from
-// zero, judged on the value's 15-significant-digit text. Non-finite values
+// zero, judged on the value's 15-significant-digit text (an exact tie of its
+// sixteenth digit read up). Non-finite values
 // come back as they are, and so do values whose 15-digit text lies beyond the
 // largest double.
 double RoundHalfAway(double value, int decimals);
@@ -131,10 +141,13 @@ std::optional<std::string> StationAsNumber(std::string_view text, std::int32_t s
 // text that is not numeric comes back unchanged.
 std::string FormatMoney(std::string_view text);
 
-// The general text of a double, as C's "%.15G" writes it in the C locale: at
-// most 15 significant digits, trailing zeros and point dropped, exponent form
-// when the decimal exponent is below -4 or 15 and above ("1E-05",
-// "1.5E+20"). A zero of either sign gives "0"; a non-finite value "".
+// The general text of a double, in the form C's "%.15G" writes in the C
+// locale: at most 15 significant digits, trailing zeros and point dropped,
+// exponent form when the decimal exponent (of the rounded value) is below -4
+// or 15 and above ("1E-05", "1.5E+20"). The digits are the double's exact
+// value correctly rounded, an exact tie up, as every shown figure rounds
+// (printf takes it to the even digit): 1000000000032.125 gives
+// "1000000000032.13". A zero of either sign gives "0"; a non-finite value "".
 std::string GeneralText(double value);
 
 }  // namespace velmora

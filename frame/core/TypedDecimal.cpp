@@ -499,6 +499,61 @@ std::string Decimal::Text() const {
     return out + digits.substr(0, digits.size() - decimals) + "." + digits.substr(digits.size() - decimals);
 }
 
+std::optional<Decimal> DecimalOfText(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t i = 0;
+    const bool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    // The mantissa's digits, read in runs of up to 18 into machine integers.
+    Decimal mantissa;
+    long long run = 0;
+    int runDigits = 0, digits = 0, decimals = 0;
+    bool point = false;
+    const auto flush = [&] {
+        if (runDigits == 0) return;
+        mantissa = mantissa * Decimal::Exact(1, runDigits) + Decimal::Exact(run);
+        run = 0;
+        runDigits = 0;
+    };
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (!digit(c)) break;
+        run = run * 10 + (c - '0');
+        ++digits;
+        if (point) ++decimals;
+        if (++runDigits == 18) flush();
+    }
+    if (digits == 0) return std::nullopt;
+    long long exponent = 0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < text.size() && (text[i] == '-' || text[i] == '+')) negativeExponent = text[i++] == '-';
+        if (i == text.size() || !digit(text[i])) return std::nullopt;
+        for (; i < text.size() && digit(text[i]); ++i)
+            if (exponent < 1000000000LL) exponent = exponent * 10 + (text[i] - '0');
+        if (negativeExponent) exponent = -exponent;
+    }
+    if (i != text.size()) return std::nullopt;
+    try {
+        flush();
+        if (mantissa.IsZero()) return Decimal();
+        const long long power = exponent - decimals;
+        if (power > kLargestPower || power < -kLargestPower) return std::nullopt;
+        const Decimal value = mantissa * Decimal::Exact(1, static_cast<int>(power));
+        return negative ? -value : value;
+    } catch (const CalcError&) {
+        return std::nullopt;  // a power beyond the arithmetic's range
+    }
+}
+
 double DecimalDifference(double a, double b) { return (Decimal::Of(a) - Decimal::Of(b)).ToDouble(); }
 
 double DecimalSum(double a, double b) { return (Decimal::Of(a) + Decimal::Of(b)).ToDouble(); }

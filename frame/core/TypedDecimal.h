@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -87,6 +88,13 @@ private:
     // zero limb on top; empty while small_ holds the mantissa.
     std::vector<std::uint32_t> limbs_;
 };
+
+// The exact decimal a number text writes, every digit of it: blanks at either
+// end, an optional sign, digits with at most one point (at least one digit)
+// and an optional exponent, as IsNumericText reads a text ("17156.40",
+// "1.66666666666667E-05", "-.5"). Empty for any other text, and for a power
+// of ten beyond the arithmetic's range.
+std::optional<Decimal> DecimalOfText(std::string_view text);
 
 // a - b and a + b on the two values' 15-digit readings, exactly, given as the
 // nearest double: 390.07 - 387.32 gives 2.75, 5000000.135 - 5000000 gives

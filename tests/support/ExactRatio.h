@@ -66,11 +66,14 @@ public:
     // units x 10^-decimals: Decimal(-70925, 3) is -70.925.
     static Ratio Decimal(std::int64_t units, int decimals) { return Ratio(units, TenTo(decimals)); }
     // A plain decimal text, "-695.028" or "6018": an optional minus, digits,
-    // an optional point and digits.
+    // an optional point and digits; then optionally an exponent, "E-05" or
+    // "e+20".
     static Ratio OfText(std::string_view text) {
         Whole units = 0, scale = 1;
         bool negative = false, point = false;
-        for (const char ch : text) {
+        std::size_t i = 0;
+        for (; i < text.size(); ++i) {
+            const char ch = text[i];
             if (ch == '-' && units == 0 && !point && !negative) {
                 negative = true;
             } else if (ch == '.' && !point) {
@@ -78,11 +81,24 @@ public:
             } else if (ch >= '0' && ch <= '9') {
                 units = CheckedAdd(CheckedMul(units, 10), ch - '0');
                 if (point) scale = CheckedMul(scale, 10);
+            } else if (ch == 'E' || ch == 'e') {
+                break;
             } else {
                 throw std::invalid_argument("not a plain decimal text");
             }
         }
-        return Ratio(negative ? -units : units, scale);
+        const Ratio mantissa(negative ? -units : units, scale);
+        if (i == text.size()) return mantissa;
+        int exponent = 0;
+        bool negativeExponent = false;
+        std::size_t j = i + 1;
+        if (j < text.size() && (text[j] == '-' || text[j] == '+')) negativeExponent = text[j++] == '-';
+        if (j == text.size()) throw std::invalid_argument("an exponent without digits");
+        for (; j < text.size(); ++j) {
+            if (text[j] < '0' || text[j] > '9' || exponent > 100) throw std::invalid_argument("not an exponent");
+            exponent = exponent * 10 + (text[j] - '0');
+        }
+        return negativeExponent ? mantissa / Ratio(TenTo(exponent)) : mantissa * Ratio(TenTo(exponent));
     }
 
     Whole Num() const { return n_; }
@@ -180,6 +196,62 @@ inline bool BesideHalf(const Ratio& value, int decimals) {
     if (shift < 0) return true;
     Whole lhs;
     return !__builtin_mul_overflow(offHalf, TenTo(shift), &lhs) && lhs < CheckedMul(d, 2);
+}
+
+// The general text of a ratio, as C's "%.15G" writes a number: fifteen
+// significant digits, here the exact ratio's with a half going up (the
+// sixteenth digit decides: 5 or more is half a unit or more), trailing zeros
+// and point dropped, exponent form ("1.5E+20", "4E-05") when the rounded
+// value's first digit lies below 10^-4 or at 10^15 and above.
+inline std::string GeneralRatioText(const Ratio& value) {
+    if (value.Sign() == 0) return "0";
+    const Whole n = WholeAbs(value.Num()), d = value.Den();
+    // Sixteen significant digits by long division, and the power of the first.
+    std::string digits;
+    int exponent = -1;
+    const Whole whole = n / d;
+    Whole rest = n % d;
+    for (Whole w = whole; w > 0; w /= 10) digits.insert(digits.begin(), char('0' + int(w % 10)));
+    exponent = static_cast<int>(digits.size()) - 1;
+    while (digits.size() < 16) {
+        rest = CheckedMul(rest, 10);
+        const int next = static_cast<int>(rest / d);
+        rest %= d;
+        if (digits.empty() && next == 0) {
+            --exponent;
+            continue;
+        }
+        digits.push_back(char('0' + next));
+    }
+    const bool up = digits[15] >= '5';
+    digits.resize(15);
+    if (up) {
+        int i = 14;
+        for (; i >= 0 && digits[static_cast<std::size_t>(i)] == '9'; --i) digits[static_cast<std::size_t>(i)] = '0';
+        if (i < 0) {
+            digits.insert(digits.begin(), '1');
+            digits.pop_back();
+            ++exponent;
+        } else {
+            ++digits[static_cast<std::size_t>(i)];
+        }
+    }
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    std::string out = value.Sign() < 0 ? "-" : "";
+    const int count = static_cast<int>(digits.size());
+    if (exponent < -4 || exponent >= 15) {
+        out += digits.substr(0, 1);
+        if (count > 1) out += "." + digits.substr(1);
+        const int size = exponent < 0 ? -exponent : exponent;
+        out += std::string("E") + (exponent < 0 ? "-" : "+") + (size < 10 ? "0" : "") + std::to_string(size);
+    } else if (exponent < 0) {
+        out += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    } else if (count <= exponent + 1) {
+        out += digits + std::string(static_cast<std::size_t>(exponent + 1 - count), '0');
+    } else {
+        out += digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "." + digits.substr(static_cast<std::size_t>(exponent + 1));
+    }
+    return out;
 }
 
 // Whole units of 10^-decimals as a fixed text: FixedText(-5625, 4) is

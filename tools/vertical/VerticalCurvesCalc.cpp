@@ -20,25 +20,31 @@ bool GradeInRange(double gradePercent) { return gradePercent >= -25.0 && gradePe
 namespace {
 
 // The decimals a curve is worked from: its typed values (the grades as
-// hundredths of the typed percent, which a double's 15-digit reading gives
-// back), and the ends and the BVC's elevation as their exact sums. Read back
-// from their doubles those lose a digit where they need sixteen, and every
-// elevation and grade of the table moved with it.
+// fractions, hundredths of the typed percent), and the ends and the BVC's
+// elevation as their exact sums, each worked once here. Read back from their
+// doubles those lose a digit where they need sixteen, and every elevation
+// and grade of the table moved with it.
 struct CurveDecimals {
     Decimal pi, length, half, bvc, evc, twoL, g1, A, bvcElevation;
     double lengthValue, twoLValue;
-    explicit CurveDecimals(const VerticalCurve& c)
-        : pi(Decimal::Of(Finite(c.piStation))),
-          length(Decimal::Of(Finite(c.length))),
+    CurveDecimals(Decimal piStation, Decimal curveLength, Decimal grade1, const Decimal& grade2,
+                  const Decimal& piElevation)
+        : pi(std::move(piStation)),
+          length(std::move(curveLength)),
           half(length * ExactHalf()),
           bvc(pi - half),
           evc(pi + half),
           twoL(length + length),
-          g1(Decimal::Of(c.g1)),
-          A(Decimal::Of(c.g2) - g1),
-          bvcElevation(Decimal::Of(Finite(c.piElevation)) - g1 * half),
+          g1(std::move(grade1)),
+          A(grade2 - g1),
+          bvcElevation(piElevation - g1 * half),
           lengthValue(length.ToDouble()),
           twoLValue(twoL.ToDouble()) {}
+    // A solved curve's, from its doubles: the grades' 15-digit readings give
+    // back the hundredths of the typed percents.
+    explicit CurveDecimals(const VerticalCurve& c)
+        : CurveDecimals(Decimal::Of(Finite(c.piStation)), Decimal::Of(Finite(c.length)), Decimal::Of(c.g1),
+                        Decimal::Of(c.g2), Decimal::Of(Finite(c.piElevation))) {}
 };
 
 // bvcElevation + g1 d + (g2 - g1) d^2 / 2L, d = x - BVC, over 2L: one
@@ -91,19 +97,21 @@ VerticalCurve SolveVerticalCurve(const VerticalCurveInput& input) {
     // Stations, elevations and grades are typed decimals: the ends, the
     // correction and the BVC's elevation are their exact sums and products
     // (7.63 % less 7.19 % is 0.44 %, not 0.4399999999999995 %).
-    VerticalCurve c = CurveEnds(pi, length);
-    c.piElevation = piElev;
-    const Decimal L = Decimal::Of(length);
     const Decimal g1 = Decimal::Of(Finite(input.g1)) * ExactHundredth();
     const Decimal g2 = Decimal::Of(Finite(input.g2)) * ExactHundredth();
-    const Decimal A = g2 - g1;
+    const CurveDecimals dec(Decimal::Of(pi), Decimal::Of(length), g1, g2, Decimal::Of(piElev));
+    VerticalCurve c;
+    c.piStation = pi;
+    c.length = length;
+    c.piElevation = piElev;
+    c.bvc = dec.bvc.ToDouble();
+    c.evc = dec.evc.ToDouble();
     c.g1 = g1.ToDouble();
     c.g2 = g2.ToDouble();
     // A length below the spacing of doubles at the PI leaves the BVC and EVC one station.
     if (!(c.evc > c.bvc)) throw CalcError("length too small for the stations");
-    c.correction = (A * L * ExactEighth()).ToDouble();
-    const Decimal bvcElevation = Decimal::Of(piElev) - g1 * L * ExactHalf();
-    c.bvcElevation = bvcElevation.ToDouble();
+    c.correction = (dec.A * dec.length * ExactEighth()).ToDouble();
+    c.bvcElevation = dec.bvcElevation.ToDouble();
 
     // The curve's grade passes through zero only when the grades have
     // opposite signs; a flag, not a marker station, tells that it has.
@@ -111,17 +119,17 @@ VerticalCurve SolveVerticalCurve(const VerticalCurveInput& input) {
         c.hasExtreme = true;
         // BVC - g1 L / A, and the elevation there, bvcElevation - g1^2 L / 2A:
         // each one division of exact decimals.
-        const Decimal bvc = Decimal::Of(pi) - L * ExactHalf();
-        c.extremeStation = Finite(NearestQuotient(bvc * A - g1 * L, A));
-        const Decimal twoA = A + A;
-        c.extremeElevation = Finite(NearestQuotient(bvcElevation * twoA - g1 * g1 * L, twoA));
+        c.extremeStation = Finite(NearestQuotient(dec.bvc * dec.A - g1 * dec.length, dec.A));
+        const Decimal twoA = dec.A + dec.A;
+        c.extremeElevation = Finite(NearestQuotient(dec.bvcElevation * twoA - g1 * g1 * dec.length, twoA));
         // The extreme lies g1 g2 L / 2A below the PI's elevation: above it in a sag (A > 0).
-        c.lowPoint = A.Sign() > 0;
+        c.lowPoint = dec.A.Sign() > 0;
     }
     // Every station and elevation of the table lies between these: a curve
     // reaching past what a field shows fails rather than listing rows that
-    // no field can show.
-    for (double v : {c.bvc, c.evc, c.bvcElevation, CurveElevation(c, c.evc), c.correction, c.extremeElevation})
+    // no field can show. The EVC's elevation is the one its row shows.
+    const double evcElevation = Finite(NearestQuotient(ElevationNumerator(dec, dec.evc), dec.twoL));
+    for (double v : {c.bvc, c.evc, c.bvcElevation, evcElevation, c.correction, c.extremeElevation})
         CheckedShown(v);
     return c;
 }

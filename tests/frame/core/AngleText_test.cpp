@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -216,33 +217,69 @@ TEST(AngleText, DirectionsShowWithinOneTurn) {
     EXPECT_EQ(WithinOneTurn(-720.25), 359.75);
 }
 
-// A line's bearing names the same direction as its shown azimuth, at half
-// seconds too (each rounded on its own, 100°00'00.5" showed 100°00'01" but
-// S 80°00'00" E), on the axes and a whole turn on.
-TEST(AngleText, BearingAgreesWithTheShownAzimuth) {
-    // Whole seconds of a shown d°mm'ss" text.
-    auto seconds = [](const std::string& shown) {
-        const std::optional<std::string> entry = ShownAngleAsEntry(shown);
-        EXPECT_TRUE(entry) << shown;
-        const std::string e = entry.value_or("0.0000");
-        const std::size_t dot = e.find('.');
-        return std::stoll(e.substr(0, dot)) * 3600 + std::stoll(e.substr(dot + 1, 2)) * 60 + std::stoll(e.substr(dot + 3, 2));
+// Each shown direction text is its own exact value rounded, a half second
+// up: a bearing's angle on its own, an azimuth on its own. In the SE and NW
+// quadrants the angle runs against the azimuth, so at a half second the two
+// texts of one line name directions a second apart, each right.
+TEST(AngleText, BearingAndAzimuthEachRoundTheirOwnHalfSecond) {
+    struct Case {
+        double degrees;  // the azimuth
+        const char* code;
+        const char* angle;
+        const char* azimuth;
     };
-    std::vector<double> directions;
-    for (double whole : {0.0, 1.0, 45.0, 89.0, 90.0, 100.0, 179.0, 180.0, 190.0, 269.0, 270.0, 280.0, 359.0, 360.0, 719.0})
-        for (double part : {0.0, 0.5, 59.5, 3599.5, 3599.4, 3599.6, 1799.5})
-            for (double sign : {1.0, -1.0}) directions.push_back(sign * (whole + part / 3600));
-    for (const double d : directions) {
-        SCOPED_TRACE(d);
-        const std::int64_t azimuth = seconds(DirectionToDmsDisplay(d));
-        const QuadrantBearingText b = DirectionToBearingDisplay(d);
-        const std::int64_t angle = seconds(b.angle);
-        const std::int64_t fromBearing = b.code == "NE"   ? angle
-                                         : b.code == "SE" ? 648000 - angle
-                                         : b.code == "SW" ? 648000 + angle
-                                                          : (1296000 - angle) % 1296000;
-        EXPECT_EQ(fromBearing, azimuth) << b.code << " " << b.angle;
+    const Case cases[] = {
+        {12 + 30 / 60.0 + 15.5 / 3600, "NE", "12°30'16\"", "12°30'16\""},
+        {134 + 49 / 60.0 + 39.5 / 3600, "SE", "45°10'21\"", "134°49'40\""},  // SE 45°10'20.5"
+        {210 + 0.5 / 3600, "SW", "30°00'01\"", "210°00'01\""},
+        {307 + 14 / 60.0 + 52.5 / 3600, "NW", "52°45'08\"", "307°14'53\""},  // NW 52°45'07.5"
+        // Half a second beside an axis.
+        {0.5 / 3600, "NE", "0°00'01\"", "0°00'01\""},
+        {90 - 0.5 / 3600, "NE", "90°00'00\"", "90°00'00\""},
+        {90 + 0.5 / 3600, "NE", "90°00'00\"", "90°00'01\""},  // SE 89°59'59.5" is East
+        {180 - 0.5 / 3600, "SE", "0°00'01\"", "180°00'00\""},
+        {270 - 0.5 / 3600, "SW", "90°00'00\"", "270°00'00\""},
+        {360 - 0.5 / 3600, "NW", "0°00'01\"", "0°00'00\""},  // 359°59'59.5" is North
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.degrees);
+        const QuadrantBearingText b = DirectionToBearingDisplay(c.degrees);
+        EXPECT_EQ(b.code, c.code);
+        EXPECT_EQ(b.angle, c.angle);
+        EXPECT_EQ(DirectionToDmsDisplay(c.degrees), c.azimuth);
     }
+
+    // Every so many half seconds round the turn, each text against its own
+    // value counted in whole half seconds, rounded up.
+    const auto shown = [](std::int64_t seconds) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%d°%02d'%02d\"", static_cast<int>(seconds / 3600),
+                      static_cast<int>(seconds % 3600 / 60), static_cast<int>(seconds % 60));
+        return std::string(text);
+    };
+    constexpr std::int64_t quarter = 2 * 324000;  // half seconds
+    int wrong = 0;
+    for (std::int64_t halves = 1; halves < 4 * quarter; halves += 2 * 37) {
+        const double degrees = static_cast<double>(halves) / 7200;
+        const int quadrant = static_cast<int>(halves / quarter);  // never on an axis
+        const std::int64_t angle = quadrant == 0 ? halves
+                                   : quadrant == 1 ? 2 * quarter - halves
+                                   : quadrant == 2 ? halves - 2 * quarter
+                                                   : 4 * quarter - halves;
+        const std::int64_t seconds = (angle + 1) / 2;
+        std::string code = quadrant == 0 ? "NE" : quadrant == 1 ? "SE" : quadrant == 2 ? "SW" : "NW";
+        if (seconds == 0) code = quadrant == 0 || quadrant == 3 ? "NE" : "SE";
+        if (seconds == 324000) code = quadrant == 0 || quadrant == 1 ? "NE" : "SW";
+        const QuadrantBearingText b = DirectionToBearingDisplay(degrees);
+        const std::string azimuth = shown((halves + 1) / 2 % 1296000);
+        if (b.code != code || b.angle != shown(seconds) || DirectionToDmsDisplay(degrees) != azimuth) {
+            if (++wrong <= 5)
+                ADD_FAILURE() << halves << " half seconds: " << b.code << " " << b.angle << " and "
+                              << DirectionToDmsDisplay(degrees) << ", not " << code << " " << shown(seconds)
+                              << " and " << azimuth;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST(AngleText, BearingsOfTheAxesTakeTheLowerQuadrant) {

@@ -240,6 +240,53 @@ bool IsNearest(double q, const test::Ratio& exact) {
 // cannot hold (just past 2^53) to the last the integers take (near 2^63),
 // whatever the signs and whichever of the two is the larger; held to the
 // library's reading of the exact quotient.
+// The general text of a quotient has the exact quotient's fifteen digits,
+// rounded once with a half up, in the general text's two forms, of any size.
+TEST(DecimalQuotient, GeneralTextOfTheExactQuotient) {
+    struct Case {
+        Decimal numerator, denominator;
+        const char* text;
+    };
+    const Case cases[] = {
+        {Decimal::Exact(85622), Decimal::Exact(9), "9513.55555555556"},
+        {Decimal::Exact(76036), Decimal::Exact(9), "8448.44444444444"},
+        {Decimal::Exact(-2), Decimal::Exact(3), "-0.666666666666667"},
+        {Decimal::Exact(2), Decimal::Exact(-3), "-0.666666666666667"},
+        {Decimal::Exact(1000000000032125, -3), Decimal::Exact(1), "1000000000032.13"},
+        {Decimal::Exact(1000000000032125, -3), Decimal::Exact(-1), "-1000000000032.13"},
+        {Decimal::Exact(1000000000032124, -3), Decimal::Exact(1), "1000000000032.12"},
+        {Decimal::Exact(12), Decimal::Exact(1), "12"},
+        {Decimal::Exact(0), Decimal::Exact(7), "0"},
+        // Up into the next power of ten, in either form.
+        {Decimal::Exact(9999999999999995, -16), Decimal::Exact(1), "1"},
+        {Decimal::Exact(9999999999999995), Decimal::Exact(1), "1E+16"},
+        {Decimal::Exact(9999999999999995, -19), Decimal::Exact(1), "0.001"},
+        {Decimal::Exact(9999999999999995, -20), Decimal::Exact(1), "0.0001"},
+        {Decimal::Exact(9999999999999995, -21), Decimal::Exact(1), "1E-05"},
+        {Decimal::Exact(99999999999999949, -17), Decimal::Exact(1), "0.999999999999999"},
+        {Decimal::Exact(1), Decimal::Exact(30000), "3.33333333333333E-05"},
+        {Decimal::Exact(15, 19), Decimal::Exact(1), "1.5E+20"},
+        {Decimal::Exact(999999999999999), Decimal::Exact(1), "999999999999999"},
+        // Beyond the doubles at both ends.
+        {Decimal::Exact(1, 400), Decimal::Exact(3), "3.33333333333333E+399"},
+        {Decimal::Exact(2), Decimal::Exact(3, 400), "6.66666666666667E-401"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GeneralQuotientText(c.numerator, c.denominator), c.text) << c.numerator.Text() << " / " << c.denominator.Text();
+    EXPECT_THROW(GeneralQuotientText(Decimal::Exact(1), Decimal()), CalcError);
+
+    // Against the oracle's own long division, over quotients of every size.
+    std::mt19937_64 random(41);
+    for (int i = 0; i < 5000; ++i) {
+        const auto n = static_cast<std::int64_t>(random() % 1000000000000000ULL) - 500000000000000LL;
+        const auto d = static_cast<std::int64_t>(random() % 100000000ULL) + 1;
+        const int pn = static_cast<int>(random() % 13) - 6, pd = static_cast<int>(random() % 13) - 6;
+        const test::Ratio exact = test::Ratio::OfText(Decimal::Exact(n, pn).Text()) / test::Ratio::OfText(Decimal::Exact(d, pd).Text());
+        EXPECT_EQ(GeneralQuotientText(Decimal::Exact(n, pn), Decimal::Exact(d, pd)), test::GeneralRatioText(exact))
+            << n << "e" << pn << " / " << d << "e" << pd;
+    }
+}
+
 TEST(DecimalQuotient, WholeCountsRoundTiesToEvenAtBothEnds) {
     const Decimal two53 = Decimal::Exact(std::int64_t{1} << 53), two62 = Decimal::Exact(std::int64_t{1} << 62);
     const struct {

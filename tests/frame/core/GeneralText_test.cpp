@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -34,6 +40,74 @@ TEST(GeneralText, WritesWhatPercentFifteenUpperGWrites) {
         {999999999999999.5, "1E+15"},
     };
     for (const auto& c : cases) EXPECT_EQ(GeneralText(c.value), c.text) << c.value;
+}
+
+// A double whose exact value is a tie of the sixteenth digit rounds up (away
+// from zero), as every shown figure rounds; printf takes it to the even digit.
+TEST(GeneralText, AnExactTieGoesUp) {
+    const GeneralCase cases[] = {
+        {1000000000032.125, "1000000000032.13"},
+        {-1000000000032.125, "-1000000000032.13"},
+        {1000000000032.375, "1000000000032.38"},  // to even too, the same
+        {100000000000002.5, "100000000000003"},
+        {100000000000003.5, "100000000000004"},
+        {1234567890123458.0, "1.23456789012346E+15"},
+        {1234567890123465.0, "1.23456789012347E+15"},
+        {8999999999999995.0, "9E+15"},
+        {0.1000518798828125, "0.100051879882813"},  // 6557 / 2^16
+        {999999999999998.5, "999999999999999"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(GeneralText(c.value), c.text) << c.value;
+}
+
+// Against printf's "%.15G" on doubles of every size: the same text, but where
+// the double is an exact tie, where it is the text of the double one step
+// away from zero, which lies just past the tie.
+TEST(GeneralText, WritesPrintfsTextWithTiesUp) {
+    std::mt19937_64 random(15);
+    std::vector<double> values;
+    // Any finite bit pattern, subnormals among them.
+    for (int i = 0; i < 20000; ++i) {
+        const double v = std::bit_cast<double>(random());
+        if (std::isfinite(v)) values.push_back(v);
+    }
+    // Exact ties: an odd count of 2^-k with 16 - k digits before the point
+    // has exactly 16 significant digits, the last a 5.
+    for (int i = 0; i < 5000; ++i) {
+        const int k = static_cast<int>(random() % 13);
+        const auto low = static_cast<std::uint64_t>(std::pow(10.0, 15 - k)) << k;
+        const std::uint64_t odd = (low + random() % (8 * low)) | 1;
+        if (odd >= (std::uint64_t{1} << 53)) continue;
+        const double v = std::ldexp(static_cast<double>(odd), -k);
+        values.push_back(i % 2 ? -v : v);
+    }
+    const auto printed = [](double v) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.15G", v);
+        return std::string(text);
+    };
+    // Whether a double's exact digits (all of them, as glibc prints them) end
+    // in a 5 as the sixteenth significant digit.
+    const auto tie = [](double v) {
+        static char text[1200];
+        // Seventeen digits first: most doubles show there that they are none.
+        std::snprintf(text, sizeof text, "%.16e", std::fabs(v));
+        if (text[16] != '5' || text[17] != '0') return false;
+        std::snprintf(text, sizeof text, "%.1100e", std::fabs(v));
+        std::string digits;
+        for (const char* c = text; *c && *c != 'e'; ++c)
+            if (*c != '.') digits += *c;
+        return digits[15] == '5' && digits.find_first_not_of('0', 16) == std::string::npos;
+    };
+    int ties = 0, wrong = 0;
+    for (const double v : values) {
+        const bool isTie = tie(v);
+        ties += isTie ? 1 : 0;
+        const std::string expected = printed(isTie ? std::nextafter(v, v < 0 ? -INFINITY : INFINITY) : v);
+        if (GeneralText(v) != expected && ++wrong <= 5) ADD_FAILURE() << printed(v) << ": " << GeneralText(v) << ", not " << expected;
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(ties, 4000);
 }
 
 TEST(GeneralText, ZeroOfEitherSignIsZeroAndNonFiniteIsEmpty) {

@@ -202,6 +202,19 @@ TEST(RoundHalfAway, TheDisplaysRuleAsANumber) {
     EXPECT_TRUE(std::isnan(RoundHalfAway(std::nan(""), 0)));
 }
 
+// A figure shown with fifteen significant digits whose double is an exact tie
+// of the sixteenth: the fifteen-digit text it is judged on goes up too.
+TEST(FormatPattern, AnExactTieOfTheSixteenthDigitGoesUp) {
+    EXPECT_EQ(FormatPattern(100000000000.0625, "0.000"), "100000000000.063");
+    EXPECT_EQ(FormatPattern(-100000000000.0625, "#,##0.000"), "-100,000,000,000.063");
+    EXPECT_EQ(FormatPattern(1000000000032.125, "0.00"), "1000000000032.13");
+    EXPECT_EQ(FormatPattern(1000000000032.125, "0.0000"), "1000000000032.1300");  // more places than fifteen digits
+    EXPECT_EQ(FormatPattern(1000000000032.125, "0.0"), "1000000000032.1");
+    EXPECT_EQ(RoundHalfAway(100000000000.0625, 3), 100000000000.063);
+    // Half-even rounding keeps its even digit.
+    EXPECT_EQ(RoundHalfEven(100000000000.0625, 3), 100000000000.062);
+}
+
 // Int(x + 0.5) with the displays' tie judgement: a negative half goes up,
 // toward zero, whichever side of the half its binary error fell.
 TEST(RoundHalfUp, NegativeHalvesGoTowardZero) {

@@ -43,6 +43,27 @@ TEST(TypedDecimal, OfReadsTheFifteenDigitDecimal) {
     EXPECT_THROW(D(std::nan("")), CalcError);
 }
 
+// A number text is its decimal, every digit of it, as IsNumericText reads
+// the text; no other text is one.
+TEST(TypedDecimal, DecimalOfTextReadsEveryDigit) {
+    struct Row { const char* text; std::string decimal; };
+    const Row rows[] = {
+        {"17156.40", "17156.4"}, {"1.66666666666667E-05", "0.0000166666666666667"}, {"-.5", "-0.5"},
+        {" +12. ", "12"}, {"0.0000", "0"}, {"-0", "0"}, {"1e3", "1000"}, {"25E-1", "2.5"},
+        // Beyond fifteen digits, and beyond a double's seventeen.
+        {"0.1000000000000000055511151231257827", "0.1000000000000000055511151231257827"},
+        {"123456789012345678901234567890.5", "123456789012345678901234567890.5"},
+        {"1E+400", "1" + std::string(400, '0')},
+    };
+    for (const Row& r : rows) {
+        const std::optional<Decimal> d = DecimalOfText(r.text);
+        ASSERT_TRUE(d.has_value()) << r.text;
+        EXPECT_EQ(d->Text(), r.decimal) << r.text;
+    }
+    for (const char* text : {"", " ", ".", "-", "1e", "1e+", "1.2.3", "12a", "a12", "1,5", "--1", "1 2", "1e99999"})
+        EXPECT_FALSE(DecimalOfText(text).has_value()) << "[" << text << "]";
+}
+
 // Sums, differences and products come out as on paper, near the origin and at
 // survey size, for values of every size a field takes.
 TEST(TypedDecimal, ArithmeticIsExact) {

@@ -442,7 +442,10 @@ struct ZeroCase {
 };
 
 const ZeroCase kZeroCases[] = {
-    // Two legs a hair apart: a resultant's vertical angle of a small fraction of a second below.
+    // Two legs a hair apart, the small one a second up: the fitting is
+    // pushed away from it, and the resultant's vertical angle lies a small
+    // fraction of a second below the horizontal (-0.0004"), a negative
+    // angle that rounds to zero.
     {"HydraulicsThrustForces",
      false,
      {{ZeroStep::Entry, "dxSpinEdit1(0)", 0, 0, "150"},
@@ -451,7 +454,7 @@ const ZeroCase kZeroCases[] = {
       {ZeroStep::Cell, "dxGrid1", 0, 2, "0"},
       {ZeroStep::Cell, "dxGrid1", 1, 0, "1"},
       {ZeroStep::Cell, "dxGrid1", 1, 1, "0"},
-      {ZeroStep::Cell, "dxGrid1", 1, 2, "-0.0001"}}},
+      {ZeroStep::Cell, "dxGrid1", 1, 2, "0.0001"}}},
     // Zero written with a sign, in a signed angle cell: a zero angle.
     {"HydraulicsThrustForces",
      true,
@@ -462,6 +465,7 @@ const ZeroCase kZeroCases[] = {
       {ZeroStep::Cell, "dxGrid1", 1, 0, "300"},
       {ZeroStep::Cell, "dxGrid1", 1, 1, "180"},
       {ZeroStep::Cell, "dxGrid1", 1, 2, "-0.0001"}}},
+    // A vertical angle a hair below zero is refused, one typed as zero with a sign is zero.
     {"CogoTraversesInverses",
      false,
      {{ZeroStep::Entry, "dxSpinEdit1", 0, 0, "1000"},

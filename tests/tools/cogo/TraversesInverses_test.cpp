@@ -203,6 +203,37 @@ TEST_F(TraverseWindow, CurveFromPcRightLeftAndHalfCircle) {
     EXPECT_EQ(Row(Rows() - 2)[8], "0.00");
 }
 
+// A chord whose direction lies on a half second, 307°14'52.5": each format
+// shows the direction's own value rounded up, the bearing its own angle
+// (NW 52°45'07.5"), not one read off the azimuth's rounded seconds.
+TEST_F(TraverseWindow, AChordOnAHalfSecondShowsItsOwnValueRoundedUp) {
+    for (const bool azimuths : {false, true}) {
+        SCOPED_TRACE(azimuths ? "azimuths" : "bearings");
+        if (azimuths) {
+            Close();
+            ASSERT_NO_FATAL_FAILURE(Open());
+        }
+        w->UnitsAction("miMetric")->trigger();
+        test::Settle();
+        Lock("1000", "2000", azimuths);
+        Step(SW, "12.1530", "85.25");
+        Step(IL, "100", "60");
+        Click(w->optSlopeDistance());
+        Mode(NW);
+        Data(0, "30");
+        Data(1, "50");
+        Data(2, "4.3000");
+        Add();
+        Step(Curve, "45.3015", "-120");
+        ASSERT_GE(Rows(), 2);
+        EXPECT_EQ(LastRow()[9], "CV Chord");
+        if (azimuths)
+            EXPECT_EQ(LastRow().mid(1, 2), (QStringList{"AZ", Dms(307, 14, 53)}));
+        else
+            EXPECT_EQ(LastRow().mid(1, 2), (QStringList{"NW", Dms(52, 45, 8)}));
+    }
+}
+
 TEST_F(TraverseWindow, SpiralRightAndLeft) {
     Lock();
     Step(NE, "0", "0");

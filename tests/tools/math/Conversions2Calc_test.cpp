@@ -60,45 +60,90 @@ TEST(Conversions2Calc, GivesTheGeneralTextOfEveryListedConversion) {
             << c.category << " " << c.from << " -> " << c.to << " " << c.value;
 }
 
-// Into °C or °K from °F or °R nine times the answer is exact and divided
-// once: the text shown is that of the double nearest the exact quotient,
-// where rounding nine times the answer first gave 4377.60555555555 for
-// 7911.69 °F (4377.60555555556) and 7408.89444444445 for 13368.01 °F.
-TEST(Conversions2Calc, TemperaturesIntoCelsiusAndKelvinAreTheNearestDoubles) {
-    using test::Ratio;
-    // The nearest double, read by the library from 25 decimals of the exact
-    // value: a ninth of a decimal lies nowhere near a tie of two doubles.
-    const auto nearest = [](const Ratio& exact) {
-        test::Whole scaled = exact.Abs().Num();
-        for (int k = 0; k < 25; ++k) scaled *= 10;
-        const test::Whole units = scaled / exact.Den();
-        return test::ReadNumber(test::FixedText(exact.Sign() < 0 ? -units : units, 25));
+// The text is the exact value's fifteen digits rounded once, a half up: at
+// an exact tie of the sixteenth digit (which the double's own text took to
+// the even digit, or its rounding put below), and where the value is a ninth
+// or a ratio of factors whose double lies on the other side of the
+// fifteenth digit's half.
+TEST(Conversions2Calc, ShowsTheExactValuesFifteenDigitsAHalfUp) {
+    const std::vector<ConversionCase> cases = {
+        // Exactly 1000000000032.125.
+        {"Temperature", kDeg + "C", kDeg + "F", "555555555555.625", "1000000000032.13"},
+        // 85622/9 and 76036/9.
+        {"Temperature", kDeg + "F", kDeg + "C", "17156.40", "9513.55555555556"},
+        {"Temperature", kDeg + "R", kDeg + "K", "15207.20", "8448.44444444444"},
+        {"Temperature", kDeg + "F", kDeg + "C", "7911.69", "4377.60555555556"},
+        {"Temperature", kDeg + "F", kDeg + "C", "13368.01", "7408.89444444444"},
+        // Exact ties of the factor units.
+        {"Area", "ac", "sq m", "643.5", "2604162.52445135"},
+        {"Distance", "fathom", "m", "11395", "20839.217678466"},
+        {"Flow", "mgd", "cms", "3565", "156.192048726429"},
+        {"Mass", "oz", "kg", "8.6375", "0.244869005992188"},
+        {"Pressure", "psi", "Pa", "793.5", "5470989.9121304"},
+        {"Speed", "kph", "m/s", "272.0250", "75.5625000000605"},
+        // Beside a half, the double on its other side.
+        {"Area", "sq km", "sq mi", "1", "0.38610215854185"},
+        {"Distance", "ft", "yd", "28272.4", "9424.13333333333"},
+        {"Area", "sq cm", "ac", "8.05", "1.98919036402744E-07"},
     };
-    const Ratio freezing(32), rankine = Ratio::OfText("459.67"), kelvin = Ratio::OfText("273.15");
-    std::vector<std::string> typed = {"7911.69", "13368.01", "-1705.44", "11078.07", "921.19"};
-    std::mt19937_64 random(59);
-    for (int i = 0; i < 3000; ++i) {
-        const auto hundredths = static_cast<std::int64_t>(random() % 4000000) - 1000000;
-        const std::string text = test::FixedText(test::Whole{hundredths}, 1 + i % 3);
-        if (Ratio::OfText(text) - freezing == Ratio(0) || Ratio::OfText(text) - rankine - freezing == Ratio(0)) continue;
-        typed.push_back(text);
+    for (const auto& c : cases)
+        EXPECT_EQ(ConversionResultText(c.category, c.from, c.to, c.value), c.result)
+            << c.category << " " << c.from << " -> " << c.to << " " << c.value;
+}
+
+// Every pair of units of every category against an oracle of its own: the
+// factors and the temperature formulas worked as exact fractions of the
+// typed decimal, written to fifteen digits a half up.
+TEST(Conversions2Calc, EveryConversionShowsItsExactValuesDigits) {
+    using test::Ratio;
+    const Ratio freezing(32), kelvin = Ratio::OfText("273.15"), rankine = Ratio::OfText("459.67");
+    const auto celsiusOf = [&](const std::string& unit, const Ratio& t) {
+        if (unit == kDeg + "C") return t;
+        if (unit == kDeg + "K") return t - kelvin;
+        if (unit == kDeg + "F") return (t - freezing) * Ratio(5, 9);
+        return (t - rankine - freezing) * Ratio(5, 9);
+    };
+    const auto fromCelsius = [&](const std::string& unit, const Ratio& c) {
+        if (unit == kDeg + "C") return c;
+        if (unit == kDeg + "K") return c + kelvin;
+        if (unit == kDeg + "F") return c * Ratio(9, 5) + freezing;
+        return c * Ratio(9, 5) + freezing + rankine;
+    };
+    // Typed decimals of one to fifteen significant digits and up to six
+    // decimals, and ties made on purpose: a value ending in 5 at the
+    // sixteenth digit of what it converts to is among them often enough.
+    std::mt19937_64 random(80);
+    std::vector<std::string> typed = {"1", "0.5", "643.5", "17156.40", "15207.20", "555555555555.625", "0.001"};
+    for (int i = 0; i < 1500; ++i) {
+        const int digits = 1 + static_cast<int>(random() % 15);
+        const int decimals = static_cast<int>(random() % 7);
+        std::uint64_t units = random() % static_cast<std::uint64_t>(test::TenTo(digits));
+        if (i % 3 == 0) units = units / 10 * 10 + 5;
+        typed.push_back(test::FixedText(test::Whole{units}, decimals));
     }
-    int checked = 0;
-    for (const std::string& v : typed) {
-        for (const bool fromRankine : {false, true}) {
-            const Ratio fahrenheit = fromRankine ? Ratio::OfText(v) - rankine : Ratio::OfText(v);
-            const Ratio celsius = (fahrenheit - freezing) * Ratio(5) / Ratio(9);
-            const std::string from = kDeg + (fromRankine ? "R" : "F");
-            for (const bool toKelvin : {false, true}) {
-                const Ratio exact = toKelvin ? celsius + kelvin : celsius;
-                if (exact.Abs() < Ratio::OfText("0.001")) continue;
-                EXPECT_EQ(ConversionResultText("Temperature", from, kDeg + (toKelvin ? "K" : "C"), v), GeneralText(nearest(exact)))
-                    << v << " " << from;
-                ++checked;
+    int checked = 0, overflowed = 0;
+    for (const auto& category : ConversionCategories()) {
+        for (const auto& from : category.units) {
+            for (const auto& to : category.units) {
+                for (std::size_t k = (&from - &category.units[0]) % 5; k < typed.size(); k += 5) {
+                    const std::string& v = typed[k];
+                    try {
+                        const Ratio t = Ratio::OfText(v);
+                        const Ratio exact = category.name == TemperatureCategory
+                                                ? fromCelsius(to.name, celsiusOf(from.name, t))
+                                                : Ratio::OfText(from.factor) * t / Ratio::OfText(to.factor);
+                        EXPECT_EQ(ConversionResultText(category.name, from.name, to.name, v), test::GeneralRatioText(exact))
+                            << category.name << " " << v << " " << from.name << " -> " << to.name;
+                        ++checked;
+                    } catch (const test::RatioOverflow&) {
+                        ++overflowed;
+                    }
+                }
             }
         }
     }
-    EXPECT_GT(checked, 10000);
+    EXPECT_GT(checked, 50000);
+    EXPECT_LT(overflowed, checked / 10);
 }
 
 TEST(Conversions2Calc, ConvertsNothingWithoutANumberOrAUnitOfTheCategory) {

@@ -94,6 +94,12 @@ TEST_F(ConverterWindow, ConvertsAtEveryKeystrokeToTheGeneralText) {
         {"Temperature", kDeg + "C", kDeg + "F", "100", "212"},
         {"Temperature", kDeg + "C", kDeg + "F", "-40", "-40"},
         {"Temperature", kDeg + "F", kDeg + "C", "98.6", "37"},
+        // The exact value's fifteen digits, a half up: a tie of the
+        // sixteenth digit, ninths, and a tie of a factor conversion.
+        {"Temperature", kDeg + "C", kDeg + "F", "555555555555.625", "1000000000032.13"},
+        {"Temperature", kDeg + "F", kDeg + "C", "17156.40", "9513.55555555556"},
+        {"Temperature", kDeg + "R", kDeg + "K", "15207.20", "8448.44444444444"},
+        {"Area", "ac", "sq m", "643.5", "2604162.52445135"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE((c.from + " -> " + c.to + " " + c.value).toStdString());
