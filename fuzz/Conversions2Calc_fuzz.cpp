@@ -72,10 +72,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!converted) fuzz::Fail("text converted, number did not", text);
         fuzz::CheckFinite(*converted, "result");
         // A general text of its own value, within a unit of its fifteenth
-        // digit of the double (whose arithmetic rounds more than once).
+        // digit of the double (whose arithmetic rounds more than once), where
+        // the typed value's double and the double's arithmetic hold their
+        // digits (a subnormal holds fewer, on the way too). A temperature of
+        // more digits than fifteen takes the formulas, whose shifts by a few
+        // hundred degrees leave up to about 1e-13 of a degree.
         const std::optional<double> back = ReadNumericText(shown);
         if (shown.size() > 22 || !back || GeneralText(*back) != shown) fuzz::Fail("the result is no general text", shown);
-        if (std::fabs(*back - *converted) > std::fabs(*converted) * 2e-14) fuzz::Fail("the result is another value", shown);
+        const auto normal = [](double v) { return v == 0 || std::fabs(v) >= 1e-290; };
+        const double shifts = categoryName == TemperatureCategory ? 1e-12 : 0;
+        if (normal(typed) && normal(*converted) && std::fabs(*back - *converted) > std::fabs(*converted) * 2e-14 + shifts)
+            fuzz::Fail("the result is another value", shown);
         // A plain decimal among the normal doubles: the exact conversion's digits.
         if (std::fabs(*converted) >= std::numeric_limits<double>::min()) {
             try {

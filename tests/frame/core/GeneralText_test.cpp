@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <limits>
 #include <random>
 #include <string>
@@ -81,23 +81,30 @@ TEST(GeneralText, WritesPrintfsTextWithTiesUp) {
         const double v = std::ldexp(static_cast<double>(odd), -k);
         values.push_back(i % 2 ? -v : v);
     }
+    // printf's text without the locale: to_chars in general form.
     const auto printed = [](double v) {
         char text[64];
-        std::snprintf(text, sizeof text, "%.15G", v);
-        return std::string(text);
+        const auto end = std::to_chars(text, text + sizeof text, v, std::chars_format::general, 15).ptr;
+        std::string s(text, end);
+        for (char& c : s)
+            if (c == 'e') c = 'E';
+        return s;
     };
-    // Whether a double's exact digits (all of them, as glibc prints them) end
-    // in a 5 as the sixteenth significant digit.
+    // Whether a double's exact digits (all of them, as to_chars writes them
+    // at any precision) end in a 5 as the sixteenth significant digit.
     const auto tie = [](double v) {
         static char text[1200];
+        const auto digitsOf = [](double m, int precision) {
+            const auto end = std::to_chars(text, text + sizeof text, m, std::chars_format::scientific, precision).ptr;
+            std::string digits;
+            for (const char* c = text; c != end && *c != 'e'; ++c)
+                if (*c != '.') digits += *c;
+            return digits;
+        };
         // Seventeen digits first: most doubles show there that they are none.
-        std::snprintf(text, sizeof text, "%.16e", std::fabs(v));
-        if (text[16] != '5' || text[17] != '0') return false;
-        std::snprintf(text, sizeof text, "%.1100e", std::fabs(v));
-        std::string digits;
-        for (const char* c = text; *c && *c != 'e'; ++c)
-            if (*c != '.') digits += *c;
-        return digits[15] == '5' && digits.find_first_not_of('0', 16) == std::string::npos;
+        if (digitsOf(std::fabs(v), 16).substr(15) != "50") return false;
+        const std::string digits = digitsOf(std::fabs(v), 1100);
+        return digits.find_first_not_of('0', 16) == std::string::npos;
     };
     int ties = 0, wrong = 0;
     for (const double v : values) {
