@@ -90,6 +90,31 @@ void CheckStationEntry(const std::string& text, const std::string& name, int sys
     }
 }
 
+// The one angle check: what every angle field refuses an entry refuses too,
+// and every angle kind with the same word; what an angle cell takes in
+// d.mmss (digits, a point, a leading minus) is a d.mmss a window's reading
+// takes, or out of its range.
+void CheckAngleRefusals(const std::string& text) {
+    using namespace velmora;
+    const std::string field = AngleRefusal(text);
+    const std::string entry = AngleEntryRefusal(text);
+    if (!field.empty() && entry.empty()) fuzz::Fail("an angle a cell refuses taken by an entry", text);
+    if (!entry.empty() && text.find_first_not_of(" \t") != std::string::npos)
+        for (const char* kind : {"Angle", "PositiveAngle", "Bearing"}) {
+            const EntryCheck check = CheckEntry(kind, text);
+            if (check.outcome != EntryCheck::Refused || check.message != entry)
+                fuzz::Fail("an angle kind refuses an angle otherwise than every angle entry", text);
+        }
+    const std::size_t sign = !text.empty() && text[0] == '-' ? 1 : 0;
+    const std::string size = text.substr(sign);
+    const bool plain = !size.empty() && size.find_first_not_of("0123456789.") == std::string::npos &&
+                       std::count(size.begin(), size.end(), '.') <= 1 && size.find_first_of("0123456789") != std::string::npos;
+    if (field.empty() && plain && LeadingNumber(size) < 360 && !DmsEntryToDegrees(size))
+        fuzz::Fail("an angle a cell takes that no reading of d.mmss takes", text);
+    if (!field.empty() && plain && DmsEntryToDegrees(size, 1e9))
+        fuzz::Fail("an angle a cell refuses that the reading of d.mmss takes", text);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -184,6 +209,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     for (int system : {1, 2}) CheckStationEntry(text, name, system);
+    CheckAngleRefusals(text);
     // The shared too-large message, for entries and cells, in each kind's
     // formats and in a format of the input's own.
     const std::string format = in.Next();

@@ -47,38 +47,66 @@ EntryCheck CheckAngle(std::string_view text) {
     // Digits beyond a double's range are still a number, and too large an angle.
     const bool beyondRange = !v && std::isinf(ParseNumber(text));
     if (!v && !beyondRange) return Refuse(NotAnAngleMessage());
-    if (v && text.find_first_of("eE") != std::string_view::npos) {
-        // A number in exponent form is the number it names, and is checked
-        // as that number typed out: its digit places are no d.mmss form, so
-        // "3595999e-4" would pass as 359°59'99" and "1235999e-6" round to
-        // 1°23'60". One with more decimals than seconds holds no d.mmss.
-        if (!(std::fabs(*v) < 360)) return Refuse("Invalid Angle: Must be less than 360.");
-        if (Decimal::Of(*v).Power() < -4) return Refuse(NotAnAngleMessage());
-        return CheckAngle(FormatPattern(*v, "0.0000"));
-    }
+    if (std::string word = AngleEntryRefusal(text); !word.empty()) return Refuse(std::move(word));
+    // A number in exponent form is checked as that number typed out: its
+    // digit places are no d.mmss form.
+    if (text.find_first_of("eE") != std::string_view::npos) return CheckAngle(FormatPattern(*v, "0.0000"));
+    // An entry takes d.mmss with its minutes, or its minutes and seconds, whole.
     const std::size_t dot = text.find('.');
     const std::size_t len = text.size();
     const bool formRight = dot == std::string_view::npos || dot + 1 == len - 2 || dot + 1 == len - 4;
     if (!formRight) return Refuse(NotAnAngleMessage());
-    if (!v || !(std::fabs(*v) < 360)) return Refuse("Invalid Angle: Must be less than 360.");
-    if (EntryCheck sixty = CheckAngleMinutesAndSeconds(text); sixty.outcome == EntryCheck::Refused) return sixty;
     return Accept(DmsEntryToDisplay(ShortestText(RoundHalfEven(*v, 6))));
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
 }
 
 }  // namespace
 
-EntryCheck CheckAngleMinutesAndSeconds(std::string_view text) {
+std::string AngleRefusal(std::string_view text) {
+    // An angle as the program shows it is the angle it names, its minutes
+    // and seconds below 60; any other text with the marks names none.
+    if (HasAngleMark(text)) return ShownAngleAsEntry(text) ? std::string() : ShownAngleRefusal(text);
+    if (IsMalformedNumber(text)) return NotAnAngleMessage();
+    const std::optional<double> v = ReadNumericText(text);
+    if (!v) return {};
+    text = TrimBlanks(text);
+    if (text.find_first_of("eE") != std::string_view::npos) {
+        // Its digit places are no d.mmss: judged as the number typed out.
+        if (Decimal::Of(*v).Power() < -4) return NotAnAngleMessage();
+        if (!(std::fabs(*v) < LargestShownValue)) return {};
+        return AngleRefusal(FormatPattern(*v, "0.0000"));
+    }
     const std::size_t dot = text.find('.');
-    const std::size_t len = text.size();
-    if (dot == std::string_view::npos || (dot + 1 != len - 2 && dot + 1 != len - 4)) return Accept(std::string(text));
-    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    for (std::size_t at = dot + 1; at < len; ++at)
-        if (!digit(text[at])) return Accept(std::string(text));
-    // d.mmss: the two digits after the point are minutes, the next two seconds.
-    const auto pair = [&](std::size_t at) { return (text[at] - '0') * 10 + (text[at + 1] - '0'); };
-    if (pair(dot + 1) >= 60 || (dot + 1 == len - 4 && pair(dot + 3) >= 60))
-        return Refuse("Invalid Angle: Minutes and seconds must be less than 60.");
-    return Accept(std::string(text));
+    if (dot == std::string_view::npos) return {};
+    const std::string_view decimals = text.substr(dot + 1);
+    if (decimals.size() > 4) return NotAnAngleMessage();
+    // d.mmss: the first two decimals are minutes, the next two seconds; a
+    // part cut to one digit is that many tens ("12.3" is 12°30').
+    const auto part = [&](std::size_t at) {
+        if (at >= decimals.size()) return 0;
+        const int tens = decimals[at] - '0';
+        return at + 1 < decimals.size() ? tens * 10 + (decimals[at + 1] - '0') : tens * 10;
+    };
+    if (part(0) >= 60 || part(2) >= 60) return "Invalid Angle: Minutes and seconds must be less than 60.";
+    return {};
+}
+
+std::string AngleEntryRefusal(std::string_view text) {
+    std::optional<std::string> entry;
+    if (HasAngleMark(text)) {
+        entry = ShownAngleAsEntry(text);
+        if (!entry) return ShownAngleRefusal(text);
+        text = *entry;
+    }
+    // Judged before the minutes and seconds: "360.6000" is out of range first.
+    const std::optional<double> v = ReadNumericText(text);
+    if (v ? !(std::fabs(*v) < 360) : std::isinf(ParseNumber(text))) return "Invalid Angle: Must be less than 360.";
+    return AngleRefusal(text);
 }
 
 std::string ShownAngleRefusal(std::string_view text) {

@@ -85,10 +85,23 @@ std::string NotAnAngleMessage();
 // Empty for a shown angle, which the field reads as the angle it names.
 std::string ShownAngleRefusal(std::string_view text);
 
-// The one angle rule every angle field keeps, whatever range its window
-// allows: a d.mmss text with minutes or seconds of 60 or more is refused.
-// Any other text is accepted unchanged.
-EntryCheck CheckAngleMinutesAndSeconds(std::string_view text);
+// The refusal of an angle text that no window reads as an angle, the one
+// check every angle entry and every angle cell makes, whatever range and
+// d.mmss forms its window takes: a text with an angle's marks that is no
+// shown angle (ShownAngleRefusal's word); a text written as a number that is
+// none ("4..5", "."); a number with more decimals than a d.mmss has seconds
+// ("10.00004"), with the kind's word for a text that is no angle; minutes or
+// seconds of 60 or more, however few digits name them ("10.2060", and "45.7",
+// whose one decimal is 70 minutes, as a window that reads "12.3" as 12°30'
+// reads it): "Invalid Angle: Minutes and seconds must be less than 60.". A
+// number in exponent form is judged as the number it names. "" for any other
+// text, which the field's own range and form judge.
+std::string AngleRefusal(std::string_view text);
+// The same for an angle entry, which takes no angle of a whole turn or more
+// whatever its window's own range below that ("Invalid Angle: Must be less
+// than 360."); a shown angle is judged as its d.mmss. The check of an angle
+// kind is this, and the d.mmss form an entry asks for.
+std::string AngleEntryRefusal(std::string_view text);
 
 // The text an entry shows for editing when it gets the focus: a shown angle
 // of an angle kind goes back to d.mmss with its sign kept; other texts stay.

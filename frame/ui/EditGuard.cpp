@@ -40,6 +40,8 @@ std::optional<QString> FilterPastedText(const QString& text, const CharFilter& f
     return out;
 }
 
+bool IsEmptyPaste(const QString& pasted) { return pasted.trimmed().isEmpty(); }
+
 PasteOutcome JudgePaste(const QString& held, int from, int length, const QString& pasted, const PasteRule& rule,
                         int maxLength) {
     PasteOutcome out;
@@ -304,7 +306,7 @@ private:
     }
 
     bool Insert(const QString& pasted) {
-        if (!edit_ || edit_->isReadOnly()) return false;
+        if (!edit_ || edit_->isReadOnly() || IsEmptyPaste(pasted)) return false;
         const PasteOutcome outcome = JudgePaste(edit_->text(), edit_->selectionStart() < 0 ? edit_->cursorPosition()
                                                                                           : edit_->selectionStart(),
                                                 static_cast<int>(edit_->selectedText().size()), pasted, rule_,

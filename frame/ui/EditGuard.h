@@ -29,6 +29,10 @@ using CharFilter = std::function<char16_t(char16_t)>;
 // through the filter; nothing when a character is refused or nothing is left.
 std::optional<QString> FilterPastedText(const QString& text, const CharFilter& filter);
 
+// A paste of nothing (an empty clipboard, or blanks alone, which a paste
+// drops): no field takes or refuses it; it changes nothing and says nothing.
+bool IsEmptyPaste(const QString& pasted);
+
 // How one field takes a paste.
 struct PasteRule {
     CharFilter filter;

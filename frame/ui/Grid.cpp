@@ -420,6 +420,10 @@ void Grid::keyPressEvent(QKeyEvent* event) {
         const QString held = CellValue(current.row(), current.column());
         const PasteRule rule = GridCellDelegate::PasteRuleFor(this, current.column());
         const QString pasted = QApplication::clipboard()->text();
+        if (IsEmptyPaste(pasted)) {
+            event->accept();
+            return;
+        }
         const PasteOutcome outcome = JudgePaste(held, 0, static_cast<int>(held.size()), pasted, rule,
                                                 std::max<int>(MaxEntryChars, static_cast<int>(held.size())));
         if (!outcome.accepted) {

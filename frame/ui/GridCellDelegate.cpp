@@ -190,21 +190,14 @@ QString GridCellDelegate::CellRefusal(Grid* grid, int row, int column, const QSt
     const bool station = IsStationKind(kind);
     const bool malformedStation = station && IsMalformedStation(typed, grid->UnitSystem());
     if (station) typed = StationAsNumber(typed, grid->UnitSystem()).value_or(typed);
-    if (IsAngleKind(kind) && HasAngleMark(typed)) {
-        // An angle as the program shows it is the angle it names, judged as
-        // its d.mmss; any other text with an angle's marks is no angle.
-        const std::optional<std::string> entry = ShownAngleAsEntry(typed);
-        if (!entry) return Qs(ShownAngleRefusal(typed));
-        typed = *entry;
-    }
     if (IsAngleKind(kind)) {
-        // An angle column's range and form are its window's (a leg's
-        // angle may be 360); minutes and seconds below 60 hold in every one,
-        // and a text that is no number is no angle.
-        const EntryCheck check = CheckAngleMinutesAndSeconds(typed);
-        if (check.outcome == EntryCheck::Refused) return Qs(check.message);
-        if (IsMalformedNumber(typed) || (grid->cellMalformed && grid->cellMalformed(column, Qs(typed))))
-            return Qs(NotAnAngleMessage());
+        // An angle column's range and form are its window's (a leg's angle
+        // may be 360); what no window reads as an angle is refused in every
+        // one, as in the angle entries. An angle as the program shows it is
+        // the angle it names, judged as its d.mmss.
+        if (const std::string word = AngleRefusal(typed); !word.empty()) return Qs(word);
+        if (const std::optional<std::string> entry = ShownAngleAsEntry(typed)) typed = *entry;
+        if (grid->cellMalformed && grid->cellMalformed(column, Qs(typed))) return Qs(NotAnAngleMessage());
     }
     // Digits, points and minus signs that make no number ("4..5", "1-2")
     // are refused in a number column, as letters are at its keys, and so is

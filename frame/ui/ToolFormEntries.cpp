@@ -175,6 +175,14 @@ void ToolForm::AddEntryHandling(ValueEditor* editor, EntryHandling handling) {
 
 void ToolForm::EditorGotFocus(ValueEditor* editor) {
     const QString shown = editor->EditValue();
+    // A text refused stays as the user typed it, also as the focus comes
+    // back: an angle out of its range written with its marks is no accepted
+    // angle to show in d.mmss.
+    if (!RefusalHeldBy(editor).isEmpty()) {
+        editingForm_.erase(editor);
+        editor->SelectAll();
+        return;
+    }
     const QString forEditing = Qs(TextForEditing(Std(editor->Tag()), Std(shown)));
     if (forEditing != shown) {
         editingForm_[editor] = {shown, forEditing};
@@ -229,9 +237,8 @@ EntryCheck ToolForm::CheckOf(const ValueEditor* editor) const {
 bool ToolForm::ValidateEntry(ValueEditor* editor) { return CheckLeftEntry(editor, true); }
 
 bool ToolForm::RefuseUnreadAngle(ValueEditor* editor) {
-    const std::string text = Std(editor->EditValue());
-    if (!IsAngleKind(Std(editor->Tag())) || !HasAngleMark(text)) return false;
-    const std::string word = ShownAngleRefusal(text);
+    if (!IsAngleKind(Std(editor->Tag()))) return false;
+    const std::string word = AngleRefusal(Std(editor->EditValue()));
     if (word.empty()) return false;
     RefuseEntry(editor, Qs(word));
     return true;
@@ -263,9 +270,13 @@ QString ToolForm::TooLargeText(const ValueEditor* editor) const {
 
 QString ToolForm::FrameRefusal(const ValueEditor* editor) const {
     const std::string held = Std(editor->EditValue());
-    // An angle written with its marks is the angle it names, for the
-    // window's own check to judge; any other text with them is no angle.
-    if (IsAngleKind(Std(editor->Tag())) && HasAngleMark(held)) return Qs(ShownAngleRefusal(held));
+    // What no angle entry takes is refused in every one, in the angle kind's
+    // words, whatever the window's own check reads; an angle written with
+    // its marks is the angle it names, for that check to judge.
+    if (IsAngleKind(Std(editor->Tag()))) {
+        if (const std::string word = AngleEntryRefusal(held); !word.empty()) return Qs(word);
+        if (HasAngleMark(held)) return {};
+    }
     // A station field's station is judged as the number it names.
     const bool stations = HoldsStations(editor);
     const std::string text = stations ? StationAsNumber(held, mese).value_or(held) : held;

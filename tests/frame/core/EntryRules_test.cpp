@@ -185,6 +185,63 @@ TEST(EntryRules, AnAngleFieldTellsNoAngleFromAnAngleOutOfRange) {
     }
 }
 
+// The one check every angle field makes, entry or cell, whatever range and
+// d.mmss forms its window reads: minutes or seconds of 60 or more however
+// few digits name them, more decimals than seconds, no number, a text with
+// marks that is no shown angle. Anything else is the field's own to judge
+// (a cell may hold 360 or 12.3 where its window reads them); an entry adds
+// the whole turn, and the angle kind its d.mmss form on top. A text refused
+// by the shared check gets the same word from the angle kind.
+TEST(EntryRules, EveryAngleFieldRefusesWhatNoWindowReadsAsAnAngle) {
+    const std::string notAnAngle = "Invalid Angle: Must be in d.mmss format.";
+    const std::string tooLarge = "Invalid Angle: Must be less than 360.";
+    const std::string sixty = "Invalid Angle: Minutes and seconds must be less than 60.";
+    struct Row {
+        std::string text;
+        std::string field;  // AngleRefusal's word
+        std::string entry;  // AngleEntryRefusal's word
+        std::string kind;   // an angle kind's check: its word, "" accepted
+    };
+    const Row rows[] = {
+        {"45.7", sixty, sixty, sixty},  // 70 minutes, as a window that reads "12.3" as 12°30' reads it
+        {"40.3060", sixty, sixty, sixty},
+        {"40.306", sixty, sixty, sixty},
+        {"40.6000", sixty, sixty, sixty},
+        {"-0.0075", sixty, sixty, sixty},
+        {" 10.2060 ", sixty, sixty, sixty},
+        {"10.00004", notAnAngle, notAnAngle, notAnAngle},
+        {"0.00004", notAnAngle, notAnAngle, notAnAngle},
+        {"-0.00004", notAnAngle, notAnAngle, notAnAngle},
+        {"12.30000", notAnAngle, notAnAngle, notAnAngle},
+        {"4e-5", notAnAngle, notAnAngle, notAnAngle},
+        {"4..5", notAnAngle, notAnAngle, notAnAngle},
+        {".", notAnAngle, notAnAngle, notAnAngle},
+        {"30\u00B020'60\"", sixty, sixty, sixty},
+        {"30\u00B05'", notAnAngle, notAnAngle, notAnAngle},
+        {"360", "", tooLarge, tooLarge},
+        {"360\u00B000'00\"", "", tooLarge, tooLarge},
+        {"360.6000", sixty, tooLarge, tooLarge},  // an entry: out of range first
+        {"400.7", sixty, tooLarge, tooLarge},
+        {"360.5959", "", tooLarge, tooLarge},
+        {"12.3", "", "", notAnAngle},  // a window may read it as 12°30'
+        {"12.", "", "", notAnAngle},
+        {"12.304", "", "", notAnAngle},
+        {"12.3045", "", "", "12\u00B030'45\""},
+        {"-359.5959", "", "", "-359\u00B059'59\""},
+        {"12\u00B030'45\"", "", "", "12\u00B030'45\""},
+        {"abc", "", "", notAnAngle},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        EXPECT_EQ(AngleRefusal(r.text), r.field);
+        EXPECT_EQ(AngleEntryRefusal(r.text), r.entry);
+        for (const char* kind : {"Angle", "Bearing"}) {
+            const EntryCheck c = CheckEntry(kind, r.text);
+            EXPECT_EQ(c.outcome == EntryCheck::Refused ? c.message : c.newValue, r.kind) << kind;
+        }
+    }
+}
+
 // A pasted number in exponent form is the number it names: its d.mmss is
 // that number's digits, judged as if typed out, never the digits as pasted.
 TEST(EntryRules, AnAngleInExponentFormIsCheckedAsTheNumberItNames) {

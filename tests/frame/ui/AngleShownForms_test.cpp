@@ -4,11 +4,13 @@
 // "-12°30'45"", minutes or seconds also in one digit: "30°5'7"") and reads it
 // as the angle its d.mmss text names: the field holds that angle and the
 // window works out and says exactly what it does for the d.mmss text. A text
-// with an angle's marks that is no shown angle (a cut one too, "30°5'") is
-// refused with the angle kind's word, which stands after the Tab that leaves
-// the field, and stays as given or leaves the field as it was, never another
-// angle; minutes of 60 or more with the word on them. Each window is its own
-// test, so the walk runs in parallel.
+// no window reads as an angle (with marks that make no shown angle, a cut one
+// too, "30°5'"; minutes or seconds of 60 or more in either form; more
+// decimals than seconds; no number) is refused with its word, which stands
+// after the Tab that leaves the field, and so is a whole turn in an entry:
+// typed, an entry keeps it exactly as typed, a cell its value; pasted, the
+// field holds it as pasted or as it was, never another angle. Each window is
+// its own test, so the walk runs in parallel.
 #include "EveryFieldFills.h"
 #include "WindowWalk.h"
 
@@ -54,15 +56,38 @@ const Shown kPositive[] = {{QStringLiteral("30°15'20\""), QStringLiteral("30.15
                            {QStringLiteral("30°5'7\""), QStringLiteral("30.0507")}};
 const Shown kNegative = {QStringLiteral("-12°30'45\""), QStringLiteral("-12.3045")};
 
-// Texts with an angle's marks that are no shown angle, and the word on each.
-const std::pair<QString, QString> kMalformed[] = {
-    {QStringLiteral("30°°"), kNoAngle},
-    {QStringLiteral("30'00°"), kNoAngle},
+// Texts no window reads as an angle, and the word on each: with an angle's
+// marks that are no shown angle, minutes or seconds of 60 or more in either
+// form (however few digits name them: "30.7" is 30°70' where "12.3" is read
+// as 12°30'), more decimals than seconds, no number at all.
+struct NoAngle {
+    QString text;
+    QString word;
+    // What an entry holds once it is typed, the keys it refused on the way
+    // left out (a mark where no shown angle has it); empty: the text.
+    QString typed = {};
+};
+const NoAngle kNoAngles[] = {
+    {QStringLiteral("30°°"), kNoAngle, QStringLiteral("30°")},
+    {QStringLiteral("30'00°"), kNoAngle, QStringLiteral("3000°")},
     {QStringLiteral("30°60'"), kSixty},
     // Cut forms: refused as typed, never read as another angle ("30.5" is 30°50').
     {QStringLiteral("30°5'"), kNoAngle},
     {QStringLiteral("30°5"), kNoAngle},
+    {QStringLiteral("30°20'60\""), kSixty},
+    {QStringLiteral("30.2060"), kSixty},
+    {QStringLiteral("30.6000"), kSixty},
+    {QStringLiteral("30.7"), kSixty},
+    {QStringLiteral("30.306"), kSixty},
+    {QStringLiteral("30.00004"), kNoAngle},
+    {QStringLiteral("0.00004"), kNoAngle},
+    {QStringLiteral("4..5"), kNoAngle},
+    {QStringLiteral("."), kNoAngle},
 };
+// A whole turn, which no angle entry takes (a cell's range is its window's:
+// a leg may point at 360): refused with the entry's own word, its window's
+// where its range is narrower.
+const QString kWholeTurns[] = {QStringLiteral("360°00'00\""), QStringLiteral("360"), QStringLiteral("360.0000")};
 
 // The degrees an angle field's value names, read as the program reads a
 // shown angle or a d.mmss text, the sign kept.
@@ -81,6 +106,8 @@ protected:
     struct Field {
         std::string where;
         bool takesMinus;
+        // An entry, which keeps a text it refuses as typed; a cell keeps its value.
+        ValueEditor* entry;
         std::function<void(const QString&)> type;   // typed key by key over it, then left with Tab or Enter
         std::function<void(const QString&)> paste;  // pasted over it, then left
         // Typed key by key with each mark committed by an input method (a
@@ -156,38 +183,67 @@ protected:
             ExpectSame(Now(f), expected, f.where + " typed from a result");
             f.restore();
         }
-        for (const auto& [text, word] : kMalformed) {
-            // A refused text stays as the user gave it (less a key refused
-            // on the way), or the field keeps its value: it never turns into
-            // another angle.
-            const QString before = f.value();
-            const auto expectKeptOrAsGiven = [&f, &before, given = text](const char* how) {
-                EXPECT_TRUE(f.value() == before || !DegreesOf(f.value()))
-                    << f.where << " " << how << " " << Std(given) << ": holds \"" << Std(f.value()) << "\"";
-            };
-            w_->SetStatusText({});
-            ASSERT_NO_FATAL_FAILURE(f.type(text));
-            EXPECT_EQ(w_->StatusText(), word) << f.where << " typed " << Std(text);
-            EXPECT_FALSE(w_->btnPrint()->isEnabled()) << f.where << " typed " << Std(text);
-            expectKeptOrAsGiven("typed");
-            f.restore();
-            w_->SetStatusText({});
-            ASSERT_NO_FATAL_FAILURE(f.compose(text));
-            EXPECT_EQ(w_->StatusText(), word) << f.where << " composed " << Std(text);
-            expectKeptOrAsGiven("composed");
-            f.restore();
-            w_->SetStatusText({});
-            ASSERT_NO_FATAL_FAILURE(f.paste(text));
-            EXPECT_EQ(w_->StatusText(), word) << f.where << " pasted " << Std(text);
-            expectKeptOrAsGiven("pasted");
-            f.restore();
-            if (!f.pasteOnSelected) continue;
-            w_->SetStatusText({});
-            ASSERT_NO_FATAL_FAILURE(f.pasteOnSelected(text));
-            EXPECT_EQ(w_->StatusText(), word) << f.where << " pasted on the selected cell " << Std(text);
-            expectKeptOrAsGiven("pasted on the selected cell");
-            f.restore();
-        }
+        for (const NoAngle& a : kNoAngles) ASSERT_NO_FATAL_FAILURE(ExpectRefused(f, a));
+        if (!f.entry) return;
+        for (const QString& text : kWholeTurns) ASSERT_NO_FATAL_FAILURE(ExpectRefused(f, {text, {}}));
+    }
+
+    // The text given each way is refused with its word (empty: the word the
+    // entry holds for it, its window's range's where narrower). Typed, Print
+    // is off and an entry keeps the text exactly as typed, also once the
+    // refusal has brought the focus back; a cell keeps its value. A paste
+    // refused whole changes nothing; one the field takes is refused as it is
+    // left, the entry holding it as pasted (a shown angle pastes as the
+    // d.mmss of the angle it names). None turns into another angle.
+    void ExpectRefused(const Field& f, const NoAngle& a) {
+        const QString& text = a.text;
+        const QString& word = a.word;
+        const QString typedText = a.typed.isEmpty() ? text : a.typed;
+        const QString before = f.value();
+        const QString pastedText = Qs(ShownAngleAsEntry(Std(text)).value_or(Std(text)));
+        const auto expect = [&](const char* how, bool typed) {
+            const std::string where = f.where + " " + how + " " + Std(text);
+            const QString said = w_->StatusText();
+            if (word.isEmpty()) {
+                EXPECT_TRUE(!said.isEmpty() && f.entry && said == w_->RefusalHeldBy(f.entry))
+                    << where << ": the status bar says \"" << Std(said) << "\"";
+            } else {
+                EXPECT_EQ(said, word) << where;
+            }
+            if (typed) {
+                EXPECT_FALSE(w_->btnPrint()->isEnabled()) << where;
+            }
+            if (!f.entry) {
+                EXPECT_EQ(f.value(), before) << where;
+                return;
+            }
+            test::Settle(4);
+            if (typed) {
+                EXPECT_EQ(f.value(), typedText) << where << ": not as typed";
+                EXPECT_EQ(f.entry->text(), typedText) << where << ": not as typed, the focus back in it";
+            } else {
+                EXPECT_TRUE(f.value() == pastedText || f.value() == before)
+                    << where << ": holds \"" << Std(f.value()) << "\"";
+            }
+        };
+        w_->SetStatusText({});
+        ASSERT_NO_FATAL_FAILURE(f.type(text));
+        ASSERT_TRUE(w_);
+        expect("typed", true);
+        f.restore();
+        w_->SetStatusText({});
+        ASSERT_NO_FATAL_FAILURE(f.compose(text));
+        expect("composed", true);
+        f.restore();
+        w_->SetStatusText({});
+        ASSERT_NO_FATAL_FAILURE(f.paste(text));
+        expect("pasted", false);
+        f.restore();
+        if (!f.pasteOnSelected) return;
+        w_->SetStatusText({});
+        ASSERT_NO_FATAL_FAILURE(f.pasteOnSelected(text));
+        expect("pasted on the selected cell", false);
+        f.restore();
     }
 
     // The angles the window's results show once the field holds an angle it
@@ -231,6 +287,7 @@ protected:
         return {
             Where(e, "angles"),
             FilterKey(Std(e->Tag()), u'-') != 0,
+            e,
             [this, e](const QString& text) { TypeIntoEntry(e, text); },
             [this, e](const QString& text) {
                 PasteIntoEntry(e, text);
@@ -255,6 +312,7 @@ protected:
         return {
             Where(at, "angles"),
             FilterKey(Std(ColumnKind(*at.grid, at.column)), u'-') != 0,
+            nullptr,
             [this, at](const QString& text) { TypeIntoCell(at, text); },
             [this, at](const QString& text) { PasteIntoCell(at, text); },
             [this, at](const QString& text) {

@@ -9,6 +9,7 @@
 #include "WindowTestSupport.h"
 
 #include "frame/core/NumberText.h"
+#include "frame/core/Units.h"
 #include "frame/ui/Grid.h"
 #include "frame/ui/GridCellDelegate.h"
 #include "frame/ui/ToolForm.h"
@@ -197,8 +198,11 @@ TEST_P(CommittedCells, ATypedNumberShowsItsColumnsFormat) {
         if (!g->isVisibleTo(w) || !g->isEnabled()) continue;
         for (int c = 0; c < g->ColumnCount(); ++c) {
             const CharFilter filter = GridCellDelegate::CellFilter(g, c);
-            // A column that takes no point holds whole numbers, which no format rounds.
-            if (TypedRow(g, c) >= 0 && g->Column(c).numeric && filter && filter(u'.') != 0)
+            // A column that takes no point holds whole numbers, which no format
+            // rounds; an angle column d.mmss, whose four decimals are minutes
+            // and seconds (a number of more is no angle, refused there).
+            if (TypedRow(g, c) >= 0 && g->Column(c).numeric && filter && filter(u'.') != 0 &&
+                !IsAngleKind(ColumnKind(*g, c).toStdString()))
                 columns.push_back({g->objectName(), c});
         }
     }

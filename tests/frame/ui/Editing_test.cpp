@@ -114,7 +114,6 @@ TEST_F(EditingTest, APasteIsTakenAsTheNumberItShowsOrRefusedWithAWordAndTheValue
         {Length, "1,23", "7"},  // commas out of their places
         {Length, "12,345,67", "7"},
         {Station, "1+234.567", "7"},  // a Metric station in an English window
-        {Grade, "", "7"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clipboard.toStdString());
@@ -162,6 +161,76 @@ TEST_F(EditingTest, APasteIsTakenAsTheNumberItShowsOrRefusedWithAWordAndTheValue
     QApplication::clipboard()->setText(QString(5000, QChar('x')) + "\nend");
     Key(e, Qt::Key_V);
     EXPECT_EQ(form->StatusText(), "The pasted text \"" + QString(MaxEntryChars, QChar('x')) + "...\" is not a number for Length.");
+}
+
+// A paste of nothing (an empty clipboard, blanks alone) changes nothing and
+// says nothing, by every path: over a selected entry, into a cell's open
+// editor, onto a selected cell, which stays closed.
+TEST_F(EditingTest, AnEmptyPasteChangesNothingAndSaysNothing) {
+    const auto pasteByMenu = [](QLineEdit* edit) {
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(edit, &menuEvent);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* a : menu->actions())
+            if (a->objectName() == "edit-paste") a->trigger();
+        menu->close();
+        test::Settle();
+    };
+    Grid* grid = form->dxGrid1();
+    grid->AppendRow();
+    for (const QString& clip : {QString(), QString("  \n")}) {
+        SCOPED_TRACE("clipboard \"" + clip.toStdString() + "\"");
+        if (clip.isEmpty()) {
+            QApplication::clipboard()->clear();
+        } else {
+            QApplication::clipboard()->setText(clip);
+        }
+        for (const int i : {0, 1, 2, 3, 4}) {
+            ValueEditor* e = Entry(i);
+            e->SetEditValue("7");
+            ASSERT_NO_FATAL_FAILURE(test::FocusEntry(e));
+            form->SetStatusText("before");
+            for (const char* path : {"Ctrl+V", "Shift+Insert", "the menu"}) {
+                SCOPED_TRACE(e->accessibleName().toStdString() + " by " + path);
+                e->selectAll();
+                if (path[0] == 'C') {
+                    Key(e, Qt::Key_V);
+                } else if (path[0] == 'S') {
+                    Key(e, Qt::Key_Insert, Qt::ShiftModifier);
+                } else {
+                    ASSERT_NO_FATAL_FAILURE(pasteByMenu(e));
+                    // The menu took the window's activation with it.
+                    ASSERT_NO_FATAL_FAILURE(test::ShowActive(form));
+                    ASSERT_NO_FATAL_FAILURE(test::FocusEntry(e));
+                }
+                EXPECT_EQ(e->EditValue(), "7");
+                EXPECT_EQ(e->text(), "7");
+                EXPECT_EQ(hooks.beeps, 0);
+                EXPECT_EQ(form->StatusText(), "before");
+            }
+        }
+        grid->SetCellValue(0, 0, "5");
+        grid->setFocus();
+        grid->SetFocusedRow(0);
+        grid->SetFocusedColumn(0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return grid->hasFocus(); }));
+        Key(grid, Qt::Key_V);
+        EXPECT_EQ(QApplication::focusWidget(), grid) << "onto the selected cell: its editor opened";
+        EXPECT_EQ(grid->CellValue(0, 0), "5");
+        QTest::keyClick(grid, Qt::Key_F2);
+        test::Settle();
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(editor && grid->isAncestorOf(editor));
+        editor->selectAll();
+        Key(editor, Qt::Key_V);
+        EXPECT_EQ(editor->text(), "5") << "in the cell's open editor";
+        QTest::keyClick(editor, Qt::Key_Return);
+        test::Settle();
+        EXPECT_EQ(grid->CellValue(0, 0), "5");
+        EXPECT_EQ(hooks.beeps, 0);
+        EXPECT_EQ(form->StatusText(), "before");
+    }
 }
 
 TEST_F(EditingTest, ADroppedTextIsPastedWhereItFallsThroughTheSameRule) {

@@ -312,6 +312,68 @@ TEST_P(AfterASuccess, ARefusedPasteOnAChosenCellChangesNothing) {
     }
 }
 
+// A paste of nothing (an empty clipboard) changes nothing and says nothing,
+// over a selected entry, onto a chosen cell (which stays closed) and in a
+// cell's open editor: no beep, no word, the field as it was, and what the
+// window showed with Print stands.
+TEST_P(AfterASuccess, AnEmptyPasteChangesNothing) {
+    int beeps = 0;
+    const std::function<void()> beep = Hooks().beep;
+    Hooks().beep = [&beeps] { ++beeps; };
+    struct PutBack {
+        std::function<void()> beep;
+        ~PutBack() { Hooks().beep = beep; }
+    } putBack{beep};
+    QApplication::clipboard()->clear();
+    // What the window shows and says as the field is chosen, which the paste keeps.
+    const auto expectKept = [this, &beeps](const Shown& shown, const QString& status, const std::string& where) {
+        EXPECT_EQ(beeps, 0) << where << ": a beep";
+        EXPECT_EQ(w_->StatusText(), status) << where;
+        EXPECT_EQ(ShownNow(), shown) << where;
+    };
+    for (int i = 0; i < entries_; ++i) {
+        ValueEditor* e = EntryAt(i);
+        ASSERT_TRUE(e);
+        ASSERT_NO_FATAL_FAILURE(test::FocusEntry(e));
+        e->selectAll();
+        const QString held = e->text();
+        const Shown shown = ShownNow();
+        const QString status = w_->StatusText();
+        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        test::Settle(4);
+        const std::string where = Where(e, "an empty paste");
+        EXPECT_EQ(e->text(), held) << where;
+        EXPECT_EQ(e->selectedText(), held) << where;
+        expectKept(shown, status, where);
+    }
+    for (int j = 0; j < cells_; ++j) {
+        const std::optional<CellAt> at = CellAtIndex(j);
+        ASSERT_TRUE(at);
+        OpenCell(*at);
+        ASSERT_EQ(QApplication::focusWidget(), at->grid) << Where(*at, "an empty paste") << ": the cell is not chosen";
+        const QString value = at->grid->CellValue(at->row, at->column);
+        const Shown shown = ShownNow();
+        const QString status = w_->StatusText();
+        QTest::keyClick(at->grid, Qt::Key_V, Qt::ControlModifier);
+        test::Settle(4);
+        std::string where = Where(*at, "an empty paste") + " on the chosen cell";
+        EXPECT_EQ(QApplication::focusWidget(), at->grid) << where << ": its editor opened";
+        EXPECT_EQ(at->grid->CellValue(at->row, at->column), value) << where;
+        expectKept(shown, status, where);
+        QLineEdit* editor = OpenCellEditor(*at);
+        ASSERT_TRUE(editor) << where;
+        editor->selectAll();
+        const QString held = editor->text();
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        test::Settle(4);
+        where = Where(*at, "an empty paste") + " in its open editor";
+        EXPECT_EQ(editor->text(), held) << where;
+        EXPECT_EQ(at->grid->CellValue(at->row, at->column), value) << where;
+        expectKept(shown, status, where);
+        CloseCellEditor(*at);
+    }
+}
+
 // A value a refused key cut ("1e3" left as 13) changes only its own field:
 // no rule of the window (a cell that takes another's value when it is
 // greater, a row kept in order, an entry or result copied from it) reads it,

@@ -185,6 +185,8 @@ inline const std::map<std::string, Fill>& OwnFills() {
             .Entries({{0, "1"}})
             .Click("btnNewProblem")
             .Rows("dxGrid1", {{"1+2", "", "", "", "4"}});
+        // Two sides and the angle between them: the walks meet an angle entry.
+        f["MathTriangleSolution"].Click("Option1(3)").Entries({{0, "12"}, {1, "40.3000"}, {2, "15"}});
         // Costs.
         f["CostsRateOfReturn"].Click("Command1(2)").Rows("dxGrid1", {{"-100", "0", "0"}, {"30", "1", "5"}});
         f["CostsBenefitCostRatio"]

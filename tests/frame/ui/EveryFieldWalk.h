@@ -203,6 +203,10 @@ struct Offers {
     int fields = 0;                 // entries and cells to type into (one a column)
 };
 
+// A window that opens no angle field as it opens, only in a mode its fill
+// picks (a triangle's sides and angle).
+inline bool AngleModeWindow(const std::string& key) { return key == "MathTriangleSolution"; }
+
 // Whether leaving an entry it declares runs the window's calculation.
 inline bool EntryLeaveCalculates(const EntryDecl& d) {
     const LeaveRule leave = d.handling.leave;
@@ -232,7 +236,8 @@ inline const std::vector<std::pair<std::string, Offers>>& Offered() {
                        std::any_of(cells.begin(), cells.end(),
                                    [](const CellAt& at) { return IsAngleCell(at.grid, at.column); });
             const QList<ValueEditor*> editors = w->findChildren<ValueEditor*>();
-            o.angleFields = o.angles || std::any_of(editors.begin(), editors.end(), [w](ValueEditor* e) {
+            o.angleFields = o.angles || AngleModeWindow(info.key) ||
+                            std::any_of(editors.begin(), editors.end(), [w](ValueEditor* e) {
                                 return !e->IsResult() && e->isVisibleTo(w) && IsAngleKind(e->Tag());
                             });
             o.adds = !AddActions(w).empty();

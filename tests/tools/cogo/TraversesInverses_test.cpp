@@ -336,14 +336,24 @@ TEST_F(TraverseWindow, QuadrantLimitWarnsOnLeavingAndRefusesOnAdd) {
     EXPECT_EQ(w->Label2()->text(), "No Bearing");
 }
 
-TEST_F(TraverseWindow, MinutesOfSixtyGiveImproperAngleAndNoRow) {
+// An angle of 60 minutes or seconds is refused at its entry, in either
+// form, and Add keeps that word: no calculation reads it, no row is added.
+// Written into the entry by other means, Add refuses it there all the same.
+TEST_F(TraverseWindow, MinutesOfSixtyAreRefusedAtTheEntryAndAddNoRow) {
+    const QString sixty = "Invalid Angle: Minutes and seconds must be less than 60.";
     Lock();
-    Step(NE, "10.6000", "100");
-    EXPECT_EQ(Status(), "Improper Angle");
-    EXPECT_EQ(Rows(), 0);
-    EXPECT_FALSE(PrintOn());
+    for (const QString& angle : {QString("10.6000"), QString("10.7"), QString::fromUtf8("10\u00B060'00\"")}) {
+        SCOPED_TRACE(angle.toStdString());
+        const size_t boxes = hooks.messages.size();
+        Step(NE, angle, "100");
+        EXPECT_EQ(Status(), sixty);
+        EXPECT_EQ(w->dxSpinEdit3(0)->EditValue(), angle);
+        EXPECT_EQ(Rows(), 0);
+        EXPECT_FALSE(PrintOn());
+        EXPECT_EQ(hooks.messages.size(), boxes);
+    }
 
-    // The same in the vertical angle: one message box for the fault.
+    // The same in the vertical angle.
     Click(w->optSlopeDistance());
     Mode(NE);
     Data(0, "10");
@@ -351,8 +361,8 @@ TEST_F(TraverseWindow, MinutesOfSixtyGiveImproperAngleAndNoRow) {
     w->dxSpinEdit3(2)->SetEditValue("10.6000");
     const size_t boxes = hooks.messages.size();
     Add();
-    EXPECT_EQ(hooks.messages.size(), boxes + 1);
-    EXPECT_EQ(Status(), "Improper Angle");
+    EXPECT_EQ(hooks.messages.size(), boxes);
+    EXPECT_EQ(Status(), sixty);
     EXPECT_EQ(Rows(), 0);
 }
 
@@ -400,7 +410,8 @@ TEST_F(TraverseWindow, HostileEntriesNeverShowNonsense) {
         QString status;
     };
     const Case cases[] = {
-        {NE, "1e5", "1e5", "Improper Angle"},
+        // An angle no entry takes keeps its entry's word over Add.
+        {NE, "1e5", "1e5", "Invalid value. Must be less than 90"},
         {NE, "10", "12345678901234567890", test::kTooLargeRefusal},
         {NE, "10", "1e400", error},
         {NE, "10", "1E+300", test::kTooLargeRefusal},
@@ -409,7 +420,7 @@ TEST_F(TraverseWindow, HostileEntriesNeverShowNonsense) {
         {Spiral, "0", "500", "Angle must be greater than 0."},
         {Spiral, "1000000", "1", "Spiral too long: spiral angle exceeds 90 degrees"},
         {Spiral, "1e-300", "1", "Angle must be greater than 0."},  // rounded to 0 on leaving
-        {Curve, "400", "100", "Improper Angle"},
+        {Curve, "400", "100", "Invalid Angle: Must be less than 360."},
         {Curve, "90", "1E+300", test::kTooLargeRefusal},
         {Inverse, "100", "0", "Data entry okay"},
         {Inverse, "100", "0", error},  // the point the inverse above reached

@@ -334,6 +334,27 @@ TEST_F(CurveCalculationsWindow, DeltaEntryRefusesHalfATurnAndUnreadableAngles) {
     TickAndType(2, "30");
     EXPECT_EQ(cc->StatusText(), "Data entry OK");
     EXPECT_EQ(Shown(2), "30" + Deg + "00'00\"");
+
+    // A refused Delta stays exactly as typed, also once the focus is back in
+    // it: a half turn written as the program shows angles, more decimals
+    // than seconds.
+    const std::pair<QString, QString> refused[] = {
+        {"180" + Deg + "00'00\"", "Delta must be < 180"},
+        {"10.00004", "Invalid Angle: Must be in d.mmss format."},
+        {"10.7", "Invalid Angle: Minutes and seconds must be less than 60."},
+    };
+    for (const auto& [typed, word] : refused) {
+        SCOPED_TRACE(typed.toStdString());
+        TickAndType(2, typed);
+        test::Settle(6);
+        EXPECT_EQ(cc->StatusText(), word);
+        EXPECT_EQ(Entry(2)->EditValue(), typed);
+        EXPECT_EQ(Entry(2)->text(), typed);
+        EXPECT_FALSE(cc->btnPrint()->isEnabled());
+        EXPECT_EQ(Result(8), "");
+        TickAndType(2, "30");
+        EXPECT_EQ(cc->StatusText(), "Data entry OK");
+    }
 }
 
 TEST_F(CurveCalculationsWindow, ZeroLengthOrZeroDeltaWithALengthFailSafely) {

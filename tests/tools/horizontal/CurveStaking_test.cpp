@@ -199,20 +199,32 @@ TEST_F(CurveStakingWindow, RefusalsWriteTheirMessagesAndDisablePrint) {
     EXPECT_EQ(cs->dxGrid1()->RowCount(), 0);
 }
 
-// A Delta refused for 60 minutes or seconds stays as typed, in the shown form
-// with its marks (whole or cut short) and in d.mmss, also once the focus is
-// back in it.
-TEST_F(CurveStakingWindow, ADeltaRefusedForSixtyStaysAsTyped) {
-    for (const QString& delta : {QString::fromUtf8("10\u00B020'60\""), QString::fromUtf8("10\u00B060'00\""),
-                                 QString::fromUtf8("30\u00B060'"), QStringLiteral("10.2060")}) {
-        TypeAll({"500", "10.0000", "1080", "50", "0", "1100"});
-        ASSERT_EQ(cs->StatusText(), "Data entry okay");
-        Type(1, delta, Qt::Key_Tab);
-        test::Settle(6);
-        EXPECT_EQ(cs->StatusText(), "Invalid Angle: Minutes and seconds must be less than 60.") << delta.toStdString();
-        EXPECT_EQ(F(1)->EditValue(), delta);
-        EXPECT_EQ(Shown(1), delta);
-        EXPECT_FALSE(cs->btnPrint()->isEnabled()) << delta.toStdString();
+// A refused Delta stays exactly as typed, whatever the refusal, in the shown
+// form with its marks (whole or cut short) and in d.mmss, also once the focus
+// is back in it: 60 minutes or seconds, a whole turn, more decimals than
+// seconds.
+TEST_F(CurveStakingWindow, ARefusedDeltaStaysAsTyped) {
+    const QString sixty = "Invalid Angle: Minutes and seconds must be less than 60.";
+    const QString wholeTurn = "Invalid Angle: Must be less than 360.";
+    const std::pair<QString, QString> deltas[] = {
+        {QString::fromUtf8("10\u00B020'60\""), sixty}, {QString::fromUtf8("10\u00B060'00\""), sixty},
+        {QString::fromUtf8("30\u00B060'"), sixty},      {QStringLiteral("10.2060"), sixty},
+        {QStringLiteral("10.7"), sixty},                {QString::fromUtf8("360\u00B000'00\""), wholeTurn},
+        {QStringLiteral("360"), wholeTurn},             {QStringLiteral("10.00004"), "Invalid Angle: Must be in d.mmss format."},
+    };
+    for (const auto& [delta, word] : deltas) {
+        for (const Qt::Key leave : {Qt::Key_Tab, Qt::Key_Return}) {
+            SCOPED_TRACE(delta.toStdString() + (leave == Qt::Key_Tab ? " and Tab" : " and Enter"));
+            TypeAll({"500", "10.0000", "1080", "50", "0", "1100"});
+            ASSERT_EQ(cs->StatusText(), "Data entry okay");
+            Type(1, delta, leave);
+            test::Settle(6);
+            EXPECT_EQ(cs->StatusText(), word);
+            EXPECT_EQ(F(1)->EditValue(), delta);
+            EXPECT_EQ(Shown(1), delta);
+            EXPECT_TRUE(F(1)->hasFocus());
+            EXPECT_FALSE(cs->btnPrint()->isEnabled());
+        }
     }
 }
 

@@ -138,7 +138,7 @@ TEST_F(TriangleWindow, ReadsAngleTextsWithTheBoundOf180) {
     };
     const std::vector<Reading> readings = {
         {"12.3", D(12, 30, 0)}, {"12.30", D(12, 30, 0)}, {"12.345", D(12, 34, 50)}, {"12.", D(12, 0, 0)},
-        {"200", {}},            {"12.75", {}},
+        {"200", {}},
     };
     for (const auto& r : readings) {
         SCOPED_TRACE(r.typed.toStdString());
@@ -151,6 +151,46 @@ TEST_F(TriangleWindow, ReadsAngleTextsWithTheBoundOf180) {
         } else {
             EXPECT_EQ(w->StatusText(), kOkay);
             EXPECT_EQ(Column(1)[1], r.angle);
+        }
+    }
+}
+
+// Minutes or seconds of 60 or more, however few digits name them ("45.7" is
+// 45°70' as the triangle reads it), are refused at the entry with their own
+// word, over the triangle's failure, left with Tab or Enter: the text stays
+// as typed, the solution goes, Print is off; the fix solves again.
+TEST_F(TriangleWindow, SixtyMinutesOrSecondsInAnAngleAreRefusedWithTheirWord) {
+    const QString sixty = "Invalid Angle: Minutes and seconds must be less than 60.";
+    struct Sixty {
+        int mode;
+        QStringList solved;
+        int entry;
+        QString typed;
+    };
+    const QStringList sas = {"12", "40.3000", "15"};
+    const QStringList saa = {"10", "30.0000", "60"};
+    const Sixty cases[] = {
+        {3, sas, 1, "40.3060"}, {3, sas, 1, "45.7"},      {3, sas, 1, "40.6000"}, {3, sas, 1, "12.75"},
+        {3, sas, 1, "40.306"},  {2, saa, 1, "30.0060"},   {2, saa, 2, "60.0075"}, {1, {"30", "10", "60"}, 0, "30.60"},
+    };
+    for (const Sixty& c : cases) {
+        for (const Qt::Key leave : {Qt::Key_Tab, Qt::Key_Return}) {
+            SCOPED_TRACE(QString("mode %1 entry %2: %3 left with %4")
+                             .arg(c.mode)
+                             .arg(c.entry)
+                             .arg(c.typed, leave == Qt::Key_Tab ? "Tab" : "Return")
+                             .toStdString());
+            Solve(c.mode, c.solved);
+            ASSERT_EQ(w->StatusText(), kOkay);
+            Type(c.entry, c.typed, leave, test::OldText::Selected);
+            EXPECT_EQ(w->StatusText(), sixty);
+            EXPECT_EQ(Entry(c.entry)->EditValue(), c.typed);
+            EXPECT_EQ(Entry(c.entry)->text(), c.typed);
+            EXPECT_FALSE(w->btnPrint()->isEnabled());
+            EXPECT_EQ(Column(1), Empty7());
+            Type(c.entry, c.solved[c.entry], Qt::Key_Tab, test::OldText::Selected);
+            EXPECT_EQ(w->StatusText(), kOkay);
+            EXPECT_TRUE(w->btnPrint()->isEnabled());
         }
     }
 }

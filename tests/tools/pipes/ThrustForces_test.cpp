@@ -239,6 +239,44 @@ TEST_F(ThrustForcesWindow, AnglesOutOfRangeOrUnreadableStopWithPrintDisabled) {
     EXPECT_EQ(G()->CellValue(2, 1), "0");
 }
 
+// A text no angle entry takes as an angle is refused at the leg's cell with
+// the angle kind's word, left with Tab or Enter: more decimals than seconds
+// ("0.00004", no calculation's failure), minutes or seconds of 60 however
+// few digits name them. The cell keeps its value, no figure stands, Print is
+// off; the fix gives the thrust back.
+TEST_F(ThrustForcesWindow, AnAngleCellRefusesWhatNoAngleIs) {
+    const QString noAngle = "Invalid Angle: Must be in d.mmss format.";
+    const QString sixty = "Invalid Angle: Minutes and seconds must be less than 60.";
+    Pressure("100");
+    Leg(0, {"12", "0", "0"});
+    Leg(1, {"12", "90", "0"});
+    ASSERT_EQ(Results()[0], "15,994.38");
+    struct Case {
+        int column;
+        QString typed;
+        QString word;
+    };
+    const Case cases[] = {
+        {2, "0.00004", noAngle}, {1, "10.00004", noAngle}, {2, "-0.00004", noAngle},
+        {2, "10.7", sixty},      {1, "45.306", sixty},     {1, "45.0060", sixty},
+    };
+    for (const Case& c : cases) {
+        for (const Qt::Key leave : {Qt::Key_Tab, Qt::Key_Return}) {
+            SCOPED_TRACE(QString("column %1: %2 and %3")
+                             .arg(c.column)
+                             .arg(c.typed, leave == Qt::Key_Tab ? "Tab" : "Enter")
+                             .toStdString());
+            test::TypeIntoCell(G(), 0, c.column, c.typed, leave);
+            ExpectFailure(c.word);
+            EXPECT_EQ(G()->CellValue(0, c.column), "0");
+            test::TypeIntoCell(G(), 0, c.column, "0", Qt::Key_Tab);
+            EXPECT_EQ(Results()[0], "15,994.38");
+            EXPECT_EQ(w->StatusText(), kOk);
+            EXPECT_TRUE(w->btnPrint()->isEnabled());
+        }
+    }
+}
+
 TEST_F(ThrustForcesWindow, ABlankRowBetweenTwoLegsIsSkipped) {
     Pressure("100");
     Leg(0, {"12", "0", "0"});
