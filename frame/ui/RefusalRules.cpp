@@ -338,7 +338,14 @@ void RefusalRules::EntryWritten(const QObject* entry, bool windowStep, bool swit
     // entry. Once the window puts another there (the row the focus moved to,
     // copied into the entries), that was the user's next step, and the word
     // goes with the value it was about.
-    if (refusal->left && windowStep) End(entry);
+    if (refusal->left && windowStep) {
+        End(entry);
+        return;
+    }
+    // A units switch converts a cut value; one that empties the entry (a
+    // window's own rule) leaves no value to hold back.
+    const std::optional<QString> now = window_.entryValue ? window_.entryValue(entry) : std::nullopt;
+    if (switching && HoldsBack(*refusal) && now && now->isEmpty()) End(entry);
 }
 
 void RefusalRules::CellsRewritten(const QObject* grid, const std::function<QString(int, int)>& cellValue,
