@@ -200,7 +200,8 @@ RefusalRules::Verdict RefusalRules::Judge(const Refusal& record, Step step, cons
     // A value a refused key cut is held back until its field's fix, a button
     // that works the problem, or New Problem; any other step only reads its
     // word. (A cell that kept its value for one it refused holds what the
-    // user typed: its refusal ends with its word.)
+    // user typed: that refusal ends with its word, and what follows works
+    // from the value the cell shows.)
     if (HoldsBack(record)) return EndsHold(step) ? Verdict::Ends : Verdict::Silenced;
     return Verdict::Ends;
 }
