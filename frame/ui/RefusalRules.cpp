@@ -200,7 +200,8 @@ RefusalRules::Verdict RefusalRules::Judge(const Refusal& record, Step step, cons
     // A value a refused key cut is held back until its field's fix, a button
     // that works the problem, or New Problem; any other step only reads its
     // word. (A cell that kept its value for one it refused holds what the
-    // user typed: its refusal ends with its word.)
+    // user typed: that refusal ends with its word, and what follows works
+    // from the value the cell shows.)
     if (HoldsBack(record)) return EndsHold(step) ? Verdict::Ends : Verdict::Silenced;
     return Verdict::Ends;
 }
@@ -338,7 +339,14 @@ void RefusalRules::EntryWritten(const QObject* entry, bool windowStep, bool swit
     // entry. Once the window puts another there (the row the focus moved to,
     // copied into the entries), that was the user's next step, and the word
     // goes with the value it was about.
-    if (refusal->left && windowStep) End(entry);
+    if (refusal->left && windowStep) {
+        End(entry);
+        return;
+    }
+    // A units switch converts a cut value; one that empties the entry (a
+    // window's own rule) leaves no value to hold back.
+    const std::optional<QString> now = window_.entryValue ? window_.entryValue(entry) : std::nullopt;
+    if (switching && HoldsBack(*refusal) && now && now->isEmpty()) End(entry);
 }
 
 void RefusalRules::CellsRewritten(const QObject* grid, const std::function<QString(int, int)>& cellValue,

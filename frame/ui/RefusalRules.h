@@ -14,15 +14,20 @@
 //   window's caption buttons (help, minimise) are no steps.
 // - A refused value its entry still holds is no input: a step only takes its
 //   word, and it ends once the entry no longer holds it.
-// - A value the user did not type whole (a refused key cut it, or a cell kept
-//   its value for one it refused) is held back: no run reads it (in a window
-//   that works row by row, no run of its row), and Print stays off. A value a
-//   refused key cut is held back until one of three steps, and no other
-//   (EndsHold): its own field's fix, a button that takes the fields as the
-//   user's input (Calculate, Solve, Add, Add and Calculate, Lock), or New
-//   Problem. Every other step (another field's change, Delete Row, a check
-//   box, an option, a units switch, which converts it) only takes its word.
-//   A key refused over a field left as it was cut nothing.
+// - A value a refused key cut (the user did not type it whole) is held back:
+//   no run reads it (in a window that works row by row, no run of its row),
+//   no rule of the window reads it, and Print stays off. It is held back
+//   until one of three steps, and no other (EndsHold): its own field's fix,
+//   a button that takes the fields as the user's input (Calculate, Solve,
+//   Add, Add and Calculate, Lock), or New Problem. Every other step (another
+//   field's change, Delete Row, a check box, an option, a units switch, which
+//   converts it) only takes its word. A key refused over a field left as it
+//   was cut nothing.
+// - A cell that refuses a value keeps the value it held, which the user
+//   typed: while the refusal's word stands, nothing worked from that cell is
+//   shown (no run reads it, Print stays off); the next change elsewhere, or
+//   any other step that takes the word, ends it, and what follows works from
+//   the value the cell shows.
 // - The first accepted fix of a field ends every refusal of that field, the
 //   keys refused on the way too, even a fix to the value a cell held before.
 //   Before the field is left, an edit over what stood before a refused key
@@ -86,7 +91,10 @@ public:
         bool placeOnly = false;
 
         bool left = true;   // the field has been left since the refusal
-        bool cut = false;   // the field holds a value the user did not type whole
+        // The field's value is held back: one a refused key cut (until one of
+        // the steps EndsHold names), or a cell's that kept its value for one
+        // it refused (while the refusal's word stands).
+        bool cut = false;
         bool speaks = true; // its word stands in the status bar over anything else
         // A key or a paste refused while the entry still held the value it
         // had refused, or in the editor of the cell whose value was just
@@ -199,9 +207,9 @@ public:
     // Keeps the record, in place of what the field's last refusal said, with
     // what the rule makes of it (a key refused in a field being typed comes
     // with `typing`). `statusNow`: what the status bar says before its word.
-    // Gives whether it takes what was worked from the field: a value the
-    // user did not type whole, newly in a field a run reads (a paste refused
-    // over a cut value changes nothing, its word aside).
+    // Gives whether it takes what was worked from the field: a value held
+    // back, newly in a field a run reads (a paste refused over a cut value
+    // changes nothing, its word aside).
     bool Record(Refusal refusal, const QString& statusNow, const std::optional<Typing>& typing = std::nullopt);
     const Refusal* Of(const QObject* field) const;
     const std::vector<Refusal>& All() const { return refusals_; }
@@ -288,7 +296,8 @@ public:
     QString HeldWord(const QObject* field) const;
     // Whether the field holds a value a refused key cut.
     bool HoldsCut(const QObject* field) const;
-    // Whether the cell holds a value the user did not type whole.
+    // Whether the cell's value is held back (a refused key cut it, or it
+    // refused a value and the word stands).
     bool CellHoldsCut(const QObject* grid, int row, int column) const;
     // A cut value stands that runs read: nothing is worked, Print stays off.
     bool ResultsWithheld() const;

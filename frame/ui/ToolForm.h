@@ -314,9 +314,10 @@ public:
     QString HeldRefusal() const;
     // The message of the refused value this entry still holds; "" for none.
     QString RefusalHeldBy(const ValueEditor* editor) const;
-    // The refusal standing over the fields holds back a value the user did not
-    // type whole (a refused key cut it, or a cell refused the value): nothing
-    // is worked from the fields while it stands, and Print stays disabled.
+    // The refusal standing over the fields holds back a value: one a refused
+    // key cut (the user did not type it whole), or a cell's that refused a
+    // value while the word stands: nothing is worked from the fields while it
+    // stands, and Print stays disabled.
     // Where the refusal left the field as the user typed it (a refused paste),
     // the window calculates as usual beside its word.
     bool ResultsWithheld() const;
@@ -421,9 +422,9 @@ protected:
     // it among the results): nothing while it holds a value its check
     // refused or one a refused key cut, else its value.
     QString InputOf(const ValueEditor* entry) const;
-    // The frame's reading of a cell: nothing for a value the user did not
-    // type whole (a refused key cut it, or the cell kept it for one it
-    // refused), and, inside a run or a units switch, for every cell of a row
+    // The frame's reading of a cell: nothing for a value held back (a
+    // refused key cut it, or the cell refused a value and the word stands),
+    // and, inside a run or a units switch, for every cell of a row
     // of dxGrid1 that a cut value holds back (see RowHeldBack), so nothing
     // works that row: the switch converts it and confirms nothing.
     QString CellInput(const Grid& grid, int row, int column) const;

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+class QScrollArea;
 class QWidget;
 
 namespace velmora {
@@ -36,5 +37,9 @@ private:
 
 // The window asks its body afresh for the room it needs (before it sizes itself).
 void UpdateBodyHints(QWidget* window);
+
+// The window's body in a scroll area, between the caption strip and the
+// command strip (see ToolFormLayout.cpp).
+QScrollArea* NewBodyScroller(QWidget* window, QWidget* body);
 
 }  // namespace velmora

@@ -245,5 +245,24 @@ TEST_F(HoldSteps, AnUndoThatChangesNothingIsNoFix) {
     EXPECT_TRUE(w->btnPrint()->isEnabled());
 }
 
+// A cell that refuses a value keeps the one it held, which the user typed:
+// nothing worked from it is shown while the word stands, and the next change
+// elsewhere works from the value the cell shows.
+TEST_F(HoldSteps, ACellsRefusedValueStandsUntilTheNextChangeElsewhere) {
+    ASSERT_NO_FATAL_FAILURE(Open("MathWeightedAverage"));
+    Grid* grid = w->dxGrid1();
+    const QStringList rows[] = {{"1.5", "12.4"}, {"2.25", "15.1"}, {"4", "9.85"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 2; ++c) ASSERT_NO_FATAL_FAILURE(TypeCell(grid, r, c, rows[r][c]));
+    ASSERT_NO_FATAL_FAILURE(TypeCell(grid, 0, 1, "9..0"));
+    EXPECT_EQ(grid->CellValue(0, 1), "12.4");
+    ExpectHeld("the refused value");
+    EXPECT_EQ(w->dxTextEdit1(2)->DisplayText(), "");
+    ASSERT_NO_FATAL_FAILURE(TypeCell(grid, 1, 0, "2.5"));
+    EXPECT_FALSE(w->ResultsWithheld());
+    EXPECT_EQ(w->dxTextEdit1(2)->DisplayText(), "11.969");
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+}
+
 }  // namespace
 }  // namespace velmora

@@ -218,6 +218,18 @@ const StepCase kSteps[] = {
      [](Fields& f) { f.rules.EntryWritten(&f.entry, true, false); }, Left::Ended, false},
     {"the entry's own leave, check or run writing it is no step", [](Fields& f) { f.CutAndLeave(f.entry); },
      [](Fields& f) { f.rules.EntryWritten(&f.entry, false, false); }, Left::Standing, true},
+    {"a units switch converting a cut value keeps it", [](Fields& f) { f.CutAndLeave(f.entry); },
+     [](Fields& f) {
+         f.values[&f.entry] = "3.9624";
+         f.rules.EntryWritten(&f.entry, false, true);
+     },
+     Left::Standing, true},
+    {"a units switch emptying the entry leaves no cut value", [](Fields& f) { f.CutAndLeave(f.entry); },
+     [](Fields& f) {
+         f.values[&f.entry] = "";
+         f.rules.EntryWritten(&f.entry, false, true);
+     },
+     Left::Ended, false},
     {"the entry written before it is left keeps the key's word", [](Fields& f) { f.RefuseKey(f.entry); },
      [](Fields& f) { f.rules.EntryWritten(&f.entry, true, false); }, Left::Standing, true},
 };
