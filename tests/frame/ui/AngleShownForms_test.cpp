@@ -35,7 +35,7 @@
 #include <utility>
 #include <vector>
 
-namespace velmora {
+namespace velmora::angle_shown_forms_test {
 namespace {
 
 using test::CellAt;
@@ -414,4 +414,4 @@ std::vector<test::WalkCase> FilledCases() {
 INSTANTIATE_TEST_SUITE_P(EveryCalculator, FilledAngleShownForms, ::testing::ValuesIn(FilledCases()), test::WalkCaseName);
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::angle_shown_forms_test
