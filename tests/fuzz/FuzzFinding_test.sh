@@ -10,17 +10,26 @@ crashes="$tmp/crashes/angle_text_fuzz"
 mkdir -p "$crashes"
 failures=0
 
+# The checks run in the shell itself: on a loaded machine each process
+# started costs more than the work, so fuzz/finding's own run is the only one.
 # A log from its text, the checkout and the crash folder put in for @ROOT@ and @CRASHES@.
-log() { sed -e "s|@ROOT@|$root|g" -e "s|@CRASHES@|$crashes|g" >"$tmp/$1.log"; }
+log() {
+    local text
+    IFS= read -r -d '' text || true
+    text="${text//@ROOT@/$root}"
+    printf '%s' "${text//@CRASHES@/$crashes}" >"$tmp/$1.log"
+}
 run() { out="$("$root/fuzz/finding" "$tmp/$1.log" ${2:+"$2"} 2>&1)"; }
+# A whole line of the output, as written.
 expect() {
-    if ! grep -q -F -x -- "$1" <<<"$out"; then
+    if [[ $'\n'"$out"$'\n' != *$'\n'"$1"$'\n'* ]]; then
         printf 'FAIL: no line %s in:\n%s\n\n' "$1" "$out"
         failures=$((failures + 1))
     fi
 }
+# An extended regular expression found nowhere in the output.
 expect_none() {
-    if grep -q -E -- "$1" <<<"$out"; then
+    if [[ $out =~ $1 ]]; then
         printf 'FAIL: %s found in:\n%s\n\n' "$1" "$out"
         failures=$((failures + 1))
     fi

@@ -136,7 +136,7 @@ struct Fraction {
     BigWhole num, den;
 };
 
-inline Fraction Whole(const BigWhole& v) {
+inline Fraction AsFraction(const BigWhole& v) {
     static const BigWhole one = BigWhole::OfDigits("1", 0, false);
     return {v, one};
 }
@@ -209,11 +209,11 @@ inline OracleLine LineThrough(const OraclePoint& a, const OraclePoint& b) {
     OracleLine l;
     if (Compare(a.x, b.x) == 0) {
         l.vertical = true;
-        l.at = Whole(a.x);
+        l.at = AsFraction(a.x);
         return l;
     }
-    l.slope = (Whole(b.y) - Whole(a.y)) / (Whole(b.x) - Whole(a.x));
-    l.intercept = Whole(a.y) - l.slope * Whole(a.x);
+    l.slope = (AsFraction(b.y) - AsFraction(a.y)) / (AsFraction(b.x) - AsFraction(a.x));
+    l.intercept = AsFraction(a.y) - l.slope * AsFraction(a.x);
     return l;
 }
 
@@ -259,7 +259,7 @@ private:
         const bool ordered = Compare(a, b) <= 0;
         const BigWhole& lo = ordered ? a : b;
         const BigWhole& hi = ordered ? b : a;
-        return Compare(Whole(lo), v) <= 0 && Compare(v, Whole(hi)) <= 0;
+        return Compare(AsFraction(lo), v) <= 0 && Compare(v, AsFraction(hi)) <= 0;
     }
     static bool RangesMeet(const BigWhole& a1, const BigWhole& a2, const BigWhole& b1, const BigWhole& b2) {
         const bool aOrdered = Compare(a1, a2) <= 0, bOrdered = Compare(b1, b2) <= 0;

@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -157,6 +158,29 @@ inline void PasteInto(ValueEditor* entry, const QString& text) {
     ASSERT_EQ(entry->EditValue(), text.left(MaxEntryChars));
     QTest::keyClick(entry, Qt::Key_Tab);
     Settle();
+}
+
+// Pastes the clipboard with the box's own context menu: Paste chosen from the
+// menu a right click opens, then the window has the focus back.
+inline void PasteFromContextMenu(QLineEdit* e) {
+    QWidget* window = e->window();
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), e->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(e, &menuEvent);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* paste = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->objectName() == "edit-paste") paste = a;
+    ASSERT_NE(paste, nullptr);
+    paste->trigger();
+    menu->close();
+    Settle();
+    // The offscreen platform leaves no window active once a popup has
+    // closed; on a desktop the window and its field have the focus back.
+    if (!window->isActiveWindow()) {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
 }
 
 // The object names of the widgets Tab visits from the focused one, `count`

@@ -9,13 +9,10 @@
 #include <optional>
 #include <string>
 
-using namespace velmora;
-
+namespace velmora::typed_decimal_test {
 namespace {
 
 Decimal D(double typed) { return Decimal::Of(typed); }
-
-}  // namespace
 
 // A double read from a typed figure stands for its 15-digit reading, whatever
 // binary error the reading has; zero has one form.
@@ -211,3 +208,6 @@ TEST(TypedDecimal, DifferenceAndSumOfTypedFigures) {
     EXPECT_THROW(DecimalDifference(1e308, -1e308), CalcError);
     EXPECT_THROW(DecimalSum(std::numeric_limits<double>::infinity(), 1), CalcError);
 }
+
+}  // namespace
+}  // namespace velmora::typed_decimal_test

@@ -12,10 +12,9 @@
 #include <QScrollBar>
 #include <QTest>
 
-using namespace velmora;
-using velmora::test::ShellTest;
-
+namespace velmora::about_windows_test {
 namespace {
+using velmora::test::ShellTest;
 
 class AboutTest : public ShellTest {
 protected:
@@ -31,8 +30,6 @@ protected:
     }
     QTemporaryDir folder;
 };
-
-}  // namespace
 
 TEST_F(AboutTest, TheAboutWindowShowsItsVersionAndIsCentredFixedAndBorderless) {
     frmAbout* about = ShowAbout();
@@ -169,3 +166,6 @@ TEST_F(ShellTest, TheProgramFolderIsTheProgramFilesOwnByDefault) {
     EXPECT_TRUE(QFile::exists(ProgramFolder() + "/help/Index.html"));
     EXPECT_TRUE(QFile::exists(ProgramFolder() + "/license.txt"));
 }
+
+}  // namespace
+}  // namespace velmora::about_windows_test

@@ -37,7 +37,7 @@
 #include <utility>
 #include <vector>
 
-namespace velmora {
+namespace velmora::angle_shown_forms_test {
 namespace {
 
 using test::CellAt;
@@ -472,4 +472,4 @@ std::vector<test::WalkCase> FilledCases() {
 INSTANTIATE_TEST_SUITE_P(EveryCalculator, FilledAngleShownForms, ::testing::ValuesIn(FilledCases()), test::WalkCaseName);
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::angle_shown_forms_test

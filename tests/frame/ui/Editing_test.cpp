@@ -11,10 +11,8 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMimeData>
 #include <QScreen>
 #include <QTest>
@@ -264,17 +262,7 @@ TEST_F(EditingTest, TheContextMenusPasteIsFilteredToo) {
     e->selectAll();
     for (const QString& clip : {QString("-3"), QString("30")}) {
         QApplication::clipboard()->setText(clip);
-        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), e->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(e, &menuEvent);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
-        QAction* paste = nullptr;
-        for (QAction* a : menu->actions())
-            if (a->objectName() == "edit-paste") paste = a;
-        ASSERT_NE(paste, nullptr);
-        paste->trigger();
-        menu->close();
-        test::Settle();
+        ASSERT_NO_FATAL_FAILURE(test::PasteFromContextMenu(e));
         e->selectAll();
     }
     EXPECT_EQ(e->EditValue(), "30");
@@ -326,16 +314,7 @@ TEST_F(EditingTest, APasteTheFieldCannotHoldWholeIsRefusedByEveryPathAndTheValue
     e->selectAll();
     Key(e, Qt::Key_Insert, Qt::ShiftModifier);
     expectRefused("Shift+Insert", "7", 2);
-    {
-        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), e->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(e, &menuEvent);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
-        for (QAction* a : menu->actions())
-            if (a->objectName() == "edit-paste") a->trigger();
-        menu->close();
-        test::Settle();
-    }
+    ASSERT_NO_FATAL_FAILURE(test::PasteFromContextMenu(e));
     expectRefused("context menu", "7", 3);
     {
         QMimeData mime;

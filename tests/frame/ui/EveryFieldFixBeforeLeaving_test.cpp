@@ -8,9 +8,6 @@
 
 #include "frame/core/AngleText.h"
 
-#include <QContextMenuEvent>
-#include <QMenu>
-
 namespace velmora::everyfield {
 namespace {
 
@@ -138,26 +135,7 @@ struct PasteWay {
 };
 const PasteWay kPasteWays[] = {
     {"Ctrl+V", [](QLineEdit* e) { QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier); }},
-    {"the menu's Paste", [](QLineEdit* e) {
-         QWidget* window = e->window();
-         QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), e->mapToGlobal(QPoint(5, 5)));
-         QApplication::sendEvent(e, &menuEvent);
-         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-         ASSERT_NE(menu, nullptr);
-         QAction* paste = nullptr;
-         for (QAction* a : menu->actions())
-             if (a->objectName() == "edit-paste") paste = a;
-         ASSERT_NE(paste, nullptr);
-         paste->trigger();
-         menu->close();
-         test::Settle();
-         // The offscreen platform leaves no window active once a popup has
-         // closed; on a desktop the window and its field have the focus back.
-         if (!window->isActiveWindow()) {
-             window->activateWindow();
-             ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-         }
-     }},
+    {"the menu's Paste", [](QLineEdit* e) { test::PasteFromContextMenu(e); }},
 };
 
 TEST_P(FixBeforeLeaving, PastedOverWholeIsAFix) {

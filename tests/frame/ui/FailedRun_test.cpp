@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace velmora {
+namespace velmora::failed_run_test {
 namespace {
 
 void TypeField(ToolForm& w, int index, const QString& text) {
@@ -121,4 +121,4 @@ INSTANTIATE_TEST_SUITE_P(Windows, FailedRun, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<FailedRunCase>& info) { return info.param.name; });
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::failed_run_test

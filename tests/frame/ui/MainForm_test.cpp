@@ -18,10 +18,9 @@
 
 #include <sys/stat.h>
 
-using namespace velmora;
-using velmora::test::NewProbeWindow;
-
+namespace velmora::main_form_test {
 namespace {
+using velmora::test::NewProbeWindow;
 
 QString RawSettings() {
     QFile f(SettingsFilePath());
@@ -65,8 +64,6 @@ protected:
     }
     std::unique_ptr<MainForm> form;
 };
-
-}  // namespace
 
 TEST_F(MainFormTest, SixGroupButtonsDropTheirCalculatorsInMenuOrder) {
     RegisterToolFactory("HydraulicsWeirs", NewProbeWindow);
@@ -450,3 +447,6 @@ TEST_F(MainFormTest, SettingsThatCannotBeWrittenGiveOneNoticeAtTheQuit) {
     EXPECT_EQ(hooks.messages[2].text, "Your settings could not be saved in\n" + SettingsFilePath());
     EXPECT_FALSE(TakeSettingsWriteFailure());  // told once
 }
+
+}  // namespace
+}  // namespace velmora::main_form_test

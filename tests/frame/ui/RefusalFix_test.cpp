@@ -23,7 +23,7 @@
 #include <utility>
 #include <vector>
 
-namespace velmora {
+namespace velmora::refusal_fix_test {
 namespace {
 
 using test::Settle;
@@ -266,4 +266,4 @@ TEST_F(RefusalFix, EnterPressesTheFocusedButton) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::refusal_fix_test

@@ -243,13 +243,17 @@ TEST_P(RefusalSteps, EndWhatTheRuleSays) {
     f.changes.clear();
     c.step(f);
     EXPECT_EQ(f.Ended(&f.entry), c.entry == Left::Ended);
-    EXPECT_EQ(f.rules.Of(&f.entry) != nullptr, c.entry != Left::Ended);
-    if (c.entry != Left::Ended) {
-        EXPECT_EQ(f.Silenced(&f.entry), c.entry == Left::Silenced);
-        EXPECT_EQ(f.rules.Of(&f.entry)->speaks, c.entry == Left::Standing);
-    }
     EXPECT_EQ(f.rules.ResultsWithheld(), c.withheld);
     EXPECT_EQ(f.rules.RowHeldBack(-1), c.withheld);
+    const RefusalRules::Refusal* record = f.rules.Of(&f.entry);
+    if (c.entry == Left::Ended) {
+        EXPECT_EQ(record, nullptr);
+        return;
+    }
+    // Read only once it is there: a missing record would crash the program.
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(f.Silenced(&f.entry), c.entry == Left::Silenced);
+    EXPECT_EQ(record->speaks, c.entry == Left::Standing);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RefusalSteps, ::testing::ValuesIn(kSteps), [](const auto& info) {
@@ -263,10 +267,12 @@ TEST(RefusalRules, OneRecordAFieldTheNewestWordSpeaks) {
     f.CutAndLeave(f.entry);
     f.RefuseValue(f.other, "x");
     ASSERT_EQ(f.rules.All().size(), 2u);
+    ASSERT_NE(f.rules.Speaking(), nullptr);
     EXPECT_EQ(f.rules.Speaking()->field, &f.other);
     // A paste refused over the cut value changes nothing of the cut: a new word only.
     f.RefusePaste(f.entry);
     ASSERT_EQ(f.rules.All().size(), 2u);
+    ASSERT_NE(f.rules.Speaking(), nullptr);
     EXPECT_EQ(f.rules.Speaking()->word, "refused paste");
     EXPECT_TRUE(f.rules.HoldsCut(&f.entry));
     // A key refused over a value still held cuts nothing: the fix ends both.
@@ -302,6 +308,7 @@ TEST(RefusalRules, WhatIsHeldBack) {
     // A cut in an entry holds back every row.
     f.RefuseKey(f.other);
     EXPECT_TRUE(f.rules.RowHeldBack(1));
+    ASSERT_NE(f.rules.HoldingRun(1), nullptr);
     EXPECT_EQ(f.rules.HoldingRun(1)->field, &f.other);
 
     // A cut in a field that feeds only the next Add holds back no run, but Print.
@@ -381,7 +388,9 @@ TEST(RefusalRules, CellsRewrittenEndTheCutTheyNoLongerHold) {
     EXPECT_TRUE(f.rules.CellHoldsCut(&f.grid, 0, 0));
     // A units switch converts the same value.
     f.rules.CellsRewritten(&f.grid, holding("1.524"), true);
-    EXPECT_TRUE(f.rules.CellHoldsCut(&f.grid, 0, 0));
+    ASSERT_TRUE(f.rules.CellHoldsCut(&f.grid, 0, 0));
+    ASSERT_EQ(f.rules.All().size(), 1u);
+    ASSERT_TRUE(f.rules.All()[0].cutCellValue.has_value());
     EXPECT_EQ(*f.rules.All()[0].cutCellValue, "1.524");
     // Another grid's rewrite is nothing to it; the window's own writing ends it.
     f.rules.CellsRewritten(&f.other, holding(""), false);
@@ -397,6 +406,8 @@ TEST(RefusalRules, ChangesBesideACutWaitForItsFixInOrder) {
     f.rules.CellChanging({&f.grid, 0, 0});
     f.rules.CommitWithheld(&f.grid, 0, 0, "6");
     EXPECT_FALSE(f.rules.HasHeldWork());
+    ASSERT_EQ(f.rules.All().size(), 1u);
+    ASSERT_TRUE(f.rules.All()[0].cutCellValue.has_value());
     EXPECT_EQ(*f.rules.All()[0].cutCellValue, "6");
     // A commit the focus alone passed through is no change.
     f.rules.CommitWithheld(&f.grid, 0, 2, "1");

@@ -29,7 +29,7 @@
 #include <utility>
 #include <vector>
 
-namespace velmora {
+namespace velmora::refusal_word_test {
 namespace {
 
 using test::Settle;
@@ -685,4 +685,4 @@ TEST_F(RefusalWord, AButtonActsOnItsFirstClickWhileARefusalStands) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::refusal_word_test

@@ -22,7 +22,7 @@
 
 #include <functional>
 
-namespace velmora {
+namespace velmora::switch_and_button_paths_test {
 namespace {
 
 using test::Settle;
@@ -217,4 +217,4 @@ TEST_F(SwitchAndButtonPaths, ARowChosenWithTheKeyboardTakesACutValuesWord) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::switch_and_button_paths_test

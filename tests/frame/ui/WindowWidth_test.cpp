@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-namespace velmora {
+namespace velmora::window_width_test {
 namespace {
 
 std::vector<std::string> BuiltKeys() {
@@ -123,4 +123,4 @@ INSTANTIATE_TEST_SUITE_P(EveryCalculator, WindowWidth, ::testing::ValuesIn(Built
                          [](const ::testing::TestParamInfo<std::string>& p) { return p.param; });
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::window_width_test

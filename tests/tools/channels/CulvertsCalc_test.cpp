@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace velmora {
+namespace velmora::culverts_calc_test {
 namespace {
 
 CulvertInput Example() { return {36, 100, 0.013, 1.5, 0.6, 99, 100, 0, 1}; }
@@ -75,4 +75,4 @@ TEST(CulvertsCalc, CulvertsWithoutATableFail) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::culverts_calc_test

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace velmora {
+namespace velmora::culverts_test {
 namespace {
 
 const QString kWaiting = "Awaiting valid data entry...";
@@ -170,4 +170,4 @@ TEST_F(CulvertsReport, PrintsTheEntriesThenTheTable) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::culverts_test

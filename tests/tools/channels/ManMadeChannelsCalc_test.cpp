@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace velmora {
+namespace velmora::man_made_channels_calc_test {
 namespace {
 
 // y 2, Q 131.327, b 10, z 2, S 0.001, n 0.013.
@@ -285,4 +285,4 @@ TEST(ManMadeChannelsCalc, MetricUsesItsOwnConstants) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::man_made_channels_calc_test

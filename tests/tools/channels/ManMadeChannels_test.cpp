@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace velmora {
+namespace velmora::man_made_channels_test {
 namespace {
 
 const QString kOk = "Data Entry OK";
@@ -218,4 +218,4 @@ TEST_F(ManMadeChannelsReport, PrintsElevenLinesUnderResultsInTheWindowsOrder) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::man_made_channels_test

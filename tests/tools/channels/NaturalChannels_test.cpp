@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-namespace velmora {
+namespace velmora::natural_channels_test {
 namespace {
 
 const QString kOk = "Data entry okay";
@@ -432,4 +432,4 @@ TEST_F(NaturalReport, PrintsTheKnownsTheGridAndTheResultsInOrder) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::natural_channels_test

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace velmora {
+namespace velmora::orifices_calc_test {
 namespace {
 
 // C 0.6, A 1, HW 10, centre 2, tailwater 5.
@@ -102,4 +102,4 @@ TEST(OrificesCalc, CellsConvertToMetricAndBack) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::orifices_calc_test

@@ -7,7 +7,7 @@
 
 #include <QLabel>
 
-namespace velmora {
+namespace velmora::orifices_test {
 namespace {
 
 const QString kOk = "Data Entry Ok";
@@ -173,4 +173,4 @@ TEST_F(OrificesReport, PrintsTheTableUpToItsLastFilledRow) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::orifices_test

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace velmora {
+namespace velmora::reservoir_routing_calc_test {
 namespace {
 
 using Outcome = RoutingResult::Outcome;
@@ -210,4 +210,4 @@ TEST(ReservoirRoutingCalc, TheFactorsRoundTripTheWorkedConversion) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::reservoir_routing_calc_test

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-namespace velmora {
+namespace velmora::reservoir_routing_test {
 namespace {
 
 using Rows = std::vector<QStringList>;
@@ -305,4 +305,4 @@ TEST_F(ReservoirRoutingReport, PrintsBothTablesThePeaksAndTheHydrographButNoInte
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::reservoir_routing_test

@@ -7,7 +7,7 @@
 
 #include <QLabel>
 
-namespace velmora {
+namespace velmora::sewer_pipe_test {
 namespace {
 
 const QString kOk = "Data Entry OK";
@@ -225,4 +225,4 @@ TEST_F(SewerPipeReport, PrintsTheTableUpToItsLastFilledRow) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::sewer_pipe_test

@@ -8,7 +8,7 @@
 
 #include <QLabel>
 
-namespace velmora {
+namespace velmora::weirs_test {
 namespace {
 
 const QString kOk = "Data Entry OK";
@@ -229,4 +229,4 @@ TEST_F(WeirsReport, PrintsTheTableUpToItsLastFilledRow) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::weirs_test

@@ -13,7 +13,7 @@
 #include <string>
 #include <utility>
 
-namespace velmora {
+namespace velmora::axis_intersections_calc_test {
 namespace {
 
 using test::Dms;
@@ -158,4 +158,4 @@ TEST(AxisIntersections, AxisRayAndCircleCrossAtExactHalves) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::axis_intersections_calc_test

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <string>
 
-namespace velmora {
+namespace velmora::axis_offsets_calc_test {
 namespace {
 
 constexpr int kDN[] = {1, 0, -1, 0};
@@ -165,4 +165,4 @@ TEST(AxisOffsets, CurvesWithTheirCentreOnAnAxisFromThePC) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::axis_offsets_calc_test

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace velmora {
+namespace velmora::axis_polygons_calc_test {
 namespace {
 
 // North, East, South, West.
@@ -246,4 +246,4 @@ TEST(AxisPolygons, AreasExactOnlyInDecimals) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::axis_polygons_calc_test

@@ -7,10 +7,9 @@
 
 #include <string>
 
-using namespace velmora;
-using test::Dms;
-
+namespace velmora::intersecting_lines_calc_test {
 namespace {
+using test::Dms;
 
 using Row = std::array<std::string, IntersectGridColumns>;
 const Row kBlank = {"", "", "", "", ""};
@@ -29,8 +28,6 @@ constexpr auto DD = IntersectMode::DistanceDistance;
 void ExpectRowsBlank(const IntersectingLinesResult& r, std::initializer_list<int> rows) {
     for (int row : rows) EXPECT_EQ(r.cells[static_cast<size_t>(row)], kBlank) << "row " << row;
 }
-
-}  // namespace
 
 TEST(IntersectingLinesCalc, TwoRaysMeetAheadOfBothPoints) {
     const auto r = Solve(BB, {"0", "0", "0", "100", Dms(45, 0, 0), Dms(315, 0, 0)});
@@ -398,3 +395,6 @@ TEST(IntersectingLinesCalc, BehindTheRayIsDecidedBeforeOnThePoint) {
         }
     }
 }
+
+}  // namespace
+}  // namespace velmora::intersecting_lines_calc_test

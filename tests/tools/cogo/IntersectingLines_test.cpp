@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace velmora {
+namespace velmora::intersecting_lines_test {
 namespace {
 
 const QString kDeg = QString::fromUtf8("\u00B0");
@@ -352,4 +352,4 @@ TEST_F(IntersectingLinesReport, BearingModePrintsBothAzimuthsWithoutUnit) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::intersecting_lines_test

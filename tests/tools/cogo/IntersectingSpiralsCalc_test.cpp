@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-using namespace velmora;
-
+namespace velmora::intersecting_spirals_calc_test {
 namespace {
 
 const std::string kDeg = "\xC2\xB0";
@@ -53,8 +52,6 @@ std::vector<std::string> Fields(const SpiralIntersectionResult& r) {
 }
 
 using Row = std::vector<std::string>;
-
-}  // namespace
 
 TEST(IntersectingSpiralsCalc, DistanceModeFindsThePointOfTheWorkedExample) {
     const auto r = Solve(Spiral("0", "900", "2000", "250"));
@@ -348,3 +345,6 @@ TEST(IntersectingSpiralsCalc, WorkedExamplesAtSurveyCoordinates) {
     EXPECT_EQ(Texts(off.rows[3]),
               (Row{"Offset to External Pt", Dms(183, 35, 21), "250.00", "5000900.00", "2002000.00"}));
 }
+
+}  // namespace
+}  // namespace velmora::intersecting_spirals_calc_test

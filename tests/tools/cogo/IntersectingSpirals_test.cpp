@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace velmora {
+namespace velmora::intersecting_spirals_test {
 namespace {
 
 const QString kDeg = QString::fromUtf8("\u00B0");
@@ -332,4 +332,4 @@ TEST_F(IntersectingSpiralsReport, AzimuthModePrintsTheLineWithoutUnitAndRightTur
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::intersecting_spirals_test

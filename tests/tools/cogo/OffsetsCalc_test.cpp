@@ -10,8 +10,7 @@
 #include <string>
 #include <utility>
 
-using namespace velmora;
-
+namespace velmora::offsets_calc_test {
 namespace {
 
 // A baseline locked from entry texts as the window's Lock reads them.
@@ -48,8 +47,6 @@ Shown Row(const Baseline& b, const std::string& n, const std::string& e, std::in
 
 const Shown kBeyond{"Out of", "Range", ""};
 const Shown kBehind{"Out of", "Range!", ""};
-
-}  // namespace
 
 TEST(OffsetsCalc, WorkedRowsOfEachBaselineType) {
     struct Case {
@@ -303,3 +300,6 @@ TEST(OffsetsCalc, TangentsAlongTheAxesPlacePointsOnAndSquareToThemExactly) {
         }
     }
 }
+
+}  // namespace
+}  // namespace velmora::offsets_calc_test

@@ -7,8 +7,7 @@
 #include <cmath>
 #include <string>
 
-using namespace velmora;
-
+namespace velmora::three_point_curve_calc_test {
 namespace {
 
 ThreePointCurveResult Solve(std::array<std::string, 6> entries) {
@@ -18,8 +17,6 @@ ThreePointCurveResult Solve(std::array<std::string, 6> entries) {
 }
 
 using Texts = std::array<std::string, 3>;
-
-}  // namespace
 
 TEST(ThreePointCurveCalc, CentreAndRadiusOfTheWorkedCurves) {
     struct Case {
@@ -103,3 +100,6 @@ TEST(ThreePointCurveCalc, PointsANanometreApartGivePlainNumbers) {
         EXPECT_EQ(r.texts, (Texts{"0.000", "80.500", "80.500"})) << hair;
     }
 }
+
+}  // namespace
+}  // namespace velmora::three_point_curve_calc_test

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace velmora {
+namespace velmora::traverse_calc_test {
 namespace {
 
 using test::Dms;
@@ -334,9 +334,9 @@ TEST(Traverse, ValueTextsAndConversion) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::traverse_calc_test
 
-namespace velmora {
+namespace velmora::traverse_calc_test {
 namespace {
 
 // Courses along the axes, typed every way a direction is typed, move only
@@ -415,4 +415,4 @@ TEST(Traverse, InverseDueNorthAfterASouthCourseShowsNorth) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::traverse_calc_test

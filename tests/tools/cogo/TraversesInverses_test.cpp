@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-namespace velmora {
+namespace velmora::traverses_inverses_test {
 namespace {
 
 QString Dms(int d, int m, int s) { return QString::fromStdString(test::Dms(d, m, s)); }
@@ -687,4 +687,4 @@ TEST_F(TraverseReport, PrintsTheStartPointThenTheLog) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::traverses_inverses_test

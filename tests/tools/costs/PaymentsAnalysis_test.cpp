@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace velmora {
+namespace velmora::payments_analysis_test {
 namespace {
 
 const QString kOkay = "Data entry okay";
@@ -225,4 +225,4 @@ TEST_F(PaymentsReport, PrintsTheHalfCentAsShown) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::payments_analysis_test

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace velmora {
+namespace velmora::rate_of_return_test {
 namespace {
 
 const QString kOkay = "Data entry okay";
@@ -157,4 +157,4 @@ TEST_F(RateReport, PrintsTheCashFlowAndTheRate) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::rate_of_return_test

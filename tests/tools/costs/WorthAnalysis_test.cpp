@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace velmora {
+namespace velmora::worth_analysis_test {
 namespace {
 
 const QString kOkay = "Data entry okay";
@@ -310,4 +310,4 @@ TEST_F(WorthReport, AFirstRowWithoutAnAmountPrintsTheRowsWithoutAHeader) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::worth_analysis_test

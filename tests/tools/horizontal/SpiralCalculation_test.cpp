@@ -31,7 +31,7 @@
 #include <algorithm>
 #include <memory>
 
-namespace velmora {
+namespace velmora::spiral_calculation_test {
 namespace {
 
 QString Deg(const char* dms) { return QString::fromUtf8(dms); }
@@ -507,4 +507,4 @@ TEST_F(SpiralCalculationWindow, NoInputHangsOrShowsInfNanOrHugeNumbers) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::spiral_calculation_test

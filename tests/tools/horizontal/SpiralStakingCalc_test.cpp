@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-using namespace velmora;
-
+namespace velmora::spiral_staking_calc_test {
 namespace {
 
 using test::Dms;
@@ -33,8 +32,6 @@ Rows Table(const SpiralStakingResult& r) {
         out.push_back({row.station, row.deflection, row.chordFromOccupied, row.chordFromPrevious});
     return out;
 }
-
-}  // namespace
 
 TEST(SpiralStaking, OccupiedAtTheTangentEnd) {
     const auto r = CalculateSpiralStaking(Example(), false);
@@ -314,3 +311,6 @@ TEST(SpiralStaking, ASpiralMovedByWholeIntervalsStakesTheSameFigures) {
         EXPECT_EQ(t[0], t[1]);
     }
 }
+
+}  // namespace
+}  // namespace velmora::spiral_staking_calc_test

@@ -27,7 +27,7 @@
 
 #include <memory>
 
-namespace velmora {
+namespace velmora::spiral_staking_test {
 namespace {
 
 QString Deg(const char* dms) { return QString::fromUtf8(dms); }
@@ -386,4 +386,4 @@ TEST_F(SpiralStakingWindow, NoInputHangsOrShowsInfNanOrHugeNumbers) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::spiral_staking_test

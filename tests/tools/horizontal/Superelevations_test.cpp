@@ -25,7 +25,7 @@
 
 #include <memory>
 
-namespace velmora {
+namespace velmora::superelevations_test {
 namespace {
 
 const QString kOk = "Data entry okay";
@@ -429,4 +429,4 @@ TEST_F(SuperelevationsReport, MetricReportPrintsKphAndMetreRadii) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::superelevations_test

@@ -14,7 +14,7 @@
 
 #include <vector>
 
-namespace velmora {
+namespace velmora::conversions2_test {
 namespace {
 
 const QString kDeg = QString::fromUtf8("\u00B0");
@@ -257,4 +257,4 @@ TEST_F(ConverterReport, PrintsTheConversionsList) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::conversions2_test

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace velmora {
+namespace velmora::linear_regression_test {
 namespace {
 
 const QString kError =
@@ -180,4 +180,4 @@ TEST_F(RegressionReport, PrintsTheGridAndTheFiveResults) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::linear_regression_test

@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-namespace velmora {
+namespace velmora::nonlinear_simultaneous_equations_calc_test {
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -340,4 +340,4 @@ TEST(NonlinearSimultaneousEquationsCalc, HostileSystemsEndWithinThePassLimit) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::nonlinear_simultaneous_equations_calc_test

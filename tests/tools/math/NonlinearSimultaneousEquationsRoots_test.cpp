@@ -23,7 +23,7 @@
 #include <tuple>
 #include <vector>
 
-namespace velmora {
+namespace velmora::nonlinear_simultaneous_equations_roots_test {
 namespace {
 
 using namespace nonlinear_test;
@@ -449,4 +449,4 @@ TEST(NonlinearSimultaneousEquationsRoots, WideRangeSystemsShowNoDigitOfNoRoot) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::nonlinear_simultaneous_equations_roots_test

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-namespace velmora {
+namespace velmora::nonlinear_simultaneous_equations_sweep_test {
 namespace {
 
 using namespace nonlinear_test;
@@ -200,4 +200,4 @@ TEST(NonlinearSimultaneousEquationsSweep, EngineeringSystemsShowTheirRootsDigits
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::nonlinear_simultaneous_equations_sweep_test

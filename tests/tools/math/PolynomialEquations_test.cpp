@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace velmora {
+namespace velmora::polynomial_equations_test {
 namespace {
 
 const QString kError =
@@ -266,4 +266,4 @@ TEST_F(PolynomialReport, PrintsThePolynomialGridUnderResults) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::polynomial_equations_test

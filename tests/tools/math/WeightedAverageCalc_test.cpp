@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace velmora {
+namespace velmora::weighted_average_calc_test {
 namespace {
 
 using Rows = std::vector<MathTextRow>;
@@ -81,4 +81,4 @@ TEST(WeightedAverageCalc, OverflowAndValuesPastWhatIsShownFail) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::weighted_average_calc_test

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace velmora {
+namespace velmora::parallel_pipes_calc_test {
 namespace {
 
 using Outcome = ParallelPipesSolution::Outcome;
@@ -78,4 +78,4 @@ TEST(ParallelPipesCalc, ZeroDiameterAndPipeCountsOutsideOneToTenFail) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::parallel_pipes_calc_test

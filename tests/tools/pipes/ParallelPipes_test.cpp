@@ -16,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-namespace velmora {
+namespace velmora::parallel_pipes_test {
 namespace {
 
 const QString kWaiting = "Awaiting valid data entry...";
@@ -210,4 +210,4 @@ TEST_F(ParallelPipesReport, PrintsTheFlowAndAllSevenColumns) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::parallel_pipes_test

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace velmora {
+namespace velmora::pressure_surge_test {
 namespace {
 
 const QString kWaiting = "Awaiting valid data entry...";
@@ -163,4 +163,4 @@ TEST_F(PressureSurgeReport, PrintsTheEntriesWithTheRestraintAndSixteenRows) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::pressure_surge_test

@@ -20,7 +20,7 @@
 
 #include <gtest/gtest.h>
 
-namespace velmora {
+namespace velmora::pumped_systems_test {
 namespace {
 
 const QString kWaiting = "Awaiting valid data entry...";
@@ -252,4 +252,4 @@ TEST_F(PumpedSystemsReport, PrintsTheSevenEntriesAndTheResultsGrid) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::pumped_systems_test

@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-namespace velmora {
+namespace velmora::series_pipe_test {
 namespace {
 
 const QString kWaiting = "Awaiting valid data entry...";
@@ -310,4 +310,4 @@ TEST_F(SeriesPipeReport, PrintsTheFlowTheWrittenCellsAndTheTotalsWithoutTheSente
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::series_pipe_test

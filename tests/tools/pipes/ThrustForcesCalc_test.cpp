@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace velmora {
+namespace velmora::thrust_forces_calc_test {
 namespace {
 
 using Outcome = ThrustResult::Outcome;
@@ -232,4 +232,4 @@ TEST(ThrustForcesCalc, SignedVerticalAngles) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::thrust_forces_calc_test

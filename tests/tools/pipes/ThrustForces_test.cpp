@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace velmora {
+namespace velmora::thrust_forces_test {
 namespace {
 
 const QString kOk = "Data Entry OK";
@@ -394,4 +394,4 @@ TEST_F(ThrustForcesReport, PrintsTheLegsInsideDataEnteredAndRenamesTheAngleColum
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::thrust_forces_test

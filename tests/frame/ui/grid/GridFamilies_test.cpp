@@ -18,8 +18,7 @@
 
 #include <memory>
 
-using namespace velmora;
-
+namespace velmora::grid_families_test {
 namespace {
 
 ToolDeclaration TestDeclaration(int columns) {
@@ -446,8 +445,6 @@ TEST_F(GridFamiliesTest, RowLocksFollowEachRowsKind) {
     EXPECT_EQ(editable(2), (std::vector<bool>{false, false, true}));
 }
 
-}  // namespace
-
 TEST_F(GridFamiliesTest, ALockedGridTakesNoEditsAndItsDeleteRowButtonIsOff) {
     GridFamilyDecl decl;
     decl.keys = {CellKeys::SignedDecimal};
@@ -482,3 +479,6 @@ TEST_F(GridFamiliesTest, ALockedGridTakesNoEditsAndItsDeleteRowButtonIsOff) {
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(grid->RowCount(), 100);
 }
+
+}  // namespace
+}  // namespace velmora::grid_families_test
