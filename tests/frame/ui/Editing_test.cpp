@@ -165,16 +165,6 @@ TEST_F(EditingTest, APasteIsTakenAsTheNumberItShowsOrRefusedWithAWordAndTheValue
 // says nothing, by every path: over a selected entry, into a cell's open
 // editor, onto a selected cell, which stays closed.
 TEST_F(EditingTest, AnEmptyPasteChangesNothingAndSaysNothing) {
-    const auto pasteByMenu = [](QLineEdit* edit) {
-        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(edit, &menuEvent);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
-        for (QAction* a : menu->actions())
-            if (a->objectName() == "edit-paste") a->trigger();
-        menu->close();
-        test::Settle();
-    };
     Grid* grid = form->dxGrid1();
     grid->AppendRow();
     for (const QString& clip : {QString(), QString("  \n")}) {
@@ -197,9 +187,7 @@ TEST_F(EditingTest, AnEmptyPasteChangesNothingAndSaysNothing) {
                 } else if (path[0] == 'S') {
                     Key(e, Qt::Key_Insert, Qt::ShiftModifier);
                 } else {
-                    ASSERT_NO_FATAL_FAILURE(pasteByMenu(e));
-                    // The menu took the window's activation with it.
-                    ASSERT_NO_FATAL_FAILURE(test::ShowActive(form));
+                    ASSERT_NO_FATAL_FAILURE(test::PasteFromContextMenu(e));
                     ASSERT_NO_FATAL_FAILURE(test::FocusEntry(e));
                 }
                 EXPECT_EQ(e->EditValue(), "7");
