@@ -277,6 +277,63 @@ inline void PrintTo(const Shown& shown, std::ostream* out) {
     *out << "Print " << (shown.print ? "enabled" : "disabled") << "; " << texts.join(" / ").toStdString();
 }
 
+// A value a calculation solved, shown in an entry the user cannot edit.
+inline bool ShowsSolvedValue(const ValueEditor* e) {
+    return !e->IsResult() && e->IsSolved() && (!e->isEnabled() || e->IsLocked());
+}
+
+// What the window shows as worked out now (see Shown).
+inline Shown ShownIn(const ToolForm* w) {
+    Shown shown;
+    for (ValueEditor* e : w->findChildren<ValueEditor*>())
+        if (e->IsResult() || ShowsSolvedValue(e)) shown.texts << e->objectName() + "=" + e->EditValue();
+    for (ResultLabel* label : w->findChildren<ResultLabel*>()) shown.texts << label->text();
+    for (QPlainTextEdit* memo : w->findChildren<QPlainTextEdit*>()) shown.texts << memo->toPlainText();
+    for (Grid* g : w->findChildren<Grid*>())
+        for (int r = 0; r < g->RowCount(); ++r) shown.texts << g->RowTexts(r).join('|');
+    for (QListWidget* list : w->findChildren<QListWidget*>()) shown.texts << test::ItemTexts(list);
+    shown.print = w->btnPrint()->isEnabled();
+    return shown;
+}
+
+// A read-only column shown beside the columns the user types into.
+inline bool IsWorkedColumn(const Grid* g, int column) { return g->Column(column).readOnly && g->ColumnShown(column); }
+
+inline QString FigureInCell(const Grid* g, int row, int column) {
+    return QStringLiteral("%1 cell (%2, %3) \"%4\" still shows \"%5\"")
+        .arg(g->objectName())
+        .arg(row)
+        .arg(column)
+        .arg(g->ColumnCaption(column), g->CellText(row, column));
+}
+
+// The figures the window shows worked out from its fields, each said as
+// "<field> still shows <text>". A result field showing what an entry holds
+// (`entered`: a window's copy of its entries) is no such figure, nor are words
+// a window writes beside its results (a mode, a heading). The records an Add
+// wrote (a traverse's log, a list of conversions) are the user's, not worked
+// figures. In a grid the user types into, what its read-only columns show
+// beside the typed ones (volumes beside stations and areas) is worked from
+// the fields; a row's label there is no figure.
+inline QStringList WorkedFiguresShown(ToolForm* w, const QStringList& entered) {
+    QStringList figures;
+    for (ValueEditor* r : w->findChildren<ValueEditor*>())
+        if (((r->IsResult() && !entered.contains(r->EditValue())) || ShowsSolvedValue(r)) &&
+            IsNumberText(r->EditValue()))
+            figures << r->objectName() + " still shows \"" + r->EditValue() + "\"";
+    const bool records = !AddActions(w).empty();
+    for (Grid* g : w->findChildren<Grid*>()) {
+        if (records && !w->Declaration().calculatedTables.contains(g->objectName())) continue;
+        const bool typed = g->HasEditableColumn();
+        for (int c = 0; c < g->ColumnCount(); ++c) {
+            if (typed && !IsWorkedColumn(g, c)) continue;
+            for (int r = 0; r < g->RowCount(); ++r)
+                if (IsFigureText(g->CellText(r, c))) figures << FigureInCell(g, r, c);
+        }
+    }
+    return figures;
+}
+
 // Faults the walk has found and the windows still have. Each is left out of
 // exactly the one check it fails, in its window and field (a cell as its
 // grid and column, "[*]" for every column), until it is fixed.
@@ -372,37 +429,17 @@ protected:
         ExpectWord([&](const QString& s) { return IsKeysWord(s) || s == word; }, "that it is not a number", where);
     }
 
-    // No result stands (a refusal or a held word is no answer to report).
-    // With copiesAllowed, a result field showing what an entry holds (a
-    // window's copy of its entries) is no result, unless the entry holds a
-    // value it refused. The records an Add wrote (a traverse's log, a list of
-    // conversions) stand: only what a calculation shows goes. In a grid the
-    // user types into, what its read-only columns show beside the typed ones
-    // (volumes beside stations and areas) is worked from the fields and goes
-    // too; a row's label there is no figure.
+    // No result stands (a refusal or a held word is no answer to report): no
+    // figure worked from the fields (see WorkedFiguresShown), Print off. With
+    // copiesAllowed, a result field showing what an entry holds is no result,
+    // unless the entry holds a value it refused.
     void ExpectNoResult(const std::string& where, bool copiesAllowed = false) const {
         EXPECT_FALSE(w_->btnPrint()->isEnabled()) << where << ": Print enabled";
         QStringList entered;
         if (copiesAllowed)
             for (ValueEditor* e : InputEntries(w_))
                 if (w_->RefusalHeldBy(e).isEmpty()) entered << e->EditValue();
-        for (ValueEditor* r : w_->findChildren<ValueEditor*>()) {
-            // Words a window writes beside its results (a mode, a heading) are
-            // no result, nor is a copy of what an entry took.
-            if ((r->IsResult() && !entered.contains(r->EditValue())) || ShowsSolution(r)) {
-                EXPECT_FALSE(IsNumberText(r->EditValue())) << where << ": " << r->objectName().toStdString()
-                                                           << " still shows \"" << r->EditValue().toStdString() << "\"";
-            }
-        }
-        const bool records = !AddActions(w_).empty();
-        for (Grid* g : w_->findChildren<Grid*>()) {
-            if (records && !w_->Declaration().calculatedTables.contains(g->objectName())) continue;
-            const bool typed = g->HasEditableColumn();
-            for (int c = 0; c < g->ColumnCount(); ++c) {
-                if (typed && !IsWorkedColumn(g, c)) continue;
-                for (int r = 0; r < g->RowCount(); ++r) ExpectNoFigureIn(g, r, c, where);
-            }
-        }
+        for (const QString& figure : WorkedFiguresShown(w_, entered)) ADD_FAILURE() << where << ": " << figure.toStdString();
     }
 
     bool FeedsOnlyTheNextAdd(const ValueEditor* e) const {
@@ -422,16 +459,8 @@ protected:
         EXPECT_EQ(now, figures) << where << ": the refusal in an entry that feeds only the next Add changed a figure";
     }
 
-    // A read-only column shown beside the columns the user types into.
-    static bool IsWorkedColumn(const Grid* g, int column) {
-        return g->Column(column).readOnly && g->ColumnShown(column);
-    }
-
     static void ExpectNoFigureIn(const Grid* g, int row, int column, const std::string& where) {
-        EXPECT_FALSE(IsFigureText(g->CellText(row, column)))
-            << where << ": " << g->objectName().toStdString() << " cell (" << row << ", " << column << ") \""
-            << g->ColumnCaption(column).toStdString() << "\" still shows \"" << g->CellText(row, column).toStdString()
-            << "\"";
+        EXPECT_FALSE(IsFigureText(g->CellText(row, column))) << where << ": " << FigureInCell(g, row, column).toStdString();
     }
 
     // Whether the cell is in the grid of a window that works row by row.
@@ -481,22 +510,7 @@ protected:
             << where << ": took \"" << e->EditValue().toStdString() << "\" in place of \"" << old.toStdString() << "\"";
     }
 
-    static bool ShowsSolution(const ValueEditor* e) {
-        return !e->IsResult() && e->IsSolved() && (!e->isEnabled() || e->IsLocked());
-    }
-
-    Shown ShownNow() const {
-        Shown shown;
-        for (ValueEditor* e : w_->findChildren<ValueEditor*>())
-            if (e->IsResult() || ShowsSolution(e)) shown.texts << e->objectName() + "=" + e->EditValue();
-        for (ResultLabel* label : w_->findChildren<ResultLabel*>()) shown.texts << label->text();
-        for (QPlainTextEdit* memo : w_->findChildren<QPlainTextEdit*>()) shown.texts << memo->toPlainText();
-        for (Grid* g : w_->findChildren<Grid*>())
-            for (int r = 0; r < g->RowCount(); ++r) shown.texts << g->RowTexts(r).join('|');
-        for (QListWidget* list : w_->findChildren<QListWidget*>()) shown.texts << test::ItemTexts(list);
-        shown.print = w_->btnPrint()->isEnabled();
-        return shown;
-    }
+    Shown ShownNow() const { return ShownIn(w_); }
 
     // What the user's fields hold, by field: every entry typed into and every
     // cell of the columns typed into, on every row.
