@@ -75,7 +75,9 @@ public:
         const auto it = std::find_if(holds_.begin(), holds_.end(), [&](const Hold& h) { return h.field == field; });
         return it == holds_.end() ? nullptr : &*it;
     }
-    bool IsUnsure(const Field& field) const { return std::find(unsure_.begin(), unsure_.end(), field) != unsure_.end(); }
+    bool IsUnsure(const Field& field) const {
+        return std::find(unsure_.begin(), unsure_.end(), field) != unsure_.end();
+    }
 
     void Cut(const Hold& hold) {
         End(hold.field);
@@ -108,10 +110,14 @@ public:
         for (Field& f : unsure_)
             if (f.grid == grid && f.row > row) --f.row;
     }
-    // The value the field holds now stands for the held one (a units switch converted it).
-    void Converted(const Field& field, const QString& value) {
+    // What the field and its row show now stand for what they held (a units
+    // switch converted them, a record's figures with the rest).
+    void Converted(const Field& field, const QString& value, const QStringList& row) {
         for (Hold& h : holds_)
-            if (h.field == field) h.value = value;
+            if (h.field == field) {
+                h.value = value;
+                if (!h.rowBefore.isEmpty()) h.rowBefore = row;
+            }
     }
 
 private:
@@ -269,7 +275,8 @@ inline QString UnallowedRecordChanges(const Records& before, const Records& afte
             int row = chosen->second;
             const auto it = before.grids.find(name);
             if (row < 0 && it != before.grids.end())
-                for (row = static_cast<int>(it->second.size()) - 1; row >= 0 && IsEmptyRecord(it->second[static_cast<size_t>(row)]);)
+                for (row = static_cast<int>(it->second.size()) - 1;
+                     row >= 0 && IsEmptyRecord(it->second[static_cast<size_t>(row)]);)
                     --row;
             gone.removeOne(rowOf(row));
         }
@@ -278,10 +285,12 @@ inline QString UnallowedRecordChanges(const Records& before, const Records& afte
             gone.clear();
         }
         for (const QString& row : gone)
-            said << QStringLiteral("%1: the record (%2) changed or went").arg(name, QString(row).replace(QChar(0x1f), " | "));
+            said << QStringLiteral("%1: the record (%2) changed or went")
+                        .arg(name, QString(row).replace(QChar(0x1f), " | "));
         for (const QString& row : come)
             said << QStringLiteral("%1: a record (%2) came").arg(name, QString(row).replace(QChar(0x1f), " | "));
-        if (!gone.isEmpty() || !come.isEmpty()) said << "    its rows were " + RowsSaid(before, name) << "    and are " + RowsSaid(after, name);
+        if (!gone.isEmpty() || !come.isEmpty())
+            said << "    its rows were " + RowsSaid(before, name) << "    and are " + RowsSaid(after, name);
     }
     for (const auto& [name, items] : before.lists) {
         const auto it = after.lists.find(name);

@@ -151,7 +151,7 @@ enum class StepKind {
     Units,        // a units switch
     TakesFields,  // Calculate, Solve, Add, Add and Calculate, Lock, a cell's edit button
     NewProblem,
-    ListButton,   // a station list's remove or clear
+    ListButton,  // a station list's remove or clear
     Other
 };
 
@@ -194,15 +194,15 @@ struct Step {
     Field field;
     QString valueAtFocus;
     QString textAtFocus;
-    bool typed = false;        // keys typed, a paste taken or an undo pressed
-    bool keyRefused = false;   // a key typed was not taken
-    bool undone = false;       // Ctrl+Z pressed
+    bool typed = false;       // keys typed, a paste taken or an undo pressed
+    bool keyRefused = false;  // a key typed was not taken
+    bool undone = false;      // Ctrl+Z pressed
     QString textLeft;
     bool left = false;
-    QStringList rowBefore;     // an edited cell's row as it showed before the step
+    QStringList rowBefore;  // an edited cell's row as it showed before the step
     // Delete Row: the grids' rows and focused rows before the press.
     std::map<QString, std::pair<std::vector<QStringList>, int>> gridsBefore;
-    QString optionCaption;     // a choice's caption
+    QString optionCaption;  // a choice's caption
 };
 
 // What the user typed into a grid, row by row (a figure worked into a typed column reads empty).
@@ -210,7 +210,8 @@ std::vector<QStringList> TypedRows(const ToolForm* w, const Grid* g) {
     std::vector<QStringList> rows;
     for (int r = 0; r < g->RowCount(); ++r) {
         QStringList row;
-        for (int c = 0; c < g->ColumnCount(); ++c) row << (heldvalues::HoldsTyping(w, g, r, c) ? g->CellValue(r, c) : QString());
+        for (int c = 0; c < g->ColumnCount(); ++c)
+            row << (heldvalues::HoldsTyping(w, g, r, c) ? g->CellValue(r, c) : QString());
         rows.push_back(row);
     }
     return rows;
@@ -224,7 +225,8 @@ std::vector<QStringList> Trimmed(std::vector<QStringList> rows) {
 
 class CarelessUse {
 public:
-    CarelessUse(QString key, unsigned seed) : key_(std::move(key)), seed_(seed), random_(static_cast<unsigned>(qHash(key_)) ^ seed) {}
+    CarelessUse(QString key, unsigned seed)
+        : key_(std::move(key)), seed_(seed), random_(static_cast<unsigned>(qHash(key_)) ^ seed) {}
 
     void Run(int steps) {
         // New Problem opens the calculator again, as the program does.
@@ -312,30 +314,32 @@ private:
             const QString name = QString::fromStdString(step.name);
             const QString text = QString::fromStdString(step.text);
             switch (step.kind) {
-            case test::FillStep::Kind::Type:
-                pending_.push_back([this, name, text] { return GiveEntry(name, text); });
-                break;
-            case test::FillStep::Kind::Cell:
-                pending_.push_back([this, name, text, row = step.row, column = step.column] { return GiveCell(name, row, column, text); });
-                break;
-            case test::FillStep::Kind::Click:
-                pending_.push_back([this, name]() -> Step {
-                    auto* b = w_->findChild<QAbstractButton*>(name);
-                    return b && b->isVisibleTo(w_) && b->isEnabled() ? Press(b) : Step{};
-                });
-                break;
-            case test::FillStep::Kind::Pick:
-                pending_.push_back([this, name, item = step.row]() -> Step {
-                    auto* box = w_->findChild<QComboBox*>(name);
-                    if (!box || item >= box->count()) return {};
-                    box->setCurrentIndex(item);
-                    choices_.push_back(name + "=" + QString::number(item));
-                    Step s;
-                    s.kind = StepKind::Choice;
-                    s.said = QStringLiteral("%1 given \"%2\" from its list (a fill)").arg(name, box->currentText());
-                    return s;
-                });
-                break;
+                case test::FillStep::Kind::Type:
+                    pending_.push_back([this, name, text] { return GiveEntry(name, text); });
+                    break;
+                case test::FillStep::Kind::Cell:
+                    pending_.push_back([this, name, text, row = step.row, column = step.column] {
+                        return GiveCell(name, row, column, text);
+                    });
+                    break;
+                case test::FillStep::Kind::Click:
+                    pending_.push_back([this, name]() -> Step {
+                        auto* b = w_->findChild<QAbstractButton*>(name);
+                        return b && b->isVisibleTo(w_) && b->isEnabled() ? Press(b) : Step{};
+                    });
+                    break;
+                case test::FillStep::Kind::Pick:
+                    pending_.push_back([this, name, item = step.row]() -> Step {
+                        auto* box = w_->findChild<QComboBox*>(name);
+                        if (!box || item >= box->count()) return {};
+                        box->setCurrentIndex(item);
+                        choices_.push_back(name + "=" + QString::number(item));
+                        Step s;
+                        s.kind = StepKind::Choice;
+                        s.said = QStringLiteral("%1 given \"%2\" from its list (a fill)").arg(name, box->currentText());
+                        return s;
+                    });
+                    break;
             }
         }
     }
@@ -643,7 +647,8 @@ private:
             s.typed = s.textLeft != s.textAtFocus;
             const QString leave = LeaveEntry(e);
             s.left = true;
-            s.said = QStringLiteral("\"%1\" pasted into %2%3, %4").arg(shown, f->Name(), whole ? " over its text" : "", leave);
+            s.said = QStringLiteral("\"%1\" pasted into %2%3, %4")
+                         .arg(shown, f->Name(), whole ? " over its text" : "", leave);
             return s;
         }
         const std::optional<Field> f = PickField(false, true);
@@ -901,9 +906,13 @@ private:
                     const QString text = g->CellText(r, c);
                     if (TypedByUser(text)) continue;
                     const QString fault = Unsound(text);
-                    ASSERT_TRUE(fault.isEmpty())
-                        << Where()
-                        << QStringLiteral(": %1 cell (%2, %3) shows \"%4\": %5").arg(g->objectName()).arg(r).arg(c).arg(text, fault).toStdString();
+                    ASSERT_TRUE(fault.isEmpty()) << Where()
+                                                 << QStringLiteral(": %1 cell (%2, %3) shows \"%4\": %5")
+                                                        .arg(g->objectName())
+                                                        .arg(r)
+                                                        .arg(c)
+                                                        .arg(text, fault)
+                                                        .toStdString();
                 }
     }
 
@@ -912,14 +921,19 @@ private:
         NoteUserValues(step);
         std::optional<Field> fixed;
         switch (step.kind) {
-        case StepKind::TakesFields:
-        case StepKind::NewProblem:
-            model_.Clear();
-            suspended_ = false;
-            return;
-        case StepKind::Edit: fixed = ApplyEdit(step); break;
-        case StepKind::DeleteRow: ApplyDeleteRow(step); break;
-        default: break;
+            case StepKind::TakesFields:
+            case StepKind::NewProblem:
+                model_.Clear();
+                suspended_ = false;
+                return;
+            case StepKind::Edit:
+                fixed = ApplyEdit(step);
+                break;
+            case StepKind::DeleteRow:
+                ApplyDeleteRow(step);
+                break;
+            default:
+                break;
         }
         // What a units switch did to a held value is its conversion. In a
         // window that shows the row chosen in its entries, the row's copy
@@ -934,19 +948,23 @@ private:
         const int system = w_->IsEnglish() ? 1 : 2;
         std::vector<HeldValues::Hold> holds = model_.Holds();
         for (const HeldValues::Hold& h : holds) {
-            if (h.field.Exists() && heldvalues::SameValue(h.field, h.field.Value(), h.value, system)) continue;
             if (step.kind == StepKind::Units && h.field.Exists()) {
-                model_.Converted(h.field, h.field.Value());
-            } else if ((h.field.entry && ShowsChosenRow()) || (step.kind == StepKind::Choice && h.field.Exists()) ||
-                       (h.field.IsCell() && TableClearedByEntry(step))) {
+                model_.Converted(h.field, h.field.Value(),
+                                 h.field.IsCell() ? h.field.grid->RowTexts(h.field.row) : QStringList());
+                continue;
+            }
+            if (h.field.Exists() && heldvalues::SameValue(h.field, h.field.Value(), h.value, system)) continue;
+            if ((h.field.entry && ShowsChosenRow()) || (step.kind == StepKind::Choice && h.field.Exists()) ||
+                (h.field.IsCell() && TableClearedByEntry(step))) {
                 model_.End(h.field);
             } else if (step.kind == StepKind::DeleteRow || !h.field.Exists()) {
                 model_.Unsure(h.field);
             } else if (moved.isEmpty()) {
-                moved = QStringLiteral("%1 held \"%2\" back (cut at step %3), and a step not its own changed it to \"%4\"")
-                            .arg(h.field.Name(), h.value)
-                            .arg(h.since)
-                            .arg(h.field.Value());
+                moved =
+                    QStringLiteral("%1 held \"%2\" back (cut at step %3), and a step not its own changed it to \"%4\"")
+                        .arg(h.field.Name(), h.value)
+                        .arg(h.since)
+                        .arg(h.field.Value());
                 fixedSince_ = h.since;
             }
         }
@@ -973,13 +991,15 @@ private:
             // An option that clears the table, and a change of the entries a
             // table's rows are worked from (a line's points): its mode clears
             // the table or works again the side of each row it does not hold.
-            allowed.tablesCleared = step.optionCaption.contains("Clears") ||
-                                    (step.kind == StepKind::Edit && step.field.entry &&
-                                     w_->Declaration().gridFiguresFromEntries);
+            allowed.tablesCleared =
+                step.optionCaption.contains("Clears") ||
+                (step.kind == StepKind::Edit && step.field.entry && w_->Declaration().gridFiguresFromEntries);
             allowed.listItemsRemoved = step.kind == StepKind::ListButton;
-            const QString changed = heldvalues::UnallowedRecordChanges(before, heldvalues::RecordsIn(w_, userValues_), allowed);
+            const QString changed =
+                heldvalues::UnallowedRecordChanges(before, heldvalues::RecordsIn(w_, userValues_), allowed);
             if (!changed.isEmpty())
-                return Fail(QStringLiteral("a record changed that no step of the user's changed:\n%1").arg(changed), step_ - 4);
+                return Fail(QStringLiteral("a record changed that no step of the user's changed:\n%1").arg(changed),
+                            step_ - 4);
         }
         if (fixed && model_.Holds().empty() && model_.Sure()) CompareWithAFreshWindow(*fixed);
     }
@@ -1025,7 +1045,8 @@ private:
             HeldValues::Hold hold;
             hold.field = f;
             hold.value = after;
-            hold.addOnly = f.entry && everyfield::FeedsOnlyTheNextAdd(key_.toStdString(), f.entry->objectName().toStdString());
+            hold.addOnly =
+                f.entry && everyfield::FeedsOnlyTheNextAdd(key_.toStdString(), f.entry->objectName().toStdString());
             hold.since = step_;
             hold.rowBefore = s.rowBefore;
             model_.Cut(hold);
@@ -1084,7 +1105,10 @@ private:
                 QStringList b, a;
                 for (const QStringList& r : Trimmed(rows)) b << r.join(",");
                 for (const QStringList& r : Trimmed(now)) a << r.join(",");
-                log_ << QStringLiteral("   (Delete Row: %1 had row %2 chosen; rows [%3] now [%4])").arg(g->objectName()).arg(focused).arg(b.join(" ; "), a.join(" ; "));
+                log_ << QStringLiteral("   (Delete Row: %1 had row %2 chosen; rows [%3] now [%4])")
+                            .arg(g->objectName())
+                            .arg(focused)
+                            .arg(b.join(" ; "), a.join(" ; "));
             }
             if (Trimmed(now) == Trimmed(removed)) {
                 model_.RowRemoved(g, focused);
@@ -1112,8 +1136,8 @@ private:
         if (f.IsCell() && w_->Declaration().worksRowByRow && f.grid == w_->dxGrid1()) {
             Grid* g = f.grid;
             const std::vector<int>& results = w_->Declaration().gridResultColumns;
-            const bool records = !everyfield::AddActions(w_).empty() &&
-                                 !w_->Declaration().calculatedTables.contains(g->objectName());
+            const bool records =
+                !everyfield::AddActions(w_).empty() && !w_->Declaration().calculatedTables.contains(g->objectName());
             QStringList shown;
             // A record the user added keeps its figures; another row's go.
             for (int c : results) {
@@ -1239,13 +1263,15 @@ private:
             if (!qobject_cast<QRadioButton*>(b) && !qobject_cast<QCheckBox*>(b)) continue;
             auto* other = fresh->findChild<QAbstractButton*>(b->objectName());
             if (!other || other->isChecked() == b->isChecked()) continue;
-            if (!other->isVisibleTo(fresh) || !other->isEnabled()) return "the choice " + b->objectName() + " is not to be made";
+            if (!other->isVisibleTo(fresh) || !other->isEnabled())
+                return "the choice " + b->objectName() + " is not to be made";
             Click(other);
             test::Settle(3);
             if (other->isChecked() != b->isChecked()) return "the choice " + b->objectName() + " does not take";
         }
         for (QComboBox* box : w_->findChildren<QComboBox*>())
-            if (auto* other = fresh->findChild<QComboBox*>(box->objectName()); other && other->currentIndex() != box->currentIndex()) {
+            if (auto* other = fresh->findChild<QComboBox*>(box->objectName());
+                other && other->currentIndex() != box->currentIndex()) {
                 other->setCurrentIndex(box->currentIndex());
                 test::Settle(2);
             }
@@ -1300,7 +1326,8 @@ private:
                 for (int c = 0; c < g->ColumnCount(); ++c) {
                     if (!heldvalues::HoldsTyping(w_, g, r, c) || g->CellValue(r, c).isEmpty()) continue;
                     if (fixed.grid == g && fixed.row == r && fixed.column == c) continue;
-                    if (!giveCell(g, r, c)) return QStringLiteral("%1 cell (%2, %3) cannot be typed").arg(g->objectName()).arg(r).arg(c);
+                    if (!giveCell(g, r, c))
+                        return QStringLiteral("%1 cell (%2, %3) cannot be typed").arg(g->objectName()).arg(r).arg(c);
                 }
         }
         if (fixed.entry) {
@@ -1323,7 +1350,11 @@ private:
                 for (int c = 0; c < g->ColumnCount(); ++c)
                     if (heldvalues::HoldsTyping(w_, g, r, c) && !g->CellValue(r, c).isEmpty() &&
                         !heldvalues::SameValue({nullptr, g, r, c}, g->CellValue(r, c), other->CellValue(r, c), system))
-                        return QStringLiteral("%1 cell (%2, %3) holds \"%4\" there").arg(g->objectName()).arg(r).arg(c).arg(other->CellValue(r, c));
+                        return QStringLiteral("%1 cell (%2, %3) holds \"%4\" there")
+                            .arg(g->objectName())
+                            .arg(r)
+                            .arg(c)
+                            .arg(other->CellValue(r, c));
         }
         return {};
     }
@@ -1358,10 +1389,11 @@ private:
     // With VELMORA_RANDOM_USE_TRACE set: each step, and the window after it.
     void Trace() {
         for (; traced_ < log_.size(); ++traced_) std::cout << log_[traced_].toStdString() << "\n";
-        std::cout << "   Print " << w_->btnPrint()->isEnabled() << ", status \""
-                  << w_->StatusText().toStdString() << "\"\n   entries:";
+        std::cout << "   Print " << w_->btnPrint()->isEnabled() << ", status \"" << w_->StatusText().toStdString()
+                  << "\"\n   entries:";
         for (ValueEditor* e : w_->findChildren<ValueEditor*>())
-            if (!e->IsResult()) std::cout << " " << e->objectName().toStdString() << "=" << e->EditValue().toStdString();
+            if (!e->IsResult())
+                std::cout << " " << e->objectName().toStdString() << "=" << e->EditValue().toStdString();
         std::cout << "\n   results:";
         for (ValueEditor* e : w_->findChildren<ValueEditor*>())
             if (e->IsResult() && !e->EditValue().isEmpty())
@@ -1374,13 +1406,17 @@ private:
             for (int r = 0; r < g->RowCount(); ++r) {
                 QStringList cells;
                 for (int c = 0; c < g->ColumnCount(); ++c)
-                    cells << g->CellValue(r, c) + "@" + QString::number(g->CellMark(r, c) > 1000000 ? -1 : static_cast<qint64>(g->CellMark(r, c)));
+                    cells << g->CellValue(r, c) + "@" +
+                                 QString::number(g->CellMark(r, c) > 1000000 ? -1
+                                                                             : static_cast<qint64>(g->CellMark(r, c)));
                 if (!QString(cells.join("")).remove(QRegularExpression("@-?\\d+")).isEmpty())
-                    std::cout << "\n   raw " << g->objectName().toStdString() << "[" << r << "] " << cells.join(" | ").toStdString();
+                    std::cout << "\n   raw " << g->objectName().toStdString() << "[" << r << "] "
+                              << cells.join(" | ").toStdString();
             }
 
         std::cout << "\n   held:";
-        for (const HeldValues::Hold& h : model_.Holds()) std::cout << " " << h.field.Name().toStdString() << "=" << h.value.toStdString();
+        for (const HeldValues::Hold& h : model_.Holds())
+            std::cout << " " << h.field.Name().toStdString() << "=" << h.value.toStdString();
         std::cout << (model_.Sure() ? "" : " (unsure of some)") << (suspended_ ? " (suspended)" : "") << std::endl;
     }
 
