@@ -122,6 +122,23 @@ QString UnsoundGeneralText(const QString& text) {
     return value && fuzz::IsGeneralText(s, *value) ? QString() : QStringLiteral("not the general text of a number");
 }
 
+// What is wrong with a converter's result: anything but a general text
+// ("1E-05", "9513.55555555556"): its digits are the exact quotient's, so they
+// may differ from the nearest double's general text in the last place.
+QString UnsoundConvertedText(const QString& text) {
+    static const QRegularExpression general(QStringLiteral("^-?(\\d+(\\.\\d+)?|\\.\\d+)(E[-+]\\d{2,3})?$"));
+    if (text.isEmpty()) return {};
+    if (!text.contains(general)) return QStringLiteral("not a general text");
+    const QString mantissa = text.section('E', 0, 0);
+    const QString digits = QString(mantissa).remove('-').remove('.').remove(QRegularExpression(QStringLiteral("^0+")));
+    if (digits.size() > 15) return QStringLiteral("more than fifteen significant digits");
+    return ReadNumericText(text.toStdString()) ? QString() : QStringLiteral("not a finite number");
+}
+
+// Whether the window is the converter, whose result and list are written as
+// general texts.
+bool IsConverter(const QWidget* window) { return window->objectName() == QStringLiteral("Conversions2"); }
+
 // Whether the editor is one of the unknowns an equation window solves.
 bool IsUnknownField(QWidget* window, const ValueEditor* e) {
     const auto* equations = qobject_cast<EquationGrid*>(window);
@@ -498,7 +515,9 @@ private:
         if (ok && std::isfinite(v)) typedNumbers_.push_back(v);
     }
 
-    // A text put into an entry whole, past its keys (as a drop would).
+    // A text pasted over the whole of an entry (a drop takes the same way):
+    // what the field cannot hold whole is refused whole, the rest goes in
+    // past its keys.
     Step InsertIntoEntry() {
         const std::vector<ValueEditor*> entries = Entries();
         if (entries.empty()) return {};
@@ -506,15 +525,14 @@ private:
         Step s = EditOf({e});
         if (!FocusEntry(e)) return {};
         s.textAtFocus = e->text();
-        e->selectAll();
         const QString text = PickOf(kTexts);
-        e->insert(text);
+        PasteOverAll(e, text);
         NoteTyped(text);
-        s.typed = true;
         s.textLeft = e->text();
+        s.typed = s.textLeft != s.textAtFocus;
         const QString leave = LeaveEntry(e);
         s.left = true;
-        s.said = QStringLiteral("%1 given \"%2\" whole, %3").arg(s.field.Name(), text, leave);
+        s.said = QStringLiteral("%1 given \"%2\" whole (pasted), %3").arg(s.field.Name(), text, leave);
         return s;
     }
 
@@ -536,14 +554,13 @@ private:
         QLineEdit* editor = OpenEditor(f);
         if (!editor) return {};
         s.textAtFocus = editor->text();
-        editor->selectAll();
         const QString text = PickOf(kTexts);
-        editor->insert(text);
+        PasteOverAll(editor, text);
         NoteTyped(text);
-        s.typed = true;
         s.textLeft = editor->text();
+        s.typed = s.textLeft != s.textAtFocus;
         const QString leave = LeaveCell(s);
-        s.said = QStringLiteral("%1 given \"%2\" whole, %3").arg(f.Name(), text, leave);
+        s.said = QStringLiteral("%1 given \"%2\" whole (pasted), %3").arg(f.Name(), text, leave);
         return s;
     }
 
@@ -623,6 +640,13 @@ private:
         CloseEditor(*f);
         s.said = QStringLiteral("%1 opened with %2, \"%3\" typed, Escape").arg(f->Name(), opened, text);
         return s;
+    }
+
+    static void PasteOverAll(QLineEdit* editor, const QString& text) {
+        QApplication::clipboard()->setText(text);
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        test::Settle(2);
     }
 
     // A paste no field takes whole: into an entry, into a cell's open editor,
@@ -893,9 +917,12 @@ private:
         ASSERT_FALSE(w_->StatusText().contains(infOrNan)) << Where() << ": " << w_->StatusText().toStdString();
         for (ValueEditor* e : w_->findChildren<ValueEditor*>()) {
             const bool unknown = IsUnknownField(w_, e);
+            const bool converted = IsConverter(w_) && e->objectName() == QStringLiteral("dxSpinTo");
             for (const QString& text : {e->text(), e->DisplayText()}) {
                 if (!unknown && TypedByUser(text)) continue;
-                const QString fault = unknown ? UnsoundGeneralText(text) : Unsound(text);
+                const QString fault = unknown     ? UnsoundGeneralText(text)
+                                      : converted ? UnsoundConvertedText(text)
+                                                  : Unsound(text);
                 ASSERT_TRUE(fault.isEmpty()) << Where() << ": " << e->objectName().toStdString() << " shows \""
                                              << text.toStdString() << "\": " << fault.toStdString();
             }
@@ -905,7 +932,9 @@ private:
                 for (int c = 0; c < g->ColumnCount(); ++c) {
                     const QString text = g->CellText(r, c);
                     if (TypedByUser(text)) continue;
-                    const QString fault = Unsound(text);
+                    // The converter's list: a number and its unit.
+                    const QString fault = IsConverter(w_) ? UnsoundConvertedText(text.section(' ', 0, 0))
+                                                          : Unsound(text);
                     ASSERT_TRUE(fault.isEmpty()) << Where()
                                                  << QStringLiteral(": %1 cell (%2, %3) shows \"%4\": %5")
                                                         .arg(g->objectName())
