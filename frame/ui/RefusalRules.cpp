@@ -81,6 +81,9 @@ void RefusalRules::ReadTyping(Refusal& refusal, const Typing& typing, const Refu
     if (before && before->reopened && HoldsBack(*before)) {
         refusal.reopened = true;
         refusal.heldBefore = before->heldBefore;
+        // The cell still holds the value cut before until this editor commits
+        // another (Escape commits nothing): what the next edit is told from.
+        refusal.cutCellValue = before->cutCellValue;
     }
 }
 
