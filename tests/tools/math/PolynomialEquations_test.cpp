@@ -276,6 +276,21 @@ TEST_F(PolynomialWindow, AFixAfterAReopenedCutSolvesThePoints) {
     EXPECT_EQ(Equation(), "Y =  + 5.000000X^2 - 5.000000X + 10.000000");
 }
 
+// A cut cell typed over with a key refused again holds the new cut value:
+// the points beside it are no fix of it.
+TEST_F(PolynomialWindow, ACutCellCutAgainStaysHeld) {
+    Rows({{"1", "10"}, {"2", "20"}});
+    ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(G(), 2, 1, "1e3", Qt::Key_Tab));
+    ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(G(), 2, 1, "5q0.5", Qt::Key_Tab));
+    Cell(2, 0, "3");
+    EXPECT_EQ(G()->CellValue(2, 1), "50.5");
+    ExpectNoResults();
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+    Cell(2, 1, "40");
+    EXPECT_EQ(Equation(), "Y =  + 5.000000X^2 - 5.000000X + 10.000000");
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+}
+
 using PolynomialReport = test::WindowReportTest<PolynomialDriver>;
 
 TEST_F(PolynomialReport, PrintsThePolynomialGridUnderResults) {
