@@ -81,6 +81,9 @@ void RefusalRules::ReadTyping(Refusal& refusal, const Typing& typing, const Refu
     if (before && before->reopened && HoldsBack(*before)) {
         refusal.reopened = true;
         refusal.heldBefore = before->heldBefore;
+        // The cell still holds the value cut before until this editor commits
+        // another (Escape commits nothing): what the next edit is told from.
+        refusal.cutCellValue = before->cutCellValue;
     }
 }
 
@@ -295,7 +298,7 @@ void RefusalRules::TypingIn(const QObject* field, const std::optional<QString>& 
     });
 }
 
-void RefusalRules::FieldLeaving(const QObject* field, bool changed, bool isEntry) {
+void RefusalRules::FieldLeaving(const QObject* field, bool changed, bool isEntry, bool refused) {
     // A cell's editor left with an edit: the next refusal of a value says again which cell it was.
     if (changed && !isEntry) refusedCell_ = {};
     Refusal* refusal = Find(field);
@@ -307,7 +310,8 @@ void RefusalRules::FieldLeaving(const QObject* field, bool changed, bool isEntry
     // So does a value typed over the one a refused key cut, and an edit of a
     // cut value left with another value.
     const bool editedAway = refusal->reopenedFrom && !SameValue(*refusal, refusal->lastText, *refusal->reopenedFrom);
-    if (changed && ((refusal->fixing && !StillHeld(*refusal)) || refusal->retyped || editedAway)) {
+    // A value the cell refuses is no fix: it keeps the value it held, cut or not.
+    if (changed && !refused && ((refusal->fixing && !StillHeld(*refusal)) || refusal->retyped || editedAway)) {
         Apply(*refusal, Judge(*refusal, Step::Fix, nullptr));
         return;
     }
@@ -354,6 +358,9 @@ void RefusalRules::CellsRewritten(const QObject* grid, const std::function<QStri
     const std::vector<Refusal> before = refusals_;
     for (const Refusal& refusal : before) {
         if (!refusal.cut || refusal.cell.grid != grid || !refusal.cutCellValue) continue;
+        // The user's own commit of the cell, cut again on the way: no window's
+        // writing, and the cut goes on with the value committed.
+        if (changingCell_.Is(grid, refusal.cell.row, refusal.cell.column)) continue;
         const QString now = cellValue(refusal.cell.row, refusal.cell.column);
         if (now == *refusal.cutCellValue) continue;
         // A units switch converts it: the same value, in the other system.

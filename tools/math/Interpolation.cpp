@@ -324,6 +324,14 @@ void Interpolation::AfterDeleteRow() {
     if (grid.RowCount() >= 1) {
         solveRow_ = grid.FocusedRow();
         solveColumn_ = grid.FocusedColumn();
+        // A row moved up is solved from the value the user typed in it: a
+        // figure in the focused cell is worked from that value, never the
+        // other way round, which would rewrite the user's value.
+        if (const int other = 1 - solveColumn_;
+            solveRow_ >= 0 && solveRow_ < grid.RowCount() && (solveColumn_ == 0 || solveColumn_ == 1) &&
+            Grid::WorkedOut(grid.CellMark(solveRow_, solveColumn_)) && grid.CellMark(solveRow_, other) == 0 &&
+            ReadNumericText(Std(grid.CellValue(solveRow_, other))))
+            solveColumn_ = other;
         RunRowCalculation(solveRow_);
         solveRow_ = -1;
         solveColumn_ = -1;

@@ -1079,6 +1079,7 @@ private:
             hold.since = step_;
             hold.rowBefore = s.rowBefore;
             model_.Cut(hold);
+            RowsOtherCellIsAFigure(f);
             return std::nullopt;
         }
         // Every key taken. A cell that kept its value refused the new one: no
@@ -1092,9 +1093,19 @@ private:
             model_.Unsure(f);
             return std::nullopt;
         }
+        RowsOtherCellIsAFigure(f);
         if (const HeldValues::Hold* h = model_.Of(f)) fixedSince_ = h->since;
         if (model_.Settle(f)) return f;
         return std::nullopt;
+    }
+
+    // In a window where a value typed into either cell of a row works out
+    // the other, the user's new value in one cell makes the other a figure
+    // worked from it: a value held there is no longer the user's, and goes.
+    void RowsOtherCellIsAFigure(const Field& f) {
+        if (!f.IsCell() || !w_->Declaration().typedCellWorksItsRow || f.grid != w_->dxGrid1()) return;
+        for (int c = 0; c < f.grid->ColumnCount(); ++c)
+            if (c != f.column && !f.grid->Column(c).readOnly) model_.End({nullptr, f.grid, f.row, c});
     }
 
     // A change of the entries a table is worked from, in the mode that clears
@@ -1359,6 +1370,11 @@ private:
                         return QStringLiteral("%1 cell (%2, %3) cannot be typed").arg(g->objectName()).arg(r).arg(c);
                 }
         }
+        // A fix to what the fresh window holds already (a cell emptied) is no
+        // edit there: nothing gives it the run the fix made.
+        if (auto* other = fresh ? fresh->findChild<Grid*>(fixed.grid ? fixed.grid->objectName() : QString()) : nullptr;
+            other && fixed.row < other->RowCount() && other->CellValue(fixed.row, fixed.column) == fixed.Value())
+            return "the fixed cell holds there what it holds here";
         if (fixed.entry) {
             if (!giveEntry(fixed.entry)) return "the fixed entry cannot be typed";
         } else if (!giveCell(fixed.grid, fixed.row, fixed.column)) {

@@ -258,6 +258,24 @@ TEST_F(InterpolationWindow, DeleteRowKeeps101RowsAndSolvesTheRowThatMovesUp) {
     EXPECT_FALSE(DeleteRow()->hasFocus());
 }
 
+// The row that moves up is solved from the value typed in it, whichever of
+// its cells is chosen: a figure chosen is worked again, the typed X kept.
+TEST_F(InterpolationWindow, DeleteRowSolvesTheRowThatMovesUpFromItsTypedValue) {
+    Points({"0", "0", "3", "1"});
+    Cell(0, 0, "9");
+    Cell(1, 0, "1");
+    ASSERT_EQ(Stored(1), (QStringList{"1.00000", "0.33333"}));
+    G()->SetFocusedRow(0);
+    G()->SetFocusedColumn(1);
+    QTest::mouseClick(DeleteRow(), Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(Stored(0), (QStringList{"1.00000", "0.33333"}));
+    // X is still the value the user typed: a point change works Y from it.
+    Choose(w->optHoldX());
+    Points({"0", "0", "3", "2"});
+    EXPECT_EQ(Stored(0), (QStringList{"1.00000", "0.66667"}));
+}
+
 TEST_F(InterpolationWindow, HostileEntriesAndCellsNeverHangShowInfNanOrLeavePrintOn) {
     const QString refused = "Invalid number: Must be numeric.";
     const QString tooLarge = "Invalid value: too large. Values this entry takes lie between -1,000,000,000,000 and 1,000,000,000,000.";

@@ -153,6 +153,27 @@ TEST_F(RegressionWindow, HostileCellsNeverHangShowInfNanOrLeavePrintOn) {
     }
 }
 
+// A value the cell refuses over a value a refused key cut fixes nothing: the
+// cut value is still held back, whatever is typed elsewhere, until an
+// accepted edit of its cell.
+TEST_F(RegressionWindow, AValueRefusedOverACutValueKeepsItHeld) {
+    for (const QString& refused : {QString("."), QString("1E+200")}) {
+        SCOPED_TRACE(refused.toStdString());
+        Row(0, "1", "10");
+        Row(1, "2", "20");
+        ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(G(), 2, 1, "6q6", Qt::Key_Return));
+        test::PasteIntoCell(G(), 2, 1, refused);
+        Cell(2, 0, "3");
+        EXPECT_EQ(G()->CellValue(2, 1), "66");
+        EXPECT_EQ(Results(), NoResults());
+        EXPECT_FALSE(w->btnPrint()->isEnabled());
+        Cell(2, 1, "30");
+        EXPECT_EQ(Results()[0], " 3");
+        EXPECT_TRUE(w->btnPrint()->isEnabled());
+        Row(2, "", "");
+    }
+}
+
 TEST_F(RegressionWindow, HelpOpensItsPage) {
     QTest::mouseClick(w->btnCaptionHelpAll(), Qt::LeftButton);
     ASSERT_EQ(hooks.opened.size(), 1u);

@@ -251,6 +251,46 @@ TEST_F(PolynomialWindow, HelpOpensItsPage) {
     EXPECT_TRUE(hooks.opened[0].toLocalFile().endsWith("/help/polynomailequation.html"));
 }
 
+// A cut cell opened again, a key refused in it and left with Escape, still
+// holds its cut value: the next value put into it whole is its fix, which
+// solves the points as a fresh window does.
+TEST_F(PolynomialWindow, AFixAfterAReopenedCutSolvesThePoints) {
+    Rows({{"1", "10"}, {"2", "20"}, {"3", "31"}});
+    ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(G(), 2, 1, "6q6", Qt::Key_Tab));
+    G()->SetFocusedRow(2);
+    G()->SetFocusedColumn(1);
+    QTest::keyClick(G(), Qt::Key_F2);
+    ASSERT_NO_FATAL_FAILURE(test::TypeKeysIntoFocus("6q6", Qt::Key_Escape));
+    ExpectNoResults();
+    // X given again whole; Enter opens the cut cell's editor, left with Escape.
+    test::PasteIntoCell(G(), 2, 0, "3");
+    if (QWidget* editor = QApplication::focusWidget(); editor && editor != G() && G()->isAncestorOf(editor)) {
+        QTest::keyClick(editor, Qt::Key_Escape);
+        test::Settle();
+    }
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+    test::PasteIntoCell(G(), 2, 1, "40");
+    EXPECT_EQ(w->StatusText(), kOk);
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+    EXPECT_EQ(Values(), Padded({"5.000000", "-5.000000", "10.000000"}));
+    EXPECT_EQ(Equation(), "Y =  + 5.000000X^2 - 5.000000X + 10.000000");
+}
+
+// A cut cell typed over with a key refused again holds the new cut value:
+// the points beside it are no fix of it.
+TEST_F(PolynomialWindow, ACutCellCutAgainStaysHeld) {
+    Rows({{"1", "10"}, {"2", "20"}});
+    ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(G(), 2, 1, "1e3", Qt::Key_Tab));
+    ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(G(), 2, 1, "5q0.5", Qt::Key_Tab));
+    Cell(2, 0, "3");
+    EXPECT_EQ(G()->CellValue(2, 1), "50.5");
+    ExpectNoResults();
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+    Cell(2, 1, "40");
+    EXPECT_EQ(Equation(), "Y =  + 5.000000X^2 - 5.000000X + 10.000000");
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+}
+
 using PolynomialReport = test::WindowReportTest<PolynomialDriver>;
 
 TEST_F(PolynomialReport, PrintsThePolynomialGridUnderResults) {
@@ -267,3 +307,4 @@ TEST_F(PolynomialReport, PrintsThePolynomialGridUnderResults) {
 
 }  // namespace
 }  // namespace velmora::polynomial_equations_test
+
