@@ -81,6 +81,9 @@ void RefusalRules::ReadTyping(Refusal& refusal, const Typing& typing, const Refu
     if (before && before->reopened && HoldsBack(*before)) {
         refusal.reopened = true;
         refusal.heldBefore = before->heldBefore;
+        // The cell still holds that cut value until this editor is left
+        // with another: an editor opened on it later edits from there.
+        refusal.cutCellValue = before->cutCellValue;
     }
 }
 
@@ -354,6 +357,8 @@ void RefusalRules::CellsRewritten(const QObject* grid, const std::function<QStri
     const std::vector<Refusal> before = refusals_;
     for (const Refusal& refusal : before) {
         if (!refusal.cut || refusal.cell.grid != grid || !refusal.cutCellValue) continue;
+        // Its own editor's commit: the value it holds back now, told next (CommitWithheld).
+        if (changingCell_.Is(grid, refusal.cell.row, refusal.cell.column)) continue;
         const QString now = cellValue(refusal.cell.row, refusal.cell.column);
         if (now == *refusal.cutCellValue) continue;
         // A units switch converts it: the same value, in the other system.

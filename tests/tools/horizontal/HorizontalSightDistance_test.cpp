@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QInputMethodEvent>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -403,6 +404,39 @@ TEST_F(HorizontalSightDistanceWindow, NoInputHangsOrShowsInfNanOrExponents) {
             check(QString("pasted %1 into %2").arg(text).arg(column), text);
         }
     }
+}
+
+// A key refused again in the reopened editor of a cut cell, then Escape,
+// leaves the cut standing; a value an input method commits over it later (no
+// key on the way) is still its fix, and the row is worked.
+TEST_F(HorizontalSightDistanceWindow, AValueAnInputMethodCommitsOverACutDistanceReopenedOnceFixesIt) {
+    TypeCell(1, 1, "9q1");
+    ASSERT_EQ(G()->CellValue(1, 1), "91");
+    const auto reopen = [&] {
+        G()->setFocus();
+        G()->SetFocusedRow(1);
+        G()->SetFocusedColumn(1);
+        Press(Qt::Key_F2);
+        return qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    };
+    TypeCell(1, 0, "500", Qt::Key_Return);
+    EXPECT_EQ(Row(1)[2], "");
+    ASSERT_NE(reopen(), nullptr);
+    Keys("8q");
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(G()->CellValue(1, 1), "91");
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+    QLineEdit* editor = reopen();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QInputMethodEvent composed;
+    composed.setCommitString("30");
+    QApplication::sendEvent(editor, &composed);
+    ASSERT_EQ(editor->text(), "30");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Row(1), (QStringList{"500.00", "30.00", "348.17", "341.17"}));
+    EXPECT_EQ(w->StatusText(), "Data OK");
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
 }
 
 class HorizontalSightDistanceReport : public test::PrintFixture {
