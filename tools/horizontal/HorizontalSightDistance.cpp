@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace velmora {
 
 namespace {
@@ -148,8 +150,14 @@ void HorizontalSightDistance::ConvertCells(int newSystem) {
             const std::optional<double> value = ReadNumericText(Std(grid->CellValue(r, c)));
             if (!value) continue;
             const SightCellValue converted = ConvertHorizontalSightCell(*value, newSystem);
-            const std::string full = SwitchedText(*value, converted.value);
+            std::string full = SwitchedText(*value, converted.value);
             if (full.empty()) continue;
+            // A value too small for the decimals a kept text carries keeps its
+            // digits all the same: written as 0 it would be another problem (a
+            // distance the row refuses) beside the figures worked from it.
+            if (const std::optional<double> kept = ReadNumericText(full);
+                std::fabs(converted.value) < 1e-6 && (!kept || ShortestText(*kept) != ShortestText(converted.value)))
+                full = ShortestText(converted.value);
             grid->SetCell(r, c, Qs(full), Qs(converted.text));
         }
     }

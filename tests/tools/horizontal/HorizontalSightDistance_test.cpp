@@ -3,6 +3,8 @@
 #include "WindowTestSupport.h"
 
 #include "frame/core/Checked.h"
+#include "frame/core/NumberText.h"
+#include "frame/ui/QtText.h"
 #include "frame/ui/AppState.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/ToolTable.h"
@@ -437,6 +439,25 @@ TEST_F(HorizontalSightDistanceWindow, AValueAnInputMethodCommitsOverACutDistance
     EXPECT_EQ(Row(1), (QStringList{"500.00", "30.00", "348.17", "341.17"}));
     EXPECT_EQ(w->StatusText(), "Data OK");
     EXPECT_TRUE(w->btnPrint()->isEnabled());
+}
+
+// A distance smaller than the decimals a converted value is kept in keeps its
+// value through a switch and back: written as 0 it would be a row the
+// calculation refuses, shown beside the sight distances worked from it.
+TEST_F(HorizontalSightDistanceWindow, ATinyDistanceKeepsItsValueThroughASwitch) {
+    const QString tiny = "0.0000000000000000000000001";
+    TypeRow(0, "500", tiny);
+    ASSERT_EQ(w->StatusText(), "Data OK");
+    w->UnitsAction("miMetric")->trigger();
+    Settle();
+    const std::optional<double> metres = ReadNumericText(Std(G()->CellValue(0, 1)));
+    ASSERT_TRUE(metres);
+    EXPECT_GT(*metres, 0.0);
+    EXPECT_EQ(Row(0)[1], "0.000");
+    w->UnitsAction("miEnglish")->trigger();
+    Settle();
+    EXPECT_EQ(G()->CellValue(0, 1), tiny);
+    EXPECT_EQ(G()->CellValue(0, 0), "500");
 }
 
 class HorizontalSightDistanceReport : public test::PrintFixture {
