@@ -1,6 +1,7 @@
 #include "tools/horizontal/HorizontalSightDistance.h"
 
 #include "frame/core/EntryRules.h"
+#include "frame/core/EntryText.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/SwitchedText.h"
 #include "frame/core/Units.h"
@@ -116,8 +117,14 @@ void HorizontalSightDistance::Calculate() {
     grid->SetCellValue(row, 2, QString());
     grid->SetCellValue(row, 3, QString());
     const int other = editedColumn_ == 0 ? 1 : 0;
-    if (grid->CellValue(row, editedColumn_).isEmpty() || grid->CellValue(row, other).isEmpty()) return;
+    if (grid->CellValue(row, editedColumn_).isEmpty() || grid->CellValue(row, other).isEmpty()) {
+        // Print follows the last row calculated: what a refusal took while it
+        // stood comes back with its fix, also where the fixed row still waits.
+        EnablePrint(lastRowPrints_);
+        return;
+    }
     SetStatusText(HorizontalSightOkText);
+    lastRowPrints_ = false;
 
     const HorizontalSightResult result =
         RequestHorizontalSightRow(Std(grid->CellValue(row, 0)), Std(grid->CellValue(row, 1)), mese);
@@ -131,6 +138,7 @@ void HorizontalSightDistance::Calculate() {
     grid->SetCell(row, 1, grid->CellValue(row, 1), Qs(result.distanceText));
     grid->SetCell(row, 2, Qs(ShortestText(result.arc)), Qs(result.arcText));
     grid->SetCell(row, 3, Qs(ShortestText(result.chord)), Qs(result.chordText));
+    lastRowPrints_ = true;
     CalculationSucceeded(Qs(result.status));
 }
 
@@ -158,6 +166,8 @@ void HorizontalSightDistance::ConvertCells(int newSystem) {
             if (const std::optional<double> kept = ReadNumericText(full);
                 std::fabs(converted.value) < 1e-6 && (!kept || ShortestText(*kept) != ShortestText(converted.value)))
                 full = ShortestText(converted.value);
+            // A number the new unit cannot show fails the switch: Print goes, and stays gone.
+            if (BeyondLargestShown(converted.value)) lastRowPrints_ = false;
             grid->SetCell(r, c, Qs(full), Qs(converted.text));
         }
     }

@@ -40,6 +40,9 @@ private:
     GridFamilies* families_ = nullptr;
     // The system the grid's numbers are in; a units click converts only when it changes.
     int gridSystem_ = 1;
+    // What Print says of the last row calculated, whatever a refusal took
+    // meanwhile: a row left waiting shows it again once nothing holds it off.
+    bool lastRowPrints_ = false;
     // The cell whose edit the calculation answers.
     int editedRow_ = -1;
     int editedColumn_ = -1;

@@ -307,6 +307,10 @@ TEST_F(HorizontalSightDistanceWindow, ASwitchToFeetThatCannotShowARadiusFails) {
     // Neither shown beyond 1e12 ft nor left in metres under the feet caption.
     EXPECT_EQ(Row(0)[0], "");
     EXPECT_EQ(Row(0)[1], "32.81");
+    // A row left waiting afterwards leaves Print as the failure left it.
+    TypeCell(2, 0, "500");
+    EXPECT_EQ(w->StatusText(), kWaiting);
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
 }
 
 TEST_F(HorizontalSightDistanceWindow, ACellBeingTypedWhenTheUnitsChangeIsTakenInTheOldUnits) {
@@ -405,6 +409,40 @@ TEST_F(HorizontalSightDistanceWindow, NoInputHangsOrShowsInfNanOrExponents) {
             Press(Qt::Key_Tab);
             check(QString("pasted %1 into %2").arg(text).arg(column), text);
         }
+    }
+}
+
+// A radius cut by a refused key ("1e3" leaves 13) holds Print off; its fix
+// gives back what Print said of the last row calculated, also where the fixed
+// row still waits for its distance, and whichever row that was (one worked
+// while the cut stood too).
+TEST_F(HorizontalSightDistanceWindow, TheFixOfAWaitingRowGivesBackPrintAsTheLastRowCalculatedLeftIt) {
+    struct Case {
+        const char* name;
+        QStringList rowsBefore;  // radius, distance, ... typed before the cut
+        QStringList rowsDuring;  // typed while the cut stands
+        bool print;
+    };
+    const Case cases[] = {
+        {"worked row before", {"100", "10"}, {}, true},
+        {"refused row before", {"100", "95"}, {}, false},
+        {"row worked during the cut", {"100", "95"}, {"100", "10"}, true},
+        {"row refused during the cut", {"100", "10"}, {"100", "95"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        delete w.data();
+        w = Open();
+        ASSERT_TRUE(w);
+        if (!c.rowsBefore.isEmpty()) TypeRow(0, c.rowsBefore[0], c.rowsBefore[1]);
+        TypeCell(3, 0, "1e3");
+        ASSERT_EQ(G()->CellValue(3, 0), "13");
+        EXPECT_FALSE(w->btnPrint()->isEnabled());
+        if (!c.rowsDuring.isEmpty()) TypeRow(1, c.rowsDuring[0], c.rowsDuring[1]);
+        EXPECT_FALSE(w->btnPrint()->isEnabled());
+        TypeCell(3, 0, "500");
+        EXPECT_EQ(w->StatusText(), kWaiting);
+        EXPECT_EQ(w->btnPrint()->isEnabled(), c.print);
     }
 }
 
