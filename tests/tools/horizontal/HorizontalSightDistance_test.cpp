@@ -479,6 +479,26 @@ TEST_F(HorizontalSightDistanceWindow, AValueAnInputMethodCommitsOverACutDistance
     EXPECT_TRUE(w->btnPrint()->isEnabled());
 }
 
+// A value a cell refuses (too large), typed over a distance a refused key
+// cut, is no fix: the cut still holds the row back, and its radius typed
+// next works nothing from it.
+TEST_F(HorizontalSightDistanceWindow, ATooLargeValueTypedOverACutDistanceIsNoFix) {
+    TypeCell(1, 1, "8q");
+    ASSERT_EQ(G()->CellValue(1, 1), "8");
+    TypeCell(1, 1, "9999999999999", Qt::Key_Return);
+    EXPECT_TRUE(w->StatusText().startsWith("Invalid value: too large.")) << w->StatusText().toStdString();
+    EXPECT_EQ(G()->CellValue(1, 1), "8");
+    TypeCell(1, 0, "359.5959");
+    EXPECT_EQ(Row(1)[2], "");
+    EXPECT_EQ(Row(1)[3], "");
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+    // Its fix works the row.
+    TypeCell(1, 1, "30");
+    EXPECT_EQ(Row(1)[1], "30.00");
+    EXPECT_FALSE(Row(1)[2].isEmpty());
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+}
+
 // A distance smaller than the decimals a converted value is kept in keeps its
 // value through a switch and back: written as 0 it would be a row the
 // calculation refuses, shown beside the sight distances worked from it.
