@@ -82,6 +82,7 @@ HorizontalSightDistance::HorizontalSightDistance(QWidget* parent)
         return column < 2 ? HorizontalSightCellPattern(system) : "";
     });
     connect(grid, &Grid::CellEditAccepted, this, &HorizontalSightDistance::CellEdited);
+    connect(this, &ToolForm::RefusalChanged, this, &HorizontalSightDistance::ShowWorkedRowsAgain);
 }
 
 void HorizontalSightDistance::SetGridUnits(const QString& unittext) {
@@ -113,6 +114,7 @@ void HorizontalSightDistance::Calculate() {
     Grid* grid = dxGrid1();
     const int row = editedRow_;
     if (row < 0 || row >= grid->RowCount()) return;
+    rowWorked_[static_cast<std::size_t>(row)] = false;
     SetStatusText(HorizontalSightWaitingText);
     grid->SetCellValue(row, 2, QString());
     grid->SetCellValue(row, 3, QString());
@@ -139,7 +141,28 @@ void HorizontalSightDistance::Calculate() {
     grid->SetCell(row, 2, Qs(ShortestText(result.arc)), Qs(result.arcText));
     grid->SetCell(row, 3, Qs(ShortestText(result.chord)), Qs(result.chordText));
     lastRowPrints_ = true;
+    rowWorked_[static_cast<std::size_t>(row)] = true;
     CalculationSucceeded(Qs(result.status));
+}
+
+void HorizontalSightDistance::ShowWorkedRowsAgain() {
+    if (CalculationBusy()) return;
+    Grid* grid = dxGrid1();
+    for (int row = 0; row < grid->RowCount() && row < static_cast<int>(rowWorked_.size()); ++row) {
+        if (!rowWorked_[static_cast<std::size_t>(row)]) continue;
+        if (!grid->CellValue(row, 2).isEmpty() || RowHeldBack(row) || RefusalStandsInRow(row)) continue;
+        const QString radius = CellInput(*grid, row, 0);
+        const QString distance = CellInput(*grid, row, 1);
+        if (radius.isEmpty() || distance.isEmpty()) continue;
+        // Its figures only: the status bar and Print say what the last step did.
+        const HorizontalSightResult result = RequestHorizontalSightRow(Std(radius), Std(distance), mese);
+        if (result.outcome != HorizontalSightResult::Outcome::Solved) {
+            rowWorked_[static_cast<std::size_t>(row)] = false;
+            continue;
+        }
+        grid->SetCell(row, 2, Qs(ShortestText(result.arc)), Qs(result.arcText));
+        grid->SetCell(row, 3, Qs(ShortestText(result.chord)), Qs(result.chordText));
+    }
 }
 
 void HorizontalSightDistance::ConvertGrid(const QString& key) {

@@ -7,6 +7,8 @@
 #include "frame/ui/ToolForm.h"
 #include "frame/ui/report/FormReport.h"
 
+#include <vector>
+
 class QLabel;
 
 namespace velmora {
@@ -35,6 +37,9 @@ protected:
 
 private:
     void ConvertCells(int newSystem);
+    // A row a refusal emptied shows its figures again once no refusal stands
+    // in it: they were worked from the values its cells still hold.
+    void ShowWorkedRowsAgain();
 
     QLabel* label1_ = nullptr;
     GridFamilies* families_ = nullptr;
@@ -43,6 +48,8 @@ private:
     // What Print says of the last row calculated, whatever a refusal took
     // meanwhile: a row left waiting shows it again once nothing holds it off.
     bool lastRowPrints_ = false;
+    // The rows whose last calculation succeeded.
+    std::vector<bool> rowWorked_ = std::vector<bool>(RowCountAtLoad, false);
     // The cell whose edit the calculation answers.
     int editedRow_ = -1;
     int editedColumn_ = -1;

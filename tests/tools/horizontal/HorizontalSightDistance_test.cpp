@@ -479,6 +479,27 @@ TEST_F(HorizontalSightDistanceWindow, AValueAnInputMethodCommitsOverACutDistance
     EXPECT_TRUE(w->btnPrint()->isEnabled());
 }
 
+// A key refused while a worked row's distance is retyped, and Escape: the
+// cell keeps its distance, and the row's figures stay away while the word
+// stands; once another cell is edited they are back, worked from what the
+// cells hold, beside whatever that edit says.
+TEST_F(HorizontalSightDistanceWindow, ARowARefusedKeyEmptiedShowsItsFiguresAgainOnceItsWordGoes) {
+    TypeRow(3, "12.5", "0.5");
+    const QStringList worked = {"12.50", "0.50", "7.09", "7.00"};
+    ASSERT_EQ(Row(3), worked);
+    G()->setFocus();
+    G()->SetFocusedRow(3);
+    G()->SetFocusedColumn(1);
+    Keys("4q5");
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(G()->CellValue(3, 1), "0.5");
+    EXPECT_TRUE(w->StatusText().contains("takes only")) << w->StatusText().toStdString();
+    EXPECT_EQ(Row(3)[2], "");
+    TypeCell(1, 1, "30");
+    EXPECT_EQ(w->StatusText(), kWaiting);
+    EXPECT_EQ(Row(3), worked);
+}
+
 // A value a cell refuses (too large), typed over a distance a refused key
 // cut, is no fix: the cut still holds the row back, and its radius typed
 // next works nothing from it.
