@@ -331,6 +331,9 @@ public:
     // entries and every row, which leaves the rows holding a cut value as
     // they are (their figures empty) and works the rest.
     bool RowHeldBack(int row) const;
+    // Whether a refusal stands in a cell of this row of dxGrid1: its word, or
+    // a value it holds back.
+    bool RefusalStandsInRow(int row) const;
     // A row of a grid shown in the entries (a newly focused row, the row
     // Delete Row moves into place): the cell of column i goes to entries[i]
     // (none: not copied), as the grid holds it. A cell holding a value the

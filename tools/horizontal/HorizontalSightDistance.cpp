@@ -1,6 +1,7 @@
 #include "tools/horizontal/HorizontalSightDistance.h"
 
 #include "frame/core/EntryRules.h"
+#include "frame/core/EntryText.h"
 #include "frame/core/NumberText.h"
 #include "frame/core/SwitchedText.h"
 #include "frame/core/Units.h"
@@ -16,6 +17,8 @@
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace velmora {
 
@@ -79,6 +82,7 @@ HorizontalSightDistance::HorizontalSightDistance(QWidget* parent)
         return column < 2 ? HorizontalSightCellPattern(system) : "";
     });
     connect(grid, &Grid::CellEditAccepted, this, &HorizontalSightDistance::CellEdited);
+    connect(this, &ToolForm::RefusalChanged, this, &HorizontalSightDistance::ShowWorkedRowsAgain);
 }
 
 void HorizontalSightDistance::SetGridUnits(const QString& unittext) {
@@ -110,12 +114,19 @@ void HorizontalSightDistance::Calculate() {
     Grid* grid = dxGrid1();
     const int row = editedRow_;
     if (row < 0 || row >= grid->RowCount()) return;
+    rowWorked_[static_cast<std::size_t>(row)] = false;
     SetStatusText(HorizontalSightWaitingText);
     grid->SetCellValue(row, 2, QString());
     grid->SetCellValue(row, 3, QString());
     const int other = editedColumn_ == 0 ? 1 : 0;
-    if (grid->CellValue(row, editedColumn_).isEmpty() || grid->CellValue(row, other).isEmpty()) return;
+    if (grid->CellValue(row, editedColumn_).isEmpty() || grid->CellValue(row, other).isEmpty()) {
+        // Print follows the last row calculated: what a refusal took while it
+        // stood comes back with its fix, also where the fixed row still waits.
+        EnablePrint(lastRowPrints_);
+        return;
+    }
     SetStatusText(HorizontalSightOkText);
+    lastRowPrints_ = false;
 
     const HorizontalSightResult result =
         RequestHorizontalSightRow(Std(grid->CellValue(row, 0)), Std(grid->CellValue(row, 1)), mese);
@@ -129,7 +140,29 @@ void HorizontalSightDistance::Calculate() {
     grid->SetCell(row, 1, grid->CellValue(row, 1), Qs(result.distanceText));
     grid->SetCell(row, 2, Qs(ShortestText(result.arc)), Qs(result.arcText));
     grid->SetCell(row, 3, Qs(ShortestText(result.chord)), Qs(result.chordText));
+    lastRowPrints_ = true;
+    rowWorked_[static_cast<std::size_t>(row)] = true;
     CalculationSucceeded(Qs(result.status));
+}
+
+void HorizontalSightDistance::ShowWorkedRowsAgain() {
+    if (CalculationBusy()) return;
+    Grid* grid = dxGrid1();
+    for (int row = 0; row < grid->RowCount() && row < static_cast<int>(rowWorked_.size()); ++row) {
+        if (!rowWorked_[static_cast<std::size_t>(row)]) continue;
+        if (!grid->CellValue(row, 2).isEmpty() || RowHeldBack(row) || RefusalStandsInRow(row)) continue;
+        const QString radius = CellInput(*grid, row, 0);
+        const QString distance = CellInput(*grid, row, 1);
+        if (radius.isEmpty() || distance.isEmpty()) continue;
+        // Its figures only: the status bar and Print say what the last step did.
+        const HorizontalSightResult result = RequestHorizontalSightRow(Std(radius), Std(distance), mese);
+        if (result.outcome != HorizontalSightResult::Outcome::Solved) {
+            rowWorked_[static_cast<std::size_t>(row)] = false;
+            continue;
+        }
+        grid->SetCell(row, 2, Qs(ShortestText(result.arc)), Qs(result.arcText));
+        grid->SetCell(row, 3, Qs(ShortestText(result.chord)), Qs(result.chordText));
+    }
 }
 
 void HorizontalSightDistance::ConvertGrid(const QString& key) {
@@ -148,8 +181,16 @@ void HorizontalSightDistance::ConvertCells(int newSystem) {
             const std::optional<double> value = ReadNumericText(Std(grid->CellValue(r, c)));
             if (!value) continue;
             const SightCellValue converted = ConvertHorizontalSightCell(*value, newSystem);
-            const std::string full = SwitchedText(*value, converted.value);
+            std::string full = SwitchedText(*value, converted.value);
             if (full.empty()) continue;
+            // A value too small for the decimals a kept text carries keeps its
+            // digits all the same: written as 0 it would be another problem (a
+            // distance the row refuses) beside the figures worked from it.
+            if (const std::optional<double> kept = ReadNumericText(full);
+                std::fabs(converted.value) < 1e-6 && (!kept || ShortestText(*kept) != ShortestText(converted.value)))
+                full = ShortestText(converted.value);
+            // A number the new unit cannot show fails the switch: Print goes, and stays gone.
+            if (BeyondLargestShown(converted.value)) lastRowPrints_ = false;
             grid->SetCell(r, c, Qs(full), Qs(converted.text));
         }
     }

@@ -7,6 +7,8 @@
 #include "frame/ui/ToolForm.h"
 #include "frame/ui/report/FormReport.h"
 
+#include <vector>
+
 class QLabel;
 
 namespace velmora {
@@ -35,11 +37,19 @@ protected:
 
 private:
     void ConvertCells(int newSystem);
+    // A row a refusal emptied shows its figures again once no refusal stands
+    // in it: they were worked from the values its cells still hold.
+    void ShowWorkedRowsAgain();
 
     QLabel* label1_ = nullptr;
     GridFamilies* families_ = nullptr;
     // The system the grid's numbers are in; a units click converts only when it changes.
     int gridSystem_ = 1;
+    // What Print says of the last row calculated, whatever a refusal took
+    // meanwhile: a row left waiting shows it again once nothing holds it off.
+    bool lastRowPrints_ = false;
+    // The rows whose last calculation succeeded.
+    std::vector<bool> rowWorked_ = std::vector<bool>(RowCountAtLoad, false);
     // The cell whose edit the calculation answers.
     int editedRow_ = -1;
     int editedColumn_ = -1;

@@ -1267,6 +1267,16 @@ private:
             shown.texts = kept;
             return shown;
         };
+        // A fixed row that still waits for its other inputs works nothing out:
+        // in a window that works row by row, Print then stays what the last row
+        // worked left it, which no order of typing tells a fresh window.
+        const auto waits = [&] {
+            return w_->Declaration().worksRowByRow && fixed.IsCell() && w_->StatusText() == w_->Declaration().guardText;
+        };
+        if (figures(again).texts == figures(shown).texts && waits()) {
+            log_ << "   (a fresh window given the same fields shows the same figures; the fixed row waits)";
+            return;
+        }
         if (figures(again) == figures(shown)) {
             log_ << "   (a fresh window given the same fields shows the same)";
             return;

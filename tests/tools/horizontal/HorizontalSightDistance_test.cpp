@@ -3,6 +3,8 @@
 #include "WindowTestSupport.h"
 
 #include "frame/core/Checked.h"
+#include "frame/core/NumberText.h"
+#include "frame/ui/QtText.h"
 #include "frame/ui/AppState.h"
 #include "frame/ui/MainForm.h"
 #include "frame/ui/ToolTable.h"
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QInputMethodEvent>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -304,6 +307,10 @@ TEST_F(HorizontalSightDistanceWindow, ASwitchToFeetThatCannotShowARadiusFails) {
     // Neither shown beyond 1e12 ft nor left in metres under the feet caption.
     EXPECT_EQ(Row(0)[0], "");
     EXPECT_EQ(Row(0)[1], "32.81");
+    // A row left waiting afterwards leaves Print as the failure left it.
+    TypeCell(2, 0, "500");
+    EXPECT_EQ(w->StatusText(), kWaiting);
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
 }
 
 TEST_F(HorizontalSightDistanceWindow, ACellBeingTypedWhenTheUnitsChangeIsTakenInTheOldUnits) {
@@ -403,6 +410,133 @@ TEST_F(HorizontalSightDistanceWindow, NoInputHangsOrShowsInfNanOrExponents) {
             check(QString("pasted %1 into %2").arg(text).arg(column), text);
         }
     }
+}
+
+// A radius cut by a refused key ("1e3" leaves 13) holds Print off; its fix
+// gives back what Print said of the last row calculated, also where the fixed
+// row still waits for its distance, and whichever row that was (one worked
+// while the cut stood too).
+TEST_F(HorizontalSightDistanceWindow, TheFixOfAWaitingRowGivesBackPrintAsTheLastRowCalculatedLeftIt) {
+    struct Case {
+        const char* name;
+        QStringList rowsBefore;  // radius, distance, ... typed before the cut
+        QStringList rowsDuring;  // typed while the cut stands
+        bool print;
+    };
+    const Case cases[] = {
+        {"worked row before", {"100", "10"}, {}, true},
+        {"refused row before", {"100", "95"}, {}, false},
+        {"row worked during the cut", {"100", "95"}, {"100", "10"}, true},
+        {"row refused during the cut", {"100", "10"}, {"100", "95"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        delete w.data();
+        w = Open();
+        ASSERT_TRUE(w);
+        if (!c.rowsBefore.isEmpty()) TypeRow(0, c.rowsBefore[0], c.rowsBefore[1]);
+        TypeCell(3, 0, "1e3");
+        ASSERT_EQ(G()->CellValue(3, 0), "13");
+        EXPECT_FALSE(w->btnPrint()->isEnabled());
+        if (!c.rowsDuring.isEmpty()) TypeRow(1, c.rowsDuring[0], c.rowsDuring[1]);
+        EXPECT_FALSE(w->btnPrint()->isEnabled());
+        TypeCell(3, 0, "500");
+        EXPECT_EQ(w->StatusText(), kWaiting);
+        EXPECT_EQ(w->btnPrint()->isEnabled(), c.print);
+    }
+}
+
+// A key refused again in the reopened editor of a cut cell, then Escape,
+// leaves the cut standing; a value an input method commits over it later (no
+// key on the way) is still its fix, and the row is worked.
+TEST_F(HorizontalSightDistanceWindow, AValueAnInputMethodCommitsOverACutDistanceReopenedOnceFixesIt) {
+    TypeCell(1, 1, "9q1");
+    ASSERT_EQ(G()->CellValue(1, 1), "91");
+    const auto reopen = [&] {
+        G()->setFocus();
+        G()->SetFocusedRow(1);
+        G()->SetFocusedColumn(1);
+        Press(Qt::Key_F2);
+        return qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    };
+    TypeCell(1, 0, "500", Qt::Key_Return);
+    EXPECT_EQ(Row(1)[2], "");
+    ASSERT_NE(reopen(), nullptr);
+    Keys("8q");
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(G()->CellValue(1, 1), "91");
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+    QLineEdit* editor = reopen();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QInputMethodEvent composed;
+    composed.setCommitString("30");
+    QApplication::sendEvent(editor, &composed);
+    ASSERT_EQ(editor->text(), "30");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Row(1), (QStringList{"500.00", "30.00", "348.17", "341.17"}));
+    EXPECT_EQ(w->StatusText(), "Data OK");
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+}
+
+// A key refused while a worked row's distance is retyped, and Escape: the
+// cell keeps its distance, and the row's figures stay away while the word
+// stands; once another cell is edited they are back, worked from what the
+// cells hold, beside whatever that edit says.
+TEST_F(HorizontalSightDistanceWindow, ARowARefusedKeyEmptiedShowsItsFiguresAgainOnceItsWordGoes) {
+    TypeRow(3, "12.5", "0.5");
+    const QStringList worked = {"12.50", "0.50", "7.09", "7.00"};
+    ASSERT_EQ(Row(3), worked);
+    G()->setFocus();
+    G()->SetFocusedRow(3);
+    G()->SetFocusedColumn(1);
+    Keys("4q5");
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(G()->CellValue(3, 1), "0.5");
+    EXPECT_TRUE(w->StatusText().contains("takes only")) << w->StatusText().toStdString();
+    EXPECT_EQ(Row(3)[2], "");
+    TypeCell(1, 1, "30");
+    EXPECT_EQ(w->StatusText(), kWaiting);
+    EXPECT_EQ(Row(3), worked);
+}
+
+// A value a cell refuses (too large), typed over a distance a refused key
+// cut, is no fix: the cut still holds the row back, and its radius typed
+// next works nothing from it.
+TEST_F(HorizontalSightDistanceWindow, ATooLargeValueTypedOverACutDistanceIsNoFix) {
+    TypeCell(1, 1, "8q");
+    ASSERT_EQ(G()->CellValue(1, 1), "8");
+    TypeCell(1, 1, "9999999999999", Qt::Key_Return);
+    EXPECT_TRUE(w->StatusText().startsWith("Invalid value: too large.")) << w->StatusText().toStdString();
+    EXPECT_EQ(G()->CellValue(1, 1), "8");
+    TypeCell(1, 0, "359.5959");
+    EXPECT_EQ(Row(1)[2], "");
+    EXPECT_EQ(Row(1)[3], "");
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+    // Its fix works the row.
+    TypeCell(1, 1, "30");
+    EXPECT_EQ(Row(1)[1], "30.00");
+    EXPECT_FALSE(Row(1)[2].isEmpty());
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+}
+
+// A distance smaller than the decimals a converted value is kept in keeps its
+// value through a switch and back: written as 0 it would be a row the
+// calculation refuses, shown beside the sight distances worked from it.
+TEST_F(HorizontalSightDistanceWindow, ATinyDistanceKeepsItsValueThroughASwitch) {
+    const QString tiny = "0.0000000000000000000000001";
+    TypeRow(0, "500", tiny);
+    ASSERT_EQ(w->StatusText(), "Data OK");
+    w->UnitsAction("miMetric")->trigger();
+    Settle();
+    const std::optional<double> metres = ReadNumericText(Std(G()->CellValue(0, 1)));
+    ASSERT_TRUE(metres);
+    EXPECT_GT(*metres, 0.0);
+    EXPECT_EQ(Row(0)[1], "0.000");
+    w->UnitsAction("miEnglish")->trigger();
+    Settle();
+    EXPECT_EQ(G()->CellValue(0, 1), tiny);
+    EXPECT_EQ(G()->CellValue(0, 0), "500");
 }
 
 class HorizontalSightDistanceReport : public test::PrintFixture {
