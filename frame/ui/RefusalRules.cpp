@@ -81,6 +81,8 @@ void RefusalRules::ReadTyping(Refusal& refusal, const Typing& typing, const Refu
     if (before && before->reopened && HoldsBack(*before)) {
         refusal.reopened = true;
         refusal.heldBefore = before->heldBefore;
+        // A cell holds that cut value until its editor is left with another.
+        refusal.cutUnderEdit = before->cutCellValue ? before->cutCellValue : before->cutUnderEdit;
     }
 }
 
@@ -313,6 +315,8 @@ void RefusalRules::FieldLeaving(const QObject* field, bool changed, bool isEntry
     }
     refusal->retyped = false;
     refusal->reopenedFrom.reset();
+    // Left without a commit (Escape): the cell holds the value cut before.
+    if (!changed && !refusal->cutCellValue) refusal->cutCellValue = refusal->cutUnderEdit;
     // A refused key that left the value as it was cut nothing, unless what
     // the field held was cut already.
     if (!changed && refusal->what == Refused::Key && refusal->cut && !refusal->reopened) {

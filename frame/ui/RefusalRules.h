@@ -127,6 +127,9 @@ public:
         // lasts while the cell does (the window writing another value there,
         // or clearing the rows, ends it).
         std::optional<QString> cutCellValue = {};
+        // A key refused in a cell's editor opened over a value cut before:
+        // that value, which the cell holds until the editor is left with another.
+        std::optional<QString> cutUnderEdit = {};
     };
 
     // What a field being typed showed as a key was refused in it.
