@@ -81,6 +81,8 @@ void RefusalRules::ReadTyping(Refusal& refusal, const Typing& typing, const Refu
     if (before && before->reopened && HoldsBack(*before)) {
         refusal.reopened = true;
         refusal.heldBefore = before->heldBefore;
+        // Left without a commit (Escape), the cell still holds that cut value.
+        refusal.cutBeforeReopen = before->cutCellValue ? before->cutCellValue : typing.cellValue;
     }
 }
 
@@ -95,6 +97,20 @@ bool RefusalRules::Record(Refusal refusal, const QString& statusNow, const std::
                                                       refusal.field == refusal.cell.grid);
     refusal.cut = refusal.what == Refused::Key || cellsValue;
     if (cellsValue) refusedCell_ = refusal.cell;
+    // The leave that took the cell's edit for the fix of its cut value left a
+    // value the cell refused: the cell keeps the cut value, held back as
+    // before, under the newer word.
+    if (const std::optional<Refusal> fixed = std::exchange(cutLeftForFix_, std::nullopt);
+        cellsValue && fixed && fixed->cell.Is(refusal.cell.grid, refusal.cell.row, refusal.cell.column) &&
+        fixed->cutCellValue == refusal.cutCellValue) {
+        Refusal kept = *fixed;
+        kept.word = refusal.word;
+        kept.speaks = true;
+        kept.left = true;
+        kept.retyped = false;
+        kept.reopenedFrom.reset();
+        refusal = std::move(kept);
+    }
     Refusal* before = Find(refusal.field);
     if (refusal.what == Refused::Key && typing) ReadTyping(refusal, *typing, before);
     // The word of a field that feeds only the next Add covers what the window
@@ -247,6 +263,7 @@ QString RefusalRules::ReopenedFrom(const Refusal& record, const std::optional<QS
     // came in (the text an edit already made, from the box's menu, is no
     // longer what it held).
     if (record.cutCellValue) return *record.cutCellValue;
+    if (record.cutBeforeReopen) return *record.cutBeforeReopen;
     if (entryText && editFrom >= 0) return *entryText;
     if (const std::optional<QString> atFocus = ValueAtFocus(record.field)) return *atFocus;
     return entryText.value_or(record.lastText);
@@ -298,6 +315,7 @@ void RefusalRules::TypingIn(const QObject* field, const std::optional<QString>& 
 void RefusalRules::FieldLeaving(const QObject* field, bool changed, bool isEntry) {
     // A cell's editor left with an edit: the next refusal of a value says again which cell it was.
     if (changed && !isEntry) refusedCell_ = {};
+    cutLeftForFix_.reset();
     Refusal* refusal = Find(field);
     if (!refusal || refusal->left) return;
     refusal->left = true;
@@ -308,6 +326,7 @@ void RefusalRules::FieldLeaving(const QObject* field, bool changed, bool isEntry
     // cut value left with another value.
     const bool editedAway = refusal->reopenedFrom && !SameValue(*refusal, refusal->lastText, *refusal->reopenedFrom);
     if (changed && ((refusal->fixing && !StillHeld(*refusal)) || refusal->retyped || editedAway)) {
+        if (!isEntry && HoldsBack(*refusal) && refusal->cell.grid) cutLeftForFix_ = *refusal;
         Apply(*refusal, Judge(*refusal, Step::Fix, nullptr));
         return;
     }

@@ -127,6 +127,9 @@ public:
         // lasts while the cell does (the window writing another value there,
         // or clearing the rows, ends it).
         std::optional<QString> cutCellValue = {};
+        // A key refused again in a cell reopened over its cut value: that
+        // value, which the cell holds until the editor commits another.
+        std::optional<QString> cutBeforeReopen = {};
     };
 
     // What a field being typed showed as a key was refused in it.
@@ -379,6 +382,9 @@ private:
     Cell changingCell_;
     std::vector<HeldCommit> heldCommits_;
     std::optional<HeldRowCopy> heldRowCopy_;
+    // A cell's cut value its editor's leave took for the fix, until the cell
+    // has judged the value left: one it refuses fixes nothing.
+    std::optional<Refusal> cutLeftForFix_;
     bool printOwed_ = false;
     std::map<const QObject*, QString> focusValue_;
     std::set<const QObject*> edited_;
