@@ -358,8 +358,17 @@ void ToolForm::EntryLeft(ValueEditor* editor, Qt::FocusReason reason) {
         // Unedited, an angle goes back to the form it was accepted in before the calculation reads it.
         const bool asBefore = !edited && editingForm_.count(editor) > 0;
         if (asBefore) RestoreShownForm(editor);
+        const QString read = editor->EditValue();
         RunCalculation();
-        if (!asBefore) check();
+        // A check that kept another value than the run read (a rounding, a
+        // text no entry writes) leaves figures of a value the entry does not
+        // hold: they are worked again from the value it holds.
+        const bool succeeded = runOutcome_ == RunOutcome::Succeeded;
+        if (!asBefore && check() && !SameEnteredValue(Std(editor->Tag()), Std(read), Std(editor->EditValue()), mese)) {
+            // Not even where the window's failures keep what is shown.
+            if (succeeded) ClearShownResults();
+            RunCalculation();
+        }
         break;
     }
     case LeaveRule::CheckOnly:

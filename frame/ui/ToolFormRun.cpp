@@ -51,7 +51,9 @@ ToolForm::RunPlan ToolForm::PlanRun() const {
         const bool meaningless = IsMalformedNumber(value) || BeyondLargestShown(value);
         // A units switch left it as typed, in the other system's words: the
         // run it makes reads nothing from it.
-        const RunMode mode = decl_.refusedEntriesReachCalculation && !meaningless && !switchingUnits_
+        // Nor does it run beside a value a refused key cut that it would read.
+        const RunMode mode = decl_.refusedEntriesReachCalculation && !meaningless && !switchingUnits_ &&
+                                     !rules_->HoldingRun(runRow_)
                                  ? RunMode::RefusedTextRead
                                  : RunMode::Withheld;
         return planned({mode, said});

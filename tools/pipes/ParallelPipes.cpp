@@ -1,5 +1,6 @@
 #include "tools/pipes/ParallelPipes.h"
 
+#include "frame/core/EntryText.h"
 #include "frame/core/NumberText.h"
 #include "frame/ui/Grid.h"
 #include "frame/ui/QtText.h"
@@ -68,8 +69,31 @@ void ParallelPipes::OnLoad() {
 }
 
 void ParallelPipes::CellEdited(int row, int column) {
+    if (column > 3) return;
     // Only an edit that completes a row's four entries calculates.
-    if (column <= 3 && AreRowCellsFilled(*dxGrid1(), row, 0, 3)) RunCalculation();
+    if (AreRowCellsFilled(*dxGrid1(), row, 0, 3)) {
+        RunCalculation();
+        return;
+    }
+    // Every pipe shares the one flow: a pipe begun or changed leaves no figure
+    // worked without it on show, nor a report of them, until its row is
+    // complete and the flows are divided again.
+    if (InputsChangedSinceFigures()) {
+        ClearShownResults();
+        EnablePrint(false);
+    }
+}
+
+bool ParallelPipes::InputsChangedSinceFigures() const {
+    const Grid* grid = dxGrid1();
+    for (int r = 0; r < grid->RowCount(); ++r)
+        for (int c = 0; c <= 3; ++c) {
+            const size_t at = static_cast<size_t>(r * 4 + c);
+            const QString was = at < workedFrom_.size() ? workedFrom_[at] : QString();
+            const QString is = grid->CellValue(r, c);
+            if (was != is && !SameEnteredValue(Std(ColumnKind(*grid, c)), Std(was), Std(is), mese)) return true;
+        }
+    return false;
 }
 
 void ParallelPipes::Calculate() {
@@ -94,6 +118,9 @@ void ParallelPipes::Calculate() {
         grid->SetCellValue(r, 5, Qs(ShortestText(p.velocity)));
         grid->SetCellValue(r, 6, Qs(ShortestText(p.headLoss)));
     }
+    workedFrom_.clear();
+    for (int r = 0; r < grid->RowCount(); ++r)
+        for (int c = 0; c <= 3; ++c) workedFrom_.push_back(grid->CellValue(r, c));
     CalculationSucceeded();
 }
 

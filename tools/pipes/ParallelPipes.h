@@ -4,6 +4,10 @@
 #include "frame/ui/ToolForm.h"
 #include "frame/ui/report/FormReport.h"
 
+#include <QString>
+
+#include <vector>
+
 class QPushButton;
 
 namespace velmora {
@@ -28,9 +32,13 @@ protected:
 
 private:
     void CellEdited(int row, int column);
+    // Whether a pipe cell holds other than the figures shown were worked from.
+    bool InputsChangedSinceFigures() const;
 
     QPushButton* btnDel_ = nullptr;
     GridFamilies* families_ = nullptr;
+    // The pipe cells (row by row, four to a row) of the last division of the flow.
+    std::vector<QString> workedFrom_;
 };
 
 QWidget* CreateParallelPipes();

@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QClipboard>
 #include <QTest>
 #include <QToolButton>
@@ -261,6 +262,54 @@ TEST_F(HoldSteps, ACellsRefusedValueStandsUntilTheNextChangeElsewhere) {
     ASSERT_NO_FATAL_FAILURE(TypeCell(grid, 1, 0, "2.5"));
     EXPECT_FALSE(w->ResultsWithheld());
     EXPECT_EQ(w->dxTextEdit1(2)->DisplayText(), "11.969");
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+}
+
+// A cut cell edited again and left with a value the cell refuses keeps the
+// cut value: that edit is no fix, and once its word is gone the hold stands.
+// After Escape in its editor reopened, a value pasted whole into it is the fix.
+TEST_F(HoldSteps, AValueTheCutCellRefusesIsNoFixAndAPasteAfterEscapeIs) {
+    ASSERT_NO_FATAL_FAILURE(Open("HydraulicsThrustForces"));
+    Grid* grid = w->dxGrid1();
+    ASSERT_NO_FATAL_FAILURE(TypeOver(Entry(0), "100"));
+    const QStringList leg = {"12", "10", "0"};
+    for (int c = 0; c < 3; ++c) ASSERT_NO_FATAL_FAILURE(TypeCell(grid, 0, c, leg[c]));
+    const QString thrust = w->dxTextEdit1(1)->text();
+    ASSERT_EQ(thrust, "11,309.73");
+    ASSERT_NO_FATAL_FAILURE(TypeCell(grid, 0, 2, "4q5"));
+    ASSERT_EQ(grid->CellValue(0, 2), "45");
+    ExpectHeld("the cut");
+
+    ASSERT_NO_FATAL_FAILURE(TypeCell(grid, 0, 2, "4..5"));
+    ASSERT_EQ(grid->CellValue(0, 2), "45");
+    ExpectHeld("a value the cut cell refused");
+    ASSERT_NO_FATAL_FAILURE(TypeOver(Entry(0), "150"));
+    ExpectHeld("the pressure changed since");
+    EXPECT_EQ(w->dxTextEdit1(1)->text(), "");
+
+    ASSERT_NO_FATAL_FAILURE(TypeCell(grid, 0, 2, "7q25", Qt::Key_Escape));
+    ASSERT_EQ(grid->CellValue(0, 2), "45");
+    ExpectHeld("Escape in the editor reopened with a key refused");
+    QApplication::clipboard()->setText("0");
+    grid->setFocus();
+    grid->SetFocusedRow(0);
+    grid->SetFocusedColumn(2);
+    Settle();
+    QTest::keyClick(grid, Qt::Key_F2);
+    Settle();
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_TRUE(editor && grid->isAncestorOf(editor));
+    // Select All and Paste from the editor's menu: no key reaches it.
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    ASSERT_NE(line, nullptr);
+    line->selectAll();
+    line->paste();
+    Settle();
+    QTest::keyClick(editor, Qt::Key_Return);
+    Settle(6);
+    EXPECT_EQ(grid->CellValue(0, 2), "0");
+    EXPECT_FALSE(w->ResultsWithheld());
+    EXPECT_EQ(w->dxTextEdit1(1)->text(), "16,964.60");
     EXPECT_TRUE(w->btnPrint()->isEnabled());
 }
 

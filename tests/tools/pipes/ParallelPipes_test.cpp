@@ -90,10 +90,55 @@ TEST_F(ParallelPipesWindow, OneOrTwoEqualPipesAndTheMetricExample) {
 TEST_F(ParallelPipesWindow, ALosslessPipeIsSingularWithPrintDisabledAndTheOldResultsStay) {
     EnglishExample();
     ExpectEnglishExample();
-    Pipe(2, {"8", "0", "0.013", "0"});
+    // The first pipe made lossless by one edit of its length (a pipe begun
+    // beside the figures would take them before its row is complete).
+    ASSERT_NO_FATAL_FAILURE(test::TypeCell(G(), 0, 1, "0"));
     EXPECT_EQ(w->StatusText(), "Matrix is singular");
     EXPECT_FALSE(w->btnPrint()->isEnabled());
     EXPECT_EQ(Results(0), (QStringList{"327.63", "2.09", "3.65"}));
+    EXPECT_EQ(Results(1), (QStringList{"672.37", "1.91", "3.65"}));
+}
+
+// Every pipe shares the one flow: a pipe begun beside the figures takes them
+// and Print, whichever row was typed first, until its row is complete.
+TEST_F(ParallelPipesWindow, APipeBegunBesideTheFiguresTakesThemWhicheverRowWasTypedFirst) {
+    EnglishExample();
+    ExpectEnglishExample();
+    ASSERT_NO_FATAL_FAILURE(test::TypeCell(G(), 2, 0, "6"));
+    EXPECT_EQ(Results(0), QStringList(3, ""));
+    EXPECT_EQ(Results(1), QStringList(3, ""));
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+    Pipe(2, {"6", "500", "0.012", "1"});
+    EXPECT_EQ(w->StatusText(), "Data entry okay");
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+    for (int r = 0; r < 3; ++r) EXPECT_FALSE(Results(r)[0].isEmpty()) << r;
+
+    // The same fields, typed in either order, show the same.
+    for (const bool pipeFirst : {true, false}) {
+        SCOPED_TRACE(pipeFirst ? "the whole pipe first" : "the begun pipe first");
+        Close();
+        Open();
+        ASSERT_TRUE(w);
+        Flow("1000");
+        if (pipeFirst) Pipe(0, {"8", "1000", "0.013", "0"});
+        ASSERT_NO_FATAL_FAILURE(test::TypeCell(G(), 1, 0, "12"));
+        if (!pipeFirst) Pipe(0, {"8", "1000", "0.013", "0"});
+        EXPECT_EQ(Results(0), QStringList(3, ""));
+        EXPECT_FALSE(w->btnPrint()->isEnabled());
+    }
+}
+
+// The flow entry's check keeps the flow to its decimals: what the window shows
+// is worked from the flow it keeps, not from the digits typed beyond them.
+TEST_F(ParallelPipesWindow, AFlowItsCheckKeepsAsZeroShowsWhatZeroShows) {
+    EnglishExample();
+    ExpectEnglishExample();
+    Flow("0.0001");
+    EXPECT_EQ(Entry(0)->EditValue(), "0");
+    EXPECT_EQ(w->StatusText(), kWaiting);
+    EXPECT_EQ(Results(0), QStringList(3, ""));
+    EXPECT_EQ(Results(1), QStringList(3, ""));
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
 }
 
 TEST_F(ParallelPipesWindow, BlankRowsCloseUpAndEveryFilledRowIsAPipe) {

@@ -115,7 +115,7 @@ TEST_F(PressureSurgeWindow, HostileEntriesNeverShowAnUnsoundNumberAndEveryFailur
         {3, "5", false},   // type 1 with a ratio above 1.25: a negative value under the root
         {3, "1.3", true},  // still a positive value under the root at D/t 48
         {4, "99999999999", false},
-        {2, "0.000001", true},
+        {2, "0.000001", false},  // its check keeps 0: what 0 shows
     };
     for (const Case& c : cases) {
         TypeAll(kExample);

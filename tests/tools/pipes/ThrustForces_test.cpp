@@ -314,6 +314,21 @@ TEST_F(ThrustForcesWindow, MetricConvertsThePressureAndDiametersButNotTheAngles)
     EXPECT_EQ(Results(), (QStringList{"11,309.73", "11,309.73", "0.00", "225°30'00\"", "0°00'00\""}));
 }
 
+// The pressure's check keeps it to its decimals: the thrust shown is that of
+// the pressure kept, so one that rounds to 0 shows what 0 shows.
+TEST_F(ThrustForcesWindow, APressureItsCheckKeepsAsZeroShowsWhatZeroShows) {
+    Pressure("100");
+    Leg(0, {"12", "0", "0"});
+    ASSERT_EQ(Results().front(), "11,309.73");
+    Pressure("0.000001");
+    EXPECT_EQ(w->FieldAt(0)->EditValue(), "0");
+    EXPECT_EQ(Results(), QStringList(5, ""));
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+    Pressure("100.000001");
+    EXPECT_EQ(Results().front(), "11,309.73");
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+}
+
 TEST_F(ThrustForcesWindow, NoEntryHangsOrShowsAnUnsoundNumberAndEveryFailureDisablesPrint) {
     struct Case {
         QString pressure;
