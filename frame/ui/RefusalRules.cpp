@@ -343,14 +343,14 @@ void RefusalRules::EntryWritten(const QObject* entry, bool windowStep, bool swit
     // entry. Once the window puts another there (the row the focus moved to,
     // copied into the entries), that was the user's next step, and the word
     // goes with the value it was about.
-    if (refusal->left && windowStep) {
-        End(entry);
+    // A units switch ends no hold, also where the window's own rule empties
+    // the entry: Print stays off until the fix, a working button or New Problem.
+    const std::optional<QString> now = window_.entryValue ? window_.entryValue(entry) : std::nullopt;
+    if (switching && HoldsBack(*refusal)) {
+        if (Refusal* record = Find(entry)) record->switchedTo = now;
         return;
     }
-    // A units switch converts a cut value; one that empties the entry (a
-    // window's own rule) leaves no value to hold back.
-    const std::optional<QString> now = window_.entryValue ? window_.entryValue(entry) : std::nullopt;
-    if (switching && HoldsBack(*refusal) && now && now->isEmpty()) End(entry);
+    if (refusal->left && windowStep && !(refusal->switchedTo && now && *now == *refusal->switchedTo)) End(entry);
 }
 
 void RefusalRules::CellsRewritten(const QObject* grid, const std::function<QString(int, int)>& cellValue,

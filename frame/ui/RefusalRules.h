@@ -127,6 +127,10 @@ public:
         // lasts while the cell does (the window writing another value there,
         // or clearing the rows, ends it).
         std::optional<QString> cutCellValue = {};
+        // An entry's cut value as a units switch left it (converted, or
+        // emptied by the window's own rule): a write of that same value
+        // afterwards changes nothing of what it holds back.
+        std::optional<QString> switchedTo = {};
     };
 
     // What a field being typed showed as a key was refused in it.

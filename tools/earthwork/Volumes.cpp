@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace velmora {
 
@@ -127,7 +128,11 @@ void Volumes::BuildLayout() {
     };
     connect(delete_, &QPushButton::clicked, this, [this] {
         dxGrid1()->CommitOpenEditor();
+        // The focus the removal moves is no move of the user's: no station is
+        // proposed from the row going.
+        const bool wasQuiet = std::exchange(sorting_, true);
         families_->DeleteRow();
+        sorting_ = wasQuiet;
     });
     // The calculation re-sorts the rows, which must wait until the grid has closed its cell editor.
     connect(grid, &Grid::CellEditAccepted, this, [this](int, int) {

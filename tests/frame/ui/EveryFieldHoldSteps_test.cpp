@@ -79,12 +79,16 @@ protected:
         }
         ASSERT_TRUE(w_ && StillCut(cut)) << Name(cut) << ": no longer cuts";
     }
-    void Fix(const Cut& cut) {
+    void Fix(const Cut& cut) { Type(cut, cut.old); }
+    void Type(const Cut& cut, const QString& text) {
         if (cut.cell >= 0) {
-            ASSERT_NO_FATAL_FAILURE(TypeIntoCell(At(cut), cut.old));
+            ASSERT_NO_FATAL_FAILURE(TypeIntoCell(At(cut), text));
         } else {
-            ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(EntryAt(cut.entry), cut.old));
+            ASSERT_NO_FATAL_FAILURE(TypeIntoEntry(EntryAt(cut.entry), text));
         }
+    }
+    bool Holds(const Cut& cut, const QString& text) {
+        return (cut.cell >= 0 ? CellEditingText(At(cut)) : EditingText(EntryAt(cut.entry))) == text;
     }
     // The field holds what the cut left (the window wrote nothing over it).
     bool StillCut(const Cut& cut) const {
@@ -330,11 +334,15 @@ TEST_P(EveryHoldStep, OnlyItsFixAWorkingButtonOrNewProblemEndIt) {
                 if (kind.keepsTheWord) {
                     EXPECT_EQ(w_->StatusText(), word) << where << ": the word went";
                 }
-                // Its fix ends it, and shows nothing worked from the cut.
-                ASSERT_NO_FATAL_FAILURE(Fix(cut));
+                // Its fix ends it, and shows nothing worked from the cut. Where
+                // the window's own rule wrote back what the field held (a mode's
+                // set-up emptying it), typing that again is no edit: the fix is
+                // the cut's digits typed whole.
+                const bool writtenBack = !StillCut(cut) && Holds(cut, cut.old);
+                ASSERT_NO_FATAL_FAILURE(writtenBack ? Type(cut, cut.value) : Fix(cut));
                 ASSERT_TRUE(w_);
                 ExpectEnded(cut, where + ", then the fix");
-                if (const Shown now = ShownNow(); now.print && kind.sameProblem) {
+                if (const Shown now = ShownNow(); now.print && kind.sameProblem && !writtenBack) {
                     EXPECT_EQ(now, before_) << where << ", then the fix";
                 }
             }

@@ -146,6 +146,20 @@ inline QString CanonicalValue(const QString& text) {
     return v ? QString::number(*v, 'g', 15) : text;
 }
 
+// A course along an axis is one direction whichever of its two quadrants
+// names it ("SW" 0 and "SE" 0 run due south, "SE" 90 and "NE" 90 due east; an
+// empty bearing reads 0): a run that writes it in its own quadrant writes the
+// same course. Each such pair is written here in the quadrant a run writes.
+inline void CourseOnAxisAsRunsWriteIt(QStringList& row) {
+    static const QStringList quadrants{"NE", "SE", "SW", "NW"};
+    for (qsizetype c = 0; c + 1 < row.size(); ++c) {
+        if (!quadrants.contains(row[c])) continue;
+        const std::optional<double> angle = row[c + 1].isEmpty() ? 0.0 : ReadNumericText(row[c + 1].toStdString());
+        if (angle && *angle == 0) row[c] = row[c].startsWith('N') ? "NE" : "SE";
+        if (angle && *angle == 90) row[c] = row[c].endsWith('E') ? "NE" : "SW";
+    }
+}
+
 // Whether a cell of a column the user types into may hold what the user
 // typed: in a window whose calculations work figures into such columns, not
 // one a calculation wrote. (A run rewrites what the user typed under its own
@@ -191,6 +205,7 @@ inline Records RecordsIn(ToolForm* w, const UserValues& userValues) {
             // A lone value the user never gave is the window's proposal (the
             // next station).
             const bool user = addedTable ? added : values >= 2 || given;
+            CourseOnAxisAsRunsWriteIt(row);
             rows.push_back(user ? row : QStringList(row.size(), QString()));
         }
     }

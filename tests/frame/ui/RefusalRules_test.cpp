@@ -224,10 +224,25 @@ const StepCase kSteps[] = {
          f.rules.EntryWritten(&f.entry, false, true);
      },
      Left::Standing, true},
-    {"a units switch emptying the entry leaves no cut value", [](Fields& f) { f.CutAndLeave(f.entry); },
+    {"a units switch emptying the entry keeps its hold", [](Fields& f) { f.CutAndLeave(f.entry); },
      [](Fields& f) {
          f.values[&f.entry] = "";
          f.rules.EntryWritten(&f.entry, false, true);
+     },
+     Left::Standing, true},
+    {"the window writing again what a switch left holds it still", [](Fields& f) { f.CutAndLeave(f.entry); },
+     [](Fields& f) {
+         f.values[&f.entry] = "";
+         f.rules.EntryWritten(&f.entry, false, true);
+         f.rules.EntryWritten(&f.entry, true, false);
+     },
+     Left::Standing, true},
+    {"the window writing another value after a switch ends it", [](Fields& f) { f.CutAndLeave(f.entry); },
+     [](Fields& f) {
+         f.values[&f.entry] = "";
+         f.rules.EntryWritten(&f.entry, false, true);
+         f.values[&f.entry] = "4";
+         f.rules.EntryWritten(&f.entry, true, false);
      },
      Left::Ended, false},
     {"the entry written before it is left keeps the key's word", [](Fields& f) { f.RefuseKey(f.entry); },

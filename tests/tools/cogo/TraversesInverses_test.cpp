@@ -399,6 +399,32 @@ TEST_F(TraverseWindow, UnitsSwitchConvertsTheLogAndKeepsThePointAndDirection) {
     EXPECT_EQ(Row(2)[6], "132.81");
 }
 
+TEST_F(TraverseWindow, AUnitsSwitchEmptyingACutEntryKeepsPrintOffUntilTheFix) {
+    Lock();
+    Step(NE, "0", "100");
+    ASSERT_TRUE(PrintOn());
+    Mode(SE);
+    // A refused key cuts the distance to the digits kept, held back from the next Add.
+    Data(1, "7q25");
+    ASSERT_EQ(w->dxSpinEdit3(1)->EditValue(), "725");
+    ASSERT_FALSE(PrintOn());
+    // The switch's mode set-up empties the entries; the cut value is still no
+    // value the user gave, and neither is the switch back nor another mode's set-up.
+    Click(qobject_cast<QAbstractButton*>(w->tbarUnits()->widgetForAction(w->UnitsAction("miMetric"))));
+    EXPECT_EQ(w->dxSpinEdit3(1)->EditValue(), "");
+    EXPECT_FALSE(PrintOn());
+    Click(qobject_cast<QAbstractButton*>(w->tbarUnits()->widgetForAction(w->UnitsAction("miEnglish"))));
+    EXPECT_FALSE(PrintOn());
+    Mode(NE);
+    EXPECT_FALSE(PrintOn());
+    EXPECT_EQ(Rows(), 1);
+    // The fix gives Print back, with the log as it was.
+    Data(1, "50");
+    EXPECT_TRUE(PrintOn());
+    EXPECT_EQ(Rows(), 1);
+    EXPECT_EQ(Row(0)[4], "100.00");
+}
+
 TEST_F(TraverseWindow, HostileEntriesNeverShowNonsense) {
     Lock();
     Step(NE, "0", "1");

@@ -381,6 +381,19 @@ TEST_F(VolumesWindow, DeleteRowComputesTheNextRowAgainstTheOneBefore) {
     EXPECT_EQ(Status(), "Data Entry OK");
 }
 
+TEST_F(VolumesWindow, DeleteRowOfTheProposedStationProposesNoneFromIt) {
+    ASSERT_NO_FATAL_FAILURE(Example());
+    // Leaving the last fill area landed on the next row, its station proposed.
+    ASSERT_EQ(G()->FocusedRow(), 2);
+    ASSERT_EQ(G()->CellValue(2, 0), "1100");
+    QTest::mouseClick(w->DeleteRowButton(), Qt::LeftButton);
+    test::Settle();
+    EXPECT_EQ(G()->RowCount(), 100);
+    EXPECT_EQ(G()->CellValue(1, 0), "1050");
+    EXPECT_EQ(G()->CellValue(2, 0), "") << "a station proposed from the row Delete Row took";
+    EXPECT_EQ(Computed(1), (QStringList{"203.7", "244.4", "27.8", "30.6", "173.1", "173.1"}));
+}
+
 TEST_F(VolumesWindow, KeysAndFocusInTheGrid) {
     ASSERT_NO_FATAL_FAILURE(TypeEntriesAndLock({"1000", "0", "50", "10", "20"}));
     ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(G(), 1, 0, "-10a5", Qt::Key_Tab));
