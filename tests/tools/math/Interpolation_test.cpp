@@ -276,6 +276,26 @@ TEST_F(InterpolationWindow, DeleteRowSolvesTheRowThatMovesUpFromItsTypedValue) {
     EXPECT_EQ(Stored(0), (QStringList{"1.00000", "0.66667"}));
 }
 
+// A key refused in the editor of a row's figure, left with Escape, commits
+// nothing: the coordinate the user typed in that row stays.
+TEST_F(InterpolationWindow, EscapeAfterAKeyRefusedOverAFigureKeepsTheTypedPartner) {
+    Points({"0", "0", "10", "100"});
+    Cell(0, 1, "30");
+    ASSERT_EQ(Stored(0), (QStringList{"3.00000", "30.00000"}));
+    for (const char* keys : {"6q6", "1e3"}) {
+        SCOPED_TRACE(keys);
+        G()->setFocus();
+        G()->SetFocusedRow(0);
+        G()->SetFocusedColumn(0);
+        ASSERT_NO_FATAL_FAILURE(test::TypeKeysIntoFocus(keys, Qt::Key_Escape));
+        EXPECT_EQ(Stored(0), (QStringList{"3.00000", "30.00000"}));
+    }
+    // Y is still the value the user typed: a point change works X from it.
+    Choose(w->optHoldY());
+    Points({"0", "0", "10", "200"});
+    EXPECT_EQ(Stored(0), (QStringList{"1.50000", "30.00000"}));
+}
+
 TEST_F(InterpolationWindow, HostileEntriesAndCellsNeverHangShowInfNanOrLeavePrintOn) {
     const QString refused = "Invalid number: Must be numeric.";
     const QString tooLarge = "Invalid value: too large. Values this entry takes lie between -1,000,000,000,000 and 1,000,000,000,000.";
