@@ -296,6 +296,14 @@ void ToolForm::Hold(const Refusal& refusal, std::optional<RefusalRules::Typing> 
     // A key refused in a cell's open editor: until the editor commits, the
     // cell holds what it held, and Escape leaves the row as it was.
     ClearResultsOfRefusal(cell.row, cell.column, !(held.what == Refused::Key && !held.left));
+    // A value typed over a figure of a row whose either cell works out the
+    // other, refused: the cell keeps what it showed as the row's typed value,
+    // which the next run of the row works from.
+    if (held.what == Refused::Value && decl_.typedCellWorksItsRow && cell.row >= 0 &&
+        Grid::WorkedOut(grid_->CellMark(cell.row, cell.column))) {
+        const GridMarkScope typed(*grid_, 0);
+        grid_->SetCellValue(cell.row, cell.column, grid_->CellValue(cell.row, cell.column));
+    }
     const bool recordsStand = qobject_cast<const ValueEditor*>(held.field) != nullptr ||
                               ((decl_.worksRowByRow || decl_.printsRecords) && cell.row >= 0);
     TakePrint(decl_.printsRecords && recordsStand);

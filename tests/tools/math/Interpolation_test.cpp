@@ -296,6 +296,23 @@ TEST_F(InterpolationWindow, EscapeAfterAKeyRefusedOverAFigureKeepsTheTypedPartne
     EXPECT_EQ(Stored(0), (QStringList{"1.50000", "30.00000"}));
 }
 
+// A value refused over a row's figure: the cell keeps what it showed, now the
+// row's typed value, and its partner, emptied meanwhile, is worked from it on
+// the line as it then stands.
+TEST_F(InterpolationWindow, AValueRefusedOverAFigureLeavesTheRowWorkedFromThatCell) {
+    Points({"0", "0", "10", "100"});
+    Cell(0, 0, "2.5");
+    test::PasteIntoCell(G(), 0, 1, ".");
+    EXPECT_EQ(Stored(0), (QStringList{"", "25.00000"}));
+    // Once the refusal has gone, the next run works X from Y on the line as
+    // it stood; "X Values" then keeps that X on the new line.
+    Cell(1, 0, "5");
+    Choose(w->optHoldX());
+    Points({"0", "0", "10", "200"});
+    EXPECT_EQ(Stored(0), (QStringList{"2.50000", "50.00000"}));
+    EXPECT_EQ(Stored(1), (QStringList{"5.00000", "100.00000"}));
+}
+
 TEST_F(InterpolationWindow, HostileEntriesAndCellsNeverHangShowInfNanOrLeavePrintOn) {
     const QString refused = "Invalid number: Must be numeric.";
     const QString tooLarge = "Invalid value: too large. Values this entry takes lie between -1,000,000,000,000 and 1,000,000,000,000.";
