@@ -465,7 +465,9 @@ protected:
     // The same for a refusal in a cell of dxGrid1's row (in `column`, -1 for
     // none known): in a window that works row by row only that row's result
     // cells go, and the figures a calculation wrote into its other cells.
-    void ClearResultsOfRefusal(int row, int column = -1);
+    // `committed`: the refused cell holds the value (not only its open
+    // editor), so a partner the user typed is worked from it too.
+    void ClearResultsOfRefusal(int row, int column = -1, bool committed = true);
     // The shared failure: CalculationErrorText in the status bar, Print disabled.
     void ShowCalculationError();
     // Print enabled, `Calculated` set, "Recalculate"; the text (the declared

@@ -304,7 +304,17 @@ void ToolForm::Hold(const Refusal& refusal, std::optional<RefusalRules::Typing> 
     // leave the row as it was, so that no run of the window gives it back).
     if (calculated_) resultsEmptied_ = true;
     const RefusalRules::Cell cell = rules_->MainGridCell(held);
-    ClearResultsOfRefusal(cell.row, cell.column);
+    // A key refused in a cell's open editor: until the editor commits, the
+    // cell holds what it held, and Escape leaves the row as it was.
+    ClearResultsOfRefusal(cell.row, cell.column, !(held.what == Refused::Key && !held.left));
+    // A value typed over a figure of a row whose either cell works out the
+    // other, refused: the cell keeps what it showed as the row's typed value,
+    // which the next run of the row works from.
+    if (held.what == Refused::Value && decl_.typedCellWorksItsRow && cell.row >= 0 &&
+        Grid::WorkedOut(grid_->CellMark(cell.row, cell.column))) {
+        const GridMarkScope typed(*grid_, 0);
+        grid_->SetCellValue(cell.row, cell.column, grid_->CellValue(cell.row, cell.column));
+    }
     const bool recordsStand = qobject_cast<const ValueEditor*>(held.field) != nullptr ||
                               ((decl_.worksRowByRow || decl_.printsRecords) && cell.row >= 0);
     TakePrint(decl_.printsRecords && recordsStand);
@@ -436,7 +446,7 @@ bool ToolForm::IsResultCell(const Grid& grid, int row, int column) const {
     return false;
 }
 
-void ToolForm::ClearResultsOfRefusal(int row, int column) {
+void ToolForm::ClearResultsOfRefusal(int row, int column, bool committed) {
     const bool inGrid = grid_ && row >= 0 && row < grid_->RowCount();
     if (!decl_.worksRowByRow || !inGrid) {
         ClearShownResults();
@@ -449,7 +459,8 @@ void ToolForm::ClearResultsOfRefusal(int row, int column) {
         // a cell works out the rest of its row, so is what the user typed
         // there before (a value typed over a figure takes its partner).
         const bool worked = decl_.figuresInTypedColumns && c != column && !grid_->Column(c).readOnly &&
-                            (Grid::WorkedOut(grid_->CellMark(row, c)) || (decl_.typedCellWorksItsRow && column >= 0));
+                            (Grid::WorkedOut(grid_->CellMark(row, c)) ||
+                             (decl_.typedCellWorksItsRow && column >= 0 && committed));
         if ((worked || IsResultCell(*grid_, row, c)) && !grid_->CellValue(row, c).isEmpty())
             grid_->SetCellText(row, c, QString());
     }

@@ -1086,6 +1086,8 @@ private:
         // fix. The same value written otherwise may count as a fix or not.
         if (heldvalues::SameValue(f, after, s.valueAtFocus, system)) {
             if (held && (!f.IsCell() || heldvalues::SameValue(f, s.textLeft, s.valueAtFocus, system))) model_.Unsure(f);
+            // A value the cell refused was typed all the same: its row's other cell is worked from it.
+            if (f.IsCell() && !heldvalues::SameValue(f, s.textLeft, s.valueAtFocus, system)) RowsOtherCellIsAFigure(f);
             return std::nullopt;
         }
         if (s.undone && held) {

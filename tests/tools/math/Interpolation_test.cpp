@@ -276,6 +276,43 @@ TEST_F(InterpolationWindow, DeleteRowSolvesTheRowThatMovesUpFromItsTypedValue) {
     EXPECT_EQ(Stored(0), (QStringList{"1.00000", "0.66667"}));
 }
 
+// A key refused in the editor of a row's figure, left with Escape, commits
+// nothing: the coordinate the user typed in that row stays.
+TEST_F(InterpolationWindow, EscapeAfterAKeyRefusedOverAFigureKeepsTheTypedPartner) {
+    Points({"0", "0", "10", "100"});
+    Cell(0, 1, "30");
+    ASSERT_EQ(Stored(0), (QStringList{"3.00000", "30.00000"}));
+    for (const char* keys : {"6q6", "1e3"}) {
+        SCOPED_TRACE(keys);
+        G()->setFocus();
+        G()->SetFocusedRow(0);
+        G()->SetFocusedColumn(0);
+        ASSERT_NO_FATAL_FAILURE(test::TypeKeysIntoFocus(keys, Qt::Key_Escape));
+        EXPECT_EQ(Stored(0), (QStringList{"3.00000", "30.00000"}));
+    }
+    // Y is still the value the user typed: a point change works X from it.
+    Choose(w->optHoldY());
+    Points({"0", "0", "10", "200"});
+    EXPECT_EQ(Stored(0), (QStringList{"1.50000", "30.00000"}));
+}
+
+// A value refused over a row's figure: the cell keeps what it showed, now the
+// row's typed value, and its partner, emptied meanwhile, is worked from it on
+// the line as it then stands.
+TEST_F(InterpolationWindow, AValueRefusedOverAFigureLeavesTheRowWorkedFromThatCell) {
+    Points({"0", "0", "10", "100"});
+    Cell(0, 0, "2.5");
+    test::PasteIntoCell(G(), 0, 1, ".");
+    EXPECT_EQ(Stored(0), (QStringList{"", "25.00000"}));
+    // Once the refusal has gone, the next run works X from Y on the line as
+    // it stood; "X Values" then keeps that X on the new line.
+    Cell(1, 0, "5");
+    Choose(w->optHoldX());
+    Points({"0", "0", "10", "200"});
+    EXPECT_EQ(Stored(0), (QStringList{"2.50000", "50.00000"}));
+    EXPECT_EQ(Stored(1), (QStringList{"5.00000", "100.00000"}));
+}
+
 TEST_F(InterpolationWindow, HostileEntriesAndCellsNeverHangShowInfNanOrLeavePrintOn) {
     const QString refused = "Invalid number: Must be numeric.";
     const QString tooLarge = "Invalid value: too large. Values this entry takes lie between -1,000,000,000,000 and 1,000,000,000,000.";
