@@ -246,8 +246,9 @@ signals:
     // also emitted once the editor's text has been changed however it was.
     void CellEditKey(QObject* editor);
     // A cell editor is being left with Tab, Enter or a click elsewhere; its
-    // text differs from the cell's value when `changed`.
-    void CellEditLeaving(QObject* editor, bool changed);
+    // text differs from the cell's value when `changed`, and the cell refuses
+    // that text when `refused`.
+    void CellEditLeaving(QObject* editor, bool changed, bool refused);
 
 private:
     friend class GridModel;

@@ -110,9 +110,9 @@ void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, 
     auto* line = qobject_cast<QLineEdit*>(editor);
     const bool changed = line && line->text() != index.data(Qt::EditRole).toString();
     const bool typed = changed || editedEditors_.count(editor) > 0;
-    emit grid_->CellEditLeaving(editor, typed);
+    const QString refusal = changed ? CellRefusal(grid_, index.row(), index.column(), line->text()) : QString();
+    emit grid_->CellEditLeaving(editor, typed, !refusal.isEmpty());
     if (changed) {
-        const QString refusal = CellRefusal(grid_, index.row(), index.column(), line->text());
         if (!refusal.isEmpty()) {
             Beep();
             CellRefusedEvent refused(refusal, CellRefusedEvent::What::Value, index.row(), index.column());

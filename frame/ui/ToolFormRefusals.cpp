@@ -12,7 +12,6 @@
 
 #include "frame/ui/EditGuard.h"
 #include "frame/ui/Grid.h"
-#include "frame/ui/GridCellDelegate.h"
 #include "frame/ui/UiHooks.h"
 
 #include <QAbstractButton>
@@ -497,7 +496,7 @@ void ToolForm::WatchGrid(Grid* grid) {
         const auto* line = qobject_cast<const QLineEdit*>(editor);
         rules_->TypingIn(editor, line ? std::optional<QString>(line->text()) : std::nullopt, line ? EditFrom(line) : -1);
     });
-    connect(grid, &Grid::CellEditLeaving, this, [this, grid](QObject* editor, bool changed) {
+    connect(grid, &Grid::CellEditLeaving, this, [this, grid](QObject* editor, bool changed, bool refused) {
         rules_->CellLeft();
         // Left with another value than the cell held: a change of that field.
         // So is the first edit of a cell that refused a value, whatever it
@@ -506,10 +505,8 @@ void ToolForm::WatchGrid(Grid* grid) {
         const QModelIndex at = grid->EditedCell(editor);
         const bool fixesRefusedValue = at.isValid() && rules_->LastRefusedCell().Is(grid, at.row(), at.column());
         if (changed && (fixesRefusedValue || CellEditChangesValue(*grid, editor))) CellChanged(*grid, editor);
-        const auto* line = qobject_cast<const QLineEdit*>(editor);
-        const bool refused = changed && line && at.isValid() &&
-                             line->text() != grid->CellValue(at.row(), at.column()) &&
-                             !GridCellDelegate::CellRefusal(grid, at.row(), at.column(), line->text()).isEmpty();
+        // A text the cell refuses is no fix of a value a refused key cut there:
+        // the cell keeps that value, held back still.
         rules_->FieldLeaving(editor, changed, false, refused);
         // Its fix may free what a refusal emptied: once the commit and the
         // window's own rules on it have run, what they left unworked is worked.

@@ -362,6 +362,13 @@ TEST(RefusalRules, ACutCellsEditorOpenedAgainIsItsFixOnlyOnceLeftWithAnotherValu
     f.rules.Took(Step::ChangeElsewhere, &f.other);
     EXPECT_TRUE(f.rules.CellHoldsCut(&f.grid, 0, 0));
     EXPECT_TRUE(f.rules.RowHeldBack(0));
+    // Typed over with a text the cell refuses and left: no fix, the cut value stays held.
+    f.rules.TypingIn(&f.cellEditorAgain, QString("13"), 0);
+    f.rules.TypingIn(&f.cellEditorAgain, QString("abc"));
+    f.rules.FieldLeaving(&f.cellEditorAgain, true, false, true);
+    f.rules.Took(Step::UnitsSwitch, &f.button);
+    EXPECT_TRUE(f.rules.CellHoldsCut(&f.grid, 0, 0));
+    EXPECT_TRUE(f.rules.RowHeldBack(0));
     // Typed over and left: the fix.
     f.rules.TypingIn(&f.cellEditorAgain, QString("13"), 0);
     f.rules.TypingIn(&f.cellEditorAgain, QString("0"));

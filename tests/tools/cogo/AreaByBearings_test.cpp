@@ -317,6 +317,21 @@ TEST_F(BearingsWindow, UnitsSwitchRewritesTheSquare) {
     EXPECT_EQ(Results(), (QStringList{"10000.00 sf", "0.23 acres"}));
 }
 
+TEST_F(BearingsWindow, RunsAfterASwitchKeepTheConvertedDistancesWhole) {
+    w->UnitsAction("miMetric")->trigger();
+    AddAll({kSquare[0], kSquare[1], kSquare[2]});
+    w->UnitsAction("miEnglish")->trigger();
+    const QString whole = grid()->CellValue(0, 2);
+    ASSERT_EQ(grid()->CellText(0, 2), "328.08");
+    ASSERT_NE(whole, "328.08");
+    // Each later run (an Add, the switch back and forth) writes the figure shown, not a shorter value.
+    ASSERT_NO_FATAL_FAILURE(Add(kSquare[3]));
+    w->UnitsAction("miMetric")->trigger();
+    w->UnitsAction("miEnglish")->trigger();
+    for (int r = 0; r < 3; ++r) EXPECT_EQ(grid()->CellValue(r, 2), whole) << r;
+    EXPECT_EQ(Results(), (QStringList{"107639.10 sf", "2.47 acres"}));
+}
+
 TEST_F(BearingsWindow, HostileRowsEndWithoutAHangOrAnUnprintableNumber) {
     const QString twenty = "12345678901234567890";
     const std::vector<QStringList> cases[] = {

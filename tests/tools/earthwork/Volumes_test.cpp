@@ -394,6 +394,32 @@ TEST_F(VolumesWindow, DeleteRowOfTheProposedStationProposesNoneFromIt) {
     EXPECT_EQ(Computed(1), (QStringList{"203.7", "244.4", "27.8", "30.6", "173.1", "173.1"}));
 }
 
+TEST_F(VolumesWindow, ACutAreaGivenAValueItRefusesStaysHeldThroughASwitch) {
+    ASSERT_NO_FATAL_FAILURE(Example());
+    ASSERT_TRUE(PrintEnabled());
+    ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(G(), 1, 1, "1e3", Qt::Key_Tab));
+    ASSERT_EQ(G()->CellValue(1, 1), "13");
+    ASSERT_FALSE(PrintEnabled());
+    // No number, or one too large, put in whole: refused, and no fix of the value the key cut.
+    for (const QString& put : {QString("4..5"), QString("1e308")}) {
+        SCOPED_TRACE(put.toStdString());
+        ASSERT_NO_FATAL_FAILURE(test::PasteIntoCell(G(), 1, 1, put));
+        EXPECT_EQ(G()->CellValue(1, 1), "13");
+        EXPECT_TRUE(Status() == "Invalid Cut Area: Must be numeric." || test::IsTooLargeRefusal(Status()))
+            << Status().toStdString();
+        EXPECT_FALSE(PrintEnabled());
+    }
+    QTest::mouseClick(qobject_cast<QAbstractButton*>(w->tbarUnits()->widgetForAction(w->UnitsAction("miMetric"))),
+                      Qt::LeftButton);
+    test::Settle();
+    EXPECT_FALSE(PrintEnabled());
+    EXPECT_EQ(Computed(1), (QStringList{"", "", "", "", "", ""}));
+    // The fix works the rows again.
+    ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(G(), 1, 1, "11.148", Qt::Key_Tab));
+    EXPECT_TRUE(PrintEnabled());
+    EXPECT_NE(Computed(1)[0], "");
+}
+
 TEST_F(VolumesWindow, KeysAndFocusInTheGrid) {
     ASSERT_NO_FATAL_FAILURE(TypeEntriesAndLock({"1000", "0", "50", "10", "20"}));
     ASSERT_NO_FATAL_FAILURE(test::TypeIntoCell(G(), 1, 0, "-10a5", Qt::Key_Tab));
