@@ -102,7 +102,7 @@ bool RefusalRules::Record(Refusal refusal, const QString& statusNow, const std::
     // before, under the newer word.
     if (const std::optional<Refusal> fixed = std::exchange(cutLeftForFix_, std::nullopt);
         cellsValue && fixed && fixed->cell.Is(refusal.cell.grid, refusal.cell.row, refusal.cell.column) &&
-        fixed->cutCellValue == refusal.cutCellValue) {
+        (fixed->cutCellValue ? fixed->cutCellValue : fixed->cutBeforeReopen) == refusal.cutCellValue) {
         Refusal kept = *fixed;
         kept.word = refusal.word;
         kept.speaks = true;
@@ -372,12 +372,18 @@ void RefusalRules::CellsRewritten(const QObject* grid, const std::function<QStri
                                   bool switching) {
     const std::vector<Refusal> before = refusals_;
     for (const Refusal& refusal : before) {
-        if (!refusal.cut || refusal.cell.grid != grid || !refusal.cutCellValue) continue;
+        // A key refused again in the reopened editor: until that editor
+        // commits, the cell holds the value cut before, and the commit under
+        // way is the cell's own, no rewrite.
+        const std::optional<QString>& cutValue = refusal.cutCellValue ? refusal.cutCellValue : refusal.cutBeforeReopen;
+        if (!refusal.cut || refusal.cell.grid != grid || !cutValue) continue;
+        if (!refusal.cutCellValue && changingCell_.Is(grid, refusal.cell.row, refusal.cell.column)) continue;
         const QString now = cellValue(refusal.cell.row, refusal.cell.column);
-        if (now == *refusal.cutCellValue) continue;
+        if (now == *cutValue) continue;
         // A units switch converts it: the same value, in the other system.
         if (switching) {
-            if (Refusal* record = Find(refusal.field)) record->cutCellValue = now;
+            if (Refusal* record = Find(refusal.field))
+                (record->cutCellValue ? record->cutCellValue : record->cutBeforeReopen) = now;
             continue;
         }
         End(refusal.field);
