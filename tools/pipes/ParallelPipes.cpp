@@ -68,7 +68,7 @@ void ParallelPipes::OnLoad() {
     for (int r = 0; r < RowCountAtLoad; ++r) grid->AppendRow();
 }
 
-void ParallelPipes::CellEdited(int row, int column) {
+void ParallelPipes::CellEdited(int row, int column, bool typed) {
     if (column > 3) return;
     // Only an edit that completes a row's four entries calculates.
     if (AreRowCellsFilled(*dxGrid1(), row, 0, 3)) {
@@ -77,8 +77,8 @@ void ParallelPipes::CellEdited(int row, int column) {
     }
     // Every pipe shares the one flow: a pipe begun or changed leaves no figure
     // worked without it on show, nor a report of them, until its row is
-    // complete and the flows are divided again.
-    if (InputsChangedSinceFigures()) {
+    // complete and the flows are divided again. Focus alone changes nothing.
+    if (typed && InputsChangedSinceFigures()) {
         ClearShownResults();
         EnablePrint(false);
     }

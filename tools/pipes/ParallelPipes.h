@@ -31,7 +31,7 @@ protected:
     void OnLoad() override;
 
 private:
-    void CellEdited(int row, int column);
+    void CellEdited(int row, int column, bool typed);
     // Whether a pipe cell holds other than the figures shown were worked from.
     bool InputsChangedSinceFigures() const;
 

@@ -313,5 +313,32 @@ TEST_F(HoldSteps, AValueTheCutCellRefusesIsNoFixAndAPasteAfterEscapeIs) {
     EXPECT_TRUE(w->btnPrint()->isEnabled());
 }
 
+// A key refused again in the cut cell's reopened editor, left with Escape:
+// the cell holds the cut value still, and Delete Row of its row, which
+// empties it, takes that value and its hold with it.
+TEST_F(HoldSteps, DeleteRowOfTheCutRowEndsTheHoldAfterEscapeInItsEditor) {
+    ASSERT_NO_FATAL_FAILURE(Open("HydraulicsParallelPipes"));
+    Grid* grid = w->dxGrid1();
+    ASSERT_NO_FATAL_FAILURE(TypeOver(Entry(0), "1000"));
+    const QStringList pipes[] = {{"8", "1000", "0.013", "0"}, {"12", "2000", "0.013", "2"}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 4; ++c) ASSERT_NO_FATAL_FAILURE(TypeCell(grid, r, c, pipes[r][c]));
+    ASSERT_EQ(grid->CellText(0, 4), "327.63");
+    ASSERT_NO_FATAL_FAILURE(TypeCell(grid, 2, 0, "8q"));
+    ASSERT_EQ(grid->CellValue(2, 0), "8");
+    ExpectHeld("the cut");
+    ASSERT_NO_FATAL_FAILURE(TypeCell(grid, 2, 0, "1e3", Qt::Key_Escape));
+    ASSERT_EQ(grid->CellValue(2, 0), "8");
+    ExpectHeld("Escape in the editor reopened with a key refused");
+    grid->setFocus();
+    grid->SetFocusedRow(2);
+    Settle();
+    ASSERT_NO_FATAL_FAILURE(Click("btnDel"));
+    EXPECT_EQ(grid->CellValue(2, 0), "");
+    EXPECT_FALSE(w->ResultsWithheld());
+    EXPECT_EQ(grid->CellText(0, 4), "327.63");
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+}
+
 }  // namespace
 }  // namespace velmora

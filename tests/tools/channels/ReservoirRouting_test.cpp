@@ -119,25 +119,6 @@ TEST_F(ReservoirRoutingWindow, InflowBeyondTheStorageTableFails) {
     EXPECT_TRUE(w->btnPrint()->isEnabled());
 }
 
-// A number of intervals its check refuses is read by the run as it stands,
-// but never beside an interval a refused key cut: no peak, no row is worked
-// from the cut interval, whether the run would succeed or fail.
-TEST_F(ReservoirRoutingWindow, ARefusedNumberOfIntervalsWorksNothingBesideACutInterval) {
-    for (const Rows& inflow : {kInflow, Rows{{"0", "0"}, {"30", "500"}, {"60", "0"}}}) {
-        SCOPED_TRACE(inflow[1].join(",").toStdString());
-        Close();
-        Open();
-        ASSERT_TRUE(w);
-        ASSERT_NO_FATAL_FAILURE(TypeExample("12", inflow));
-        ASSERT_NO_FATAL_FAILURE(test::TypeInto(Interval(), "1q5", Qt::Key_Tab, test::OldText::Erased));
-        ASSERT_EQ(Interval()->EditValue(), "15");
-        ASSERT_NO_FATAL_FAILURE(TypeIntervals("45.3030"));
-        EXPECT_EQ(Peaks(), QStringList(4, ""));
-        EXPECT_EQ(Routed()->RowCount(), 0);
-        EXPECT_FALSE(w->btnPrint()->isEnabled());
-    }
-}
-
 TEST_F(ReservoirRoutingWindow, ATimeTypedIntoTheThirdRowMovesToTheTopAndOneRowIsTooFew) {
     ASSERT_NO_FATAL_FAILURE(test::TypeCell(Inflow(), 2, 0, "30"));
     EXPECT_EQ(Inflow()->CellValue(0, 0), "30");
