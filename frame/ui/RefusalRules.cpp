@@ -358,7 +358,7 @@ void RefusalRules::CellsRewritten(const QObject* grid, const std::function<QStri
     for (const Refusal& refusal : before) {
         if (!refusal.cut || refusal.cell.grid != grid || !refusal.cutCellValue) continue;
         // Its own editor's commit: the value it holds back now, told next (CommitWithheld).
-        if (changingCell_.Is(grid, refusal.cell.row, refusal.cell.column)) continue;
+        if (!switching && changingCell_.Is(grid, refusal.cell.row, refusal.cell.column)) continue;
         const QString now = cellValue(refusal.cell.row, refusal.cell.column);
         if (now == *refusal.cutCellValue) continue;
         // A units switch converts it: the same value, in the other system.

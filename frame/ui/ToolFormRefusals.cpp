@@ -496,6 +496,8 @@ void ToolForm::WatchGrid(Grid* grid) {
         const bool refused = changed && line && at.isValid() && line->text() != grid->CellValue(at.row(), at.column()) &&
                              !GridCellDelegate::CellRefusal(grid, at.row(), at.column(), line->text()).isEmpty();
         rules_->FieldLeaving(editor, changed && !refused, false);
+        // No commit follows: nothing is changing in the cell.
+        if (refused) rules_->CellLeft();
         // Its fix may free what a refusal emptied: once the commit and the
         // window's own rules on it have run, what they left unworked is worked.
         if (changed) QTimer::singleShot(0, this, [this] { ShowResultsAgain(); });
