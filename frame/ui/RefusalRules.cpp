@@ -359,8 +359,9 @@ void RefusalRules::CellsRewritten(const QObject* grid, const std::function<QStri
     for (const Refusal& refusal : before) {
         if (!refusal.cut || refusal.cell.grid != grid || !refusal.cutCellValue) continue;
         // The user's own commit of the cell, cut again on the way: no window's
-        // writing, and the cut goes on with the value committed.
-        if (changingCell_.Is(grid, refusal.cell.row, refusal.cell.column)) continue;
+        // writing, and the cut goes on with the value committed. A units
+        // switch converts it all the same.
+        if (!switching && changingCell_.Is(grid, refusal.cell.row, refusal.cell.column)) continue;
         const QString now = cellValue(refusal.cell.row, refusal.cell.column);
         if (now == *refusal.cutCellValue) continue;
         // A units switch converts it: the same value, in the other system.

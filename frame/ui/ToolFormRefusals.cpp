@@ -508,6 +508,8 @@ void ToolForm::WatchGrid(Grid* grid) {
         // A text the cell refuses is no fix of a value a refused key cut there:
         // the cell keeps that value, held back still.
         rules_->FieldLeaving(editor, changed, false, refused);
+        // No commit follows: nothing is changing in the cell.
+        if (refused) rules_->CellLeft();
         // Its fix may free what a refusal emptied: once the commit and the
         // window's own rules on it have run, what they left unworked is worked.
         if (changed) QTimer::singleShot(0, this, [this] { ShowResultsAgain(); });

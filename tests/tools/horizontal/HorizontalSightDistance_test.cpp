@@ -501,21 +501,24 @@ TEST_F(HorizontalSightDistanceWindow, ARowARefusedKeyEmptiedShowsItsFiguresAgain
 }
 
 // A value a cell refuses (too large), typed over a distance a refused key
-// cut, is no fix: the cut still holds the row back, and its radius typed
-// next works nothing from it.
+// cut, is no fix: the cut still holds the row back, through a units switch
+// too, and its radius typed next works nothing from it.
 TEST_F(HorizontalSightDistanceWindow, ATooLargeValueTypedOverACutDistanceIsNoFix) {
     TypeCell(1, 1, "8q");
     ASSERT_EQ(G()->CellValue(1, 1), "8");
     TypeCell(1, 1, "9999999999999", Qt::Key_Return);
     EXPECT_TRUE(w->StatusText().startsWith("Invalid value: too large.")) << w->StatusText().toStdString();
     EXPECT_EQ(G()->CellValue(1, 1), "8");
+    QTest::mouseClick(w->tbarUnits()->widgetForAction(w->UnitsAction("miMetric")), Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(G()->CellValue(1, 1), "2.4384");
     TypeCell(1, 0, "359.5959");
     EXPECT_EQ(Row(1)[2], "");
     EXPECT_EQ(Row(1)[3], "");
     EXPECT_FALSE(w->btnPrint()->isEnabled());
     // Its fix works the row.
     TypeCell(1, 1, "30");
-    EXPECT_EQ(Row(1)[1], "30.00");
+    EXPECT_EQ(Row(1)[1], "30.000");
     EXPECT_FALSE(Row(1)[2].isEmpty());
     EXPECT_TRUE(w->btnPrint()->isEnabled());
 }
