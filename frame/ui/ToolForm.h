@@ -172,6 +172,11 @@ struct ToolDeclaration {
     // refusal turned it off: the switch ends that refusal, and a success on
     // the values the fields hold again is a report like any other.
     bool unitsSwitchKeepsPrintOff = false;
+    // An accepted edit of dxGrid1 runs the calculation, where its rules let it
+    // (a cash-flow row once it is complete): as where an entry's leave
+    // calculates, a fix gives back what a refusal took even where its own
+    // commit runs nothing.
+    bool gridEditsCalculate = false;
     // The texts of the calculation skeleton.
     QString guardText = "Awaiting valid data entry...";
     QString successText = "Data entry okay";
@@ -324,6 +329,8 @@ public:
     // Whether the entry holds a value a refused key cut, which no rule of the
     // window works from (a bound shown beside it); see InputOf.
     bool HoldsCutValue(const ValueEditor* editor) const;
+    // The same for a cell of any of the window's grids.
+    bool HoldsCutValue(const Grid& grid, int row, int column) const;
     // Whether a run of this row of dxGrid1 would read a value the user did
     // not type whole: one cut in an entry (or any other field every row
     // reads), or in a cell of that row. In a window that does not work row

@@ -218,6 +218,10 @@ bool ToolForm::FeedsAddOnly(const QObject* field) const {
 
 bool ToolForm::HoldsCutValue(const ValueEditor* editor) const { return rules_->HoldsCut(editor); }
 
+bool ToolForm::HoldsCutValue(const Grid& grid, int row, int column) const {
+    return rules_->CellHoldsCut(&grid, row, column);
+}
+
 QString ToolForm::InputOf(const ValueEditor* entry) const {
     if (!entry || !rules_->HeldWord(entry).isEmpty() || rules_->HoldsCut(entry)) return {};
     return entry->EditValue();
@@ -370,7 +374,8 @@ void ToolForm::EntryChanged(const ValueEditor* editor) {
 }
 
 void ToolForm::ShowResultsAgain() {
-    if (!resultsEmptied_ || calculating_ || ResultsWithheld() || !AnyEntryLeaveCalculates()) return;
+    if (!resultsEmptied_ || calculating_ || ResultsWithheld() || !(AnyEntryLeaveCalculates() || decl_.gridEditsCalculate))
+        return;
     // Not while any field, input or not, still holds what it refused.
     if (rules_->AnyStillHeld()) return;
     RunCalculation();

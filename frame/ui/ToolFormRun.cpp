@@ -86,6 +86,8 @@ void ToolForm::RunCalculation() {
         rules_->RaisedUnder(plan.refuse, plan.refusal);
     }
     if (plan.mode == RunMode::Withheld) {
+        // What this run would have shown the refusal took: its fix gives it.
+        resultsEmptied_ = true;
         ClearResultsOfRefusal(plan.row, plan.column);
         SayRefusal(plan.refusal);
         return;

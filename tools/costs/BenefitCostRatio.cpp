@@ -20,6 +20,7 @@ ToolDeclaration BenefitCostRatioDeclaration() {
     d.results = {{"Benefit/Cost Ratio", "Misc", "Misc", {}, {}}};
     d.gridColumns = CashFlowColumns(true);
     d.hasGrid = true;
+    d.gridEditsCalculate = true;
     return d;
 }
 

@@ -17,6 +17,7 @@ ToolDeclaration RateOfReturnDeclaration() {
     d.results = {{"Annual Rate of Return", "Misc", "Misc", {}, {}}};
     d.gridColumns = CashFlowColumns(false);
     d.hasGrid = true;
+    d.gridEditsCalculate = true;
     return d;
 }
 

@@ -30,6 +30,7 @@ ToolDeclaration WorthAnalysisDeclaration() {
     };
     d.gridColumns = CashFlowColumns(true);
     d.hasGrid = true;
+    d.gridEditsCalculate = true;
     return d;
 }
 

@@ -42,6 +42,7 @@ GridFamilies::GridFamilies(ToolForm& form, Grid& grid, GridFamilyDecl decl)
     if (decl_.afterEdit == AfterEdit::MoneyRowThenCalculate && !grid_.committedText)
         grid_.committedText = [this](int, int column, const QString& value) { return CashFlowShownText(column, value); };
     connect(&grid_, &Grid::CellEditAccepted, this, &GridFamilies::EditAccepted);
+    connect(&grid_, &Grid::CellCommitWithheld, this, &GridFamilies::CommitWithheld);
     connect(&grid_, &Grid::FocusedColumnChanged, this, &GridFamilies::FocusedColumnChanged);
     connect(&grid_, &Grid::FocusedRowChanged, this, &GridFamilies::FocusedRowChanged);
     connect(&form, &ToolForm::Destroying, this, [this] { formGone_ = true; });
@@ -97,20 +98,34 @@ void GridFamilies::EditAccepted(int row, int /*column*/) {
     case AfterEdit::Calculate: break;
     case AfterEdit::SortThenCalculate: SortRowsByNumber(grid_, 0); break;
     case AfterEdit::MoneyRowThenCalculate: {
-        // Only the shown text takes the money form: the amount counts as
-        // typed, so 0.125 is never calculated as 0.13.
-        if (const auto money = CashFlowShownText(0, grid_.CellValue(row, 0)); money && *money != grid_.CellText(row, 0))
-            grid_.SetCell(row, 0, grid_.CellValue(row, 0), *money);
-        const auto begin = CellNumber(grid_, row, 1), end = CellNumber(grid_, row, 2);
-        if (begin && end && *begin > *end) grid_.SetCellValue(row, 2, grid_.CellValue(row, 1));
-        for (int c = 1; c <= 2; ++c)
-            if (const auto years = CashFlowShownText(c, grid_.CellValue(row, c))) grid_.SetCellText(row, c, *years);
+        ApplyMoneyRow(row);
         const int focused = grid_.FocusedRow() >= 0 ? grid_.FocusedRow() : row;
         if (!AreRowCellsFilled(grid_, focused, 0, 2) || grid_.RowCount() <= 1) return;
         break;
     }
     }
     form_->RunCalculation();
+}
+
+void GridFamilies::ApplyMoneyRow(int row) {
+    // Only the shown text takes the money form: the amount counts as
+    // typed, so 0.125 is never calculated as 0.13.
+    if (const auto money = CashFlowShownText(0, grid_.CellValue(row, 0)); money && *money != grid_.CellText(row, 0))
+        grid_.SetCell(row, 0, grid_.CellValue(row, 0), *money);
+    const auto begin = CellNumber(grid_, row, 1), end = CellNumber(grid_, row, 2);
+    if (begin && end && *begin > *end) grid_.SetCellValue(row, 2, grid_.CellValue(row, 1));
+    for (int c = 1; c <= 2; ++c)
+        if (const auto years = CashFlowShownText(c, grid_.CellValue(row, c))) grid_.SetCellText(row, c, *years);
+}
+
+void GridFamilies::CommitWithheld(int row) {
+    // A value cut in another row holds back the run, not this row's own
+    // rule, which reads nothing else: it is applied at the user's edit, as
+    // always, and the row does not change later at some other step.
+    if (!FormAlive() || decl_.afterEdit != AfterEdit::MoneyRowThenCalculate) return;
+    for (int c = 0; c < grid_.ColumnCount(); ++c)
+        if (form_->HoldsCutValue(grid_, row, c)) return;
+    ApplyMoneyRow(row);
 }
 
 std::optional<QString> GridFamilies::CashFlowShownText(int column, const QString& value) const {

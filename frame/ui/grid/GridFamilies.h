@@ -127,6 +127,10 @@ public:
 
 private:
     bool FormAlive() const;
+    // MoneyRowThenCalculate: the row's amount in money form, End not before Begin, whole years.
+    void ApplyMoneyRow(int row);
+    // A commit the window withheld while a cut value stands.
+    void CommitWithheld(int row);
 
     QPointer<ToolForm> form_;
     Grid& grid_;

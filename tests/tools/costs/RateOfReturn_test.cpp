@@ -100,6 +100,59 @@ TEST_F(RateWindow, DeleteRowRecalculates) {
     EXPECT_EQ(w->dxGrid1()->RowCount(), 100);
 }
 
+// A value a refused key cut ("4q5" leaves 45) takes the rate and Print. Its
+// fix gives them back, in a row not yet complete too, whose own edit runs
+// nothing; an Escape on the way, another key refused in it, keeps the cut.
+TEST_F(RateWindow, AFixGivesTheRateBackWhereverTheCutWas) {
+    Grid* grid = w->dxGrid1();
+    struct Case {
+        const char* what;
+        int row;
+        QString fixWhole;  // pasted over the cell, not typed
+    };
+    const Case cases[] = {{"a row not complete", 2, ""}, {"a complete row, after an Escape", 1, "5"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearGridCells(*grid);
+        ASSERT_NO_FATAL_FAILURE(Investment());
+        ASSERT_NO_FATAL_FAILURE(test::TypeCell(grid, c.row, 2, "4q5"));
+        ASSERT_EQ(grid->CellValue(c.row, 2), "45");
+        EXPECT_EQ(Rate(), "");
+        EXPECT_FALSE(w->btnPrint()->isEnabled());
+        if (c.fixWhole.isEmpty()) {
+            ASSERT_NO_FATAL_FAILURE(test::TypeCell(grid, c.row, 2, "7"));
+        } else {
+            grid->setFocus();
+            grid->SetFocusedRow(c.row);
+            grid->SetFocusedColumn(2);
+            ASSERT_NO_FATAL_FAILURE(test::Keys("9q"));
+            ASSERT_NO_FATAL_FAILURE(test::Press(Qt::Key_Escape));
+            ASSERT_EQ(grid->CellValue(c.row, 2), "45");
+            EXPECT_EQ(Rate(), "");
+            test::PasteIntoCell(grid, c.row, 2, c.fixWhole);
+        }
+        EXPECT_EQ(Rate(), "15.24%");
+        EXPECT_TRUE(w->btnPrint()->isEnabled());
+    }
+}
+
+// A row's own rule (End not before Begin) reads that row alone: it is
+// applied as the row is edited, while a value cut in another row holds the
+// rate back, and the row stays as it is when that row goes.
+TEST_F(RateWindow, ARowsRuleIsNotHeldBackByAnotherRowsCut) {
+    Grid* grid = w->dxGrid1();
+    ASSERT_NO_FATAL_FAILURE(Investment());
+    ASSERT_NO_FATAL_FAILURE(test::TypeCell(grid, 2, 0, "4q5"));
+    ASSERT_NO_FATAL_FAILURE(test::TypeCell(grid, 1, 1, "9"));
+    EXPECT_EQ(test::Cells(grid, 1, 0, 2), QStringList({"30.00", "9", "9"}));
+    EXPECT_EQ(Rate(), "");
+    grid->SetFocusedRow(2);
+    QTest::mouseClick(w->btnDel(), Qt::LeftButton);
+    test::Settle();
+    EXPECT_EQ(test::Cells(grid, 1, 0, 2), QStringList({"30.00", "9", "9"}));
+    EXPECT_EQ(w->StatusText(), "Net loss");  // calculated: 30 in year 9 alone
+}
+
 TEST_F(RateWindow, HostileCellsNeverHangOrShowInfNan) {
     struct Hostile {
         int column;

@@ -213,6 +213,21 @@ TEST_F(WorthWindow, ARefusedDurationLeavesNoResultsOfItsTypedValue) {
     EXPECT_FALSE(w->btnPrint()->isEnabled());
 }
 
+// The entries' runs wait while a refused key's cut value ("9q1" leaves 91)
+// stands in a row not yet complete; its fix, which completes no row, gives
+// what those runs would have shown.
+TEST_F(WorthWindow, AFixGivesWhatTheRunsHeldBackWouldHaveShown) {
+    Grid* grid = w->dxGrid1();
+    ASSERT_NO_FATAL_FAILURE(test::TypeCell(grid, 3, 0, "9q1"));
+    TypeEntries({"10", "10"});
+    EXPECT_EQ(Results(), QStringList({"", "", ""}));
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(test::TypeCell(grid, 3, 0, "0.5"));
+    EXPECT_EQ(Results(), QStringList({"0.00", "0.00", "0.00"}));
+    EXPECT_EQ(w->StatusText(), kOkay);
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+}
+
 TEST_F(WorthWindow, CalculatesWithMoreThanAHundredAndOneRows) {
     FillRows(150, {"10.00", "1", "1"});
     TypeEntries({"1", "10"});
