@@ -297,7 +297,7 @@ void RefusalRules::TypingIn(const QObject* field, const std::optional<QString>& 
     });
 }
 
-void RefusalRules::FieldLeaving(const QObject* field, bool changed, bool isEntry) {
+void RefusalRules::FieldLeaving(const QObject* field, bool changed, bool isEntry, bool refused) {
     // A cell's editor left with an edit: the next refusal of a value says again which cell it was.
     if (changed && !isEntry) refusedCell_ = {};
     Refusal* refusal = Find(field);
@@ -309,7 +309,7 @@ void RefusalRules::FieldLeaving(const QObject* field, bool changed, bool isEntry
     // So does a value typed over the one a refused key cut, and an edit of a
     // cut value left with another value.
     const bool editedAway = refusal->reopenedFrom && !SameValue(*refusal, refusal->lastText, *refusal->reopenedFrom);
-    if (changed && ((refusal->fixing && !StillHeld(*refusal)) || refusal->retyped || editedAway)) {
+    if (changed && !(refused && refusal->cut) && ((refusal->fixing && !StillHeld(*refusal)) || refusal->retyped || editedAway)) {
         Apply(*refusal, Judge(*refusal, Step::Fix, nullptr));
         return;
     }

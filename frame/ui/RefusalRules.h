@@ -248,8 +248,9 @@ public:
     void Took(Step step, const QObject* where = nullptr);
     // The field is being left; `changed`: the user changed its text while
     // editing it (else a refused key cut nothing). `isEntry`: it is an entry,
-    // not a cell's editor.
-    void FieldLeaving(const QObject* field, bool changed, bool isEntry);
+    // not a cell's editor. `refused`: left with a value the cell refuses,
+    // which it does not take: no fix of a cut value it holds.
+    void FieldLeaving(const QObject* field, bool changed, bool isEntry, bool refused = false);
     // The field's refusal ends.
     void End(const QObject* field);
     // The word of the field's refusal has been read: it leaves the status

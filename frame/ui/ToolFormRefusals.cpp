@@ -12,6 +12,7 @@
 
 #include "frame/ui/EditGuard.h"
 #include "frame/ui/Grid.h"
+#include "frame/ui/GridCellDelegate.h"
 #include "frame/ui/UiHooks.h"
 
 #include <QAbstractButton>
@@ -487,7 +488,12 @@ void ToolForm::WatchGrid(Grid* grid) {
         const QModelIndex at = grid->EditedCell(editor);
         const bool fixesRefusedValue = at.isValid() && rules_->LastRefusedCell().Is(grid, at.row(), at.column());
         if (changed && (fixesRefusedValue || CellEditChangesValue(*grid, editor))) CellChanged(*grid, editor);
-        rules_->FieldLeaving(editor, changed, false);
+        // A value the cell refuses is no fix: it keeps what it held, a value a key cut still held back.
+        const auto* line = qobject_cast<const QLineEdit*>(editor);
+        const bool refused = changed && line && at.isValid() &&
+                             line->text() != grid->CellValue(at.row(), at.column()) &&
+                             !GridCellDelegate::CellRefusal(grid, at.row(), at.column(), line->text()).isEmpty();
+        rules_->FieldLeaving(editor, changed, false, refused);
         // Its fix may free what a refusal emptied: once the commit and the
         // window's own rules on it have run, what they left unworked is worked.
         if (changed) QTimer::singleShot(0, this, [this] { ShowResultsAgain(); });
