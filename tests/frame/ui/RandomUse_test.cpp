@@ -1039,6 +1039,11 @@ private:
     // until they are typed again or switched back, the account reads no
     // records there.)
     void NoteUserValues(const Step& step) {
+        // An entry left with what the user typed, and the value its check
+        // left there: a check that rounds only what it shows (0.0001 shown
+        // "0") keeps the typed value, which a fresh window is given as typed.
+        if (step.kind == StepKind::Edit && step.left && step.typed && step.field.entry)
+            leftWith_[step.field.entry.data()] = {step.textLeft, step.field.entry->EditValue()};
         // What the box held as it was left: a table that sorts or closes up
         // its rows may have moved the value away from the cell.
         if (step.kind == StepKind::Edit && step.left && step.typed && step.field.IsCell() && step.field.Exists() &&
@@ -1340,7 +1345,9 @@ private:
             }
             if (!other->hasFocus()) return false;
             other->selectAll();
-            other->insert(e->EditValue());
+            const auto left = leftWith_.find(e);
+            other->insert(left != leftWith_.end() && left->second.second == e->EditValue() ? left->second.first
+                                                                                          : e->EditValue());
             QTest::keyClick(other, Qt::Key_Tab);
             test::Settle(4);
             return true;
@@ -1496,6 +1503,8 @@ private:
     QStringList log_;
     std::vector<double> typedNumbers_;
     heldvalues::UserValues userValues_;
+    // Each entry's text as the user last left it, with the value it held after (see NoteUserValues).
+    std::map<const ValueEditor*, std::pair<QString, QString>> leftWith_;
     // The choices made since the window opened, in order ("name" of a button,
     // "name=index" of a list), for a fresh window to be given them again.
     QStringList choices_;

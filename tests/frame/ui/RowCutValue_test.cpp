@@ -215,9 +215,10 @@ INSTANTIATE_TEST_SUITE_P(RowsShownInEntries, CutInARowShownInTheEntries, ::testi
                          test::WalkCaseName);
 
 // A window whose every run reads every row (Rate of Return's cash flows):
-// a cut value in one row holds back the rules of a row changed beside it (a
-// begin year beyond its end takes the end with it) and the calculation; its
-// fix lets them work, as if the cut value had been typed whole first.
+// a cut value in one row holds back the calculation, not the rule of a row
+// changed beside it (a begin year beyond its end takes the end with it),
+// which reads that row alone and applies at the user's own edit of it; the
+// fix works the rest, as if the cut value had been typed whole first.
 class CutBesideAWholeTable : public RowCutWalk {};
 
 TEST_P(CutBesideAWholeTable, LeavesNoChangeUnworkedAfterItsFix) {
@@ -234,7 +235,7 @@ TEST_P(CutBesideAWholeTable, LeavesNoChangeUnworkedAfterItsFix) {
     ASSERT_NO_FATAL_FAILURE(Edit(other));
     ASSERT_TRUE(w_);
     const std::string where = Where(Cell(0, 0), kRefusedKey) + ", then " + Where(Cell(other), other.text);
-    EXPECT_EQ(w_->dxGrid1()->CellValue(1, 2), "5") << where << ": a rule of the window read beside the cut value";
+    EXPECT_EQ(w_->dxGrid1()->CellValue(1, 2), "7") << where << ": the row's own rule waited for another row's fix";
     EXPECT_FALSE(w_->btnPrint()->isEnabled()) << where;
 
     ASSERT_NO_FATAL_FAILURE(TypeIntoCell(Cell(0, 0), held));

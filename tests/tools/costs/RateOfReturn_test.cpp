@@ -136,6 +136,23 @@ TEST_F(RateWindow, AFixGivesTheRateBackWhereverTheCutWas) {
     }
 }
 
+// A value the cell refuses, put over one a refused key cut, is no fix: the
+// cell keeps the cut value, still held back once the refusal's word is read.
+TEST_F(RateWindow, ARefusedValueOverACutValueIsNoFix) {
+    Grid* grid = w->dxGrid1();
+    ASSERT_NO_FATAL_FAILURE(Investment());
+    ASSERT_NO_FATAL_FAILURE(test::TypeCell(grid, 1, 0, "9q1"));
+    test::PasteIntoCell(grid, 1, 0, ".");
+    EXPECT_EQ(w->StatusText(), "Invalid Amount: Must be numeric.");
+    ASSERT_EQ(grid->CellValue(1, 0), "91");
+    Period(2);
+    EXPECT_EQ(Rate(), "");
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(test::TypeCell(grid, 1, 0, "30"));
+    EXPECT_EQ(Rate(), "15.24%");
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+}
+
 // A row's own rule (End not before Begin) reads that row alone: it is
 // applied as the row is edited, while a value cut in another row holds the
 // rate back, and the row stays as it is when that row goes.
