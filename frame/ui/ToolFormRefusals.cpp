@@ -12,7 +12,6 @@
 
 #include "frame/ui/EditGuard.h"
 #include "frame/ui/Grid.h"
-#include "frame/ui/GridCellDelegate.h"
 #include "frame/ui/UiHooks.h"
 
 #include <QAbstractButton>
