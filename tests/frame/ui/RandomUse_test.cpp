@@ -1423,11 +1423,6 @@ private:
         return {};
     }
 
-    // The account's findings fail the run only when VELMORA_RANDOM_USE_MODEL
-    // is set: it still finds windows that show a figure after a fix other
-    // than a fresh window's (Horizontal Sight Distance, Polynomial Equations)
-    // and a held cell rewritten by the window (Interpolation). Until those are
-    // mended they are printed, so every run still shows them.
     void Fail(const QString& what, int since) {
         QStringList steps;
         for (const QString& line : log_) {
@@ -1437,13 +1432,10 @@ private:
         }
         std::ostringstream finding;
         finding << Where() << ": " << what.toStdString() << "\n  the steps since step " << since << ":\n"
-                << steps.join('\n').toStdString() << "\n  to repeat: VELMORA_RANDOM_USE_MODEL=1 VELMORA_RANDOM_USE_SEED="
+                << steps.join('\n').toStdString() << "\n  to repeat: VELMORA_RANDOM_USE_SEED="
                 << seed_ << " VELMORA_RANDOM_USE_STEPS=" << step_ + 1
                 << " build/test_frame_ui --gtest_filter='EveryCalculator/RandomUse.*/" << key_.toStdString() << "'";
-        if (qEnvironmentVariableIsSet("VELMORA_RANDOM_USE_MODEL"))
-            ADD_FAILURE() << finding.str();
-        else
-            std::cout << "careless-use account: " << finding.str() << std::endl;
+        ADD_FAILURE() << finding.str();
         // The account no longer knows what the window holds: it waits for the
         // next step that ends every hold.
         suspended_ = true;
