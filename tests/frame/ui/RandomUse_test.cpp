@@ -266,6 +266,8 @@ private:
         ASSERT_TRUE(w_);
         for (step_ = 0; step_ < steps && w_ && !::testing::Test::HasFatalFailure(); ++step_) {
             const heldvalues::Records before = heldvalues::RecordsIn(w_, userValues_);
+            focusedBefore_.clear();
+            for (Grid* g : w_->findChildren<Grid*>()) focusedBefore_[g->objectName()] = g->FocusedRow();
             Step step = TakeStep();
             test::Settle(8);
             ASSERT_TRUE(w_) << Where() << ": the window closed itself after " << step.said.toStdString();
@@ -982,6 +984,12 @@ private:
                                  h.field.IsCell() ? h.field.grid->RowTexts(h.field.row) : QStringList());
                 continue;
             }
+            // The copy of the row chosen takes the place of the held value
+            // even where it copies the same figure.
+            if (h.field.entry && ShowsChosenRow() && CopiedChosenRow(step, h.field.Value())) {
+                model_.End(h.field);
+                continue;
+            }
             if (h.field.Exists() && heldvalues::SameValue(h.field, h.field.Value(), h.value, system)) continue;
             if ((h.field.entry && ShowsChosenRow()) || (step.kind == StepKind::Choice && h.field.Exists()) ||
                 (h.field.IsCell() && TableClearedByEntry(step))) {
@@ -1126,6 +1134,21 @@ private:
 
     // A window whose entries show the row of its table the user chose (a
     // click into a row copies it there): its own rule.
+    // A step that chose another row (or Delete Row, which shows the row moved
+    // into place) and left the entry showing a figure of the row chosen.
+    bool CopiedChosenRow(const Step& step, const QString& entryValue) const {
+        if (entryValue.isEmpty()) return false;
+        for (Grid* g : w_->findChildren<Grid*>()) {
+            const int row = g->FocusedRow();
+            const auto it = focusedBefore_.find(g->objectName());
+            if (row < 0 || row >= g->RowCount() || it == focusedBefore_.end()) continue;
+            if (it->second == row && step.kind != StepKind::DeleteRow) continue;
+            for (int c = 0; c < g->ColumnCount(); ++c)
+                if (g->CellValue(row, c) == entryValue) return true;
+        }
+        return false;
+    }
+
     bool ShowsChosenRow() const {
         return std::any_of(std::begin(everyfield::kOpenFaults), std::end(everyfield::kOpenFaults),
                            [this](const everyfield::OpenFault& f) { return key_ == QLatin1String(f.key); });
@@ -1492,6 +1515,7 @@ private:
     bool restartAsked_ = false;
     HeldValues model_;
     bool suspended_ = false;
+    std::map<QString, int> focusedBefore_;  // each grid's focused row before the step
     QStringList log_;
     std::vector<double> typedNumbers_;
     heldvalues::UserValues userValues_;

@@ -111,6 +111,22 @@ TEST_F(SewerPipeWindow, ANOfZeroIsRefusedAndWhatCannotBeComputedShowsTheSharedTe
     EXPECT_FALSE(w->btnPrint()->isEnabled());
 }
 
+TEST_F(SewerPipeWindow, ARowChosenOverAValueAKeyCutShowsTheRowAndEndsTheHold) {
+    SolveExampleFlow();
+    Add();
+    // A refused key leaves the flow the row holds: held back, Print off.
+    Type(0, "3q.56");
+    EXPECT_EQ(Entry(0)->EditValue(), "3.56");
+    EXPECT_FALSE(w->btnPrint()->isEnabled());
+    // The row chosen takes the entries' place, the same flow included.
+    ChooseRow(0);
+    EXPECT_EQ(Shown(), (QStringList{"3.56", "12.00", "0.013", "1.00"}));
+    EXPECT_TRUE(w->btnPrint()->isEnabled());
+    Solve(1);
+    EXPECT_EQ(w->StatusText(), kOk);
+    EXPECT_EQ(Entry(1)->DisplayText(), "12.00");
+}
+
 TEST_F(SewerPipeWindow, AddFindsTheFirstRowWithoutAFlowAndStaysWhenThereIsNone) {
     Grid* grid = w->dxGrid1();
     grid->SetCellValue(1, 0, "1");
