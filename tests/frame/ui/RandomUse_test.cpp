@@ -219,6 +219,9 @@ struct Step {
     QStringList rowBefore;  // an edited cell's row as it showed before the step
     // Delete Row: the grids' rows and focused rows before the press.
     std::map<QString, std::pair<std::vector<QStringList>, int>> gridsBefore;
+    // Delete Row: the records as the press found them (choosing the row may
+    // have sorted them since the step began).
+    std::optional<heldvalues::Records> recordsAtPress;
     QString optionCaption;  // a choice's caption
 };
 
@@ -845,6 +848,7 @@ private:
 
     void NoteGridsBefore(Step& s) {
         for (Grid* g : w_->findChildren<Grid*>()) s.gridsBefore[g->objectName()] = {TypedRows(w_, g), g->FocusedRow()};
+        s.recordsAtPress = heldvalues::RecordsIn(w_, userValues_);
     }
 
     // A row chosen in a table and Delete Row pressed.
@@ -1015,8 +1019,10 @@ private:
                 allowed.editedGrid = step.field.grid->objectName();
                 allowed.editedRow = step.field.row;
             }
-            if (step.kind == StepKind::DeleteRow)
+            if (step.kind == StepKind::DeleteRow) {
                 for (const auto& [name, rows] : step.gridsBefore) allowed.chosenRows[name] = rows.second;
+                if (step.recordsAtPress) allowed.chosenFrom = &*step.recordsAtPress;
+            }
             // An option that clears the table, and a change of the entries a
             // table's rows are worked from (a line's points): its mode clears
             // the table or works again the side of each row it does not hold.
