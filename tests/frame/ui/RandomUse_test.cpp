@@ -1400,10 +1400,30 @@ private:
         if (auto* other = fresh ? fresh->findChild<Grid*>(fixed.grid ? fixed.grid->objectName() : QString()) : nullptr;
             other && fixed.row < other->RowCount() && other->CellValue(fixed.row, fixed.column) == fixed.Value())
             return "the fixed cell holds there what it holds here";
+        // What the fresh window shows worked out, beside its input grids.
+        const auto worked = [&fresh] {
+            everyfield::Shown shown = everyfield::ShownIn(fresh);
+            shown.texts.clear();
+            for (ValueEditor* e : fresh->findChildren<ValueEditor*>())
+                if (e->IsResult()) shown.texts << e->EditValue();
+            for (Grid* g : fresh->findChildren<Grid*>())
+                if (!g->HasEditableColumn())
+                    for (int r = 0; r < g->RowCount(); ++r) shown.texts << g->RowTexts(r).join('|');
+            return shown;
+        };
+        const everyfield::Shown beforeFix = fresh ? worked() : everyfield::Shown{};
         if (fixed.entry) {
             if (!giveEntry(fixed.entry)) return "the fixed entry cannot be typed";
         } else if (!giveCell(fixed.grid, fixed.row, fixed.column)) {
             return "the fixed cell cannot be typed";
+        }
+        // A cell whose edit only takes Print there (its row is worked once it
+        // is left) leaves the figures of the fields before it: they tell
+        // nothing of what the fixed value works out.
+        if (fresh && fixed.IsCell()) {
+            const everyfield::Shown afterFix = worked();
+            if (beforeFix.print && !afterFix.print && beforeFix.texts == afterFix.texts)
+                return "its edit of the fixed cell works nothing there until the cell's row is left";
         }
         if (!fresh) return "the window closed";
         // The same values, or no comparison: a value a units switch converted
