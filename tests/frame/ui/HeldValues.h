@@ -226,6 +226,8 @@ struct RecordChanges {
     int editedRow = -1;
     // Delete Row: the row each grid had chosen (-1: none), one of which goes.
     std::map<QString, int> chosenRows;
+    // The records as the press found them, whose chosen row may go too (choosing it may have sorted the rows).
+    const Records* chosenFrom = nullptr;
     bool tablesCleared = false;
     bool listItemsRemoved = false;
 };
@@ -275,25 +277,29 @@ inline QString UnallowedRecordChanges(const Records& before, const Records& afte
                 break;
             }
         }
-        const auto rowOf = [&](int row) {
-            const auto it = before.grids.find(name);
-            return it != before.grids.end() && row >= 0 && row < static_cast<int>(it->second.size())
+        const auto rowIn = [&](const Records& records, int row) {
+            const auto it = records.grids.find(name);
+            return it != records.grids.end() && row >= 0 && row < static_cast<int>(it->second.size())
                        ? it->second[static_cast<size_t>(row)].join(QChar(0x1f))
                        : QString();
         };
+        const auto rowOf = [&](int row) { return rowIn(before, row); };
         if (name == allowed.editedGrid) {
             gone.removeOne(rowOf(allowed.editedRow));
             come.clear();
         }
         // With no row chosen, Delete Row takes the last.
         if (const auto chosen = allowed.chosenRows.find(name); chosen != allowed.chosenRows.end()) {
-            int row = chosen->second;
-            const auto it = before.grids.find(name);
-            if (row < 0 && it != before.grids.end())
-                for (row = static_cast<int>(it->second.size()) - 1;
-                     row >= 0 && IsEmptyRecord(it->second[static_cast<size_t>(row)]);)
-                    --row;
-            gone.removeOne(rowOf(row));
+            for (const Records* at : {&before, allowed.chosenFrom}) {
+                if (!at) continue;
+                int row = chosen->second;
+                const auto it = at->grids.find(name);
+                if (row < 0 && it != at->grids.end())
+                    for (row = static_cast<int>(it->second.size()) - 1;
+                         row >= 0 && IsEmptyRecord(it->second[static_cast<size_t>(row)]);)
+                        --row;
+                if (gone.removeOne(rowIn(*at, row))) break;
+            }
         }
         if (allowed.tablesCleared) {
             come.clear();

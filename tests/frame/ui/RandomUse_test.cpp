@@ -219,6 +219,9 @@ struct Step {
     QStringList rowBefore;  // an edited cell's row as it showed before the step
     // Delete Row: the grids' rows and focused rows before the press.
     std::map<QString, std::pair<std::vector<QStringList>, int>> gridsBefore;
+    // Delete Row: the records as the press found them (choosing the row may
+    // have sorted them since the step began).
+    std::optional<heldvalues::Records> recordsAtPress;
     QString optionCaption;  // a choice's caption
 };
 
@@ -847,6 +850,7 @@ private:
 
     void NoteGridsBefore(Step& s) {
         for (Grid* g : w_->findChildren<Grid*>()) s.gridsBefore[g->objectName()] = {TypedRows(w_, g), g->FocusedRow()};
+        s.recordsAtPress = heldvalues::RecordsIn(w_, userValues_);
     }
 
     // A row chosen in a table and Delete Row pressed.
@@ -1023,8 +1027,10 @@ private:
                 allowed.editedGrid = step.field.grid->objectName();
                 allowed.editedRow = step.field.row;
             }
-            if (step.kind == StepKind::DeleteRow)
+            if (step.kind == StepKind::DeleteRow) {
                 for (const auto& [name, rows] : step.gridsBefore) allowed.chosenRows[name] = rows.second;
+                if (step.recordsAtPress) allowed.chosenFrom = &*step.recordsAtPress;
+            }
             // An option that clears the table, and a change of the entries a
             // table's rows are worked from (a line's points): its mode clears
             // the table or works again the side of each row it does not hold.
@@ -1417,10 +1423,30 @@ private:
         if (auto* other = fresh ? fresh->findChild<Grid*>(fixed.grid ? fixed.grid->objectName() : QString()) : nullptr;
             other && fixed.row < other->RowCount() && other->CellValue(fixed.row, fixed.column) == fixed.Value())
             return "the fixed cell holds there what it holds here";
+        // What the fresh window shows worked out, beside its input grids.
+        const auto worked = [&fresh] {
+            everyfield::Shown shown = everyfield::ShownIn(fresh);
+            shown.texts.clear();
+            for (ValueEditor* e : fresh->findChildren<ValueEditor*>())
+                if (e->IsResult()) shown.texts << e->EditValue();
+            for (Grid* g : fresh->findChildren<Grid*>())
+                if (!g->HasEditableColumn())
+                    for (int r = 0; r < g->RowCount(); ++r) shown.texts << g->RowTexts(r).join('|');
+            return shown;
+        };
+        const everyfield::Shown beforeFix = fresh ? worked() : everyfield::Shown{};
         if (fixed.entry) {
             if (!giveEntry(fixed.entry)) return "the fixed entry cannot be typed";
         } else if (!giveCell(fixed.grid, fixed.row, fixed.column)) {
             return "the fixed cell cannot be typed";
+        }
+        // A cell whose edit only takes Print there (its row is worked once it
+        // is left) leaves the figures of the fields before it: they tell
+        // nothing of what the fixed value works out.
+        if (fresh && fixed.IsCell()) {
+            const everyfield::Shown afterFix = worked();
+            if (beforeFix.print && !afterFix.print && beforeFix.texts == afterFix.texts)
+                return "its edit of the fixed cell works nothing there until the cell's row is left";
         }
         if (!fresh) return "the window closed";
         // The same values, or no comparison: a value a units switch converted

@@ -244,6 +244,30 @@ TEST_F(XsWindow, CellEditsShowTheLengthFormatAndDisablePrint) {
     EXPECT_TRUE(PrintEnabled());
 }
 
+// A point a refused key cut is read by no run; its fix works the points as
+// they now stand at once, though an edit of a point waits for its row to be left.
+TEST_F(XsWindow, FixOfACutPointWorksThePointsAtOnce) {
+    TypeExample("102");
+    ASSERT_TRUE(PrintEnabled());
+    TypeCell(Existing(), 7, 0, "3q");
+    test::Settle();
+    EXPECT_EQ(Existing()->CellValue(7, 0), "3");
+    EXPECT_TRUE(ResultsEmpty());
+    EXPECT_FALSE(PrintEnabled());
+    // Moving on to another row works nothing while the cut stands.
+    Existing()->SetFocusedRow(9);
+    test::Settle();
+    EXPECT_TRUE(ResultsEmpty());
+
+    TypeCell(Existing(), 7, 0, "4");
+    test::Settle();
+    EXPECT_EQ(Existing()->CellValue(7, 0), "4");
+    ASSERT_EQ(Crossings()->RowCount(), 2) << Status().toStdString();
+    EXPECT_EQ(Row(Crossings(), 1), (QStringList{"16.0", "100.0", "58.9", "Fill"}));
+    EXPECT_EQ(Status(), "Data Entry OK");
+    EXPECT_TRUE(PrintEnabled());
+}
+
 TEST_F(XsWindow, EntriesTakeOnlyTheirKeys) {
     Type(0, "-2a.5");
     EXPECT_EQ(Entry(0)->EditValue(), "2.5");
