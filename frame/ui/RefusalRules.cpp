@@ -463,6 +463,11 @@ bool RefusalRules::CutHolds(const Refusal& refusal, int row) const {
 
 bool RefusalRules::RowHeldBack(int row) const { return HoldingRun(row) != nullptr; }
 
+bool RefusalRules::RefusalInRow(int row) const {
+    return row >= 0 && std::any_of(refusals_.begin(), refusals_.end(),
+                                   [this, row](const Refusal& r) { return MainGridCell(r).row == row; });
+}
+
 const RefusalRules::Refusal* RefusalRules::HoldingRun(int row) const {
     const auto found =
         std::find_if(refusals_.begin(), refusals_.end(), [this, row](const Refusal& r) { return CutHolds(r, row); });

@@ -309,6 +309,9 @@ public:
     // Whether a run of this row of the main grid would read a cut value (-1:
     // a run over the entries and every row).
     bool RowHeldBack(int row) const;
+    // Whether a refusal stands in a cell of this row of the main grid: its
+    // word, or a value it holds back.
+    bool RefusalInRow(int row) const;
     // The first refusal whose cut value holds back the run of `row`; none.
     const Refusal* HoldingRun(int row) const;
     // The refused cell where it is one of the main grid; row and column -1 otherwise.

@@ -211,12 +211,7 @@ bool ToolForm::ResultsWithheld() const { return rules_->ResultsWithheld(); }
 
 bool ToolForm::RowHeldBack(int row) const { return rules_->RowHeldBack(row); }
 
-bool ToolForm::RefusalStandsInRow(int row) const {
-    const std::vector<Refusal>& all = rules_->All();
-    return grid_ && std::any_of(all.begin(), all.end(), [this, row](const Refusal& r) {
-               return r.cell.grid == grid_ && r.cell.row == row;
-           });
-}
+bool ToolForm::RefusalStandsInRow(int row) const { return rules_->RefusalInRow(row); }
 
 bool ToolForm::FeedsAddOnly(const QObject* field) const {
     const auto handling = std::find_if(handling_.begin(), handling_.end(), [field](const auto& h) { return h.first == field; });
