@@ -271,6 +271,9 @@ private:
             const heldvalues::Records before = heldvalues::RecordsIn(w_, userValues_);
             focusedBefore_.clear();
             for (Grid* g : w_->findChildren<Grid*>()) focusedBefore_[g->objectName()] = g->FocusedRow();
+            entriesBefore_.clear();
+            for (ValueEditor* e : w_->findChildren<ValueEditor*>())
+                if (!e->IsResult()) entriesBefore_.emplace_back(e, e->EditValue());
             Step step = TakeStep();
             test::Settle(8);
             ASSERT_TRUE(w_) << Where() << ": the window closed itself after " << step.said.toStdString();
@@ -990,7 +993,7 @@ private:
             }
             // The copy of the row chosen takes the place of the held value
             // even where it copies the same figure.
-            if (h.field.entry && ShowsChosenRow() && CopiedChosenRow(step, h.field.Value())) {
+            if (h.field.entry && ShowsChosenRow() && CopiedChosenRow(step, h.field.entry, h.field.Value())) {
                 model_.End(h.field);
                 continue;
             }
@@ -1142,7 +1145,14 @@ private:
     // click into a row copies it there): its own rule.
     // A step that chose another row (or Delete Row, which shows the row moved
     // into place) and left the entry showing a figure of the row chosen.
-    bool CopiedChosenRow(const Step& step, const QString& entryValue) const {
+    // Or a step in a table (an edit of a cell, a choice of a row) after which
+    // another entry the user did not edit shows another value: the window
+    // copied a row into the entries, the held one too, whatever it copied
+    // there (the same figure, or nothing).
+    bool CopiedChosenRow(const Step& step, const ValueEditor* held, const QString& entryValue) const {
+        const bool inTable = step.kind == StepKind::DeleteRow || (step.kind == StepKind::Edit && step.field.IsCell());
+        for (const auto& [e, before] : entriesBefore_)
+            if (inTable && e && e != held && e->EditValue() != before) return true;
         if (entryValue.isEmpty()) return false;
         for (Grid* g : w_->findChildren<Grid*>()) {
             const int row = g->FocusedRow();
@@ -1542,6 +1552,7 @@ private:
     HeldValues model_;
     bool suspended_ = false;
     std::map<QString, int> focusedBefore_;  // each grid's focused row before the step
+    std::vector<std::pair<QPointer<ValueEditor>, QString>> entriesBefore_;  // each entry's value before the step
     QStringList log_;
     std::vector<double> typedNumbers_;
     heldvalues::UserValues userValues_;
